@@ -1,0 +1,48 @@
+# Helpers shared by the layers' CMakeLists.txt.
+
+# dorvala_library(NAME <target> DIRS <dir>... [QT] [LIBS <lib>...])
+# A static library from every .cpp below the given source folders.
+function(dorvala_library)
+  cmake_parse_arguments(A "QT" "NAME" "DIRS;LIBS" ${ARGN})
+  set(srcs)
+  foreach(d ${A_DIRS})
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h)
+    list(APPEND srcs ${s})
+  endforeach()
+  add_library(${A_NAME} STATIC ${srcs})
+  target_include_directories(${A_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  if(A_QT)
+    set_target_properties(${A_NAME} PROPERTIES AUTOMOC ON)
+  else()
+    set_target_properties(${A_NAME} PROPERTIES AUTOMOC OFF)
+  endif()
+  if(A_LIBS)
+    target_link_libraries(${A_NAME} PUBLIC ${A_LIBS})
+  endif()
+endfunction()
+
+# dorvala_test(NAME <target> DIRS <dir>... LIBS <lib>... [OWN_MAIN])
+# A GoogleTest executable from every .cpp below the given test folders.
+# OWN_MAIN: the folder brings its own main() (Qt tests create a QApplication
+# there); otherwise gtest_main is linked. Qt tests run offscreen.
+function(dorvala_test)
+  cmake_parse_arguments(A "OWN_MAIN" "NAME" "DIRS;LIBS" ${ARGN})
+  set(srcs)
+  foreach(d ${A_DIRS})
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h)
+    list(APPEND srcs ${s})
+  endforeach()
+  add_executable(${A_NAME} ${srcs})
+  target_include_directories(${A_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
+  if(NOT A_OWN_MAIN)
+    target_link_libraries(${A_NAME} PRIVATE GTest::gtest_main)
+  endif()
+  target_compile_definitions(${A_NAME} PRIVATE
+    DORVALA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    DORVALA_PROGRAM_DIR="${DORVALA_PROGRAM_DIR}")
+  gtest_discover_tests(${A_NAME}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
