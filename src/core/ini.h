@@ -1,0 +1,89 @@
+#pragma once
+
+// Settings files in the INI format of the Windows private-profile functions.
+//
+// Sections and keys are found without regard to letter case (umlauts too).
+// Files are stored in Windows-1252; UTF-8 files are read as well and a writer
+// keeps the file's encoding, switching the whole file to UTF-8 with a
+// byte-order mark only when a value cannot be stored in Windows-1252.
+// No value is cached: every read goes to the file, every write to disk.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dorvala {
+
+// One value of a settings file. The value as the profile read gives it (blanks
+// and TABs around it dropped, a pair of enclosing quotes removed, at most 511
+// characters), then cut before the first "/*" and the first TAB, trimmed.
+// A missing file, section or key gives the default, shaped the same way.
+// The keys STAND, Copyright (and progr_stand of FRMMAIN_WR) of the sections
+// FRMMAIN_<type> have fixed answers; the file is not touched for them.
+std::string iniLesen(std::string_view abschnitt, std::string_view schluessel,
+                     const std::filesystem::path& datei, std::string_view standard = {});
+// A number as the default: its text ("4").
+std::string iniLesen(std::string_view abschnitt, std::string_view schluessel,
+                     const std::filesystem::path& datei, long long standard);
+
+// Writes key=value (value trimmed; line breaks stored as "||") into the
+// section. Creates the file, appends a missing section at the end, puts a new
+// key directly after the section's last key line, replaces an existing key's
+// value in its line. Every other byte of the file stays as it was.
+// Returns false (and leaves the file untouched) when the write fails or when
+// the section or key name is not allowed (empty, holding "=", "[", "]", CR or
+// LF, or starting with ";").
+bool iniSchreiben(std::string_view abschnitt, std::string_view schluessel,
+                  const std::filesystem::path& datei, std::string_view wert);
+
+struct IniEintrag {
+    std::string schluessel;
+    std::string wert;
+};
+
+// Every key=value line of the section (the first section whose name matches
+// without regard to case) exactly as written: text before the first "=" as
+// the key, everything after it as the value, no cut, no quote removal, no
+// trimming. Lines without "=" and comment lines (";") are skipped; duplicates
+// are kept in file order. Empty when the file or the section is missing.
+std::vector<IniEintrag> iniAbschnittRoh(std::string_view abschnitt,
+                                        const std::filesystem::path& datei);
+
+// All lines of the file decoded to UTF-8, line ends (CR LF or LF) removed;
+// nullopt when the file cannot be read.
+std::optional<std::vector<std::string>> iniDateiZeilen(const std::filesystem::path& datei);
+
+struct IniAbschnitt {
+    std::string name;
+    std::vector<IniEintrag> eintraege;
+};
+
+// Writes a whole file in one go (atomically), replacing what was there:
+// "[name]" then "key=value" lines, CR LF, no blank lines. Values trimmed and
+// line breaks stored as "||". A key given twice in one section (or a section
+// given twice) is written once, with the later value at the first place.
+// Windows-1252 unless a value cannot be encoded (then UTF-8 with BOM).
+// False when a name is not allowed or the write fails.
+bool iniDateiSchreiben(const std::filesystem::path& datei,
+                       const std::vector<IniAbschnitt>& abschnitte);
+
+// Many iniSchreiben calls in one read-modify-write: the same result as
+// writing every entry in order with iniSchreiben, but atomic as a whole.
+// False (file untouched) when a name is not allowed or the write fails.
+bool iniMehrereSchreiben(const std::filesystem::path& datei,
+                         const std::vector<IniAbschnitt>& abschnitte);
+
+// The shaping that iniLesen applies to a value found in the file, for callers
+// that read a whole section with iniAbschnittRoh.
+std::string iniWertAufbereiten(std::string_view roh);
+
+// Section or key names compared the way the settings access compares them.
+bool iniNamenGleich(std::string_view a, std::string_view b);
+
+// The footer line of the printed contract that the key "Copyright" of
+// FRMMAIN_<type> yields, for "WR", "EFH", "EW", "GEW", "GAR"; empty otherwise.
+std::string copyrightText(std::string_view typCode);
+
+}  // namespace dorvala

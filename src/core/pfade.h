@@ -1,0 +1,43 @@
+#pragma once
+
+// Folders and file names.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace dorvala {
+
+// A path stored in the settings (possibly written on Windows with "\") as a
+// filesystem path: every "\" becomes "/"; a drive prefix "C:" stays as it is.
+std::filesystem::path pfadAusEinstellung(std::string_view text);
+// A filesystem path as UTF-8 text with "/" separators.
+std::string pfadText(const std::filesystem::path& pfad);
+
+// true when the path names an existing folder that the program may enter.
+// Never fails; the current folder is not touched.
+bool verzeichnisVorhanden(const std::filesystem::path& pfad);
+
+// true when the folder exists or has been created with all its missing parent
+// folders (a drive "C:", the root and a server "\\server" are never created).
+// With erstellen false nothing is created and nothing reported. A failed
+// creation reports "Pfad " + pfad + " konnte nicht erstellt werden !" through
+// meldung (when given) and gives false; folders created before stay.
+// pfad may use "\" or "/"; a trailing separator is ignored.
+bool pfadErstellen(std::string_view pfad, bool erstellen,
+                   const std::function<void(const std::string&)>& meldung = {});
+
+// The file-name part after the last "\" or "/" (the whole path when it holds
+// none). With ordner given and a separator in the path, *ordner receives
+// everything up to and including the last separator; otherwise *ordner is
+// left as it was.
+std::string dateiNameAusPfad(std::string_view pfad, std::string* ordner = nullptr);
+
+// Every character other than blank, 0-9, A-Z, a-z, Ä Ö Ü ß ä ö ü becomes one
+// blank; then ".vs8". Nothing trimmed.
+std::string vs8DateiName(std::string_view text);
+// mvArt + " " + the text cleaned as in vs8DateiName + ".txt".
+std::string archivDateiName(std::string_view mvArt, std::string_view text);
+
+}  // namespace dorvala

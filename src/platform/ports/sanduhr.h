@@ -1,0 +1,45 @@
+#pragma once
+// The busy (hourglass) mouse pointer over the whole program.
+
+namespace dorvala::platform {
+
+class Sanduhr {
+public:
+    virtual ~Sanduhr() = default;
+
+    // Shows the hourglass. Calls nest: the pointer stays busy until every
+    // beginnen() has had its beenden().
+    virtual void beginnen() = 0;
+
+    // Ends one beginnen(); without an open one it does nothing.
+    virtual void beenden() = 0;
+
+    // Back to the normal pointer at once, whatever is still open
+    // ("pointer back to default" at the end of a command).
+    virtual void zuruecksetzen() = 0;
+
+    // True while the hourglass shows.
+    virtual bool aktiv() const = 0;
+};
+
+// Shows the hourglass for the lifetime of the guard.
+class SanduhrGuard {
+public:
+    explicit SanduhrGuard(Sanduhr& sanduhr) : sanduhr_(&sanduhr) { sanduhr_->beginnen(); }
+    ~SanduhrGuard() { freigeben(); }
+    SanduhrGuard(const SanduhrGuard&) = delete;
+    SanduhrGuard& operator=(const SanduhrGuard&) = delete;
+
+    // Ends the hourglass before the guard goes out of scope.
+    void freigeben() {
+        if (sanduhr_) {
+            sanduhr_->beenden();
+            sanduhr_ = nullptr;
+        }
+    }
+
+private:
+    Sanduhr* sanduhr_;
+};
+
+}  // namespace dorvala::platform

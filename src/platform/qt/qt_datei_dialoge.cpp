@@ -1,0 +1,70 @@
+#include "platform/qt/qt_datei_dialoge.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+#include "platform/qt/qt_dienste.h"
+
+namespace dorvala::platform {
+
+QStringList qtNamensFilter(const std::vector<DateiFilter>& filter) {
+    QStringList namen;
+    for (const auto& f : filter) {
+        QStringList muster;
+        for (QString m : QString::fromStdString(f.muster).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            m = m.trimmed();
+            if (m.isEmpty()) continue;
+            // On this system "*.*" would only match names with a point.
+            muster << (m == QLatin1String("*.*") ? QStringLiteral("*") : m);
+        }
+        if (muster.isEmpty()) muster << QStringLiteral("*");
+        namen << QString::fromStdString(f.beschreibung) + QStringLiteral(" (") + muster.join(QLatin1Char(' ')) +
+                     QLatin1Char(')');
+    }
+    return namen;
+}
+
+void dateiDialogEinrichten(QFileDialog& dialog, const DateiDialogEinstellungen& e, bool speichern) {
+    QString titel = QString::fromStdString(e.titel);
+    if (titel.isEmpty()) titel = speichern ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen");
+    dialog.setWindowTitle(titel);
+    dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(speichern || !e.mussExistieren ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(speichern && e.ueberschreibenFragen));
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+
+    const QStringList filter = qtNamensFilter(e.filter);
+    if (!filter.isEmpty()) {
+        dialog.setNameFilters(filter);
+        if (e.filterVorauswahl >= 0 && e.filterVorauswahl < filter.size())
+            dialog.selectNameFilter(filter.at(e.filterVorauswahl));
+    }
+
+    QString endung = QString::fromStdString(e.standardEndung);
+    while (endung.startsWith(QLatin1Char('.'))) endung.remove(0, 1);
+    dialog.setDefaultSuffix(endung);
+
+    if (!e.startOrdner.empty()) dialog.setDirectory(pfadZuQString(e.startOrdner));
+    if (!e.dateiName.empty()) dialog.selectFile(QString::fromStdString(e.dateiName));
+}
+
+std::optional<std::filesystem::path> QtDateiDialoge::speichern(const DateiDialogEinstellungen& e) {
+    return zeigen(e, true);
+}
+
+std::optional<std::filesystem::path> QtDateiDialoge::oeffnen(const DateiDialogEinstellungen& e) {
+    return zeigen(e, false);
+}
+
+std::optional<std::filesystem::path> QtDateiDialoge::zeigen(const DateiDialogEinstellungen& e, bool speichern) {
+    QWidget* eltern = QApplication::activeModalWidget();
+    if (!eltern) eltern = QApplication::activeWindow();
+    QFileDialog dialog(eltern);
+    dateiDialogEinrichten(dialog, e, speichern);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList gewaehlt = dialog.selectedFiles();
+    if (gewaehlt.isEmpty() || gewaehlt.first().trimmed().isEmpty()) return std::nullopt;
+    return qstringZuPfad(gewaehlt.first());
+}
+
+}  // namespace dorvala::platform

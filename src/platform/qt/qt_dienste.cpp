@@ -1,0 +1,81 @@
+#include "platform/qt/qt_dienste.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDate>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTime>
+#include <QUrl>
+
+#include <cmath>
+#include <system_error>
+
+namespace dorvala::platform {
+
+QtSanduhr::~QtSanduhr() { zuruecksetzen(); }
+
+void QtSanduhr::beginnen() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ++tiefe_;
+}
+
+void QtSanduhr::beenden() {
+    if (tiefe_ == 0) return;
+    QGuiApplication::restoreOverrideCursor();
+    --tiefe_;
+}
+
+void QtSanduhr::zuruecksetzen() {
+    while (tiefe_ > 0) beenden();
+}
+
+void QtEreignisse::ausstehendeVerarbeiten() { QCoreApplication::processEvents(); }
+
+bool webAdresseZulaessig(const QUrl& url) {
+    if (!url.isValid() || url.isRelative()) return false;
+    const QString schema = url.scheme().toLower();
+    if (schema != QLatin1String("http") && schema != QLatin1String("https")) return false;
+    return !url.host().isEmpty();
+}
+
+bool QtDesktop::dateiOeffnen(const std::filesystem::path& datei) {
+    std::error_code fehler;
+    if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return false;
+    const auto absolut = std::filesystem::absolute(datei, fehler);
+    if (fehler) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(pfadZuQString(absolut)));
+}
+
+bool QtDesktop::webseiteOeffnen(const std::string& adresse) {
+    const QUrl url(QString::fromStdString(adresse), QUrl::StrictMode);
+    if (!webAdresseZulaessig(url)) return false;
+    return QDesktopServices::openUrl(url);
+}
+
+Datum QtUhr::heute() const {
+    const QDate d = QDate::currentDate();
+    return {d.day(), d.month(), d.year()};
+}
+
+Uhrzeit QtUhr::jetzt() const {
+    const QTime t = QTime::currentTime();
+    return {t.hour(), t.minute(), t.second()};
+}
+
+int QtBildschirm::logischeDpi() const {
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    if (!schirm) return 96;
+    return static_cast<int>(std::lround(schirm->logicalDotsPerInchX()));
+}
+
+QString pfadZuQString(const std::filesystem::path& pfad) {
+    return QString::fromStdString(pfad.string());
+}
+
+std::filesystem::path qstringZuPfad(const QString& text) {
+    return std::filesystem::path(text.toStdString());
+}
+
+}  // namespace dorvala::platform

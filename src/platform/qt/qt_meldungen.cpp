@@ -1,0 +1,88 @@
+#include "platform/qt/qt_meldungen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVariant>
+
+#include <memory>
+
+namespace dorvala::platform {
+
+namespace {
+
+constexpr const char* kAntwortEigenschaft = "dorvalaAntwort";
+
+QMessageBox::Icon qtSymbol(Symbol s) {
+    switch (s) {
+    case Symbol::Keins: return QMessageBox::NoIcon;
+    case Symbol::Information: return QMessageBox::Information;
+    case Symbol::Ausrufezeichen: return QMessageBox::Warning;
+    case Symbol::Kritisch: return QMessageBox::Critical;
+    case Symbol::Frage: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The answer that Escape (or the window's close button) gives, if any.
+std::optional<Antwort> escapeAntwort(Knoepfe k) {
+    switch (k) {
+    case Knoepfe::OK: return Antwort::OK;
+    case Knoepfe::OKAbbrechen:
+    case Knoepfe::JaNeinAbbrechen:
+    case Knoepfe::WiederholenAbbrechen: return Antwort::Abbrechen;
+    case Knoepfe::JaNein:
+    case Knoepfe::AbbrechenWiederholenIgnorieren: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QWidget* elternFenster() {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+QMessageBox* meldungsBoxErstellen(const Meldung& meldung, QWidget* eltern) {
+    auto* box = new QMessageBox(eltern);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowTitle(QString::fromStdString(angezeigterTitel(meldung)));
+    box->setText(QString::fromStdString(meldung.text));
+    box->setIcon(qtSymbol(meldung.symbol));
+    box->setWindowModality(Qt::ApplicationModal);
+
+    const auto antworten = knopfAntworten(meldung.knoepfe);
+    const Antwort standard = standardAntwort(meldung);
+    const auto escape = escapeAntwort(meldung.knoepfe);
+    for (Antwort a : antworten) {
+        // One role for all buttons keeps them in the order they were added.
+        QPushButton* knopf =
+            box->addButton(QString::fromUtf8(knopfText(a).data(), static_cast<qsizetype>(knopfText(a).size())),
+                           QMessageBox::ActionRole);
+        knopf->setProperty(kAntwortEigenschaft, static_cast<int>(a));
+        if (a == standard) box->setDefaultButton(knopf);
+        if (escape && a == *escape) box->setEscapeButton(knopf);
+    }
+    return box;
+}
+
+Antwort meldungsBoxAntwort(const QMessageBox& box, const Meldung& meldung) {
+    if (const QAbstractButton* knopf = box.clickedButton()) {
+        const QVariant v = knopf->property(kAntwortEigenschaft);
+        if (v.isValid()) return static_cast<Antwort>(v.toInt());
+    }
+    if (auto e = escapeAntwort(meldung.knoepfe)) return *e;
+    return standardAntwort(meldung);
+}
+
+Antwort QtMeldungen::zeigen(const Meldung& meldung) {
+    std::unique_ptr<QMessageBox> box(meldungsBoxErstellen(meldung, elternFenster()));
+    box->exec();
+    return meldungsBoxAntwort(*box, meldung);
+}
+
+void QtMeldungen::piepen() { QApplication::beep(); }
+
+}  // namespace dorvala::platform

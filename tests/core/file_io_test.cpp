@@ -1,0 +1,172 @@
+#include "core/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/ini_testordner.h"
+
+namespace fs = std::filesystem;
+
+namespace dorvala {
+namespace {
+
+class DateiIo : public testhilfe::TestOrdner {
+protected:
+    mode_t modus(const fs::path& p) const {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st.st_mode & 07777;
+    }
+};
+
+TEST_F(DateiIo, LesenGibtAlleBytes) {
+    const std::string bytes("a\0b\r\n\xFF", 6);
+    schreibeRoh(pfad("x.bin"), bytes);
+    EXPECT_EQ(dateiLesen(pfad("x.bin")), bytes);
+    schreibeRoh(pfad("leer.txt"), "");
+    EXPECT_EQ(dateiLesen(pfad("leer.txt")), std::string());
+    EXPECT_FALSE(dateiLesen(pfad("fehlt.txt")).has_value());
+    EXPECT_FALSE(dateiLesen(ordner_).has_value());
+}
+
+TEST_F(DateiIo, NeueDateiBekommtDieUeblichenRechte) {
+    const mode_t maske = ::umask(022);
+    ::umask(maske);
+    ASSERT_TRUE(dateiAtomarSchreiben(pfad("neu.txt"), "Inhalt"));
+    EXPECT_EQ(liesRoh(pfad("neu.txt")), "Inhalt");
+    EXPECT_EQ(modus(pfad("neu.txt")), 0666 & ~maske);
+    EXPECT_EQ(inhalt(), std::vector<std::string>{"neu.txt"});
+}
+
+TEST_F(DateiIo, ErsetztInhaltUndBehaeltRechte) {
+    schreibeRoh(pfad("a.txt"), "alt und lang");
+    ::chmod(pfad("a.txt").c_str(), 0640);
+    ASSERT_TRUE(dateiAtomarSchreiben(pfad("a.txt"), "neu"));
+    EXPECT_EQ(liesRoh(pfad("a.txt")), "neu");
+    EXPECT_EQ(modus(pfad("a.txt")), 0640u);
+}
+
+TEST_F(DateiIo, SymbolischerVerweisBleibtUndSeinZielWirdErsetzt) {
+    fs::create_directory(pfad("echt"));
+    schreibeRoh(pfad("echt/ziel.txt"), "alt");
+    fs::create_symlink("echt/ziel.txt", pfad("verweis.txt"));
+    ASSERT_TRUE(dateiAtomarSchreiben(pfad("verweis.txt"), "neu"));
+    EXPECT_TRUE(fs::is_symlink(pfad("verweis.txt")));
+    EXPECT_EQ(liesRoh(pfad("echt/ziel.txt")), "neu");
+    EXPECT_EQ(schreibZiel(pfad("verweis.txt")), pfad("echt/ziel.txt"));
+}
+
+TEST_F(DateiIo, FehlschlaegeLassenDieAlteDateiUnberuehrt) {
+    struct Fall {
+        const char* name;
+        fs::path ziel;
+        std::function<void()> vorbereiten;
+    };
+    schreibeRoh(pfad("nurlesen.txt"), "alt");
+    fs::create_directory(pfad("gesperrt"));
+    schreibeRoh(pfad("gesperrt/d.txt"), "alt");
+    const Fall faelle[] = {
+        {"schreibgeschützte Datei", pfad("nurlesen.txt"), [&] { ::chmod(pfad("nurlesen.txt").c_str(), 0444); }},
+        {"schreibgeschützter Ordner", pfad("gesperrt/d.txt"), [&] { ::chmod(pfad("gesperrt").c_str(), 0555); }},
+        {"fehlender Ordner", pfad("fehlt/d.txt"), [] {}},
+        {"Ziel ist ein Ordner", ordner_, [] {}},
+    };
+    for (const auto& f : faelle) {
+        f.vorbereiten();
+        const auto vorher = dateiLesen(f.ziel);
+        std::string fehler;
+        EXPECT_FALSE(dateiAtomarSchreiben(f.ziel, "neu", &fehler)) << f.name;
+        EXPECT_FALSE(fehler.empty()) << f.name;
+        EXPECT_EQ(dateiLesen(f.ziel), vorher) << f.name;
+    }
+    EXPECT_EQ(inhalt(), (std::vector<std::string>{"gesperrt", "nurlesen.txt"}));
+    ::chmod(pfad("gesperrt").c_str(), 0755);
+    EXPECT_EQ(fs::directory_iterator(pfad("gesperrt"))->path().filename(), "d.txt");
+}
+
+// A full disk, played by a file-size limit in a child process.
+TEST_F(DateiIo, VollerDatentraegerMeldetFehler) {
+    schreibeRoh(pfad("d.txt"), "alt");
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit grenze {4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+        const bool ok = dateiAtomarSchreiben(pfad("d.txt"), std::string(100000, 'x'));
+        ::_exit(ok ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not report the failure";
+    EXPECT_EQ(liesRoh(pfad("d.txt")), "alt");
+    EXPECT_EQ(inhalt(), std::vector<std::string>{"d.txt"});
+}
+
+// A process killed in the middle of writing leaves the old or the new file,
+// never a mix of both.
+TEST_F(DateiIo, AbbruchWaehrendDesSchreibensLaesstKeineMischung) {
+    const std::size_t groesse = 2 * 1024 * 1024;
+    const std::string a(groesse, 'a');
+    const std::string b(groesse, 'b');
+    ASSERT_TRUE(dateiAtomarSchreiben(pfad("gross.txt"), a));
+    for (int runde = 0; runde < 3; ++runde) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            for (int i = 0;; ++i) dateiAtomarSchreiben(pfad("gross.txt"), i % 2 ? a : b);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + 17 * runde));
+        ::kill(kind, SIGKILL);
+        ::waitpid(kind, nullptr, 0);
+        const std::string jetzt = liesRoh(pfad("gross.txt"));
+        ASSERT_TRUE(jetzt == a || jetzt == b) << "mixed or cut file after kill, size " << jetzt.size();
+    }
+}
+
+TEST_F(DateiIo, SperreWartetAufDenHalterUndRaeumtAuf) {
+    const fs::path ziel = pfad("Benutzer.txt");
+    auto halter = std::make_unique<DateiSperre>(ziel);
+    ASSERT_TRUE(halter->gesperrt());
+    EXPECT_TRUE(fs::exists(pfad("Benutzer.txt.lock")));
+
+    // Another process gives up after its bounded wait ...
+    pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        DateiSperre s(ziel, std::chrono::milliseconds(50));
+        ::_exit(s.gesperrt() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "second holder got the lock";
+
+    // ... or gets the lock once the holder lets go.
+    kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        bool ok = false;
+        {
+            DateiSperre s(ziel, std::chrono::seconds(5));
+            ok = s.gesperrt();
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    halter.reset();
+    ::waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "waiting holder never got the lock";
+    EXPECT_FALSE(fs::exists(pfad("Benutzer.txt.lock")));
+}
+
+}  // namespace
+}  // namespace dorvala

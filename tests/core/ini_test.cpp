@@ -1,0 +1,374 @@
+#include "core/ini.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/encoding.h"
+#include "core/ini_testordner.h"
+
+namespace fs = std::filesystem;
+
+namespace dorvala {
+namespace {
+
+class Ini : public testhilfe::TestOrdner {
+protected:
+    fs::path datei() const { return pfad("Benutzer.txt"); }
+};
+
+// ---------------------------------------------------------------- reading
+
+TEST_F(Ini, LesenFormtDenWert) {
+    struct Fall {
+        std::string_view zeile;  // the line of key "k" in [PARAM]
+        std::string_view erwartet;
+    };
+    const Fall faelle[] = {
+        {"k=HP LaserJet /* Drucker im B\xFCro", "HP LaserJet"},
+        {"k=Ja\tweil es so ist", "Ja"},
+        {"k=/* nur Bemerkung", ""},
+        {"k=  Hauptstra\xDF" "e 1  ", "Hauptstra\xC3\x9F" "e 1"},
+        {"k = Nein", "Nein"},
+        {"k=\"in Anf\xFChrungszeichen\"", "in Anf\xC3\xBChrungszeichen"},
+        {"k='einfach'", "einfach"},
+        {"k=\"nur vorne", "\"nur vorne"},
+        {"k=\"gemischt'", "\"gemischt'"},
+        {"k=\"", "\""},
+        {"k=\"  innen  \"", "innen"},
+        {"k=\"a /* b\"", "a"},
+        {"k=9,75", "9,75"},
+        {"k=", ""},
+        {"k=a=b", "a=b"},
+    };
+    for (const auto& f : faelle) {
+        schreibeRoh(datei(), "[PARAM]\r\n" + std::string(f.zeile) + "\r\n");
+        EXPECT_EQ(iniLesen("PARAM", "k", datei()), f.erwartet) << f.zeile;
+    }
+}
+
+TEST_F(Ini, StandardwertWennDateiAbschnittOderSchluesselFehlt) {
+    schreibeRoh(datei(), "[PARAM]\r\nCDGRP=KLV\r\n[LEER]\r\n");
+    EXPECT_EQ(iniLesen("PARAM", "fehlt", datei(), 4), "4");
+    EXPECT_EQ(iniLesen("PARAM", "fehlt", datei(), 0), "0");
+    EXPECT_EQ(iniLesen("PARAM", "fehlt", datei()), "");
+    EXPECT_EQ(iniLesen("PARAM", "fehlt", datei(), "EUR"), "EUR");
+    EXPECT_EQ(iniLesen("ANDERS", "CDGRP", datei(), "x"), "x");
+    EXPECT_EQ(iniLesen("LEER", "CDGRP", datei(), "x"), "x");
+    EXPECT_EQ(iniLesen("PARAM", "CDGRP", pfad("gibtsnicht.txt"), "x"), "x");
+    // The default goes through the same cuts as a value from the file.
+    EXPECT_EQ(iniLesen("PARAM", "fehlt", datei(), " EUR /* Euro"), "EUR");
+    EXPECT_EQ(iniLesen("PARAM", "fehlt", datei(), std::string(600, 'd')), std::string(511, 'd'));
+}
+
+TEST_F(Ini, LangeWerteUndBemerkungenNurBeimLesenGekuerzt) {
+    const std::string lang(600, 'x');
+    ASSERT_TRUE(iniSchreiben("MVFELDER", "lang", datei(), lang));
+    ASSERT_TRUE(iniSchreiben("MVFELDER", "bem", datei(), "Wert /* mit Bemerkung"));
+    ASSERT_TRUE(iniSchreiben("MVFELDER", "tab", datei(), "vor\tnach"));
+    ASSERT_TRUE(iniSchreiben("MVFELDER", "quote", datei(), "\"zitiert\""));
+    EXPECT_EQ(iniLesen("MVFELDER", "lang", datei()), lang.substr(0, 511));
+    EXPECT_EQ(iniLesen("MVFELDER", "bem", datei()), "Wert");
+    EXPECT_EQ(iniLesen("MVFELDER", "tab", datei()), "vor");
+    EXPECT_EQ(iniLesen("MVFELDER", "quote", datei()), "zitiert");
+
+    const auto roh = iniAbschnittRoh("mvfelder", datei());
+    ASSERT_EQ(roh.size(), 4u);
+    EXPECT_EQ(roh[0].schluessel, "lang");
+    EXPECT_EQ(roh[0].wert, lang);
+    EXPECT_EQ(roh[1].wert, "Wert /* mit Bemerkung");
+    EXPECT_EQ(roh[2].wert, "vor\tnach");
+    EXPECT_EQ(roh[3].wert, "\"zitiert\"");
+}
+
+TEST_F(Ini, FuenfhundertElfZeichenNichtBytes) {
+    std::string lang;
+    for (int i = 0; i < 600; ++i) lang += "\xC3\xA4";  // ä
+    ASSERT_TRUE(iniSchreiben("S", "k", datei(), lang));
+    EXPECT_EQ(iniLesen("S", "k", datei()), lang.substr(0, 2 * 511));
+}
+
+TEST_F(Ini, AbschnitteUndSchluesselOhneRuecksichtAufGrossUndKlein) {
+    schreibeRoh(datei(),
+                "[Benutzer]\r\n"
+                "\xDC" "berschrift=Hausverwaltung\r\n"   // Überschrift in Windows-1252
+                "Anschrift 1=erste\r\n"
+                "ANSCHRIFT 1=zweite\r\n"
+                "[BENUTZER]\r\n"
+                "Telefon=aus dem zweiten Abschnitt\r\n");
+    EXPECT_EQ(iniLesen("BENUTZER", "\xC3\x9C" "BERSCHRIFT", datei()), "Hausverwaltung");
+    EXPECT_EQ(iniLesen("benutzer", "\xC3\xBC" "berschrift", datei()), "Hausverwaltung");
+    EXPECT_EQ(iniLesen("BENUTZER", "anschrift 1", datei()), "erste");
+    // Only the first section of a name counts, as with the Windows profile functions.
+    EXPECT_EQ(iniLesen("BENUTZER", "Telefon", datei(), "-"), "-");
+}
+
+TEST_F(Ini, FesteAntwortenOhneDatei) {
+    const fs::path fehlt = pfad("fehlt.txt");
+    EXPECT_EQ(iniLesen("FRMMAIN_WR", "STAND", fehlt), "Stand 02/16");
+    EXPECT_EQ(iniLesen("FRMMAIN_WR", "progr_stand", fehlt), "Stand 02/16");
+    EXPECT_EQ(iniLesen("FRMMAIN_GAR", "STAND", fehlt), "Stand 02/16");
+    struct Fall {
+        std::string_view typ;
+        std::string_view nummer;
+    };
+    for (const Fall& f : {Fall{"WR", "010.02/16"}, Fall{"EFH", "008.02/16"}, Fall{"EW", "009.02/16"},
+                          Fall{"GEW", "011.07/15"}, Fall{"GAR", "012.07/15"}}) {
+        const std::string text = iniLesen("FRMMAIN_" + std::string(f.typ), "Copyright", fehlt);
+        EXPECT_EQ(text, copyrightText(f.typ));
+        EXPECT_TRUE(text.ends_with(" " + std::string(f.nummer))) << text;
+        EXPECT_NE(text.find("Kelvara"), std::string::npos);
+        // The notice is the same for all types.
+        EXPECT_EQ(text.substr(0, text.size() - f.nummer.size()),
+                  copyrightText("WR").substr(0, copyrightText("WR").size() - 9));
+    }
+    EXPECT_EQ(copyrightText("XY"), "");
+
+    // Values stored under these keys are never read; other spellings go to the file.
+    schreibeRoh(datei(),
+                "[FRMMAIN_GEW]\r\nCopyright=aus Datei\r\nSTAND=aus Datei\r\n"
+                "[FRMMAIN_EFH]\r\nprogr_stand=aus Datei\r\n");
+    EXPECT_EQ(iniLesen("FRMMAIN_GEW", "STAND", datei()), "Stand 02/16");
+    EXPECT_EQ(iniLesen("frmmain_gew", "Copyright", datei()), "aus Datei");
+    EXPECT_EQ(iniLesen("FRMMAIN_GEW", "copyright", datei()), "aus Datei");
+    EXPECT_EQ(iniLesen("FRMMAIN_EFH", "progr_stand", datei()), "aus Datei");
+}
+
+TEST_F(Ini, Utf8DateienWerdenGelesen) {
+    schreibeRoh(pfad("ohne.txt"), "[BENUTZER]\nStra\xC3\x9F" "e=M\xC3\xBChlweg 3\n");
+    schreibeRoh(pfad("mit.txt"), "\xEF\xBB\xBF[BENUTZER]\r\nOrt=K\xC3\xB6ln\r\n");
+    EXPECT_EQ(iniLesen("BENUTZER", "STRA\xC3\x9F" "E", pfad("ohne.txt")), "M\xC3\xBChlweg 3");
+    EXPECT_EQ(iniLesen("BENUTZER", "Ort", pfad("mit.txt")), "K\xC3\xB6ln");
+}
+
+TEST_F(Ini, RohLesenUndZeilen) {
+    schreibeRoh(datei(),
+                "[VBFELDER]\r\n"
+                "txtM705=1;2;3\r\n"
+                "ohne Gleichheitszeichen\r\n"
+                "; Bemerkung=keine\r\n"
+                "TXTM705= doppelt \r\n"
+                "\r\n"
+                "lblM014=nach Leerzeile\n"
+                "[RTFFELDER]\r\n"
+                "x=y");
+    const auto roh = iniAbschnittRoh("vbfelder", datei());
+    ASSERT_EQ(roh.size(), 3u);
+    EXPECT_EQ(roh[0].schluessel, "txtM705");
+    EXPECT_EQ(roh[0].wert, "1;2;3");
+    EXPECT_EQ(roh[1].schluessel, "TXTM705");
+    EXPECT_EQ(roh[1].wert, " doppelt ");
+    EXPECT_EQ(roh[2].wert, "nach Leerzeile");
+    EXPECT_TRUE(iniAbschnittRoh("FEHLT", datei()).empty());
+    EXPECT_TRUE(iniAbschnittRoh("VBFELDER", pfad("fehlt.txt")).empty());
+
+    const auto zeilen = iniDateiZeilen(datei());
+    ASSERT_TRUE(zeilen.has_value());
+    EXPECT_EQ(zeilen->size(), 9u);
+    EXPECT_EQ(zeilen->front(), "[VBFELDER]");
+    EXPECT_EQ((*zeilen)[5], "");
+    EXPECT_EQ((*zeilen)[6], "lblM014=nach Leerzeile");
+    EXPECT_EQ(zeilen->back(), "x=y");
+    EXPECT_FALSE(iniDateiZeilen(pfad("fehlt.txt")).has_value());
+
+    schreibeRoh(pfad("bom.txt"), "\xEF\xBB\xBF[A]\r\nL\xC3\xA4nge=1\r\n");
+    EXPECT_EQ(iniDateiZeilen(pfad("bom.txt")), (std::vector<std::string>{"[A]", "L\xC3\xA4nge=1"}));
+}
+
+// ---------------------------------------------------------------- writing
+
+TEST_F(Ini, SchreibenVeraendertNurDieBetroffeneZeile) {
+    struct Fall {
+        const char* name;
+        std::string_view vorher;
+        std::string_view abschnitt;
+        std::string_view schluessel;
+        std::string_view wert;
+        std::string_view nachher;
+    };
+    const Fall faelle[] = {
+        {"neue Datei", "", "PARAM", "DRUCKER", "Laser", "[PARAM]\r\nDRUCKER=Laser\r\n"},
+        {"Wert getrimmt", "[BENUTZER]\r\n", "BENUTZER", "Anschrift 2", "  Hauptstr. 1  ",
+         "[BENUTZER]\r\nAnschrift 2=Hauptstr. 1\r\n"},
+        {"leerer Wert bleibt als Schlüssel", "[S]\r\nk=alt\r\n", "S", "k", "", "[S]\r\nk=\r\n"},
+        {"ersetzt an Ort und Stelle", "; Kopf\n[S]\na=1\nk=alt /* x\nz=9\n", "s", "K", "neu",
+         "; Kopf\n[S]\na=1\nk=neu\nz=9\n"},
+        {"Schreibweise des Schlüssels bleibt", "[S]\r\n  Anschrift 1 = alt\r\n", "S", "ANSCHRIFT 1", "neu",
+         "[S]\r\n  Anschrift 1 =neu\r\n"},
+        {"neuer Schlüssel nach der letzten Schlüsselzeile",
+         "[A]\r\na=1\r\n; Bemerkung\r\n\r\n[B]\r\nb=2\r\n", "A", "c", "3",
+         "[A]\r\na=1\r\nc=3\r\n; Bemerkung\r\n\r\n[B]\r\nb=2\r\n"},
+        {"neuer Schlüssel in leerem Abschnitt", "[A]\r\n\r\n[B]\r\n", "A", "c", "3",
+         "[A]\r\nc=3\r\n\r\n[B]\r\n"},
+        {"neuer Abschnitt am Ende, letzte Zeile ohne Zeilenende", "[A]\r\na=1", "B", "b", "2",
+         "[A]\r\na=1\r\n[B]\r\nb=2\r\n"},
+        {"neuer Schlüssel am Dateiende ohne Zeilenende", "[A]\na=1", "A", "b", "2", "[A]\na=1\r\nb=2\r\n"},
+        {"nur der erste von zwei gleichen Schlüsseln", "[A]\r\nk=1\r\nK=2\r\n", "A", "k", "3",
+         "[A]\r\nk=3\r\nK=2\r\n"},
+        {"Zeilenumbrüche werden zu ||", "[A]\r\n", "A", "k", "Zeile 1\r\nZeile 2\nZeile 3\r",
+         "[A]\r\nk=Zeile 1||Zeile 2||Zeile 3||\r\n"},
+        {"Umlaut im Schlüssel", "[BENUTZER]\r\n\xDC" "berschrift=alt\r\n", "BENUTZER", "\xC3\xBC" "berschrift",
+         "neu", "[BENUTZER]\r\n\xDC" "berschrift=neu\r\n"},
+    };
+    for (const auto& f : faelle) {
+        fs::remove(datei());
+        if (!f.vorher.empty()) schreibeRoh(datei(), f.vorher);
+        EXPECT_TRUE(iniSchreiben(f.abschnitt, f.schluessel, datei(), f.wert)) << f.name;
+        EXPECT_EQ(liesRoh(datei()), f.nachher) << f.name;
+    }
+}
+
+TEST_F(Ini, ZeilenumbruchKommtAlsDoppelstrichZurueck) {
+    ASSERT_TRUE(iniSchreiben("MVFELDER", "9.1 Vereinbarungen", datei(), "erste Zeile\r\nzweite Zeile"));
+    EXPECT_EQ(iniLesen("MVFELDER", "9.1 Vereinbarungen", datei()), "erste Zeile||zweite Zeile");
+    const auto zeilen = iniDateiZeilen(datei());
+    ASSERT_TRUE(zeilen.has_value());
+    EXPECT_EQ(zeilen->size(), 2u);
+}
+
+TEST_F(Ini, UnzulaessigeNamenWerdenAbgewiesen) {
+    const std::string vorher = "[S]\r\nk=1\r\n";
+    schreibeRoh(datei(), vorher);
+    struct Fall {
+        std::string_view abschnitt;
+        std::string_view schluessel;
+    };
+    const Fall faelle[] = {
+        {"S", "a=b"},      {"S", "[T]"},    {"S", "x\r\ny=z"}, {"S", "x\ny"},   {"S", ";k"},
+        {"S", ""},         {"S", "   "},    {"S", "a]"},       {"S]\r\n[T", "k"}, {"", "k"},
+        {"A=B", "k"},      {";S", "k"},     {"S", std::string_view("a\0b", 3)},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_FALSE(iniSchreiben(f.abschnitt, f.schluessel, datei(), "x")) << f.abschnitt << "/" << f.schluessel;
+        EXPECT_FALSE(iniSchreiben(f.abschnitt, f.schluessel, pfad("neu.txt"), "x"));
+    }
+    EXPECT_EQ(liesRoh(datei()), vorher);
+    EXPECT_FALSE(fs::exists(pfad("neu.txt")));
+}
+
+TEST_F(Ini, KodierungDerDateiBleibt) {
+    // Windows-1252 stays Windows-1252, every byte of 0x80-0xFF included.
+    std::string alleZeichen;
+    for (int b = 0x80; b <= 0xFF; ++b) alleZeichen.push_back(static_cast<char>(b));
+    const std::string alleUtf8 = cp1252ZuUtf8(alleZeichen);
+    schreibeRoh(datei(), "[S]\r\nalt=\xC4\x80\x9F\r\n");
+    ASSERT_TRUE(iniSchreiben("S", "alle", datei(), alleUtf8));
+    EXPECT_EQ(liesRoh(datei()), "[S]\r\nalt=\xC4\x80\x9F\r\nalle=" + alleZeichen + "\r\n");
+    EXPECT_EQ(iniLesen("S", "alle", datei()), alleUtf8);
+    EXPECT_EQ(iniAbschnittRoh("S", datei())[1].wert, alleUtf8);
+
+    // A character beyond Windows-1252 turns the whole file into UTF-8 with BOM.
+    ASSERT_TRUE(iniSchreiben("S", "griechisch", datei(), "\xCE\xA9"));
+    EXPECT_EQ(liesRoh(datei()), "\xEF\xBB\xBF[S]\r\nalt=\xC3\x84\xE2\x82\xAC\xC5\xB8\r\nalle=" + alleUtf8 +
+                                     "\r\ngriechisch=\xCE\xA9\r\n");
+    EXPECT_EQ(iniLesen("S", "alt", datei()), "\xC3\x84\xE2\x82\xAC\xC5\xB8");
+
+    // A UTF-8 file (with or without BOM) stays as it is.
+    ASSERT_TRUE(iniSchreiben("S", "alt", datei(), "\xC3\xA4"));
+    EXPECT_TRUE(liesRoh(datei()).starts_with("\xEF\xBB\xBF[S]\r\nalt=\xC3\xA4\r\n"));
+    schreibeRoh(pfad("u.txt"), "[S]\nk=\xC3\xB6\n");
+    ASSERT_TRUE(iniSchreiben("S", "n", pfad("u.txt"), "\xC3\xBC"));
+    EXPECT_EQ(liesRoh(pfad("u.txt")), "[S]\nk=\xC3\xB6\nn=\xC3\xBC\r\n");
+}
+
+TEST_F(Ini, FehlgeschlageneSchreibvorgaengeWerdenGemeldet) {
+    const std::string vorher = "[S]\r\nk=alt\r\n";
+    schreibeRoh(datei(), vorher);
+    ::chmod(datei().c_str(), 0444);
+    EXPECT_FALSE(iniSchreiben("S", "k", datei(), "neu"));
+    EXPECT_EQ(liesRoh(datei()), vorher);
+    ::chmod(datei().c_str(), 0644);
+
+    ::chmod(ordner_.c_str(), 0555);
+    EXPECT_FALSE(iniSchreiben("S", "k", datei(), "neu"));
+    EXPECT_FALSE(iniDateiSchreiben(datei(), {{"S", {{"k", "neu"}}}}));
+    ::chmod(ordner_.c_str(), 0755);
+    EXPECT_EQ(liesRoh(datei()), vorher);
+    EXPECT_EQ(inhalt(), std::vector<std::string>{"Benutzer.txt"});
+
+    EXPECT_FALSE(iniSchreiben("S", "k", pfad("fehlt/Benutzer.txt"), "neu"));
+    EXPECT_FALSE(fs::exists(pfad("fehlt")));
+}
+
+TEST_F(Ini, RechteUndVerweiseBleiben) {
+    fs::create_directory(pfad("WR"));
+    schreibeRoh(pfad("WR/WRprgparam.txt"), "[PARAM]\r\nWAEHRUNG=EUR\r\n");
+    ::chmod(pfad("WR/WRprgparam.txt").c_str(), 0600);
+    fs::create_symlink("WR/WRprgparam.txt", pfad("verweis.txt"));
+    ASSERT_TRUE(iniSchreiben("PARAM", "WAEHRUNG", pfad("verweis.txt"), "CHF"));
+    EXPECT_TRUE(fs::is_symlink(pfad("verweis.txt")));
+    EXPECT_EQ(liesRoh(pfad("WR/WRprgparam.txt")), "[PARAM]\r\nWAEHRUNG=CHF\r\n");
+    struct stat st {};
+    ::stat(pfad("WR/WRprgparam.txt").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(inhalt(), (std::vector<std::string>{"WR", "verweis.txt"}));  // no lock or temp file left
+}
+
+// Two copies of the program writing into the same file lose no key.
+TEST_F(Ini, ZweiProzesseVerlierenKeinenSchluessel) {
+    constexpr int kSchluessel = 25;
+    std::vector<pid_t> kinder;
+    for (int p = 0; p < 2; ++p) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            bool ok = true;
+            for (int i = 0; i < kSchluessel; ++i)
+                ok = iniSchreiben("RIX", "Rix" + std::to_string(p * 100 + i), datei(), "x") && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        kinder.push_back(kind);
+    }
+    for (pid_t kind : kinder) {
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(iniAbschnittRoh("RIX", datei()).size(), 2u * kSchluessel);
+    EXPECT_EQ(inhalt(), std::vector<std::string>{"Benutzer.txt"});
+}
+
+TEST_F(Ini, MehrereSchreibenWirktWieEinzelneAufrufe) {
+    const std::string start =
+        "[MVFELDER]\r\nalt=bleibt\r\n0.0 Mieter 1 Name=Alt\r\n\r\n[ANDERES]\r\nx=1\r\n";
+    const std::vector<IniAbschnitt> aenderungen = {
+        {"MVFELDER", {{"0.0 Mieter 1 Name", " Meier "}, {"4.1 Kaltmiete", "450,00"}, {"leer", ""}}},
+        {"MVTYP", {{"0.0 Mieter 1 Name", "1"}, {"4.1 Kaltmiete", "3"}}},
+        {"mvfelder", {{"4.1 KALTMIETE", "500,00"}, {"neu", "a\r\nb"}}},
+    };
+    schreibeRoh(pfad("einzeln.txt"), start);
+    for (const auto& a : aenderungen)
+        for (const auto& e : a.eintraege) ASSERT_TRUE(iniSchreiben(a.name, e.schluessel, pfad("einzeln.txt"), e.wert));
+    schreibeRoh(pfad("gesamt.txt"), start);
+    ASSERT_TRUE(iniMehrereSchreiben(pfad("gesamt.txt"), aenderungen));
+    EXPECT_EQ(liesRoh(pfad("gesamt.txt")), liesRoh(pfad("einzeln.txt")));
+    EXPECT_EQ(liesRoh(pfad("gesamt.txt")),
+              "[MVFELDER]\r\nalt=bleibt\r\n0.0 Mieter 1 Name=Meier\r\n4.1 Kaltmiete=500,00\r\nleer=\r\nneu=a||b\r\n"
+              "\r\n[ANDERES]\r\nx=1\r\n[MVTYP]\r\n0.0 Mieter 1 Name=1\r\n4.1 Kaltmiete=3\r\n");
+
+    // One bad name refuses the whole batch.
+    EXPECT_FALSE(iniMehrereSchreiben(pfad("gesamt.txt"), {{"MVFELDER", {{"gut", "1"}, {"bö=se", "2"}}}}));
+    EXPECT_EQ(iniLesen("MVFELDER", "gut", pfad("gesamt.txt"), "-"), "-");
+}
+
+TEST_F(Ini, GanzeDateiInEinemZug) {
+    schreibeRoh(datei(), "[ALT]\r\nweg=1\r\n");
+    ASSERT_TRUE(iniDateiSchreiben(datei(), {
+                                               {"MVFELDER", {{"a", " 1 "}, {"b", "x\ny"}, {"A", "2"}}},
+                                               {"MVTYP", {{"a", "1"}, {"b", "1"}}},
+                                           }));
+    EXPECT_EQ(liesRoh(datei()), "[MVFELDER]\r\na=2\r\nb=x||y\r\n[MVTYP]\r\na=1\r\nb=1\r\n");
+
+    ASSERT_TRUE(iniDateiSchreiben(datei(), {{"S", {{"k", "\xC3\xA4"}}}}));
+    EXPECT_EQ(liesRoh(datei()), "[S]\r\nk=\xE4\r\n");
+    ASSERT_TRUE(iniDateiSchreiben(datei(), {{"S", {{"k", "\xC3\xA4"}, {"z", "\xE2\x86\x92"}}}}));
+    EXPECT_EQ(liesRoh(datei()), "\xEF\xBB\xBF[S]\r\nk=\xC3\xA4\r\nz=\xE2\x86\x92\r\n");
+
+    EXPECT_FALSE(iniDateiSchreiben(datei(), {{"S", {{"k=", "1"}}}}));
+    EXPECT_EQ(iniLesen("S", "z", datei()), "\xE2\x86\x92");
+}
+
+}  // namespace
+}  // namespace dorvala

@@ -1,0 +1,120 @@
+#include "platform/qt/qt_meldungen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "qt_test_hilfen.h"
+
+namespace dorvala::platform {
+namespace {
+
+QStringList knopfTexte(const QMessageBox& box) {
+    // left to right as laid out
+    QList<QAbstractButton*> knoepfe = box.buttons();
+    std::sort(knoepfe.begin(), knoepfe.end(),
+              [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+    QStringList texte;
+    for (auto* k : knoepfe) texte << k->text();
+    return texte;
+}
+
+TEST(QtMeldungen, BoxAufbau) {
+    struct Fall {
+        Meldung meldung;
+        QStringList knoepfe;
+        QString standard;
+        QMessageBox::Icon symbol;
+        QString titel;
+    };
+    const Fall faelle[] = {
+        {{"Hinweis", ""}, {"OK"}, "OK", QMessageBox::NoIcon, "Dorvala"},
+        {{"Wollen Sie?", "Programm beenden", Knoepfe::JaNein, Symbol::Frage, StandardKnopf::Zweiter},
+         {"Ja", "Nein"}, "Nein", QMessageBox::Question, "Programm beenden"},
+        {{"x", "t", Knoepfe::OKAbbrechen, Symbol::Ausrufezeichen}, {"OK", "Abbrechen"}, "OK",
+         QMessageBox::Warning, "t"},
+        {{"x", "t", Knoepfe::JaNeinAbbrechen, Symbol::Kritisch, StandardKnopf::Dritter},
+         {"Ja", "Nein", "Abbrechen"}, "Abbrechen", QMessageBox::Critical, "t"},
+        {{"x", "t", Knoepfe::WiederholenAbbrechen, Symbol::Information}, {"Wiederholen", "Abbrechen"},
+         "Wiederholen", QMessageBox::Information, "t"},
+        {{"x", "t", Knoepfe::AbbrechenWiederholenIgnorieren, Symbol::Keins, StandardKnopf::Zweiter},
+         {"Abbrechen", "Wiederholen", "Ignorieren"}, "Wiederholen", QMessageBox::NoIcon, "t"},
+    };
+    for (const auto& f : faelle) {
+        std::unique_ptr<QMessageBox> box(meldungsBoxErstellen(f.meldung));
+        box->show();
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->windowTitle(), f.titel);
+        EXPECT_EQ(knopfTexte(*box), f.knoepfe);
+        ASSERT_NE(box->defaultButton(), nullptr);
+        EXPECT_EQ(box->defaultButton()->text(), f.standard);
+        EXPECT_EQ(box->icon(), f.symbol);
+    }
+}
+
+TEST(QtMeldungen, EscapeNurMitAbbrechenKnopf) {
+    struct Fall {
+        Knoepfe knoepfe;
+        bool schliesst;
+        Antwort antwort;
+    };
+    const Fall faelle[] = {
+        {Knoepfe::OK, true, Antwort::OK},
+        {Knoepfe::OKAbbrechen, true, Antwort::Abbrechen},
+        {Knoepfe::JaNeinAbbrechen, true, Antwort::Abbrechen},
+        {Knoepfe::WiederholenAbbrechen, true, Antwort::Abbrechen},
+        {Knoepfe::JaNein, false, Antwort::Ja},
+        {Knoepfe::AbbrechenWiederholenIgnorieren, false, Antwort::Abbruch},
+    };
+    for (const auto& f : faelle) {
+        Meldung m{"x", "", f.knoepfe};
+        std::unique_ptr<QMessageBox> box(meldungsBoxErstellen(m));
+        box->show();
+        QTest::keyClick(box.get(), Qt::Key_Escape);
+        EXPECT_EQ(!box->isVisible(), f.schliesst) << static_cast<int>(f.knoepfe);
+        if (f.schliesst) {
+            EXPECT_EQ(meldungsBoxAntwort(*box, m), f.antwort);
+        }
+    }
+}
+
+TEST(QtMeldungen, ZeigenModalUndKnopfKlick) {
+    QtMeldungen meldungen;
+    bool gesehen = false;
+    testhilfe::wennSichtbar<QMessageBox>(
+        [&](QMessageBox* box) {
+            gesehen = true;
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->windowTitle(), "Dorvala");
+            EXPECT_EQ(box->text(), "<b>Müller & Söhne</b>");
+            // the text is shown as written, not as markup
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            for (QAbstractButton* k : box->buttons())
+                if (k->text() == "Nein") QTest::mouseClick(k, Qt::LeftButton);
+        },
+        [] { if (auto* w = QApplication::activeModalWidget()) w->close(); });
+    const Antwort a = meldungen.melden("<b>Müller & Söhne</b>", "", Knoepfe::JaNein);
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(a, Antwort::Nein);
+}
+
+TEST(QtMeldungen, EingabetasteNimmtDenStandardknopf) {
+    QtMeldungen meldungen;
+    testhilfe::wennSichtbar<QMessageBox>(
+        [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
+        [] { if (auto* w = QApplication::activeModalWidget()) w->close(); });
+    EXPECT_EQ(meldungen.melden("Weiter?", "Frage", Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Zweiter),
+              Antwort::Nein);
+}
+
+}  // namespace
+}  // namespace dorvala::platform
