@@ -1,0 +1,29 @@
+// libFuzzer target for the .vs8 archive reader: any input must give a
+// document or an error text, never a crash, a leak or a huge allocation.
+// Every input is tried as it is and once more with a correct checksum
+// appended, so that the fuzzer also reaches the checks behind the checksum.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "print/core/archiv.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    using namespace dorvala::druck;
+    const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
+    std::string fehler;
+    if (!archivDekodieren(bytes, &fehler) && fehler.empty()) __builtin_trap();
+
+    std::string mitSumme(bytes);
+    const std::uint32_t summe = crc32(mitSumme);
+    for (int i = 0; i < 4; ++i) mitSumme.push_back(static_cast<char>((summe >> (8 * i)) & 0xFFu));
+    if (const auto dok = archivDekodieren(mitSumme, &fehler)) {
+        // What was read is written and read back unchanged.
+        const std::string neu = archivKodieren(*dok);
+        const auto zurueck = archivDekodieren(neu);
+        if (!zurueck || !(*zurueck == *dok)) __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Where a finished document goes: a printer (one job per call), a PDF file,
+// and the printer dialog. Qt-free ports; the Qt implementations are in
+// print/qt/qt_ausgabe.h, recording doubles in print/core/testing/.
+// Every output reports failure (false and a German text), never success
+// after a failed write or print.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "print/core/dokument.h"
+
+namespace dorvala::druck {
+
+// One print job: the printer's device name and a page range from 1
+// (vonSeite = bisSeite = 0: the whole document).
+struct DruckAuftrag {
+    std::string drucker;
+    int vonSeite = 0;
+    int bisSeite = 0;
+    bool operator==(const DruckAuftrag&) const = default;
+};
+
+// nullopt when the job's range fits the document (or is the whole
+// document), otherwise the German reason.
+std::optional<std::string> bereichFehler(const Dokument& dok, const DruckAuftrag& auftrag);
+
+class DruckZiel {
+public:
+    virtual ~DruckZiel() = default;
+    // Device names of the installed printers, in the system's order.
+    virtual std::vector<std::string> druckerListe() const = 0;
+    // The system's default printer ("" when there is none).
+    virtual std::string standardDrucker() const = 0;
+    // Whether the printer control accepts the name (exact device name).
+    virtual bool druckerBekannt(const std::string& name) const = 0;
+    // Prints the document (pages with their overlays) as one job.
+    virtual bool drucken(const Dokument& dok, const DruckAuftrag& auftrag, std::string* fehler = nullptr) = 0;
+};
+
+class PdfZiel {
+public:
+    virtual ~PdfZiel() = default;
+    // Writes the document as a PDF file (A4, fonts embedded), atomically.
+    virtual bool pdfSchreiben(const Dokument& dok, const std::filesystem::path& pfad,
+                              std::string* fehler = nullptr) = 0;
+};
+
+class DruckerDialog {
+public:
+    virtual ~DruckerDialog() = default;
+    // Shows the printer dialog for the given printer and returns the device
+    // name the control reports afterwards (the same name after a cancel).
+    virtual std::string oeffnen(const std::string& drucker) = 0;
+};
+
+}  // namespace dorvala::druck

@@ -1,0 +1,84 @@
+#pragma once
+// Recording doubles of the output ports for tests: they keep every job,
+// PDF and dialog call, and can be told to fail.
+
+#include <string>
+#include <vector>
+
+#include "print/core/ausgabe.h"
+
+namespace dorvala::druck::testing {
+
+class DruckZielDouble final : public DruckZiel {
+public:
+    struct Auftrag {
+        DruckAuftrag auftrag;
+        Dokument dokument;  // the document as it was at the call
+    };
+
+    std::vector<std::string> drucker{"Testdrucker"};
+    std::string standard = "Testdrucker";
+    bool scheitern = false;  // every job fails with fehlerText
+    std::string fehlerText = "Der Drucker meldet einen Fehler.";
+    std::vector<Auftrag> auftraege;
+
+    std::vector<std::string> druckerListe() const override { return drucker; }
+    std::string standardDrucker() const override { return standard; }
+    bool druckerBekannt(const std::string& name) const override {
+        for (const auto& d : drucker) {
+            if (d == name) return true;
+        }
+        return false;
+    }
+    bool drucken(const Dokument& dok, const DruckAuftrag& a, std::string* fehler = nullptr) override {
+        std::string grund;
+        if (scheitern) {
+            grund = fehlerText;
+        } else if (!druckerBekannt(a.drucker)) {
+            grund = "Der Drucker " + a.drucker + " ist nicht verfügbar.";
+        } else if (auto b = bereichFehler(dok, a)) {
+            grund = *b;
+        }
+        if (!grund.empty()) {
+            if (fehler) *fehler = grund;
+            return false;
+        }
+        auftraege.push_back({a, dok});
+        return true;
+    }
+};
+
+class PdfZielDouble final : public PdfZiel {
+public:
+    struct Datei {
+        std::filesystem::path pfad;
+        Dokument dokument;
+    };
+
+    bool scheitern = false;
+    std::string fehlerText = "Die PDF-Datei konnte nicht geschrieben werden.";
+    std::vector<Datei> dateien;
+
+    bool pdfSchreiben(const Dokument& dok, const std::filesystem::path& pfad, std::string* fehler = nullptr) override {
+        if (scheitern) {
+            if (fehler) *fehler = fehlerText;
+            return false;
+        }
+        dateien.push_back({pfad, dok});
+        return true;
+    }
+};
+
+class DruckerDialogDouble final : public DruckerDialog {
+public:
+    // The name the dialog "reports" afterwards; empty: the name given.
+    std::string antwort;
+    std::vector<std::string> aufrufe;
+
+    std::string oeffnen(const std::string& d) override {
+        aufrufe.push_back(d);
+        return antwort.empty() ? d : antwort;
+    }
+};
+
+}  // namespace dorvala::druck::testing

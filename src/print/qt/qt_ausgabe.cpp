@@ -1,0 +1,203 @@
+#include "print/qt/qt_ausgabe.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+
+#include <cmath>
+#include <memory>
+
+#include "core/file_io.h"
+#include "print/qt/seiten_maler.h"
+
+namespace dorvala::druck {
+
+namespace {
+
+void setzeFehler(std::string* fehler, std::string text) {
+    if (fehler) *fehler = std::move(text);
+}
+
+bool istA4(const Dokument& dok) {
+    return std::fabs(dok.breite - kA4BreiteTwips) < 30 && std::fabs(dok.hoehe - kA4HoeheTwips) < 30;
+}
+
+}  // namespace
+
+QPageLayout seitenLayout(const Dokument& dok) {
+    const QPageSize groesse = istA4(dok)
+                                  ? QPageSize(QPageSize::A4)
+                                  : QPageSize(QSizeF(dok.breite / 1440.0, dok.hoehe / 1440.0), QPageSize::Inch);
+    return QPageLayout(groesse, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+bool seitenAusgeben(QPainter& p, QPagedPaintDevice& geraet, const Dokument& dok, const QtMetrik& metrik,
+                    int von, int bis, const std::function<bool(int)>& vorSeite) {
+    SeitenMaler maler(metrik);
+    const double dpi = geraet.logicalDpiY();
+    for (int s = von; s <= bis; ++s) {
+        if (vorSeite && !vorSeite(s)) return false;
+        if (s > von && !geraet.newPage()) return false;
+        p.save();
+        SeitenMaler::twipsTransformation(p, dpi);
+        maler.zeichnen(p, dok, s, dpi);
+        p.restore();
+    }
+    return true;
+}
+
+QByteArray QtPdfZiel::pdfBytes(const Dokument& dok, std::string* fehler) const {
+    if (dok.seiten.empty()) {
+        setzeFehler(fehler, "Das Dokument hat keine Seiten.");
+        return {};
+    }
+    QByteArray daten;
+    // Room for a typical contract up front: the writer adds small pieces.
+    daten.reserve(static_cast<qsizetype>(64 * 1024 * (dok.seiten.size() + 1)));
+    QBuffer puffer(&daten);
+    if (!puffer.open(QIODevice::WriteOnly)) {
+        setzeFehler(fehler, "Die PDF-Datei kann nicht erzeugt werden.");
+        return {};
+    }
+    bool ok = true;
+    {
+        QPdfWriter writer(&puffer);
+        writer.setResolution(1440);
+        writer.setPageLayout(seitenLayout(dok));
+        writer.setCreator(QStringLiteral("Dorvala"));
+        writer.setTitle(QStringLiteral("Mietvertrag"));
+        QPainter p;
+        if (!p.begin(&writer)) {
+            setzeFehler(fehler, "Die PDF-Datei kann nicht erzeugt werden.");
+            return {};
+        }
+        ok = seitenAusgeben(p, writer, dok, metrik_, 1, static_cast<int>(dok.seiten.size()));
+        ok = p.end() && ok;
+    }
+    puffer.close();
+    if (!ok || daten.isEmpty()) {
+        setzeFehler(fehler, "Die PDF-Datei kann nicht erzeugt werden.");
+        return {};
+    }
+    return daten;
+}
+
+bool QtPdfZiel::pdfSchreiben(const Dokument& dok, const std::filesystem::path& pfad, std::string* fehler) {
+    std::string grund;
+    const QByteArray daten = pdfBytes(dok, &grund);
+    if (daten.isEmpty()) {
+        setzeFehler(fehler, grund);
+        return false;
+    }
+    if (!dateiAtomarSchreiben(pfad, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())),
+                              &grund)) {
+        setzeFehler(fehler, "Die PDF-Datei " + pfad.string() + " konnte nicht geschrieben werden. " + grund);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> QtDruckZiel::druckerListe() const {
+    std::vector<std::string> namen;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) namen.push_back(n.toStdString());
+    return namen;
+}
+
+std::string QtDruckZiel::standardDrucker() const { return QPrinterInfo::defaultPrinterName().toStdString(); }
+
+bool QtDruckZiel::druckerBekannt(const std::string& name) const {
+    if (name.empty()) return false;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) {
+        if (n.toStdString() == name) return true;
+    }
+    return false;
+}
+
+bool QtDruckZiel::drucken(const Dokument& dok, const DruckAuftrag& auftrag, std::string* fehler) {
+    if (auto b = bereichFehler(dok, auftrag)) {
+        setzeFehler(fehler, *b);
+        return false;
+    }
+    const int von = auftrag.vonSeite == 0 ? 1 : auftrag.vonSeite;
+    const int bis = auftrag.bisSeite == 0 ? static_cast<int>(dok.seiten.size()) : auftrag.bisSeite;
+
+    QPrinter drucker(QPrinter::HighResolution);
+    if (ausgabeDatei_.isEmpty()) {
+        if (!druckerBekannt(auftrag.drucker)) {
+            setzeFehler(fehler, "Der Drucker " + auftrag.drucker + " ist nicht verfügbar.");
+            return false;
+        }
+        drucker.setPrinterName(QString::fromStdString(auftrag.drucker));
+        if (!drucker.isValid()) {
+            setzeFehler(fehler, "Der Drucker " + auftrag.drucker + " ist nicht verfügbar.");
+            return false;
+        }
+    } else {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(ausgabeDatei_);
+    }
+    drucker.setFullPage(true);
+    drucker.setPageLayout(seitenLayout(dok));
+    drucker.setDocName(QStringLiteral("Mietvertrag"));
+
+    QPainter p;
+    if (!p.begin(&drucker)) {
+        setzeFehler(fehler, "Der Druckauftrag für " + auftrag.drucker + " konnte nicht gestartet werden.");
+        return false;
+    }
+
+    std::unique_ptr<QProgressDialog> box;
+    if (fortschritt_) {
+        box = std::make_unique<QProgressDialog>(eltern_);
+        box->setWindowTitle(QString::fromUtf8(kDruckFortschrittTitel));
+        box->setCancelButtonText(QString::fromUtf8(kDruckFortschrittAbbrechen));
+        box->setRange(0, bis - von + 1);
+        box->setMinimumDuration(0);
+        box->setWindowModality(Qt::WindowModal);
+    }
+    // "auf <printer> an <where it goes>"
+    QString aufAn = QString::fromUtf8(kDruckFortschrittAufAn);
+    aufAn.replace(aufAn.indexOf(QStringLiteral("%s")), 2, QStringLiteral("%1"));
+    aufAn.replace(aufAn.indexOf(QStringLiteral("%s")), 2, QStringLiteral("%2"));
+    aufAn = aufAn.arg(QString::fromStdString(auftrag.drucker),
+                      drucker.outputFileName().isEmpty() ? drucker.printerName() : drucker.outputFileName());
+    auto vorSeite = [&](int seite) {
+        if (!box) return true;
+        box->setLabelText(QString::fromUtf8(kDruckFortschrittSeite).replace(QStringLiteral("%d"), QString::number(seite)) +
+                          QLatin1Char(' ') + QString::number(bis) + QLatin1Char('\n') + aufAn);
+        box->setValue(seite - von);
+        QCoreApplication::processEvents();
+        return !box->wasCanceled();
+    };
+
+    const bool ok = seitenAusgeben(p, drucker, dok, metrik_, von, bis, vorSeite);
+    if (!ok) {
+        drucker.abort();
+        p.end();
+        setzeFehler(fehler, box && box->wasCanceled() ? std::string("Der Druck wurde abgebrochen.")
+                                                      : "Der Druck auf " + auftrag.drucker + " ist fehlgeschlagen.");
+        return false;
+    }
+    if (!p.end() || drucker.printerState() == QPrinter::Error) {
+        setzeFehler(fehler, "Der Druck auf " + auftrag.drucker + " ist fehlgeschlagen.");
+        return false;
+    }
+    return true;
+}
+
+std::string QtDruckerDialog::oeffnen(const std::string& name) {
+    QPrinter drucker(QPrinter::HighResolution);
+    if (!name.empty()) drucker.setPrinterName(QString::fromStdString(name));
+    QPrintDialog dialog(&drucker, eltern_);
+    dialog.exec();
+    return drucker.printerName().toStdString();
+}
+
+}  // namespace dorvala::druck

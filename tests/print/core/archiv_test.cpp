@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "print/core/archiv.h"
+#include "print/core/dokument_flaeche.h"
+#include "print/core/text_metrics.h"
+
+namespace dorvala::druck {
+namespace {
+
+const std::string kJpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF-Daten", 16);
+
+Dokument beispiel() {
+    FesteMetrik m;
+    DokumentFlaeche f(m);
+    f.dokumentBeginnen();
+    f.setzeSchrift({"Times New Roman", 11.25, true, false, true});
+    f.setzeAktX(1000);
+    f.setzeAktY(2000);
+    f.textAusgeben("Grüße § 535 – Mietvertrag");
+    f.setzeTextWinkel(900);
+    f.textAusgeben("gedreht");
+    f.setzeTextWinkel(0);
+    f.setzeStiftBreite(10);
+    f.linie(0, 0, 11906, 16838);
+    f.neueSeite();
+    f.polygon("0 0,100 0,100 100,0 0");
+    f.bildDaten(kJpeg, 0, 0, 11906, 16838);
+    f.setzeSchrift({"Arial", 9, false, true, false});
+    f.absatzAusgeben("Ein Absatz mit mehreren Wörtern.");
+    f.dokumentBeenden();
+    f.overlayBeginnen(1);
+    f.textAusgeben("  Mieter");
+    f.overlayBeenden();
+    return f.dokument();
+}
+
+TEST(Archiv, HinUndZurueck) {
+    const Dokument dok = beispiel();
+    const std::string bytes = archivKodieren(dok);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("DORVDOK\x1A", 8));
+    std::string fehler;
+    const auto zurueck = archivDekodieren(bytes, &fehler);
+    ASSERT_TRUE(zurueck) << fehler;
+    EXPECT_EQ(*zurueck, dok);
+    // Also an empty document.
+    const auto leer = archivDekodieren(archivKodieren(Dokument{}));
+    ASSERT_TRUE(leer);
+    EXPECT_EQ(*leer, Dokument{});
+}
+
+TEST(Archiv, SpeichernUndLaden) {
+    const auto ordner = std::filesystem::temp_directory_path() / "dorvala_archiv_test";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    const Dokument dok = beispiel();
+    std::string fehler;
+    ASSERT_TRUE(archivSpeichern(dok, ordner / "Müller.vs8", &fehler)) << fehler;
+    const auto geladen = archivLaden(ordner / "Müller.vs8", &fehler);
+    ASSERT_TRUE(geladen) << fehler;
+    EXPECT_EQ(*geladen, dok);
+
+    EXPECT_FALSE(archivLaden(ordner / "fehlt.vs8", &fehler));
+    EXPECT_NE(fehler.find("kann nicht gelesen werden"), std::string::npos);
+    EXPECT_FALSE(archivSpeichern(dok, ordner / "kein" / "ordner.vs8", &fehler));
+    EXPECT_NE(fehler.find("konnte nicht geschrieben werden"), std::string::npos);
+    std::ofstream(ordner / "text.vs8") << "Hallo";
+    EXPECT_FALSE(archivLaden(ordner / "text.vs8", &fehler));
+    EXPECT_EQ(fehler, "Die Datei ist kein Dorvala-Archiv.");
+    std::filesystem::remove_all(ordner);
+}
+
+TEST(Archiv, FremdeVersionUndKennzeichen) {
+    std::string bytes = archivKodieren(beispiel());
+    std::string fehler;
+    std::string v2 = bytes;
+    v2[8] = 2;
+    EXPECT_FALSE(archivDekodieren(v2, &fehler));
+    EXPECT_EQ(fehler, "Die Archiv-Datei hat die Version 2, die dieses Programm nicht lesen kann.");
+    std::string kennz = bytes;
+    kennz[10] = 1;
+    EXPECT_FALSE(archivDekodieren(kennz, &fehler));
+    EXPECT_NE(fehler.find("beschädigt"), std::string::npos);
+    EXPECT_FALSE(archivDekodieren(bytes + "x", &fehler));
+}
+
+// Lengths and counts are checked against the bytes left before anything is
+// allocated: a count of 4 billion pages in a tiny file is refused.
+TEST(Archiv, RiesigeAnzahlenWerdenAbgewiesen) {
+    std::string bytes = archivKodieren(Dokument{});
+    // Header 12, page size 16, ended 1, then the font count at 29.
+    for (std::size_t stelle : {29u, 33u, 37u}) {
+        std::string b = bytes;
+        for (int i = 0; i < 4; ++i) b[stelle + i] = '\xFF';
+        std::string fehler;
+        EXPECT_FALSE(archivDekodieren(b, &fehler)) << stelle;
+        EXPECT_NE(fehler.find("ungültige Anzahl"), std::string::npos) << fehler;
+    }
+}
+
+TEST(Archiv, JedeKuerzungScheitert) {
+    const std::string bytes = archivKodieren(beispiel());
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        std::string fehler;
+        EXPECT_FALSE(archivDekodieren(std::string_view(bytes).substr(0, n), &fehler)) << n;
+        EXPECT_FALSE(fehler.empty());
+    }
+}
+
+TEST(Archiv, ZufaelligBeschaedigteDateienScheitern) {
+    const std::string bytes = archivKodieren(beispiel());
+    std::mt19937 zufall(20240611u);
+    std::uniform_int_distribution<std::size_t> stelle(0, bytes.size() - 1);
+    std::uniform_int_distribution<int> wert(0, 255);
+    std::uniform_int_distribution<int> anzahl(1, 8);
+    for (int runde = 0; runde < 4000; ++runde) {
+        std::string b = bytes;
+        const int n = anzahl(zufall);
+        for (int i = 0; i < n; ++i) b[stelle(zufall)] = static_cast<char>(wert(zufall));
+        if (b == bytes) continue;
+        std::string fehler;
+        EXPECT_FALSE(archivDekodieren(b, &fehler)) << runde;
+        EXPECT_FALSE(fehler.empty());
+    }
+    // Random bytes behind a valid header.
+    for (int runde = 0; runde < 1000; ++runde) {
+        std::string b = bytes.substr(0, 12);
+        const std::size_t laenge = stelle(zufall);
+        for (std::size_t i = 0; i < laenge; ++i) b.push_back(static_cast<char>(wert(zufall)));
+        EXPECT_FALSE(archivDekodieren(b)) << runde;
+    }
+}
+
+TEST(Archiv, Pruefsumme) {
+    EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(crc32(""), 0u);
+}
+
+}  // namespace
+}  // namespace dorvala::druck

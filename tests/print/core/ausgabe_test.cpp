@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "print/core/ausgabe.h"
+#include "print/core/testing/ausgabe_double.h"
+
+namespace dorvala::druck {
+namespace {
+
+Dokument seiten(int n) {
+    Dokument d;
+    d.seiten.resize(static_cast<std::size_t>(n));
+    return d;
+}
+
+TEST(Ausgabe, Seitenbereich) {
+    struct Fall {
+        int seiten, von, bis;
+        bool gut;
+    };
+    const Fall faelle[] = {
+        {3, 0, 0, true}, {3, 1, 3, true}, {3, 2, 2, true}, {3, 3, 3, true},
+        {3, 0, 2, false}, {3, 2, 1, false}, {3, 3, 4, false}, {3, -1, 2, false}, {0, 0, 0, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.von) + "-" + std::to_string(f.bis));
+        EXPECT_EQ(!bereichFehler(seiten(f.seiten), {"D", f.von, f.bis}).has_value(), f.gut);
+    }
+}
+
+TEST(Ausgabe, DoublesZeichnenAufUndScheitern) {
+    testing::DruckZielDouble drucker;
+    std::string fehler;
+    EXPECT_TRUE(drucker.drucken(seiten(2), {"Testdrucker", 1, 1}, &fehler));
+    EXPECT_FALSE(drucker.drucken(seiten(2), {"Anderer", 0, 0}, &fehler));
+    EXPECT_EQ(fehler, "Der Drucker Anderer ist nicht verfügbar.");
+    drucker.scheitern = true;
+    EXPECT_FALSE(drucker.drucken(seiten(2), {"Testdrucker", 0, 0}, &fehler));
+    ASSERT_EQ(drucker.auftraege.size(), 1u);
+    EXPECT_EQ(drucker.auftraege[0].auftrag, (DruckAuftrag{"Testdrucker", 1, 1}));
+
+    testing::PdfZielDouble pdf;
+    EXPECT_TRUE(pdf.pdfSchreiben(seiten(1), "a.pdf"));
+    pdf.scheitern = true;
+    EXPECT_FALSE(pdf.pdfSchreiben(seiten(1), "b.pdf", &fehler));
+    EXPECT_EQ(pdf.dateien.size(), 1u);
+
+    testing::DruckerDialogDouble dialog;
+    EXPECT_EQ(dialog.oeffnen("A"), "A");
+    dialog.antwort = "B";
+    EXPECT_EQ(dialog.oeffnen("A"), "B");
+}
+
+}  // namespace
+}  // namespace dorvala::druck
