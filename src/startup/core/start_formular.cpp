@@ -1,0 +1,145 @@
+#include "startup/core/start_formular.h"
+
+#include "core/ini.h"
+#include "core/text.h"
+#include "startup/core/benutzer_daten.h"
+#include "startup/core/pruefung.h"
+#include "startup/core/texte.h"
+
+namespace dorvala::startup {
+
+namespace {
+
+using platform::Antwort;
+using platform::Knoepfe;
+using platform::StandardKnopf;
+using platform::Symbol;
+
+// Clears a flag when the scope ends.
+struct FlagZurueck {
+    bool& flag;
+    ~FlagZurueck() { flag = false; }
+};
+
+}  // namespace
+
+StartFormular::StartFormular(StartZustand& zustand, StartDienste dienste)
+    : zustand_(zustand), dienste_(dienste) {}
+
+void StartFormular::installationFehlt(std::string_view titel) {
+    dienste_.plattform.meldungen->melden(std::string(texte::kInstallation), std::string(titel));
+    startAbbrechen_ = true;
+}
+
+void StartFormular::laden() {
+    laedt_ = true;
+    FlagZurueck zurueck{laedt_};
+    auto& p = dienste_.plattform;
+
+    if (dienste_.laufendeKopie.laeuftBereits()) {
+        const Antwort a = p.meldungen->melden(std::string(texte::kLaeuftBereits),
+                                              std::string(texte::kLaeuftBereitsTitel),
+                                              Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Zweiter);
+        if (a != Antwort::Ja) {
+            startAbbrechen_ = true;
+            return;
+        }
+    }
+
+    zustand_.benutzerDatei = zustand_.programmOrdner / "Benutzer.txt";
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(zustand_.benutzerDatei, fehler)) {
+        installationFehlt(texte::kTitelKeineDatei);
+        return;
+    }
+
+    zustand_.ovGruppe = grossbuchstaben(iniLesen("PARAM", "CDGRP", zustand_.benutzerDatei, ""));
+    if (zustand_.ovGruppe.empty()) {
+        installationFehlt(texte::kTitelKeineAusgabe);
+        return;
+    }
+
+    zustand_.programmStand =
+        iniLesen("FRMMAIN_WR", "progr_stand", zustand_.programmOrdner / "WR" / "WRprgparam.txt");
+    anzeige_.benutzteVersion = std::string(texte::kBenutzteVersion) + zustand_.programmStand;
+
+    const Ausgabe* ausgabe = ausgabeFuer(zustand_.ovGruppe);
+    if (!ausgabe) {
+        installationFehlt(texte::kTitelUnbekannteAusgabe);
+        return;
+    }
+    zustand_.hilfePdf = ausgabe->hilfePdf;
+    anzeige_.ausgabe = ausgabe;
+    anzeige_.linkEinleitung = ausgabe->linkEinleitung;
+    anzeige_.linkText = ausgabe->linkText;
+
+    anzeige_.erklaerung1 = texte::kErklaerung1;
+    anzeige_.erklaerung2 = texte::kErklaerung2;
+
+    if (zuText(iniLesen("PARAM", "ONLINE_PRUEFUNG", zustand_.benutzerDatei)) == "Nein")
+        anzeige_.versionPruefen = false;
+
+    vermieterDatenLesen(zustand_);
+
+    zustand_.duplexDruck = iniLesen("PARAM", "DUPLEX-DRUCK", zustand_.benutzerDatei) == "Ja" ? -1 : 0;
+    zustand_.archivierenErzwingen =
+        iniLesen("PARAM", "ARCHIVIEREN_ERZWINGEN", zustand_.benutzerDatei) == "Ja" ? -1 : 0;
+
+    if (ansicht_) {
+        ansicht_->aktualisieren();
+        ansicht_->anzeigen();
+    }
+    p.ereignisse->ausstehendeVerarbeiten();
+
+    PruefUmgebung umgebung{zustand_, p, dienste_.netz, dienste_.rixFrage};
+    rixUndVersPruefen(umgebung, anzeige_.versionPruefen, anzeige_.versionImInternet, [this] {
+        if (ansicht_) ansicht_->aktualisieren();
+    });
+}
+
+void StartFormular::typWaehlen(int index) {
+    if (laedt_ || geschlossen_ || startAbbrechen_) return;
+    const VertragsTyp* typ = vertragsTypNachIndex(index);
+    if (!typ) return;
+    auto& p = dienste_.plattform;
+
+    bool geoeffnet = false;
+    {
+        platform::SanduhrGuard sanduhr(*p.sanduhr);
+        if (ansicht_) ansicht_->verbergen();
+        windowsSchriftgradPruefen(p);
+        zustand_.mvArt = typ->code;
+        geoeffnet = dienste_.fabrik.oeffnen(zustand_, typ->code);
+    }
+    if (!geoeffnet) {
+        zustand_.mvArt.clear();
+        if (ansicht_) ansicht_->anzeigen();
+        return;
+    }
+    if (ansicht_) ansicht_->entladen();
+    schliessen();
+}
+
+void StartFormular::linkKlicken(int index) {
+    if (index != 1 || laedt_ || geschlossen_ || startAbbrechen_ || !anzeige_.ausgabe) return;
+    dienste_.plattform.desktop->webseiteOeffnen(std::string(anzeige_.ausgabe->linkZiel));
+    if (ansicht_) ansicht_->entladen();
+    schliessen();
+}
+
+void StartFormular::schliessen() {
+    if (geschlossen_) return;
+    geschlossen_ = true;
+    if (startAbbrechen_) return;
+    if (!iniSchreiben("PARAM", "ONLINE_PRUEFUNG", zustand_.benutzerDatei,
+                      anzeige_.versionPruefen ? "Ja" : "Nein"))
+        dienste_.plattform.meldungen->melden(schreibFehlerText(zustand_.benutzerDatei));
+}
+
+void windowsSchriftgradPruefen(platform::Plattform& plattform) {
+    if (plattform.bildschirm->logischeDpi() > 100)
+        plattform.meldungen->melden(std::string(texte::kSchriftgrad),
+                                    std::string(texte::kSchriftgradTitel));
+}
+
+}  // namespace dorvala::startup

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "startup/core/start_info.h"
+
+namespace dorvala::startup {
+namespace {
+
+TEST(StartInfo, VersionLine) {
+    EXPECT_EQ(versionsZeile("Stand 02/16", ""), "V 2.6.2   Programm-Stand 02/16    Mietvertrag-");
+    EXPECT_EQ(versionsZeile("Stand 02/16", "Stand 02/16"),
+              "V 2.6.2   Programm-Stand 02/16    Mietvertrag-Stand 02/16");
+}
+
+TEST(StartInfo, StartScreenKlvGarage) {
+    const auto s = startInfoInhalt("KLV", "GAR", "Stand 02/16", "Form 12", false, "");
+    ASSERT_NE(s.ausgabe, nullptr);
+    EXPECT_EQ(s.ausgabe->code, "KLV");
+    EXPECT_EQ(s.ausgabe->logoInfo, (Rechteck{90, 120, 2850, 960}));
+    EXPECT_EQ(s.name, "Kelvara");
+    EXPECT_EQ(s.vertragsTyp, "Garagen");
+    EXPECT_EQ(s.titelLinks, 3700);
+    EXPECT_FALSE(s.telefon);
+    EXPECT_TRUE(s.obereLinie);
+    EXPECT_EQ(s.versionsZeile, "V 2.6.2   Programm-Stand 02/16    Mietvertrag-");
+    EXPECT_EQ(s.vertragsNr, "Form 12");
+    EXPECT_TRUE(s.sanduhr);
+    EXPECT_EQ(s.hoehe, 4095);
+}
+
+TEST(StartInfo, InfoBoxMirCondominium) {
+    const auto s = startInfoInhalt("MIR", "EW", "Stand 02/16", "", true, "Stand 02/16");
+    ASSERT_NE(s.ausgabe, nullptr);
+    EXPECT_EQ(s.ausgabe->logoInfo, (Rechteck{1000, 60, 1425, 1440}));
+    EXPECT_EQ(s.name, "Ostrenna");
+    EXPECT_EQ(s.vertragsTyp, "Eigentumswohnung");
+    EXPECT_FALSE(s.obereLinie);
+    EXPECT_TRUE(s.telefon);
+    EXPECT_EQ(s.titelLinks, 3225);
+    EXPECT_FALSE(s.sanduhr);
+    EXPECT_EQ(s.hoehe, 4150);
+    EXPECT_TRUE(s.vertragsNr.empty());
+    EXPECT_EQ(s.versionsZeile, "V 2.6.2   Programm-Stand 02/16    Mietvertrag-Stand 02/16");
+}
+
+TEST(StartInfo, EditionsAndTypes) {
+    struct Fall {
+        const char* code;
+        const char* name;
+        Rechteck logo;
+    };
+    const Fall faelle[] = {
+        {"TOR", "Solmara", {800, -60, 1905, 1440}},  {"RAB", "Rabeckia", {800, -60, 1905, 1440}},
+        {"QEV", "Pelvora", {900, 90, 1605, 1275}},   {"DUN", "Dunhalde", {50, 60, 7140, 1125}},
+    };
+    for (const auto& f : faelle) {
+        const auto s = startInfoInhalt(f.code, "WR", "Stand 02/16", "", false, "");
+        EXPECT_EQ(s.name, f.name);
+        EXPECT_EQ(s.ausgabe->logoInfo, f.logo);
+        EXPECT_TRUE(s.telefon);
+        EXPECT_TRUE(s.obereLinie);
+    }
+    const char* typen[][2] = {{"WR", "Wohnraum"},
+                              {"EFH", "Einfamilienhaus"},
+                              {"EW", "Eigentumswohnung"},
+                              {"GEW", "gewerbliche Räume"},
+                              {"GAR", "Garagen"}};
+    for (const auto& t : typen)
+        EXPECT_EQ(startInfoInhalt("KLV", t[0], "", "", false, "").vertragsTyp, t[1]);
+}
+
+}  // namespace
+}  // namespace dorvala::startup
+
+#include "platform/ports/testing/test_plattform.h"
+#include "startup/core/platzhalter_fabrik.h"
+
+namespace dorvala::startup {
+namespace {
+
+TEST(PlatzhalterFabrik, SaysTheTypeIsNotThereYet) {
+    platform::testing::TestPlattform tp;
+    tp.meldungen.antworten(platform::Antwort::OK);
+    PlatzhalterFabrik fabrik(tp.plattform);
+    StartZustand z;
+    EXPECT_FALSE(fabrik.oeffnen(z, "EW"));
+    EXPECT_EQ(tp.meldungen.letzte().text, "Der Vertragstyp Eigentumswohnung (EW) ist noch nicht verfügbar.");
+}
+
+}  // namespace
+}  // namespace dorvala::startup
