@@ -81,6 +81,10 @@ struct FormDef {
 // The forms, each defined in its own source file of this folder
 // (form_wr.cpp, ...). Further types add their accessor here.
 const FormDef& formWR();
+const FormDef& formEFH();
+const FormDef& formEW();
+const FormDef& formGEW();
+const FormDef& formGAR();
 
 // The form of a type code; nullptr for an unknown or not yet built type.
 const FormDef* formFuerTyp(std::string_view typeCode);

@@ -1,0 +1,59 @@
+#pragma once
+// The form-field record of section [VBFELDER]: 16 fields separated by ";"
+// that place, restyle, rename, switch off or add one control of a contract
+// form. Numbers are written in German form, flags as "-1" / "0".
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "contract/field_model/feld_prop.h"
+
+namespace dorvala::contract {
+
+inline constexpr std::string_view kAbschnittVBFelder = "VBFELDER";
+inline constexpr std::string_view kAbschnittZeileVBFelder = "[VBFELDER]";
+
+// Field numbers of the record.
+enum FormFeldNr : int {
+    kFfSteuerelement = 1,
+    kFfLinks = 2,
+    kFfOben = 3,
+    kFfBreite = 4,
+    kFfHoehe = 5,
+    kFfSchriftart = 6,
+    kFfSchriftgrad = 7,
+    kFfFett = 8,
+    kFfKursiv = 9,
+    kFfUnterstrichen = 10,
+    kFfSichtbar = 11,
+    kFfFeldname = 12,
+    kFfReihenfolge = 13,
+    kFfTyp = 14,
+    kFfNeuesElement = 15,
+    kFfAusrichtung = 16,
+};
+
+inline std::string_view flagText(int wert) { return wert != 0 ? "-1" : "0"; }
+
+// The 16 fields joined by ";".
+std::string satzVerbinden(const std::array<std::string, 16>& felder);
+
+// The record that the property dialog writes for the block's control:
+// Steuerelement; Links; Oben; Breite; Hoehe; Schriftart; Schriftgrad; Fett;
+// Kursiv; Unterstrichen; Sichtbar; Feldname (a label: LabelText);
+// Reihenfolge; Typ; -1; Ausrichtung.
+std::string formFeldAusFeldProp(const FeldProp& fp);
+
+// Number of fields of a record (separators + 1; 0 for the empty record).
+int feldAnzahl(std::string_view satz);
+
+// A label text in its one-line form: trimmed, every line break (CR LF, and
+// also a lone LF or CR as editors deliver them) written as "||".
+std::string einzeilig(std::string_view text);
+
+// Message shown when a record could not be written to the parameter file.
+std::string schreibFehlerText(const std::filesystem::path& datei);
+
+}  // namespace dorvala::contract

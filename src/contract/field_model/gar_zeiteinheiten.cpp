@@ -1,0 +1,22 @@
+#include "contract/field_model/gar_zeiteinheiten.h"
+
+#include <string>
+#include <vector>
+
+#include "contract/field_model/modell_fehler.h"
+
+namespace dorvala::contract {
+
+void zeiteinheitenLaden(FormModel& model, bool& klicksIgnorieren) {
+    klicksIgnorieren = true;
+    for (int index : kGarZeiteinheitCombos) {
+        const auto id = model.finden(ControlKind::ComboBox, index);
+        if (!id) throw modellFehler(kFehlerKeinArrayElement);
+        std::vector<std::string> liste = model.element(*id).eintraege;
+        for (std::string_view einheit : kGarZeiteinheiten) liste.emplace_back(einheit);
+        model.setzeEintraege(*id, std::move(liste));
+    }
+    klicksIgnorieren = false;
+}
+
+}  // namespace dorvala::contract

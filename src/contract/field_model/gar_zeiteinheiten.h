@@ -1,0 +1,26 @@
+#pragma once
+// The garage form's time-unit lists: the two combo boxes of the fixed-term
+// clause (length of the term and notice period) offer "Monat(e)" and
+// "Jahr(e)". Only the garage form has them.
+
+#include <array>
+#include <string_view>
+
+#include "contract/field_model/form_model.h"
+
+namespace dorvala::contract {
+
+// cboM(102) "2.3 Zeit-MV Jahr/Monat" and cboM(103) "2.3 Zeit-MV Kündigung
+// Jahr/Monat".
+inline constexpr std::array<int, 2> kGarZeiteinheitCombos{102, 103};
+inline constexpr std::array<std::string_view, 2> kGarZeiteinheiten{"Monat(e)", "Jahr(e)"};
+
+// Appends "Monat(e)" and then "Jahr(e)" to the lists of both combo boxes,
+// with klicksIgnorieren set meanwhile and cleared afterwards. The lists are
+// not emptied first and the combos' text stays as it is. Runs once per
+// load, right after the field records were applied. Traps no errors: a
+// missing combo raises LaufzeitFehler 340 for the load to report (the flag
+// then stays set).
+void zeiteinheitenLaden(FormModel& model, bool& klicksIgnorieren);
+
+}  // namespace dorvala::contract

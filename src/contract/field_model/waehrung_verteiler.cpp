@@ -1,0 +1,55 @@
+#include "contract/field_model/waehrung_verteiler.h"
+
+#include <string>
+#include <vector>
+
+#include "core/ini.h"
+#include "core/text.h"
+
+namespace dorvala::contract {
+
+namespace {
+constexpr std::string_view kPlatzhalter = "?fc";
+}
+
+void waehrungsVorlagenMerken(FormModel& model) {
+    for (ElementId id : model.arrayElemente(ControlKind::Label)) {
+        const FormElement& e = model.element(id);
+        if (e.text.find(kPlatzhalter) != std::string::npos && e.tag.empty()) model.setzeTag(id, e.text);
+    }
+}
+
+void waehrungSetzen(FormModel& model, std::string_view waehrung) {
+    for (ElementId id : model.arrayElemente(ControlKind::Label)) {
+        const FormElement& e = model.element(id);
+        if (e.tag.find(kPlatzhalter) != std::string::npos)
+            model.setzeText(id, ersetzenErstes(e.tag, kPlatzhalter, waehrung));
+    }
+}
+
+std::pair<int, int> verteilerBereich(std::string_view typCode) {
+    if (typCode == "WR" || typCode == "EW") return {401, 423};
+    if (typCode == "GEW") return {401, 425};
+    return {1, 0};
+}
+
+void verteilerListeLaden(FormModel& model, FormKontext& kontext) {
+    const std::string typ = kontext.mvArt.empty() ? std::string(model.typCode()) : kontext.mvArt;
+    const std::string abschnitt = "FRMMAIN_" + typ;
+    std::string liste = iniLesen(abschnitt, "VtlListe", kontext.benutzerDatei);
+    if (liste.empty()) liste = iniLesen(abschnitt, "VtlListe", kontext.paramDatei);
+    kontext.vtlStandard = iniLesen(abschnitt, "VtlSTN", kontext.paramDatei);
+
+    std::vector<std::string> eintraege;
+    for (int k = 1; k <= 99; ++k) {
+        std::string eintrag = feldHolen(k, ";", liste);
+        if (eintrag.empty()) break;
+        eintraege.push_back(std::move(eintrag));
+    }
+
+    const auto [von, bis] = verteilerBereich(typ);
+    for (int i = von; i <= bis; ++i)
+        if (const auto id = model.finden(ControlKind::ComboBox, i)) model.setzeEintraege(*id, eintraege);
+}
+
+}  // namespace dorvala::contract

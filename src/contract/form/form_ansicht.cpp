@@ -1,0 +1,252 @@
+#include "contract/form/form_ansicht.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+
+#include "platform/qt/qt_einheiten.h"
+
+namespace dorvala::contract {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Labels keep CR LF from the records; the widgets break at LF.
+QString beschriftung(const std::string& s) {
+    QString t = q(s);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+QColor farbe(const Farbe& f) { return QColor(f.rot, f.gruen, f.blau); }
+
+// Guard that marks changes made by the view itself.
+struct Sperre {
+    bool& flag;
+    bool alt;
+    explicit Sperre(bool& f) : flag(f), alt(f) { flag = true; }
+    ~Sperre() { flag = alt; }
+};
+
+}  // namespace
+
+void SeitenPanel::linieHinzufuegen(double x1, double y1, double x2, double y2) {
+    linien_.push_back({x1, y1, x2, y2});
+    update();
+}
+
+void SeitenPanel::paintEvent(QPaintEvent* ereignis) {
+    QWidget::paintEvent(ereignis);
+    if (linien_.empty()) return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    for (const Linie& l : linien_)
+        p.drawLine(platform::twipsZuPixel(l.x1), platform::twipsZuPixel(l.y1), platform::twipsZuPixel(l.x2),
+                   platform::twipsZuPixel(l.y2));
+}
+
+FormAnsicht::FormAnsicht(FormModel& model, QWidget* eltern) : QObject(eltern), model_(model) {
+    for (int i = 0; i < model_.seitenAnzahl(); ++i) {
+        auto* s = new SeitenPanel(eltern);
+        s->setObjectName(QStringLiteral("pnlSeite%1").arg(i));
+        s->resize(platform::twipsGroesse(model_.designBreite(), model_.designHoehe()));
+        seiten_.push_back(s);
+    }
+    widgets_.reserve(model_.anzahl());
+    for (ElementId id = 0; id < model_.anzahl(); ++id) widgetBauen(id);
+    tabFolgeAnwenden();
+    model_.beobachterAnmelden(this);
+}
+
+FormAnsicht::~FormAnsicht() { model_.beobachterAbmelden(this); }
+
+QWidget* FormAnsicht::widget(ElementId id) const { return id < widgets_.size() ? widgets_[id].data() : nullptr; }
+
+ElementId FormAnsicht::elementVon(const QWidget* w) const {
+    for (ElementId id = 0; id < widgets_.size(); ++id)
+        if (widgets_[id] == w) return id;
+    return model_.anzahl();
+}
+
+void FormAnsicht::widgetBauen(ElementId id) {
+    const FormElement& e = model_.element(id);
+    if (widgets_.size() <= id) widgets_.resize(id + 1);
+    const int nr = std::clamp(e.seite, 0, std::max(0, seitenAnzahl() - 1));
+    SeitenPanel* panel = seiten_.empty() ? nullptr : seiten_[static_cast<std::size_t>(nr)];
+
+    QWidget* w = nullptr;
+    const QString name = QString::fromStdString(elementSchluessel(e.art, e.index));
+    switch (e.art) {
+    case ControlKind::TextBox: {
+        auto* t = new QLineEdit(panel);
+        connect(t, &QLineEdit::textChanged, this, [this, id](const QString& text) {
+            if (ausModell_) return;
+            Sperre s(ausModell_);
+            model_.setzeText(id, text.toStdString());
+            if (rueckrufe.textGeaendert) rueckrufe.textGeaendert(id);
+        });
+        t->installEventFilter(this);
+        w = t;
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto* c = new QComboBox(panel);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        connect(c, &QComboBox::currentTextChanged, this, [this, id](const QString& text) {
+            if (ausModell_) return;
+            Sperre s(ausModell_);
+            model_.setzeText(id, text.toStdString());
+            if (rueckrufe.textGeaendert) rueckrufe.textGeaendert(id);
+        });
+        w = c;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* c = new QCheckBox(panel);
+        connect(c, &QCheckBox::toggled, this, [this, id](bool an) {
+            if (ausModell_) return;
+            Sperre s(ausModell_);
+            model_.setzeAngehakt(id, an);
+            if (rueckrufe.angehaktGeaendert) rueckrufe.angehaktGeaendert(id);
+        });
+        connect(c, &QCheckBox::clicked, this, [this, id]() {
+            if (rueckrufe.klick) rueckrufe.klick(id);
+        });
+        w = c;
+        break;
+    }
+    case ControlKind::Label: {
+        auto* l = new QLabel(panel);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->installEventFilter(this);
+        w = l;
+        break;
+    }
+    case ControlKind::BlockButton: {
+        auto* b = new QPushButton(panel);
+        connect(b, &QPushButton::clicked, this, [this, id]() {
+            if (rueckrufe.klick) rueckrufe.klick(id);
+        });
+        w = b;
+        break;
+    }
+    case ControlKind::Line:
+        if (panel) panel->linieHinzufuegen(e.links, e.oben, e.links + e.breite, e.oben + e.hoehe);
+        return;
+    }
+    w->setObjectName(name);
+    widgets_[id] = w;
+    anwenden(id, ~std::uint32_t{0});
+}
+
+void FormAnsicht::anwenden(ElementId id, std::uint32_t m) {
+    QWidget* w = widget(id);
+    if (!w) return;
+    Sperre sperre(ausModell_);
+    const FormElement& e = model_.element(id);
+
+    if (m & kEigSeite) {
+        const int nr = e.seite;
+        if (nr >= 0 && nr < seitenAnzahl() && w->parentWidget() != seiten_[static_cast<std::size_t>(nr)]) {
+            w->setParent(seiten_[static_cast<std::size_t>(nr)]);
+            m |= kEigSichtbar;
+        }
+    }
+    if (m & kEigText) {
+        if (auto* t = qobject_cast<QLineEdit*>(w)) {
+            if (t->text() != q(e.text)) t->setText(q(e.text));
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (c->currentText() != q(e.text)) c->setEditText(q(e.text));
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            c->setText(beschriftung(e.text));
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            l->setText(beschriftung(e.text));
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            b->setText(beschriftung(e.text));
+        }
+    }
+    if (m & kEigEintraege) {
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            const QString text = c->currentText();
+            c->clear();
+            for (const std::string& s : e.eintraege) c->addItem(q(s));
+            c->setEditText(text);
+        }
+    }
+    if (m & kEigAngehakt)
+        if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(e.angehakt);
+    if (m & kEigAktiv) w->setEnabled(e.aktiv);
+    if (m & kEigGeometrie) w->setGeometry(platform::twipsRechteck(e.links, e.oben, e.breite, e.hoehe));
+    if (m & kEigSchrift) {
+        QFont f = w->font();
+        if (!e.schriftart.empty()) f.setFamily(q(e.schriftart));
+        if (e.schriftgrad > 0) f.setPointSizeF(e.schriftgrad);
+        f.setBold(e.fett);
+        f.setItalic(e.kursiv);
+        f.setUnderline(e.unterstrichen);
+        w->setFont(f);
+    }
+    if (m & kEigFarbe) {
+        QPalette p = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
+        const bool eingabe = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+        if (e.vordergrund) {
+            p.setColor(QPalette::Text, farbe(*e.vordergrund));
+            p.setColor(QPalette::WindowText, farbe(*e.vordergrund));
+            p.setColor(QPalette::ButtonText, farbe(*e.vordergrund));
+        }
+        if (e.hintergrund) {
+            p.setColor(eingabe ? QPalette::Base : QPalette::Window, farbe(*e.hintergrund));
+            p.setColor(QPalette::Button, farbe(*e.hintergrund));
+        }
+        w->setAutoFillBackground(e.hintergrund.has_value() && !eingabe);
+        w->setPalette(p);
+    }
+    if (m & kEigMaxLaenge)
+        if (auto* t = qobject_cast<QLineEdit*>(w)) t->setMaxLength(e.maxLaenge > 0 ? e.maxLaenge : 32767);
+    if (m & kEigAusrichtung) {
+        const Qt::Alignment h = e.ausrichtung == kAusrichtungRechts ? Qt::AlignRight
+                                : e.ausrichtung == kAusrichtungMitte ? Qt::AlignHCenter
+                                                                     : Qt::AlignLeft;
+        if (auto* t = qobject_cast<QLineEdit*>(w)) t->setAlignment(h | Qt::AlignVCenter);
+        else if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(h | Qt::AlignTop);
+    }
+    if (m & kEigEbene) w->raise();
+    if (m & kEigSichtbar) w->setHidden(!e.sichtbar);
+}
+
+void FormAnsicht::elementGeaendert(const FormModel&, ElementId id, std::uint32_t eigenschaften) {
+    anwenden(id, eigenschaften);
+}
+
+void FormAnsicht::elementErzeugt(const FormModel&, ElementId id) { widgetBauen(id); }
+
+void FormAnsicht::tabFolgeGeaendert(const FormModel&) { tabFolgeAnwenden(); }
+
+void FormAnsicht::tabFolgeAnwenden() {
+    QWidget* vorher = nullptr;
+    for (ElementId id : model_.tabFolge()) {
+        QWidget* w = widget(id);
+        if (!w || w->focusPolicy() == Qt::NoFocus) continue;
+        if (vorher) QWidget::setTabOrder(vorher, w);
+        vorher = w;
+    }
+}
+
+bool FormAnsicht::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::MouseButtonDblClick && rueckrufe.doppelklick) {
+        const ElementId id = elementVon(qobject_cast<QWidget*>(objekt));
+        if (id < model_.anzahl()) rueckrufe.doppelklick(id);
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+}  // namespace dorvala::contract

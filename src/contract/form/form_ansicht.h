@@ -1,0 +1,80 @@
+#pragma once
+// The widgets of a contract form's controls, built from the form model: one
+// page panel per page with its text boxes, combo boxes, check boxes, labels
+// and block buttons at their twip positions (15 twips per pixel) and the
+// drawn lines of the design. The view follows every change of the model and
+// hands the user's input on through callbacks.
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "contract/field_model/form_model.h"
+
+namespace dorvala::contract {
+
+// A page panel; it draws the lines of its page.
+class SeitenPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit SeitenPanel(QWidget* eltern = nullptr) : QWidget(eltern) {}
+    // A line in twips, from (x1, y1) to (x2, y2).
+    void linieHinzufuegen(double x1, double y1, double x2, double y2);
+    int linienAnzahl() const { return static_cast<int>(linien_.size()); }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    struct Linie {
+        double x1, y1, x2, y2;
+    };
+    std::vector<Linie> linien_;
+};
+
+class FormAnsicht : public QObject, public FormBeobachter {
+    Q_OBJECT
+public:
+    // What the user did; the view has already put the new value into the model.
+    struct Rueckrufe {
+        std::function<void(ElementId)> textGeaendert;      // text box, combo box (typed or chosen)
+        std::function<void(ElementId)> angehaktGeaendert;  // check box value
+        std::function<void(ElementId)> klick;              // check box, block button
+        std::function<void(ElementId)> doppelklick;        // text box, label
+    };
+
+    // Builds the page panels as children of `eltern` and every control's
+    // widget; registers itself with the model.
+    FormAnsicht(FormModel& model, QWidget* eltern);
+    ~FormAnsicht() override;
+
+    int seitenAnzahl() const { return static_cast<int>(seiten_.size()); }
+    SeitenPanel* seite(int nr) const { return seiten_.at(static_cast<std::size_t>(nr)); }
+    // The widget of a control (nullptr for lines).
+    QWidget* widget(ElementId id) const;
+    ElementId elementVon(const QWidget* w) const;  // anzahl() of the model when unknown
+
+    Rueckrufe rueckrufe;
+
+    void elementGeaendert(const FormModel& model, ElementId id, std::uint32_t eigenschaften) override;
+    void elementErzeugt(const FormModel& model, ElementId id) override;
+    void tabFolgeGeaendert(const FormModel& model) override;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void widgetBauen(ElementId id);
+    void anwenden(ElementId id, std::uint32_t eigenschaften);
+    void tabFolgeAnwenden();
+
+    FormModel& model_;
+    std::vector<SeitenPanel*> seiten_;
+    std::vector<QPointer<QWidget>> widgets_;
+    bool ausModell_ = false;  // the view itself is changing widgets
+};
+
+}  // namespace dorvala::contract

@@ -1,0 +1,231 @@
+#include "layout_editor/feld_prop_logik.h"
+
+#include <cmath>
+#include <optional>
+
+#include "contract/field_model/form_feld.h"
+#include "contract/field_model/layout_modus.h"
+#include "core/fehler.h"
+#include "core/ini.h"
+#include "core/text.h"
+
+namespace dorvala::layout_editor {
+
+namespace {
+
+void zeigen(platform::Meldungen& m, std::string text) { m.melden(std::move(text), std::string(kDialogTitel)); }
+
+// The characters that would break a record, a tag or a data file's key.
+std::optional<std::string> unzulaessigImNamen(std::string_view name) {
+    for (char c : std::string_view(";[]={}"))
+        if (name.find(c) != std::string_view::npos)
+            return std::string("Das Zeichen ") + c + " darf im Feldbezeichner nicht verwendet werden";
+    if (name.find_first_of("\r\n") != std::string_view::npos)
+        return std::string("Ein Zeilenumbruch darf im Feldbezeichner nicht verwendet werden");
+    return std::nullopt;
+}
+
+// A name already used by another field: list entries compared whole, trimmed,
+// without regard to letter case. The field's own entry does not count.
+bool schonVerwendet(std::string_view name, const FeldProp& fp) {
+    int treffer = 0;
+    for (const std::string& eintrag : contract::namensListeEintraege(fp.NamensListe))
+        if (gleichOhneGrossKlein(trimmen(eintrag), name)) ++treffer;
+    const int eigene = (!fp.Feldname.empty() && gleichOhneGrossKlein(fp.Feldname, name)) ? 1 : 0;
+    return treffer > eigene;
+}
+
+std::int16_t flag(bool ja) { return ja ? -1 : 0; }
+
+}  // namespace
+
+FeldPropAnsicht ansichtFuer(const FeldProp& fp) {
+    FeldPropAnsicht a;
+    a.namensBeschriftung = fp.Art == "lbl" ? "Label-Inhalt" : "Feldname";
+    a.schriftGesperrt = fp.Art == "chk";
+    a.vertragsformular = fp.ModusMV == 0;
+    a.typGesperrt = fp.ModusMV != 0;
+    a.labelEditor = fp.Art == "lbl";
+    return a;
+}
+
+FeldPropEingaben eingabenLaden(FeldProp& fp) {
+    FeldPropEingaben e;
+    if (fp.Art == "lbl") {
+        e.name = contract::einzeilig(fp.LabelText);
+        fp.PropCaptText = fp.LabelText;
+    } else {
+        e.name = fp.Feldname;
+    }
+    e.links = singleZuText(fp.Links);
+    e.oben = singleZuText(fp.Oben);
+    e.laenge = singleZuText(fp.Breite);
+    e.hoehe = singleZuText(fp.Hoehe);
+    e.schriftgroesse = singleZuText(fp.Schriftgrad);
+    e.reihenfolge = std::to_string(fp.Reihenfolge);
+    e.ausrichtung = std::to_string(fp.Ausrichtung);
+    e.schriftart = fp.Schriftart;
+    e.fett = fp.Fett != 0;
+    e.kursiv = fp.Kursiv != 0;
+    e.unterstrichen = fp.Unterstrichen != 0;
+    e.sichtbar = fp.Sichtbar != 0;
+    e.typ = (fp.Typ >= 0 && fp.Typ < static_cast<int>(kTypNamen.size())) ? fp.Typ : -1;
+    return e;
+}
+
+int nurZiffern(int code) {
+    if (code < 32) return code;
+    if (code >= '0' && code <= '9') return code;
+    return 0;
+}
+
+bool istKopiervorlagenSchluessel(const FeldProp& fp) {
+    return fp.Art == "chk" && fp.Steuerelement.size() >= 2 &&
+           fp.Steuerelement.compare(fp.Steuerelement.size() - 2, 2, "00") == 0;
+}
+
+bool propSpeichernVB(FeldProp& fp, const FeldPropEingaben& e, const std::filesystem::path& paramDatei,
+                     platform::Meldungen& meldungen, Fokus* fokus) {
+    auto ablehnen = [&](std::string text, Fokus f) {
+        zeigen(meldungen, std::move(text));
+        if (fokus) *fokus = f;
+        return false;
+    };
+    if (fokus) *fokus = Fokus::Keiner;
+
+    if (istKopiervorlagenSchluessel(fp))
+        return ablehnen("Diese Checkbox wird nur als Kopiervorlage benutzt", Fokus::Keiner);
+
+    FeldProp neu = fp;
+    bool geaendert = false;
+
+    if (fp.Art == "txt" || fp.Art == "chk") {
+        const std::string name = trimmen(e.name);
+        if (name.empty()) return ablehnen("Bitte einen eindeutigen Bezeichner für dieses Feld eingeben", Fokus::Name);
+        if (auto fehler = unzulaessigImNamen(name)) return ablehnen(*fehler, Fokus::Name);
+        if (name != fp.Feldname) {
+            if (schonVerwendet(name, fp)) return ablehnen("Der Feldbezeichner wurde bereits verwendet", Fokus::Name);
+            neu.Feldname = name;
+            geaendert = true;
+        }
+    } else if (fp.Art == "lbl") {
+        const std::string text = contract::einzeilig(e.name);
+        // A ";" would shift every field behind field 12 of the record.
+        if (text.find(';') != std::string::npos)
+            return ablehnen("Das Zeichen ; darf im Label-Inhalt nicht verwendet werden", Fokus::Name);
+        if (text != fp.LabelText) {
+            neu.LabelText = text;
+            geaendert = true;
+        }
+    }
+
+    std::int16_t reihenfolge = fp.Reihenfolge;
+    std::int16_t ausrichtung = 0;
+    try {
+        const auto r = istNumerisch(e.reihenfolge) ? zahlLesen(e.reihenfolge) : std::nullopt;
+        if (!r || *r < -0.5 || *r >= 32767.5)
+            return ablehnen("Bitte als Reihenfolge eine ganze Zahl von 0 bis 32767 eingeben", Fokus::Reihenfolge);
+        reihenfolge = zuInteger(*r);
+    } catch (const LaufzeitFehler&) {
+        return ablehnen("Bitte als Reihenfolge eine ganze Zahl von 0 bis 32767 eingeben", Fokus::Reihenfolge);
+    }
+    try {
+        ausrichtung = zuInteger(e.ausrichtung);
+    } catch (const LaufzeitFehler&) {
+        return ablehnen("Bitte als Ausrichtung eine ganze Zahl von -32768 bis 32767 eingeben", Fokus::Ausrichtung);
+    }
+
+    try {
+        auto zahl = [&](const std::string& box, float& member) {
+            const float v = zuSingle(box);
+            if (v != member) {
+                member = v;
+                geaendert = true;
+            }
+        };
+        zahl(e.links, neu.Links);
+        zahl(e.oben, neu.Oben);
+        zahl(e.laenge, neu.Breite);
+        zahl(e.hoehe, neu.Hoehe);
+        zahl(e.schriftgroesse, neu.Schriftgrad);
+    } catch (const LaufzeitFehler& f) {
+        zeigen(meldungen, fehlerMeldung("propSpeichernVB", f));
+        return false;
+    }
+
+    const std::string schrift = trimmen(e.schriftart);
+    if (schrift != fp.Schriftart) {
+        neu.Schriftart = schrift;
+        geaendert = true;
+    }
+    if (reihenfolge != fp.Reihenfolge) {
+        neu.Reihenfolge = reihenfolge;
+        neu.NeueReihenfolge = reihenfolge;
+        geaendert = true;
+    }
+    if (ausrichtung != fp.Ausrichtung) {
+        neu.Ausrichtung = ausrichtung;
+        geaendert = true;
+    }
+    auto schalter = [&](bool ja, std::int16_t& member) {
+        if (flag(ja) != member) {
+            member = flag(ja);
+            geaendert = true;
+        }
+    };
+    schalter(e.fett, neu.Fett);
+    schalter(e.kursiv, neu.Kursiv);
+    schalter(e.unterstrichen, neu.Unterstrichen);
+    schalter(e.sichtbar, neu.Sichtbar);
+    if (e.typ >= 0 && e.typ != fp.Typ) {
+        neu.Typ = static_cast<std::int16_t>(e.typ);
+        geaendert = true;
+    }
+
+    if (!geaendert) return true;
+
+    if (!iniSchreiben(contract::kAbschnittVBFelder, neu.Steuerelement, paramDatei,
+                      contract::formFeldAusFeldProp(neu))) {
+        zeigen(meldungen, contract::schreibFehlerText(paramDatei));
+        return false;
+    }
+    neu.Geaendert = -1;
+    fp = std::move(neu);
+    return true;
+}
+
+void feldKopieren(FeldProp& fp) {
+    try {
+        fp.KopierQuelle = zuInteger(zeichenRechts(fp.Steuerelement, 3));
+    } catch (const LaufzeitFehler&) {
+        fp.KopierQuelle = -1;
+    }
+}
+
+bool feldZuruecksetzen(const FeldProp& fp, const std::filesystem::path& paramDatei, platform::Meldungen& meldungen) {
+    if (istKopiervorlagenSchluessel(fp)) {
+        zeigen(meldungen, "Diese Checkbox wird nur als Kopiervorlage benutzt");
+        return false;
+    }
+    if (!iniSchreiben(contract::kAbschnittVBFelder, fp.Steuerelement, paramDatei, "")) {
+        zeigen(meldungen, contract::schreibFehlerText(paramDatei));
+        return false;
+    }
+    zeigen(meldungen, "Bitte das Programm erneut starten");
+    return true;
+}
+
+std::string labelTextMehrzeilig(std::string_view propCaptText) {
+    const std::string t = umbruchDekodieren(propCaptText);
+    std::string r;
+    r.reserve(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
+        r += t[i];
+    }
+    return r;
+}
+
+std::string labelTextEinzeilig(std::string_view editorText) { return contract::einzeilig(editorText); }
+
+}  // namespace dorvala::layout_editor
