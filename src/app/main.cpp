@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "contract/form/vertrags_fabrik.h"
+#include "contract/form_logic/vertrag_zustand.h"
 #include "platform/qt/qt_plattform.h"
 #include "platform/qt/schriften.h"
 #include "startup/core/platzhalter_fabrik.h"
@@ -48,9 +50,13 @@ int main(int argc, char** argv) {
     startup::QtLaufendeKopie laufendeKopie;
     startup::QtNetz netz;
     startup::QtRixFrage rixFrage;
-    // Until the contract window exists, the type choice is answered by the
-    // stand-in.
-    startup::PlatzhalterFabrik fabrik(qtPlattform.plattform);
+    // The type choice opens the contract window; a type whose form is not
+    // built yet is answered by the stand-in.
+    startup::PlatzhalterFabrik platzhalter(qtPlattform.plattform);
+    contract::VertragsZustand vertrag;
+    const QStringList argumente = QApplication::arguments().mid(1);
+    contract::VertragsFabrik fabrik(vertrag, qtPlattform.plattform,
+                                    argumente.join(QLatin1Char(' ')).toStdString(), &platzhalter);
 
     startup::FrmMVAuswahl startFormular(
         zustand, startup::StartDienste{qtPlattform.plattform, laufendeKopie, netz, rixFrage, fabrik});

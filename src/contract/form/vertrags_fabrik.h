@@ -1,0 +1,37 @@
+#pragma once
+// The type choice of the start-up form opens the contract window of the
+// chosen type: it is created, loaded, shown and activated. Types whose form
+// is not built go to a stand-in (which tells the user).
+
+#include <QPointer>
+
+#include <string>
+
+#include "contract/form/vertragsformular.h"
+#include "contract/form_logic/vertrag_zustand.h"
+#include "platform/ports/plattform.h"
+#include "startup/core/dienste.h"
+
+namespace dorvala::contract {
+
+class VertragsFabrik : public startup::VertragsformularFabrik {
+public:
+    // `kommandozeile`: the program's arguments joined by blanks. `ersatz`
+    // (may be null) answers the types without a form.
+    VertragsFabrik(VertragsZustand& vertrag, const platform::Plattform& plattform, std::string kommandozeile,
+                   startup::VertragsformularFabrik* ersatz = nullptr);
+
+    bool oeffnen(startup::StartZustand& zustand, std::string_view mvArt) override;
+
+    // The form opened last, while it lives.
+    Vertragsformular* formular() const { return formular_.data(); }
+
+private:
+    VertragsZustand& vertrag_;
+    const platform::Plattform& plattform_;
+    std::string kommandozeile_;
+    startup::VertragsformularFabrik* ersatz_;
+    QPointer<Vertragsformular> formular_;
+};
+
+}  // namespace dorvala::contract

@@ -1,0 +1,208 @@
+#include "contract/form/vertragsformular.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QScrollArea>
+#include <QTabBar>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "contract/form/aktivierungs_verfolger.h"
+#include "contract/form/breiten_mass_qt.h"
+#include "contract/form/form_ansicht.h"
+#include "contract/form/tab_streifen.h"
+#include "contract/form/werkzeuge_qt.h"
+#include "contract/types/form_def.h"
+#include "platform/ports/einheiten.h"
+#include "startup/qt/frm_start_info.h"
+
+namespace dorvala::contract {
+
+namespace {
+
+// Twips of the layout: the room the tab strip leaves at the bottom, the
+// height of the status strip, the panels' offset below the client area.
+constexpr int kTabAbstandUnten = 220;
+constexpr int kStatusHoehe = 255;
+constexpr int kPanelVersatz = 30;
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+const FormDef& formDefinition(std::string_view typCode) {
+    const FormDef* def = formFuerTyp(typCode);
+    if (!def || !typDaten(typCode)) throw std::invalid_argument("Vertragstyp ohne Formular: " + std::string(typCode));
+    return *def;
+}
+
+}  // namespace
+
+Vertragsformular::Vertragsformular(startup::StartZustand& start, VertragsZustand& vertrag,
+                                   const platform::Plattform& plattform, std::string_view typCode,
+                                   std::string kommandozeile, QWidget* eltern)
+    : QMainWindow(eltern), start_(start), vertrag_(vertrag), plattform_(plattform) {
+    const FormDef& def = formDefinition(typCode);
+    model_ = std::make_unique<FormModel>(def);
+    logik_ = std::make_unique<VertragsformularLogik>(
+        *model_, *typDaten(typCode), FormularUmgebung{start, vertrag, plattform, std::move(kommandozeile)}, *this);
+    setObjectName(QStringLiteral("frm") + qs(typCode));
+    setWindowTitle(qs(def.caption));
+    aufbauen();
+}
+
+Vertragsformular::~Vertragsformular() {
+    if (vertrag_.aktivesFenster == static_cast<ProgrammFenster*>(this)) vertrag_.aktivesFenster = nullptr;
+    startBildschirm_.reset();
+    // Everything that looks at the model or the bar goes before them.
+    delete verfolger_;
+    delete tasten_;
+    delete fokusWaechter_;
+    delete werkzeuge_;
+    delete ansicht_;
+}
+
+void Vertragsformular::aufbauen() {
+    werkzeuge_ = new WerkzeugeQt(logik_->leiste(), logik_->steuerung(), this);
+
+    flaeche_ = new QWidget(this);
+    flaeche_->setObjectName(QStringLiteral("Flaeche"));
+    setCentralWidget(flaeche_);
+    flaeche_->installEventFilter(this);
+
+    tabFeld_ = new TabStreifen(flaeche_);
+    for (int i = 0; i < model_->seitenAnzahl(); ++i) tabFeld_->leiste()->addTab(qs(model_->seitenTitel(i)));
+    tabFeld_->klickErlaubt = [this](int) {
+        // The field that has the focus is checked before its page may go.
+        nachGepruefterWahl_ = !fokusWaechter_ || fokusWaechter_->pruefen(tabFeld_->leiste());
+        return nachGepruefterWahl_;
+    };
+    tabFeld_->klick = [this] {
+        logik_->tabKlick();
+        nachGepruefterWahl_ = false;
+    };
+
+    ansicht_ = new FormAnsicht(*model_, flaeche_);
+    for (int i = 0; i < ansicht_->seitenAnzahl(); ++i) {
+        auto* rahmen = new QScrollArea(flaeche_);
+        rahmen->setObjectName(QStringLiteral("scrSeite%1").arg(i));
+        rahmen->setFrameShape(QFrame::NoFrame);
+        rahmen->setWidgetResizable(false);
+        rahmen->setWidget(ansicht_->seite(i));
+        rahmen->hide();
+        panels_.push_back(rahmen);
+    }
+
+    auto* status = new QFrame(flaeche_);
+    status->setObjectName(QStringLiteral("Statusleiste"));
+    status->setFrameShape(QFrame::StyledPanel);
+    status->setFrameShadow(QFrame::Sunken);
+    lblMVVersion_ = new QLabel(status);
+    lblMVVersion_->setObjectName(QStringLiteral("lblMVVersion"));
+    lblMVVersion_->setTextFormat(Qt::PlainText);
+    lblMVVersion_->setGeometry(2, 1, platform::twipsZuPixel(4000), platform::twipsZuPixel(kStatusHoehe) - 2);
+    statusLeiste_ = status;
+
+    fokusWaechter_ = new platform::FokusWaechter(
+        this, [this](QWidget* verlassen, QWidget* ziel) { return feldPruefung_ ? feldPruefung_(verlassen, ziel) : true; });
+    tasten_ = new FunktionsTastenFilter(this, logik_->steuerung());
+    verfolger_ = new AktivierungsVerfolger(this, [this] { aktivieren(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sitzungEndet_ = true; });
+}
+
+LadeErgebnis Vertragsformular::laden() {
+    const LadeErgebnis ergebnis = logik_->laden();
+    lblMVVersion_->setText(qs(logik_->zustand().mvVersionText));
+    return ergebnis;
+}
+
+const BreitenMass& Vertragsformular::breitenMass() const {
+    if (!breitenMass_) breitenMass_ = std::make_unique<QtBreitenMass>();
+    return *breitenMass_;
+}
+
+QWidget* Vertragsformular::feldWidget(FeldRef feld) const {
+    const auto id = model_->finden(feld.art, feld.index);
+    return id ? ansicht_->widget(*id) : nullptr;
+}
+
+void Vertragsformular::aktivieren() {
+    ++aktivierungen_;
+    logik_->aktivieren();
+}
+
+void Vertragsformular::entladen() {
+    programmSchliesst_ = true;
+    if (!close()) programmSchliesst_ = false;
+}
+
+void Vertragsformular::closeEvent(QCloseEvent* ereignis) {
+    const SchliessGrund grund = programmSchliesst_ ? SchliessGrund::Programm
+                                : sitzungEndet_    ? SchliessGrund::System
+                                                   : SchliessGrund::Benutzer;
+    if (!logik_->schliessenAnfrage(grund)) {
+        programmSchliesst_ = false;
+        ereignis->ignore();
+        return;
+    }
+    ereignis->accept();
+}
+
+bool Vertragsformular::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == flaeche_ && ereignis->type() == QEvent::Resize) anordnen();
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void Vertragsformular::anordnen() {
+    if (isMinimized()) return;
+    const int breite = flaeche_->width();
+    const int hoehe = flaeche_->height();
+    tabFeld_->setGeometry(0, 0, breite, std::max(0, hoehe - platform::twipsZuPixel(kTabAbstandUnten)));
+    const QRect client = tabFeld_->clientRechteck();
+    for (QScrollArea* p : panels_)
+        p->setGeometry(client.left(), client.top() + platform::twipsZuPixel(kPanelVersatz), client.width(),
+                       client.height());
+    const int statusHoehe = platform::twipsZuPixel(kStatusHoehe);
+    statusLeiste_->setGeometry(0, hoehe - statusHoehe, breite, statusHoehe);
+    statusLeiste_->raise();
+}
+
+void Vertragsformular::startBildschirmZeigen(const std::string& vertragsNrText) {
+    startBildschirm_ = startup::startBildschirmZeigen(start_, vertragsNrText);
+}
+
+void Vertragsformular::startBildschirmSchliessen() { startBildschirm_.reset(); }
+
+void Vertragsformular::fensterPlatzieren(int links, int oben, int hoehe, int breite) {
+    move(platform::twipsZuPixel(links), platform::twipsZuPixel(oben));
+    resize(platform::twipsZuPixel(breite), platform::twipsZuPixel(hoehe));
+}
+
+std::string Vertragsformular::standardDrucker() { return QPrinterInfo::defaultPrinterName().toStdString(); }
+
+int Vertragsformular::gewaehlterTab() const { return tabFeld_->gewaehlt(); }
+
+void Vertragsformular::panelSichtbar(int panel, bool sichtbar) {
+    if (panel >= 0 && panel < panelAnzahl()) panels_[static_cast<std::size_t>(panel)]->setVisible(sichtbar);
+}
+
+void Vertragsformular::neuZeichnen() { repaint(); }
+
+bool Vertragsformular::fokusSetzen(FeldRef feld) {
+    QWidget* w = feldWidget(feld);
+    if (!w || !w->isEnabled() || !w->isVisibleTo(this)) return false;
+    if (nachGepruefterWahl_) {
+        w->setFocus(Qt::OtherFocusReason);
+    } else if (!fokusWaechter_->fokusSetzen(w, Qt::OtherFocusReason)) {
+        return false;
+    }
+    for (QScrollArea* p : panels_)
+        if (p->isAncestorOf(w)) p->ensureWidgetVisible(w);
+    return true;
+}
+
+void Vertragsformular::beimSchliessen() { werkzeuge_->hinweisSchliessen(kWzVzHeizk); }
+
+}  // namespace dorvala::contract

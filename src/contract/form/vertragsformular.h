@@ -1,0 +1,121 @@
+#pragma once
+// The contract window of all five contract types: menu bar and toolbar, the
+// tab strip with one scrolling page panel per page, the status strip with
+// the contract stand, the start screen while loading. The life of the form
+// (load, activation, keys, closing, pages) is VertragsformularLogik; this
+// window shows it and forwards its events.
+//
+//   auto* f = new Vertragsformular(start, vertrag, plattform, "WR", kommandozeile);
+//   f->laden();
+//   f->show();            // the first activation follows from the event loop
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contract/form_logic/breiten_mass.h"
+#include "contract/form_logic/formular_logik.h"
+#include "platform/qt/fokus_waechter.h"
+
+class QLabel;
+class QScrollArea;
+
+namespace dorvala::startup {
+class FrmStartInfo;
+}
+
+namespace dorvala::contract {
+
+class AktivierungsVerfolger;
+class FormAnsicht;
+class FunktionsTastenFilter;
+class QtBreitenMass;
+class TabStreifen;
+class WerkzeugeQt;
+
+class Vertragsformular : public QMainWindow, public FormularHuelle {
+    Q_OBJECT
+public:
+    // typCode must name a type whose form design and type data exist
+    // (formFuerTyp, typDaten). `kommandozeile`: the program's arguments joined
+    // by blanks (for "/LM" and "/encMV").
+    Vertragsformular(startup::StartZustand& start, VertragsZustand& vertrag, const platform::Plattform& plattform,
+                     std::string_view typCode, std::string kommandozeile, QWidget* eltern = nullptr);
+    ~Vertragsformular() override;
+
+    // The load sequence; the window is placed but not shown.
+    LadeErgebnis laden();
+
+    VertragsformularLogik& logik() { return *logik_; }
+    FormModel& model() { return *model_; }
+    FormAnsicht& ansicht() { return *ansicht_; }
+    WerkzeugeQt& werkzeuge() { return *werkzeuge_; }
+    TabStreifen* tabFeld() const { return tabFeld_; }
+    QScrollArea* panel(int i) const { return panels_.at(static_cast<std::size_t>(i)); }
+    int panelAnzahl() const { return static_cast<int>(panels_.size()); }
+    QLabel* lblMVVersion() const { return lblMVVersion_; }
+    QWidget* statusLeiste() const { return statusLeiste_; }
+    const BreitenMass& breitenMass() const;
+    // The widget of a field; nullptr when the form has none.
+    QWidget* feldWidget(FeldRef feld) const;
+    // Activations so far (for tests and measurements).
+    int aktivierungen() const { return aktivierungen_; }
+
+    // The check of a field that is about to lose the focus (the field
+    // validation): false keeps the focus there. Without one, every field
+    // passes.
+    void setzeFeldPruefung(platform::FokusWaechter::Pruefung pruefung) { feldPruefung_ = std::move(pruefung); }
+    platform::FokusWaechter* fokusWaechter() const { return fokusWaechter_; }
+
+    // FormularHuelle / ProgrammFenster.
+    void entladen() override;
+    void startBildschirmZeigen(const std::string& vertragsNrText) override;
+    void startBildschirmSchliessen() override;
+    void fensterPlatzieren(int links, int oben, int hoehe, int breite) override;
+    std::string standardDrucker() override;
+    int gewaehlterTab() const override;
+    void panelSichtbar(int panel, bool sichtbar) override;
+    void neuZeichnen() override;
+    bool fokusSetzen(FeldRef feld) override;
+    void beimSchliessen() override;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void aufbauen();
+    void anordnen();
+    void aktivieren();
+
+    startup::StartZustand& start_;
+    VertragsZustand& vertrag_;
+    const platform::Plattform& plattform_;
+    std::unique_ptr<FormModel> model_;
+    std::unique_ptr<VertragsformularLogik> logik_;
+    std::unique_ptr<startup::FrmStartInfo> startBildschirm_;
+    mutable std::unique_ptr<QtBreitenMass> breitenMass_;
+
+    QWidget* flaeche_ = nullptr;
+    TabStreifen* tabFeld_ = nullptr;
+    std::vector<QScrollArea*> panels_;
+    QWidget* statusLeiste_ = nullptr;
+    QLabel* lblMVVersion_ = nullptr;
+    FormAnsicht* ansicht_ = nullptr;
+    WerkzeugeQt* werkzeuge_ = nullptr;
+    FunktionsTastenFilter* tasten_ = nullptr;
+    AktivierungsVerfolger* verfolger_ = nullptr;
+    platform::FokusWaechter* fokusWaechter_ = nullptr;
+    platform::FokusWaechter::Pruefung feldPruefung_;
+
+    bool programmSchliesst_ = false;
+    bool sitzungEndet_ = false;
+    bool nachGepruefterWahl_ = false;  // a tab click has checked the field already
+    int aktivierungen_ = 0;
+};
+
+}  // namespace dorvala::contract

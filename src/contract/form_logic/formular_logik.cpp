@@ -1,0 +1,320 @@
+#include "contract/form_logic/formular_logik.h"
+
+#include <system_error>
+#include <utility>
+
+#include "contract/commands/vzhk_menue.h"
+#include "contract/field_model/felder_laden.h"
+#include "contract/field_model/gar_zeiteinheiten.h"
+#include "contract/field_model/modell_fehler.h"
+#include "contract/field_model/waehrung_verteiler.h"
+#include "contract/form_logic/seiten_vorbereiten.h"
+#include "core/fehler.h"
+#include "core/file_io.h"
+#include "core/ini.h"
+#include "core/text.h"
+
+namespace dorvala::contract {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ElementId element(const FormModel& model, ControlKind art, int index) {
+    const auto id = model.finden(art, index);
+    if (!id) throw modellFehler(kFehlerKeinArrayElement);
+    return *id;
+}
+
+void textSetzen(FormModel& model, int index, std::string text) {
+    model.setzeText(element(model, ControlKind::TextBox, index), std::move(text));
+}
+
+void textSetzen(FormModel& model, const std::optional<int>& index, const std::string& text) {
+    if (index) textSetzen(model, *index, text);
+}
+
+}  // namespace
+
+void DruckWerte::setzen(std::string_view name, std::string_view wert) {
+    for (auto& [n, w] : eintraege_)
+        if (gleichOhneGrossKlein(n, name)) {
+            w = std::string(wert);
+            return;
+        }
+    eintraege_.emplace_back(std::string(name), std::string(wert));
+}
+
+std::optional<std::string> DruckWerte::wert(std::string_view name) const {
+    for (const auto& [n, w] : eintraege_)
+        if (gleichOhneGrossKlein(n, name)) return w;
+    return std::nullopt;
+}
+
+void archivUebernehmen(const fs::path& alt, const fs::path& neu) {
+    std::error_code ec;
+    if (!fs::exists(alt, ec)) return;
+    const auto inhalt = dateiLesen(alt);
+    if (!inhalt) throw LaufzeitFehler(kFehlerPfadDatei);
+    if (fs::exists(neu, ec)) {
+        const auto bisher = dateiLesen(neu);
+        if (!bisher) throw LaufzeitFehler(kFehlerPfadDatei);
+        fs::path sicherung = neu;
+        sicherung += ".bak";
+        if (!dateiAtomarSchreiben(sicherung, *bisher)) throw LaufzeitFehler(kFehlerPfadDatei);
+    }
+    if (!dateiAtomarSchreiben(neu, *inhalt)) throw LaufzeitFehler(kFehlerPfadDatei);
+    if (fs::exists(neu, ec)) fs::remove(alt, ec);
+}
+
+std::string ohneBefehl(std::string_view liste, std::string_view befehl) {
+    const std::string teil = ";" + std::string(befehl) + ";";
+    std::string ergebnis(liste);
+    for (std::size_t pos; (pos = ergebnis.find(teil)) != std::string::npos;) ergebnis.erase(pos, teil.size() - 1);
+    return ergebnis;
+}
+
+bool layoutModusVerlangt(std::string_view kommandozeile) {
+    return kommandozeile.find("/LM") != std::string_view::npos;
+}
+
+VertragsformularLogik::VertragsformularLogik(FormModel& model, const TypDaten& typ, FormularUmgebung umgebung,
+                                             FormularHuelle& huelle)
+    : model_(model),
+      typ_(typ),
+      umgebung_(std::move(umgebung)),
+      huelle_(huelle),
+      leiste_(werkzeugLeisteFuer(typ.code)),
+      steuerung_(leiste_, umgebung_.start.benutzerDatei, layoutModusVerlangt(umgebung_.kommandozeile),
+                 BefehlsVerbindungen{[this](std::string_view name) { befehl(name); }, [this] { hilfeOeffnen(); },
+                                     {}, umgebung_.plattform.meldungen}) {
+    steuerung_.klicksIgnorierenBinden(form_.klicksIgnorieren);
+}
+
+LadeErgebnis VertragsformularLogik::laden() {
+    const platform::Plattform& p = umgebung_.plattform;
+    if (p.sanduhr) p.sanduhr->beginnen();
+    try {
+        ladeSchritte();
+    } catch (const LaufzeitFehler& f) {
+        form_.ladenFehlgeschlagen = true;
+        form_.ergebnis = LadeErgebnis::Fehlgeschlagen;
+        form_.druckErlaubt = false;
+        p.meldungen->melden(f.text());
+    } catch (const std::exception&) {
+        form_.ladenFehlgeschlagen = true;
+        form_.ergebnis = LadeErgebnis::Fehlgeschlagen;
+        form_.druckErlaubt = false;
+        p.meldungen->melden(fehlerText(kFehlerPfadDatei));
+    }
+    // Clean-up, whatever happened: start screen gone, default pointer.
+    try {
+        huelle_.startBildschirmSchliessen();
+    } catch (...) {
+    }
+    if (p.sanduhr) p.sanduhr->zuruecksetzen();
+    return form_.ergebnis;
+}
+
+void VertragsformularLogik::ladeSchritte() {
+    startup::StartZustand& start = umgebung_.start;
+    VertragsZustand& v = umgebung_.vertrag;
+    const platform::Plattform& p = umgebung_.plattform;
+    const std::string& art = start.mvArt;
+    const std::string frmMain = "FRMMAIN_" + art;
+
+    // Paths.
+    const fs::path typOrdner = start.programmOrdner / art;
+    v.paramDatei = typOrdner / (art + "prgparam.txt");
+    v.archivDatei = typOrdner / "Archiv.txt";
+    const fs::path altesArchiv = typOrdner / "Archiv.ini";
+    kontext_.paramDatei = v.paramDatei;
+    kontext_.benutzerDatei = start.benutzerDatei;
+    kontext_.mvArt = art;
+    kontext_.meldungen = p.meldungen;
+
+    v.vertragsNrText = iniLesen("PARAM", "VTRNR", v.paramDatei);
+    huelle_.startBildschirmZeigen(v.vertragsNrText);
+    huelle_.fensterPlatzieren(kFensterLinks, kFensterOben, kFensterHoehe, kFensterBreite);
+
+    archivUebernehmen(altesArchiv, v.archivDatei);
+
+    form_.befehlsListe = std::string(contract::kBefehlsListe);
+
+    v.obererRand = zuSingle(iniLesen("PARAM", "Oberer Rand", v.paramDatei, 0));
+    v.linkerRand = zuSingle(iniLesen("PARAM", "Linker Rand", v.paramDatei, 0));
+    form_.inWorten = zuInteger(fuehrendeZahl(iniLesen(frmMain, "INWORTEN", v.paramDatei, 0)));
+    const std::string worte = iniLesen(frmMain, "INWTYP1", v.paramDatei);
+    for (int c = 44; c <= 57; ++c)
+        form_.inWTyp1Worte[static_cast<std::size_t>(c - 44)] = feldHolen(c - 43, ";", worte);
+    const std::string drucker = iniLesen("PARAM", "DRUCKER", start.benutzerDatei);
+    v.seitenAnzahl = static_cast<std::int16_t>(typ_.seitenAnzahl);
+    v.zeilenAbstand = zuSingle(iniLesen("PARAM", "ZEILEN_ABSTAND", v.paramDatei, 4));
+    v.vorlagenPfad = start.programmOrdner;
+    v.waehrung = iniLesen("PARAM", "WAEHRUNG", v.paramDatei, "EUR");
+    kontext_.waehrung = v.waehrung;
+
+    // Contract stand and footer; writing them counts as a change (the load
+    // clears it again once it is complete).
+    textSetzen(model_, 91, iniLesen(frmMain, "STAND", v.paramDatei));
+    textSetzen(model_, 93, iniLesen(frmMain, "Copyright", v.paramDatei));
+    if (!v.ladenLaeuft) v.datenGeaendert = true;
+    form_.mvVersionText = " Mietvertrag-" + model_.element(element(model_, ControlKind::TextBox, 91)).text;
+
+    const std::string standard = huelle_.standardDrucker();
+    v.aktDrucker = drucker.empty() ? standard : drucker;
+    v.stdDrucker = standard;
+
+    if (layoutModusVerlangt(umgebung_.kommandozeile)) {
+        v.layoutModus = true;
+    } else {
+        kopiervorlagenAnpassen(model_, false);
+        layoutMenueAnpassen(leiste_, false);
+    }
+    kontext_.layoutModus = v.layoutModus;
+
+    if (zwischenspeicherungEingeschaltet(start.benutzerDatei))
+        form_.zwischenspeicherungBeimStart = true;
+    else
+        zwischenspeicherKnoepfeZeigen(leiste_, false);
+
+    if (typ_.heizkostenBereich)
+        vzHeizkMenueLaden(leiste_, v.paramDatei, start.benutzerDatei, labelTexte(model_), form_.klicksIgnorieren,
+                          p.meldungen);
+
+    auto fruehGestoppt = [this] {
+        form_.ergebnis = LadeErgebnis::FruehGestoppt;
+        form_.druckErlaubt = false;
+        form_.befehlsListe = ohneBefehl(form_.befehlsListe, "DRUCK");
+    };
+
+    if (!FelderLaden(model_, kontext_)) return fruehGestoppt();
+
+    if (typ_.manuelleSummenSperren) {
+        model_.setzeAktiv(element(model_, ControlKind::TextBox, 426), false);
+        model_.setzeAktiv(element(model_, ControlKind::TextBox, 427), false);
+    }
+    if (typ_.zeiteinheiten) zeiteinheitenLaden(model_, form_.klicksIgnorieren);
+
+    const VorlagenAuftrag auftrag{start.programmOrdner, start.benutzerDatei, art, typ_.seitenAnzahl,
+                                  umgebung_.kommandozeile};
+    if (!seitenVorbereiten(auftrag, p, v.vorlagenPfad)) return fruehGestoppt();
+
+    waehrungsVorlagenMerken(model_);
+    waehrungSetzen(model_, v.waehrung);
+    if (typ_.verteilerListe) verteilerListeLaden(model_, kontext_);
+
+    v.druckWerte.emplace();
+    v.datenGeaendert = false;
+    form_.letzterComboIndex = -1;
+
+    v.ladenLaeuft = true;
+    const VorbelegungsFelder& f = typ_.vorbelegung;
+    textSetzen(model_, f.vermieterZeile1, start.mkVermieterZeile1);
+    textSetzen(model_, f.vermieterZeile2, start.mkVermieterZeile2);
+    textSetzen(model_, f.blz, start.vermieterBLZ);
+    textSetzen(model_, f.bankname, start.vermieterBankname);
+    textSetzen(model_, f.kontoNr, start.vermieterKontoNr);
+    textSetzen(model_, f.zahlungAn, start.mkVermieterZeile1);
+    textSetzen(model_, f.iban, start.vermieterIBAN);
+    textSetzen(model_, f.bic, start.vermieterBIC);
+    v.ladenLaeuft = false;
+
+    form_.aktSeite = 0;
+    form_.seitenWechselSperre = true;
+    seiteAnzeigen();
+    form_.seitenWechselSperre = false;
+
+    form_.ergebnis = LadeErgebnis::Vollstaendig;
+    form_.druckErlaubt = true;
+}
+
+void VertragsformularLogik::aktivieren() {
+    if (form_.ladenFehlgeschlagen) {
+        huelle_.entladen();
+        return;
+    }
+    VertragsZustand& v = umgebung_.vertrag;
+    v.aktivesFenster = &huelle_;
+    steuerung_.TB_Set(form_.befehlsListe);
+    druckTippSetzen(leiste_, v.aktDrucker);
+    if (huelle_.gewaehlterTab() == 1) {
+        const auto id = model_.finden(ControlKind::TextBox, 0);
+        if (id && model_.element(*id).aktiv) huelle_.fokusSetzen({ControlKind::TextBox, 0});
+    }
+    v.lenFaktor = kLenFaktor;
+}
+
+bool VertragsformularLogik::tasteGedrueckt(int tastenCode, int umschalt) {
+    return steuerung_.formTaste(tastenCode, umschalt);
+}
+
+void VertragsformularLogik::hilfeOeffnen() {
+    if (umgebung_.plattform.desktop)
+        umgebung_.plattform.desktop->dateiOeffnen(startup::hilfeDateiPfad(umgebung_.start));
+}
+
+void VertragsformularLogik::befehl(std::string_view name) {
+    if (name == kWzEnde) {
+        ende();
+        return;
+    }
+    if (name == kWzDruck && !form_.druckErlaubt) return;
+    if (verteiler_) {
+        // A copy: the command may close the form and with it this object.
+        const Verteiler verteiler = verteiler_;
+        verteiler(name);
+    }
+}
+
+void VertragsformularLogik::ende() {
+    VertragsZustand& v = umgebung_.vertrag;
+    if (v.datenGeaendert) {
+        const platform::Antwort a = umgebung_.plattform.meldungen->melden(
+            std::string(kSchliessenFrage), std::string(kSchliessenTitel), platform::Knoepfe::JaNein,
+            platform::Symbol::Keins, platform::StandardKnopf::Erster);
+        if (a != platform::Antwort::Ja) return;
+    }
+    ProgrammFenster* fenster = v.aktivesFenster ? v.aktivesFenster : &huelle_;
+    fenster->entladen();
+}
+
+bool VertragsformularLogik::schliessenAnfrage(SchliessGrund grund) {
+    VertragsZustand& v = umgebung_.vertrag;
+    if (grund == SchliessGrund::Benutzer && v.datenGeaendert) {
+        const platform::Antwort a = umgebung_.plattform.meldungen->melden(
+            std::string(kSchliessenFrage), std::string(kSchliessenTitel), platform::Knoepfe::JaNein,
+            platform::Symbol::Keins, platform::StandardKnopf::Erster);
+        if (a != platform::Antwort::Ja) return false;
+    }
+    v.aktivesFenster = nullptr;
+    if (v.druckWerte) v.druckWerte->leeren();
+    v.druckWerte.reset();
+    huelle_.beimSchliessen();
+    return true;
+}
+
+void VertragsformularLogik::tabKlick() {
+    if (form_.seitenWechselSperre) return;
+    seiteWechseln();
+}
+
+void VertragsformularLogik::seiteWechseln() {
+    form_.seitenWechselSperre = true;
+    seiteAnzeigen();
+    form_.seitenWechselSperre = false;
+    if (const auto feld = ersteFeldDerSeite(typ_, form_.aktSeite)) huelle_.fokusSetzen(*feld);
+}
+
+void VertragsformularLogik::seiteAnzeigen() {
+    const int n = huelle_.gewaehlterTab();
+    if (n == form_.aktSeite) return;
+    huelle_.panelSichtbar(n - 1, true);
+    if (form_.aktSeite > 0) {
+        huelle_.panelSichtbar(form_.aktSeite - 1, false);
+        huelle_.neuZeichnen();
+    }
+    form_.aktSeite = n;
+}
+
+}  // namespace dorvala::contract

@@ -1,0 +1,200 @@
+#include "contract/form_logic/seiten_vorbereiten.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/base64.h"
+#include "core/fehler.h"
+#include "core/file_io.h"
+#include "core/ini.h"
+#include "core/pfade.h"
+#include "core/text.h"
+
+namespace dorvala::contract {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kKeinWindir = "Windows-Verzeichnis konnte nicht bestimmt werden";
+constexpr std::string_view kLaufzeitFehlerAnfang = "Fehler beim Lesen von WINDIR. Fehler:";
+constexpr std::string_view kLaufzeitFehlerEnde = ". Bitte Meldung an die Brisvane GmbH.";
+
+std::string dreistellig(int n) {
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%03d", n);
+    return puffer;
+}
+
+std::string zugriffText(const fs::path& ordner) {
+    return "Zugriff auf das Verzeichnis " + pfadText(ordner) + " nicht möglich.";
+}
+
+LaufzeitFehler systemFehler(int fehlerNr) {
+    return LaufzeitFehler(fehlerNr == EACCES || fehlerNr == EPERM || fehlerNr == EROFS ? kFehlerZugriffVerweigert
+                                                                                        : kFehlerPfadDatei);
+}
+
+// An open folder, closed at the end of the scope.
+class OrdnerHandle {
+public:
+    explicit OrdnerHandle(int fd) : fd_(fd) {}
+    ~OrdnerHandle() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OrdnerHandle(const OrdnerHandle&) = delete;
+    OrdnerHandle& operator=(const OrdnerHandle&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Opens the work folder without following a link; -1 when it is missing,
+// a link, no folder or not the user's own.
+int arbeitsOrdnerOeffnen(const fs::path& ordner) {
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Writes the bytes as `name` inside the folder: a new temporary file, then
+// renamed over the name (a file or link of that name is replaced).
+void seiteSchreiben(int ordnerFd, const std::string& name, std::string_view bytes) {
+    static unsigned zaehler = 0;
+    const std::string temp = "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(++zaehler);
+    const int fd = ::openat(ordnerFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) throw systemFehler(errno);
+    std::size_t geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int fehler = errno;
+            ::close(fd);
+            ::unlinkat(ordnerFd, temp.c_str(), 0);
+            throw systemFehler(fehler);
+        }
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        const int fehler = errno;
+        ::unlinkat(ordnerFd, temp.c_str(), 0);
+        throw systemFehler(fehler);
+    }
+    if (::renameat(ordnerFd, temp.c_str(), ordnerFd, name.c_str()) != 0) {
+        const int fehler = errno;
+        ::unlinkat(ordnerFd, temp.c_str(), 0);
+        throw systemFehler(fehler);
+    }
+}
+
+// The shipped template of a page as bytes; a missing or unreadable one
+// raises its run-time error after the page's old decoded file is removed.
+std::string quelleLesen(const fs::path& quelle, int ordnerFd, const std::string& seitenName, std::string& puffer) {
+    std::error_code ec;
+    int fehler = 0;
+    if (!fs::exists(quelle, ec)) fehler = kFehlerDateiNichtGefunden;
+    else if (!dateiLesen(quelle, puffer)) fehler = kFehlerPfadDatei;
+    else if (puffer.empty()) fehler = kFehlerDateiende;
+    if (fehler != 0) {
+        ::unlinkat(ordnerFd, seitenName.c_str(), 0);
+        throw LaufzeitFehler(fehler);
+    }
+    return bytesDekodieren(puffer);
+}
+
+void kodieren(const VorlagenAuftrag& a, const platform::Plattform& p) {
+    p.meldungen->melden("Verschl.läuft");
+    const fs::path typOrdner = a.programmOrdner / a.mvArt;
+    if (p.sanduhr) p.sanduhr->beginnen();
+    try {
+        for (int seite = 1; seite <= a.seitenAnzahl; ++seite)
+            dateiKodieren(typOrdner / ("seite" + dreistellig(seite) + ".txt"),
+                          typOrdner / vorlagenQuellName(a.mvArt, seite));
+    } catch (...) {
+        if (p.sanduhr) p.sanduhr->zuruecksetzen();
+        throw;
+    }
+    // The encoder leaves the pointer at the default.
+    if (p.sanduhr) p.sanduhr->zuruecksetzen();
+}
+
+}  // namespace
+
+std::string vorlagenSeitenName(int seite) { return "seite" + dreistellig(seite) + ".mvq"; }
+
+std::string vorlagenQuellName(std::string_view mvArt, int seite) {
+    return std::string(mvArt) + "seite" + dreistellig(seite) + ".crq";
+}
+
+bool kodierenVerlangt(std::string_view kommandozeile) {
+    return kommandozeile.find("/encMV") != std::string_view::npos;
+}
+
+bool seitenVorbereiten(const VorlagenAuftrag& a, const platform::Plattform& p, fs::path& vorlagenPfad) {
+    platform::Meldungen& meldungen = *p.meldungen;
+    try {
+        const std::string windir = iniLesen("PARAM", "WINDIR", a.benutzerDatei);
+        const std::size_t laenge = zeichenAnzahl(windir);
+        if (laenge < 4) {
+            meldungen.melden(std::string(kKeinWindir), std::string(kWindirTitel));
+            return false;
+        }
+        fs::path windows = pfadAusEinstellung(zeichenLinks(windir, laenge - 1));
+        if (windows.is_relative()) windows = a.programmOrdner / windows;
+        if (!verzeichnisVorhanden(windows)) {
+            meldungen.melden(zugriffText(windows), "WINDIR lesen");
+            return false;
+        }
+        const fs::path temp = windows / "Temp";
+        if (!verzeichnisVorhanden(temp)) {
+            meldungen.melden(zugriffText(temp), "WINTEMP lesen");
+            return false;
+        }
+
+        vorlagenPfad = temp / a.mvArt;
+        struct stat st {};
+        if (::lstat(vorlagenPfad.c_str(), &st) != 0) {
+            if (errno != ENOENT) throw systemFehler(errno);
+            if (::mkdir(vorlagenPfad.c_str(), 0700) != 0) throw systemFehler(errno);
+            if (p.ereignisse) p.ereignisse->ausstehendeVerarbeiten();
+        }
+        OrdnerHandle ordner(arbeitsOrdnerOeffnen(vorlagenPfad));
+        if (ordner.fd() < 0) {
+            meldungen.melden(zugriffText(vorlagenPfad), "WINTEMPMVART lesen");
+            return false;
+        }
+
+        if (kodierenVerlangt(a.kommandozeile)) kodieren(a, p);
+
+        const fs::path typOrdner = a.programmOrdner / a.mvArt;
+        std::string puffer;
+        for (int seite = 1; seite <= a.seitenAnzahl; ++seite) {
+            const std::string name = vorlagenSeitenName(seite);
+            const std::string bytes =
+                quelleLesen(typOrdner / vorlagenQuellName(a.mvArt, seite), ordner.fd(), name, puffer);
+            seiteSchreiben(ordner.fd(), name, bytes);
+        }
+        return true;
+    } catch (const LaufzeitFehler& f) {
+        meldungen.melden(fehlerZeile(kLaufzeitFehlerAnfang, f) + std::string(kLaufzeitFehlerEnde));
+        return false;
+    } catch (const std::exception&) {
+        meldungen.melden(fehlerZeile(kLaufzeitFehlerAnfang, LaufzeitFehler(kFehlerPfadDatei)) +
+                         std::string(kLaufzeitFehlerEnde));
+        return false;
+    }
+}
+
+}  // namespace dorvala::contract

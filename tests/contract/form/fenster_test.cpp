@@ -1,0 +1,460 @@
+// The contract window offscreen: load and first page, tabs with real mouse
+// clicks, function keys with real key presses, closing, END, the activation
+// tracker, sizing, and the factory of the type choice.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QToolBar>
+
+#include "contract/commands/werkzeuge.h"
+#include "contract/form/breiten_mass_qt.h"
+#include "contract/form/fenster_fixture.h"
+#include "contract/form/tab_streifen.h"
+#include "contract/form/vertrags_fabrik.h"
+#include "contract/form/werkzeuge_qt.h"
+#include "contract/form_logic/seiten_vorbereiten.h"
+#include "core/ini.h"
+#include "platform/ports/einheiten.h"
+#include "print/qt/qt_metrik.h"
+#include "startup/core/platzhalter_fabrik.h"
+
+namespace dorvala::contract {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Antwort;
+using testfenster::FensterUmgebung;
+using testfenster::warten;
+using K = ControlKind;
+
+#define FORM_NOETIG(typ) \
+    if (!formFuerTyp(typ)) GTEST_SKIP() << "form " typ " not built yet"
+
+// Records the key presses that reach a widget (the modifier keys left out).
+class TastenZaehler : public QObject {
+public:
+    std::vector<int> tasten;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste != Qt::Key_Control && taste != Qt::Key_Shift && taste != Qt::Key_Alt) tasten.push_back(taste);
+        return false;
+    }
+};
+
+std::vector<std::string> sichtbareUeberschriften(QMenuBar* leiste) {
+    std::vector<std::string> r;
+    for (QAction* a : leiste->actions())
+        if (a->isVisible()) r.push_back(a->text().toStdString());
+    return r;
+}
+
+void tabKlicken(Vertragsformular& f, int index) {
+    QTabBar* leiste = f.tabFeld()->leiste();
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(index).center());
+}
+
+TEST(Fenster, ResidentialFormComesUpLoadedWithItsFirstPage) {
+    FORM_NOETIG("WR");
+    FensterUmgebung u;
+    Vertragsformular& f = u.oeffnen();
+    EXPECT_EQ(f.logik().zustand().ergebnis, LadeErgebnis::Vollstaendig);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Mietvertrag über Wohnraum"));
+    EXPECT_EQ(f.aktivierungen(), 1);
+
+    // Eight tabs with their captions, the first page shown.
+    QTabBar* tabs = f.tabFeld()->leiste();
+    ASSERT_EQ(tabs->count(), 8);
+    EXPECT_EQ(tabs->tabText(3), QStringLiteral("§ 4, 6, 7 Miete "));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    ASSERT_EQ(f.panelAnzahl(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(f.panel(i)->isVisible(), i == 0) << i;
+
+    // Prefilled, unchanged, the focus in the first field.
+    auto* vermieter = qobject_cast<QLineEdit*>(u.feld(K::TextBox, 0));
+    ASSERT_NE(vermieter, nullptr);
+    EXPECT_EQ(vermieter->text(), QStringLiteral("Hanna Beispiel"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(u.feld(K::TextBox, 308))->text(), QStringLiteral("Musterbank"));
+    EXPECT_TRUE(vermieter->hasFocus());
+    EXPECT_FALSE(u.vertrag.datenGeaendert);
+    EXPECT_EQ(u.vertrag.aktivesFenster, static_cast<ProgrammFenster*>(&f));
+
+    EXPECT_EQ(f.lblMVVersion()->text(), QStringLiteral(" Mietvertrag-Stand 02/16"));
+    EXPECT_EQ(f.lblMVVersion()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(sichtbareUeberschriften(f.menuBar()),
+              (std::vector<std::string>{"Datei", "Einstellungen", "Datensicherung", "Archiv", "Hilfe"}));
+    EXPECT_EQ(f.werkzeuge().aktion(kBandToolBar, kWzDruck)->toolTip(), QStringLiteral("Druckvorschau (F8) ") +
+                                                                          QString::fromStdString(u.vertrag.aktDrucker));
+    EXPECT_TRUE(f.werkzeuge().aktion(kBandToolBar, kWzSichern)->isVisible());
+    for (int n = 1; n <= 16; ++n) EXPECT_TRUE(fs::exists(u.ordner.arbeitsOrdner("WR") / vorlagenSeitenName(n)));
+    // The start screen is gone, the pointer is back.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible() && w->inherits("dorvala::startup::FrmStartInfo"));
+}
+
+TEST(Fenster, LayoutModeShowsTheLayoutMenu) {
+    FORM_NOETIG("WR");
+    FensterUmgebung u("WR", "/LM");
+    Vertragsformular& f = u.oeffnen();
+    EXPECT_EQ(sichtbareUeberschriften(f.menuBar()).back(), "Talmo");
+    EXPECT_TRUE(u.feld(K::CheckBox, 0)->isVisibleTo(&f));
+}
+
+TEST(Fenster, InterimSaveOffHidesTheToolbarButtonsOnly) {
+    FORM_NOETIG("WR");
+    FensterUmgebung u("WR", {}, {"[BENUTZER]", "Zwischenspeicherung=0"});
+    Vertragsformular& f = u.oeffnen();
+    EXPECT_FALSE(f.werkzeuge().aktion(kBandToolBar, kWzSichern)->isVisible());
+    EXPECT_FALSE(f.werkzeuge().aktion(kBandToolBar, kWzOeffnen)->isVisible());
+    EXPECT_TRUE(f.werkzeuge().aktion(kBandDatei, kWzSichern)->isVisible());
+    // F7 still reaches SAVE.
+    QTest::keyClick(u.feld(K::TextBox, 0), Qt::Key_F7);
+    EXPECT_EQ(u.befehle, std::vector<std::string>{"SAVE"});
+}
+
+TEST(Fenster, TabClicksSwitchPagesAndFocusTheFirstField) {
+    FORM_NOETIG("WR");
+    FensterUmgebung u;
+    Vertragsformular& f = u.oeffnen();
+
+    tabKlicken(f, 2);
+    EXPECT_EQ(f.tabFeld()->leiste()->currentIndex(), 2);
+    EXPECT_TRUE(f.panel(2)->isVisible());
+    EXPECT_FALSE(f.panel(0)->isVisible());
+    EXPECT_EQ(f.logik().zustand().aktSeite, 3);
+    EXPECT_TRUE(u.feld(K::ComboBox, 200)->hasFocus() || u.feld(K::ComboBox, 200)->isAncestorOf(QApplication::focusWidget()));
+
+    tabKlicken(f, 6);
+    EXPECT_TRUE(u.feld(K::CheckBox, 603)->hasFocus());
+
+    // The tab already shown: the page stays, the focus goes to its first field.
+    u.feld(K::CheckBox, 603)->nextInFocusChain()->setFocus();
+    tabKlicken(f, 6);
+    EXPECT_TRUE(f.panel(6)->isVisible());
+    EXPECT_TRUE(u.feld(K::CheckBox, 603)->hasFocus());
+}
+
+TEST(Fenster, ARefusedValueKeepsItsPageAndFocus) {
+    FORM_NOETIG("WR");
+    FensterUmgebung u;
+    Vertragsformular& f = u.oeffnen();
+    QWidget* feld0 = u.feld(K::TextBox, 0);
+    ASSERT_TRUE(feld0->hasFocus());
+    int pruefungen = 0;
+    f.setzeFeldPruefung([&](QWidget* verlassen, QWidget*) {
+        ++pruefungen;
+        return verlassen != feld0;
+    });
+    tabKlicken(f, 3);
+    EXPECT_EQ(pruefungen, 1);
+    EXPECT_EQ(f.tabFeld()->leiste()->currentIndex(), 0);
+    EXPECT_TRUE(f.panel(0)->isVisible());
+    EXPECT_FALSE(f.panel(3)->isVisible());
+    EXPECT_TRUE(feld0->hasFocus());
+
+    // Accepted: one check, and the page changes.
+    f.setzeFeldPruefung([&](QWidget*, QWidget*) {
+        ++pruefungen;
+        return true;
+    });
+    tabKlicken(f, 3);
+    EXPECT_EQ(pruefungen, 2);
+    EXPECT_TRUE(f.panel(3)->isVisible());
+    EXPECT_TRUE(u.feld(K::TextBox, 300)->hasFocus());
+}
+
+TEST(Fenster, FunctionKeysWithRealKeyPresses) {
+    FORM_NOETIG("WR");
+    FensterUmgebung u;
+    Vertragsformular& f = u.oeffnen();
+    QWidget* feld = u.feld(K::TextBox, 0);
+    TastenZaehler imFeld;
+    feld->installEventFilter(&imFeld);
+
+    // F8 with DRUCK disabled: nothing runs, the field sees nothing.
+    f.logik().steuerung().TB_Set(";HELP;NEW;");
+    QTest::keyClick(feld, Qt::Key_F8);
+    EXPECT_TRUE(u.befehle.empty());
+    // F3 is swallowed.
+    QTest::keyClick(feld, Qt::Key_F3);
+    EXPECT_TRUE(imFeld.tasten.empty());
+
+    // Ctrl+F8 is F8.
+    f.logik().steuerung().TB_Set(kBefehlsListe);
+    QTest::keyClick(feld, Qt::Key_F8, Qt::ControlModifier);
+    QTest::keyClick(feld, Qt::Key_F8);
+    QTest::keyClick(feld, Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(u.befehle, (std::vector<std::string>{"DRUCK", "DRUCK", "DRUCK"}));
+    EXPECT_TRUE(imFeld.tasten.empty());
+
+    // F1: the help file; other keys reach the field.
+    QTest::keyClick(feld, Qt::Key_F1);
+    ASSERT_EQ(u.tp.desktop.dateien().size(), 1u);
+    EXPECT_EQ(u.tp.desktop.dateien()[0], u.ordner.pfad() / "WR" / "pdfhlpKLV.pdf");
+    QTest::keyClick(feld, Qt::Key_X);
+    EXPECT_EQ(imFeld.tasten, std::vector<int>{Qt::Key_X});
+    EXPECT_EQ(qobject_cast<QLineEdit*>(feld)->text(), QStringLiteral("Hanna Beispielx"));
+    feld->removeEventFilter(&imFeld);
+}
+
+TEST(Fenster, AUserCloseWithChangesAsksAndNoKeepsTheWindow) {
+    FORM_NOETIG("WR");
+    FensterUmgebung u;
+    Vertragsformular& f = u.oeffnen();
+    u.vertrag.datenGeaendert = true;
+    u.tp.meldungen.antworten(Antwort::Nein);
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(u.tp.meldungen.letzte().titel, "Programm beenden");
+    EXPECT_TRUE(u.vertrag.druckWerte.has_value());
+    EXPECT_TRUE(u.vertrag.datenGeaendert);
+
+    u.tp.meldungen.antworten(Antwort::Ja);
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(u.vertrag.druckWerte.has_value());
+    EXPECT_EQ(u.vertrag.aktivesFenster, nullptr);
+    EXPECT_TRUE(warten([&] { return u.form.isNull(); }));
+    EXPECT_EQ(u.tp.meldungen.unerwartet(), 0);
+}
+
+TEST(Fenster, AUserCloseWithoutChangesAsksNothing) {
+    FORM_NOETIG("WR");
+    FensterUmgebung u;
+    Vertragsformular& f = u.oeffnen();
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
+}
+
+TEST(Fenster, EndAsksNothingTwice) {
+    FORM_NOETIG("WR");
+    for (bool perTaste : {false, true}) {
+        SCOPED_TRACE(perTaste ? "F12" : "Ende");
+        FensterUmgebung u;
+        Vertragsformular& f = u.oeffnen();
+        u.vertrag.datenGeaendert = true;
+        u.tp.meldungen.antworten(Antwort::Ja);
+        if (perTaste) QTest::keyClick(u.feld(K::TextBox, 0), Qt::Key_F12);
+        else f.werkzeuge().aktion(kBandToolBar, kWzEnde)->trigger();
+        EXPECT_TRUE(warten([&] { return u.form.isNull(); }));
+        EXPECT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+        EXPECT_EQ(u.tp.meldungen.unerwartet(), 0);
+        EXPECT_TRUE(u.befehle.empty());
+    }
+}
+
+TEST(Fenster, AFailedLoadClosesAtItsFirstActivationWithoutAsking) {
+    FORM_NOETIG("WR");
+    FensterUmgebung u;
+    fs::create_directories(u.ordner.pfad() / "WR" / "Archiv.ini");
+    u.oeffnen();
+    EXPECT_TRUE(warten([&] { return u.form.isNull(); }));
+    // Only the error text of the load; no closing question.
+    EXPECT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(u.tp.meldungen.letzte().knoepfe, platform::Knoepfe::OK);
+}
+
+TEST(Fenster, AnEarlyStopLeavesNoPageAndRefusesPrinting) {
+    FORM_NOETIG("WR");
+    FensterUmgebung u;
+    fs::remove(u.ordner.pfad() / "WR" / "WRseite007.crq");
+    Vertragsformular& f = u.oeffnen();
+    EXPECT_EQ(f.logik().zustand().ergebnis, LadeErgebnis::FruehGestoppt);
+    EXPECT_TRUE(f.isVisible());
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(f.panel(i)->isVisible());
+    f.werkzeuge().aktion(kBandToolBar, kWzDruck)->trigger();
+    QTest::keyClick(&f, Qt::Key_F8);
+    EXPECT_TRUE(u.befehle.empty());
+    // A click on the selected tab shows its page.
+    tabKlicken(f, 0);
+    EXPECT_TRUE(f.panel(0)->isVisible());
+}
+
+TEST(Fenster, ActivationFollowsOwnDialogsOnly) {
+    FORM_NOETIG("WR");
+    FensterUmgebung u;
+    Vertragsformular& f = u.oeffnen();
+    QWidget* feld1 = u.feld(K::TextBox, 1);
+    feld1->setFocus();
+    ASSERT_TRUE(warten([&] { return feld1->hasFocus(); }));
+
+    // A message box and a window that shows without taking the focus: no activation.
+    {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("T"), QStringLiteral("Text"), QMessageBox::Ok, &f);
+        box.show();
+        warten([&] { return box.isVisible(); });
+        box.hide();
+        QWidget hinweis(nullptr, Qt::ToolTip);
+        hinweis.setAttribute(Qt::WA_ShowWithoutActivating);
+        hinweis.show();
+        hinweis.hide();
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(f.aktivierungen(), 1);
+    f.activateWindow();
+    warten([&] { return QApplication::activeWindow() == &f; });
+    EXPECT_EQ(f.aktivierungen(), 1);
+
+    // One of our own dialogs closing back to the form: activation, and on the
+    // first page the focus goes to txtM(0).
+    u.vertrag.aktDrucker = "Tinte 2";
+    {
+        QDialog dialog(&f);
+        dialog.show();
+        warten([&] { return dialog.isVisible(); });
+        dialog.hide();
+    }
+    EXPECT_TRUE(warten([&] { return f.aktivierungen() == 2; }));
+    EXPECT_EQ(f.werkzeuge().aktion(kBandToolBar, kWzDruck)->toolTip(), QStringLiteral("Druckvorschau (F8) Tinte 2"));
+    f.activateWindow();
+    EXPECT_TRUE(warten([&] { return u.feld(K::TextBox, 0)->hasFocus(); }));
+
+    // Two dialogs over each other: one activation when the last one closes.
+    {
+        QDialog a(&f), b(&f);
+        a.show();
+        b.show();
+        warten([&] { return b.isVisible(); });
+        b.hide();
+        QTest::qWait(20);
+        EXPECT_EQ(f.aktivierungen(), 2);
+        a.hide();
+    }
+    EXPECT_TRUE(warten([&] { return f.aktivierungen() == 3; }));
+}
+
+TEST(Fenster, SizingFitsTabStripAndPanels) {
+    FORM_NOETIG("WR");
+    FensterUmgebung u;
+    Vertragsformular& f = u.oeffnen();
+    f.resize(900, 650);
+    warten([&] { return f.centralWidget()->width() == 900; });
+    QWidget* flaeche = f.centralWidget();
+    EXPECT_EQ(f.tabFeld()->geometry(), QRect(0, 0, flaeche->width(), flaeche->height() - 15));
+    const QRect client = f.tabFeld()->clientRechteck();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(f.panel(i)->geometry(), QRect(client.left(), client.top() + 2, client.width(), client.height()));
+    EXPECT_EQ(f.statusLeiste()->geometry(), QRect(0, flaeche->height() - 17, flaeche->width(), 17));
+    // The design is larger than the window: the page scrolls.
+    EXPECT_GT(f.panel(0)->widget()->height(), f.panel(0)->viewport()->height());
+    EXPECT_TRUE(f.panel(0)->verticalScrollBar()->isVisible());
+    // Minimised: nothing is laid out; restored: everything is laid out again.
+    const QRect vorher = f.tabFeld()->geometry();
+    f.showMinimized();
+    if (warten([&] { return f.isMinimized(); })) {
+        f.resize(1000, 700);
+        QTest::qWait(20);
+        EXPECT_EQ(f.tabFeld()->geometry(), vorher);
+        f.showNormal();
+        EXPECT_TRUE(warten([&] { return f.tabFeld()->width() == flaeche->width(); }));
+    }
+    // Very small: the tab strip never gets a negative height.
+    f.resize(300, 40);
+    warten([&] { return f.height() <= 200; });
+    EXPECT_GE(f.tabFeld()->height(), 0);
+}
+
+TEST(Fenster, CommercialFormClosesItsHintWindowWithIt) {
+    FORM_NOETIG("GEW");
+    FensterUmgebung u("GEW");
+    Vertragsformular& f = u.oeffnen();
+    EXPECT_EQ(sichtbareUeberschriften(f.menuBar())[2], "Heizkosten Vz");
+    f.werkzeuge().hinweisZeigen(kWzVzHeizk);
+    QPointer<QWidget> hinweis = f.werkzeuge().hinweis();
+    ASSERT_TRUE(hinweis);
+    // A cancelled close leaves it open.
+    u.vertrag.datenGeaendert = true;
+    u.tp.meldungen.antworten(Antwort::Nein);
+    f.close();
+    EXPECT_TRUE(hinweis && hinweis->isVisible());
+    f.entladen();
+    EXPECT_TRUE(warten([&] { return hinweis.isNull(); }));
+}
+
+TEST(Fenster, HeatingCostEntriesAreCopiedOnFirstUseAndToggleOncePerTrigger) {
+    FORM_NOETIG("GEW");
+    FensterUmgebung u("GEW");
+    Vertragsformular& f = u.oeffnen();
+    const auto benutzer = u.ordner.benutzerDatei();
+    EXPECT_EQ(iniLesen("GEWVZHK", "VZHK402", benutzer), "-1");
+    EXPECT_EQ(iniLesen("GEWVZHK", "VZHK425", benutzer), "0");
+    QAction* eintrag = f.werkzeuge().aktion(kBandVzHeizk, "VZHK408");
+    ASSERT_NE(eintrag, nullptr);
+    EXPECT_EQ(eintrag->text(), QStringLiteral("Heizungskosten/"));
+    EXPECT_TRUE(eintrag->isChecked());
+    eintrag->trigger();
+    EXPECT_FALSE(eintrag->isChecked());
+    EXPECT_EQ(iniLesen("GEWVZHK", "VZHK408", benutzer), "0");
+    eintrag->trigger();
+    EXPECT_TRUE(eintrag->isChecked());
+    EXPECT_EQ(iniLesen("GEWVZHK", "VZHK408", benutzer), "-1");
+    EXPECT_TRUE(u.befehle.empty());
+    EXPECT_FALSE(f.logik().zustand().klicksIgnorieren);
+}
+
+TEST(Fenster, EveryTypeOpensWithItsPages) {
+    for (const char* typ : {"WR", "EFH", "EW", "GEW", "GAR"}) {
+        SCOPED_TRACE(typ);
+        if (!formFuerTyp(typ)) continue;
+        FensterUmgebung u(typ);
+        Vertragsformular& f = u.oeffnen();
+        EXPECT_EQ(f.logik().zustand().ergebnis, LadeErgebnis::Vollstaendig) << testing::PrintToString(u.tp.meldungen.texte());
+        EXPECT_EQ(f.tabFeld()->leiste()->count(), typDaten(typ)->tabAnzahl);
+        EXPECT_TRUE(u.feld(K::TextBox, 0)->hasFocus());
+    }
+}
+
+TEST(BreitenMass, Arial8At1440DpiWhateverThePrinter) {
+    QtBreitenMass mass;
+    druck::QtMetrik metrik;
+    druck::Schrift arial8;
+    arial8.name = "Arial";
+    arial8.groesse = 8.0;
+    EXPECT_DOUBLE_EQ(mass.breite("Hanna Beispiel"), metrik.breite("Hanna Beispiel", arial8));
+    EXPECT_EQ(mass.breite(""), 0.0);
+    EXPECT_GT(mass.breite("WWWW"), mass.breite("iiii"));
+    // 8 points are 160 twips high; a letter is some 50 to 150 twips wide.
+    EXPECT_GT(mass.breite("M"), 50.0);
+    EXPECT_LT(mass.breite("M"), 200.0);
+    EXPECT_TRUE(passtInBreite(mass, "Lindenweg 3", 40, kLenFaktor));
+    EXPECT_FALSE(passtInBreite(mass, "Lindenweg 3", 2, kLenFaktor));
+}
+
+TEST(Fabrik, OpensTheChosenTypeOrHandsOverToTheStandIn) {
+    FORM_NOETIG("WR");
+    FensterUmgebung u;
+    struct Ersatz : startup::VertragsformularFabrik {
+        std::vector<std::string> typen;
+        bool oeffnen(startup::StartZustand&, std::string_view t) override {
+            typen.emplace_back(t);
+            return false;
+        }
+    } ersatz;
+    VertragsFabrik fabrik(u.vertrag, u.tp.plattform, "", &ersatz);
+    EXPECT_FALSE(fabrik.oeffnen(u.start, "XY"));
+    EXPECT_EQ(ersatz.typen, std::vector<std::string>{"XY"});
+
+    ASSERT_TRUE(fabrik.oeffnen(u.start, "WR"));
+    QPointer<Vertragsformular> f = fabrik.formular();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(warten([&] { return f->aktivierungen() == 1; }));
+    EXPECT_TRUE(f->testAttribute(Qt::WA_DeleteOnClose));
+    f->close();
+    EXPECT_TRUE(warten([&] { return f.isNull(); }));
+}
+
+}  // namespace
+}  // namespace dorvala::contract

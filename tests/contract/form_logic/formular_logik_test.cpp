@@ -1,0 +1,645 @@
+// The life of a contract form without its window: load, activation, keys,
+// closing, END and pages, on the real form designs and the shipped files.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contract/commands/vzhk_menue.h"
+#include "contract/form_logic/formular_logik.h"
+#include "contract/form_logic/seiten_vorbereiten.h"
+#include "contract/types/form_def.h"
+#include "core/fehler.h"
+#include "core/ini.h"
+#include "contract/form_logic/fake_huelle.h"
+#include "contract/form_logic/programm_ordner.h"
+#include "platform/ports/testing/test_plattform.h"
+
+namespace dorvala::contract {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Antwort;
+using platform::testing::TestPlattform;
+using testlogik::FakeHuelle;
+using testlogik::ProgrammOrdner;
+using K = ControlKind;
+
+struct Formular {
+    TestPlattform tp;
+    startup::StartZustand start;
+    VertragsZustand vertrag;
+    std::unique_ptr<FormModel> model;
+    FakeHuelle huelle;
+    std::unique_ptr<VertragsformularLogik> logik;
+    std::vector<std::string> befehle;
+
+    Formular(const ProgrammOrdner& ordner, const std::string& typ, std::string kommandozeile = {}) {
+        testlogik::okBoxenBeantworten(tp.meldungen);
+        start.programmOrdner = ordner.pfad();
+        start.benutzerDatei = ordner.benutzerDatei();
+        start.ovGruppe = "KLV";
+        start.hilfePdf = "pdfhlpKLV.pdf";
+        start.mkVermieterZeile1 = "Hanna Beispiel";
+        start.mkVermieterZeile2 = "Lindenweg 3, 12345 Musterstadt";
+        start.zahlungAn = start.mkVermieterZeile1;
+        start.vermieterBLZ = "10020030";
+        start.vermieterBankname = "Musterbank";
+        start.vermieterKontoNr = "4711";
+        start.vermieterIBAN = "DE02100200300000004711";
+        start.vermieterBIC = "MUSTDEBBXXX";
+        start.mvArt = typ;
+        model = std::make_unique<FormModel>(*formFuerTyp(typ));
+        logik = std::make_unique<VertragsformularLogik>(
+            *model, *typDaten(typ), FormularUmgebung{start, vertrag, tp.plattform, std::move(kommandozeile)}, huelle);
+        logik->setzeVerteiler([this](std::string_view b) { befehle.emplace_back(b); });
+    }
+
+    const FormElement& el(K art, int index) const { return model->element(*model->finden(art, index)); }
+    std::string text(int index) const { return el(K::TextBox, index).text; }
+    const Werkzeug& werkzeug(std::string_view band, std::string_view name) const {
+        return logik->leiste().werkzeug(*logik->leiste().eintrag(band, name));
+    }
+    const Werkzeug& bibliothek(std::string_view name) const {
+        return logik->leiste().werkzeug(*logik->leiste().bibliotheksWerkzeug(name));
+    }
+};
+
+bool formDa(const char* typ) { return formFuerTyp(typ) != nullptr; }
+#define FORM_NOETIG(typ) \
+    if (!formDa(typ)) GTEST_SKIP() << "form " typ " not built yet"
+
+// A program folder with Benutzer.txt and the shipped files of the type.
+std::unique_ptr<ProgrammOrdner> installiert(const std::string& typ, std::initializer_list<std::string_view> benutzer = {}) {
+    auto o = std::make_unique<ProgrammOrdner>();
+    o->benutzer(benutzer);
+    o->typAusDist(typ);
+    return o;
+}
+
+TEST(FormularLaden, CompleteLoadOfTheResidentialForm) {
+    FORM_NOETIG("WR");
+    auto o = installiert("WR");
+    Formular f(*o, "WR");
+    EXPECT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig);
+    EXPECT_TRUE(f.tp.meldungen.gezeigt().empty());
+
+    EXPECT_EQ(f.huelle.protokoll, (std::vector<std::string>{"start:Formular Nr. 010.02/16",
+                                                            "platz:0,0,8610,11880", "panel:0:1", "start-ende"}));
+    const VertragsZustand& v = f.vertrag;
+    EXPECT_EQ(v.paramDatei, o->pfad() / "WR" / "WRprgparam.txt");
+    EXPECT_EQ(v.archivDatei, o->pfad() / "WR" / "Archiv.txt");
+    EXPECT_EQ(v.vertragsNrText, "Formular Nr. 010.02/16");
+    EXPECT_EQ(v.obererRand, 0.0f);
+    EXPECT_EQ(v.linkerRand, 0.0f);
+    EXPECT_EQ(v.zeilenAbstand, 4.0f);
+    EXPECT_EQ(v.seitenAnzahl, 16);
+    EXPECT_EQ(v.vorlagenPfad, o->arbeitsOrdner("WR"));
+    EXPECT_EQ(v.waehrung, "EUR");
+    EXPECT_EQ(v.aktDrucker, "Laser 1");
+    EXPECT_EQ(v.stdDrucker, "Laser 1");
+    EXPECT_FALSE(v.layoutModus);
+    ASSERT_TRUE(v.druckWerte.has_value());
+    EXPECT_EQ(v.druckWerte->anzahl(), 0u);
+    EXPECT_FALSE(v.datenGeaendert);
+    EXPECT_FALSE(v.ladenLaeuft);
+
+    const FormZustand& z = f.logik->zustand();
+    EXPECT_FALSE(z.ladenFehlgeschlagen);
+    EXPECT_TRUE(z.druckErlaubt);
+    EXPECT_EQ(z.befehlsListe, ";HELP;NEW;DRUCK;OPEN;END;SAVE;MV_VORL;DR_EINR;");
+    EXPECT_EQ(z.inWorten, 1);
+    EXPECT_EQ(z.wortFuer('5'), "fünf");
+    EXPECT_EQ(z.wortFuer(','), "Komma");
+    EXPECT_EQ(z.mvVersionText, " Mietvertrag-Stand 02/16");
+    EXPECT_EQ(z.aktSeite, 1);
+    EXPECT_FALSE(z.seitenWechselSperre);
+    EXPECT_EQ(z.letzterComboIndex, -1);
+    EXPECT_FALSE(z.klicksIgnorieren);
+
+    EXPECT_EQ(f.text(91), "Stand 02/16");
+    EXPECT_EQ(f.text(93), copyrightText("WR"));
+    for (int seite = 0; seite < 8; ++seite) EXPECT_FALSE(f.el(K::CheckBox, seite * 100).sichtbar) << seite;
+    EXPECT_FALSE(f.werkzeug(kBandMenue, kWzTalmo).sichtbar);
+    EXPECT_FALSE(f.werkzeug(kBandToolBar, kWzSichern).sichtbar);
+    EXPECT_FALSE(f.werkzeug(kBandToolBar, kWzOeffnen).sichtbar);
+    EXPECT_EQ(f.logik->leiste().band(kBandVzHeizk)->eintraege.size(), 23u);
+    EXPECT_EQ(iniLesen("WRVZHK", "VZHK423", o->benutzerDatei()), "0");
+    // The distribution keys of the parameter file.
+    EXPECT_EQ(f.el(K::ComboBox, 401).eintraege.front(), "Wohnfläche");
+
+    for (int n = 1; n <= 16; ++n) EXPECT_TRUE(fs::exists(o->arbeitsOrdner("WR") / vorlagenSeitenName(n))) << n;
+    EXPECT_FALSE(fs::exists(o->arbeitsOrdner("WR") / "seite017.mvq"));
+    EXPECT_FALSE(f.tp.sanduhr.aktiv());
+    EXPECT_GE(f.tp.sanduhr.beginne(), 1);
+}
+
+// Prefill per type: the fields and the values they receive.
+TEST(FormularLaden, PrefillPerType) {
+    struct Fall {
+        const char* typ;
+        std::vector<std::pair<int, std::string>> felder;
+        std::vector<int> leer;  // fields the type does not fill
+    };
+    const std::string z1 = "Hanna Beispiel", z2 = "Lindenweg 3, 12345 Musterstadt", blz = "10020030",
+                      bank = "Musterbank", konto = "4711", iban = "DE02100200300000004711", bic = "MUSTDEBBXXX";
+    const Fall faelle[] = {
+        {"WR", {{0, z1}, {1, z2}, {307, blz}, {308, bank}, {309, konto}, {313, z1}, {319, iban}, {320, bic}}, {}},
+        {"EFH", {{0, z1}, {1, z2}, {307, blz}, {308, bank}, {309, konto}, {317, z1}, {319, iban}, {320, bic}}, {}},
+        {"EW", {{0, z1}, {1, z2}, {307, blz}, {308, bank}, {309, konto}, {316, z1}, {319, iban}, {320, bic}}, {}},
+        {"GEW", {{0, z1}, {1, z2}, {316, bank}, {308, z1}, {319, iban}, {320, bic}}, {307, 309}},
+        {"GAR", {{0, z1}, {1, z2}, {204, blz}, {205, bank}, {206, konto}, {211, z1}, {212, iban}, {213, bic}}, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.typ);
+        if (!formDa(fall.typ)) continue;
+        auto o = installiert(fall.typ);
+        Formular f(*o, fall.typ);
+        ASSERT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig) << ::testing::PrintToString(f.tp.meldungen.texte());
+        for (const auto& [index, wert] : fall.felder) EXPECT_EQ(f.text(index), wert) << index;
+        for (int index : fall.leer) {
+            if (f.model->finden(K::TextBox, index)) {
+                EXPECT_NE(f.text(index), blz) << index;
+            }
+        }
+        EXPECT_FALSE(f.vertrag.datenGeaendert);
+        EXPECT_EQ(f.vertrag.seitenAnzahl, typDaten(fall.typ)->seitenAnzahl);
+        EXPECT_TRUE(fs::exists(o->arbeitsOrdner(fall.typ) / vorlagenSeitenName(f.vertrag.seitenAnzahl)));
+    }
+}
+
+TEST(FormularLaden, CommercialFormDisablesTheManualTotals) {
+    FORM_NOETIG("GEW");
+    auto o = installiert("GEW");
+    Formular f(*o, "GEW");
+    ASSERT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig);
+    EXPECT_FALSE(f.el(K::TextBox, 426).aktiv);
+    EXPECT_FALSE(f.el(K::TextBox, 427).aktiv);
+    EXPECT_EQ(f.logik->leiste().band(kBandVzHeizk)->eintraege.size(), 25u);
+    EXPECT_TRUE(vzhkAngehakt(f.logik->leiste(), 408));
+    EXPECT_FALSE(vzhkAngehakt(f.logik->leiste(), 401));
+}
+
+TEST(FormularLaden, GarageFormHasTimeUnitsAndNoHeatingMenu) {
+    FORM_NOETIG("GAR");
+    auto o = installiert("GAR");
+    Formular f(*o, "GAR");
+    ASSERT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig);
+    for (int index : {102, 103})
+        EXPECT_EQ(f.el(K::ComboBox, index).eintraege, (std::vector<std::string>{"Monat(e)", "Jahr(e)"}));
+    EXPECT_EQ(f.logik->leiste().band(kBandVzHeizk), nullptr);
+    EXPECT_EQ(iniLesen("GARVZHK", "VZHK401", o->benutzerDatei()), "");
+    for (int seite = 0; seite < 4; ++seite) EXPECT_FALSE(f.el(K::CheckBox, seite * 100).sichtbar);
+}
+
+TEST(FormularLaden, MissingParameterFileStopsEarlyWithDefaults) {
+    FORM_NOETIG("WR");
+    ProgrammOrdner o;
+    o.benutzer();
+    Formular f(o, "WR");
+    EXPECT_EQ(f.logik->laden(), LadeErgebnis::FruehGestoppt);
+    EXPECT_EQ(f.tp.meldungen.texte(),
+              (std::vector<std::string>{
+                  "Fehler beim Laden des Programms (Prozedur: FelderLaden) Fehler:53 Datei nicht gefunden"}));
+    const VertragsZustand& v = f.vertrag;
+    EXPECT_EQ(v.obererRand, 0.0f);
+    EXPECT_EQ(v.zeilenAbstand, 4.0f);
+    EXPECT_EQ(v.waehrung, "EUR");
+    EXPECT_EQ(v.vertragsNrText, "");
+    EXPECT_EQ(v.vorlagenPfad, o.pfad());
+    EXPECT_FALSE(v.druckWerte.has_value());
+    EXPECT_TRUE(v.datenGeaendert);
+    const FormZustand& z = f.logik->zustand();
+    EXPECT_FALSE(z.ladenFehlgeschlagen);
+    EXPECT_EQ(z.inWorten, 0);
+    for (int c = 44; c <= 57; ++c) EXPECT_EQ(z.wortFuer(c), "");
+    EXPECT_EQ(z.aktSeite, 0);
+    EXPECT_EQ(f.text(0), "");
+    EXPECT_TRUE(f.huelle.mit("panel").empty());
+    EXPECT_EQ(f.huelle.protokoll.back(), "start-ende");
+    // The print command stays refused: by its key and by its button.
+    EXPECT_FALSE(z.druckErlaubt);
+    EXPECT_EQ(z.befehlsListe, ";HELP;NEW;OPEN;END;SAVE;MV_VORL;DR_EINR;");
+    f.logik->aktivieren();
+    EXPECT_FALSE(f.bibliothek(kWzDruck).aktiv);
+    EXPECT_TRUE(f.logik->tasteGedrueckt(kTasteF8));
+    f.logik->steuerung().werkzeugKlick(*f.logik->leiste().eintrag(kBandToolBar, kWzDruck));
+    EXPECT_TRUE(f.befehle.empty());
+    // The first tab click shows page 1, the selected tab included.
+    f.huelle.protokoll.clear();
+    f.logik->tabKlick();
+    EXPECT_EQ(f.huelle.protokoll, (std::vector<std::string>{"panel:0:1", "fokus:T0"}));
+    // A user close asks (the footer fields counted as a change); Ja closes
+    // without the print values that were never made.
+    f.tp.meldungen.antworten(Antwort::Ja);
+    EXPECT_TRUE(f.logik->schliessenAnfrage(SchliessGrund::Benutzer));
+    EXPECT_EQ(f.tp.meldungen.letzte().titel, "Programm beenden");
+    EXPECT_EQ(f.tp.meldungen.unerwartet(), 0);
+}
+
+TEST(FormularLaden, FailedTemplatesStopEarlyAfterTheFieldRecords) {
+    FORM_NOETIG("WR");
+    ProgrammOrdner o;
+    o.benutzer();
+    o.zeilen("WR/WRprgparam.txt", {"[PARAM]", "WAEHRUNG=CHF", "[VBFELDER]"});
+    Formular f(o, "WR");
+    EXPECT_EQ(f.logik->laden(), LadeErgebnis::FruehGestoppt);
+    ASSERT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(f.tp.meldungen.letzte().text,
+              "Fehler beim Lesen von WINDIR. Fehler:53 Datei nicht gefunden. Bitte Meldung an die Brisvane GmbH.");
+    EXPECT_EQ(f.vertrag.vorlagenPfad, o.arbeitsOrdner("WR"));
+    EXPECT_EQ(f.vertrag.waehrung, "CHF");
+    EXPECT_FALSE(f.vertrag.druckWerte.has_value());
+    EXPECT_FALSE(f.logik->zustand().druckErlaubt);
+    EXPECT_TRUE(f.huelle.mit("panel").empty());
+}
+
+TEST(FormularLaden, RunTimeErrorFailsTheLoadAndActivationCloses) {
+    FORM_NOETIG("WR");
+    auto o = installiert("WR");
+    fs::create_directories(o->pfad() / "WR" / "Archiv.ini");  // cannot be copied
+    Formular f(*o, "WR");
+    bool startOffenBeiMeldung = false;
+    f.tp.meldungen.reaktion = [&](const platform::Meldung&) -> std::optional<Antwort> {
+        startOffenBeiMeldung = f.huelle.startBildschirmOffen;
+        return Antwort::OK;
+    };
+    EXPECT_EQ(f.logik->laden(), LadeErgebnis::Fehlgeschlagen);
+    EXPECT_TRUE(f.logik->zustand().ladenFehlgeschlagen);
+    ASSERT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(f.tp.meldungen.letzte().text, fehlerText(kFehlerPfadDatei));
+    EXPECT_EQ(f.tp.meldungen.letzte().titel, "");
+    EXPECT_TRUE(startOffenBeiMeldung);
+    EXPECT_FALSE(f.huelle.startBildschirmOffen);
+    EXPECT_FALSE(f.tp.sanduhr.aktiv());
+    // Steps before the error stay done; the rest did not run.
+    EXPECT_EQ(f.vertrag.paramDatei, o->pfad() / "WR" / "WRprgparam.txt");
+    EXPECT_EQ(f.vertrag.seitenAnzahl, 0);
+
+    f.logik->aktivieren();
+    EXPECT_EQ(f.huelle.entladen_, 1);
+    EXPECT_EQ(f.vertrag.aktivesFenster, nullptr);
+    EXPECT_TRUE(f.logik->schliessenAnfrage(SchliessGrund::Programm));
+    EXPECT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
+}
+
+TEST(FormularLaden, AmountInWordsSettings) {
+    FORM_NOETIG("WR");
+    struct Fall {
+        const char* zeile;  // nullptr: key missing
+        int inWorten;
+    };
+    const Fall faelle[] = {{nullptr, 0}, {"INWORTEN=1", 1}, {"INWORTEN=2", 2}, {"INWORTEN=abc", 0},
+                           {"INWORTEN=2.5", 2}, {"INWORTEN=3.5", 4}, {"INWORTEN= 1x", 1}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile ? fall.zeile : "(fehlt)");
+        ProgrammOrdner o;
+        o.benutzer();
+        o.seiten("WR", 16);
+        if (fall.zeile) o.zeilen("WR/WRprgparam.txt", {"[FRMMAIN_WR]", fall.zeile, "INWTYP1=k;m;p"});
+        else o.zeilen("WR/WRprgparam.txt", {"[FRMMAIN_WR]", "INWTYP1=0;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15"});
+        Formular f(o, "WR");
+        f.logik->laden();
+        const FormZustand& z = f.logik->zustand();
+        EXPECT_EQ(z.inWorten, fall.inWorten);
+        if (fall.zeile) {
+            EXPECT_EQ(z.wortFuer(','), "k");
+            EXPECT_EQ(z.wortFuer('-'), "m");
+            EXPECT_EQ(z.wortFuer('.'), "p");
+            EXPECT_EQ(z.wortFuer('/'), "");
+            EXPECT_EQ(z.wortFuer('9'), "");
+        } else {
+            EXPECT_EQ(z.wortFuer(','), "0");
+            EXPECT_EQ(z.wortFuer('9'), "13");
+        }
+    }
+}
+
+TEST(FormularLaden, PrinterNames) {
+    FORM_NOETIG("WR");
+    struct Fall {
+        const char* drucker;       // [PARAM] DRUCKER of Benutzer.txt
+        const char* standard;      // the default printer
+        const char* akt;
+    };
+    const Fall faelle[] = {{"DRUCKER=", "Laser 1", "Laser 1"},
+                           {"DRUCKER=Büro-Drucker", "Laser 1", "Büro-Drucker"},
+                           {"DRUCKER=", "", ""}};
+    for (const Fall& fall : faelle) {
+        auto o = installiert("WR", {fall.drucker});
+        Formular f(*o, "WR");
+        f.huelle.drucker = fall.standard;
+        ASSERT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig);
+        EXPECT_EQ(f.vertrag.aktDrucker, fall.akt);
+        EXPECT_EQ(f.vertrag.stdDrucker, fall.standard);
+        // Activation works without any printer; the factor is fixed.
+        f.logik->aktivieren();
+        EXPECT_EQ(f.werkzeug(kBandToolBar, kWzDruck).tipp, std::string("Druckvorschau (F8) ") + fall.akt);
+        EXPECT_DOUBLE_EQ(f.vertrag.lenFaktor, 46.56);
+    }
+}
+
+TEST(FormularLaden, LayoutModeSwitch) {
+    FORM_NOETIG("WR");
+    struct Fall {
+        const char* kommandozeile;
+        bool layout;
+    };
+    const Fall faelle[] = {{"", false}, {"/LM", true}, {"/lm", false}, {"/LMX", true}, {"/encMV /LM", true},
+                           {"x/Lm", false}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.kommandozeile);
+        auto o = installiert("WR");
+        Formular f(*o, "WR", fall.kommandozeile);
+        f.logik->laden();
+        EXPECT_EQ(f.vertrag.layoutModus, fall.layout);
+        EXPECT_EQ(f.logik->kontext().layoutModus, fall.layout);
+        EXPECT_EQ(f.el(K::CheckBox, 0).sichtbar, fall.layout);
+        EXPECT_EQ(f.el(K::CheckBox, 700).sichtbar, fall.layout);
+        EXPECT_EQ(f.werkzeug(kBandMenue, kWzTalmo).sichtbar, fall.layout);
+    }
+}
+
+TEST(FormularLaden, InterimSaveSwitch) {
+    FORM_NOETIG("WR");
+    struct Fall {
+        const char* zeile;
+        bool an;
+    };
+    const Fall faelle[] = {{"", false},
+                           {"Zwischenspeicherung=", false},
+                           {"Zwischenspeicherung=0", false},
+                           {"Zwischenspeicherung=Ja", false},
+                           {"Zwischenspeicherung=-1", true},
+                           {"Zwischenspeicherung= -1 /* an */", true}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        auto o = installiert("WR", {"[BENUTZER]", fall.zeile});
+        Formular f(*o, "WR");
+        ASSERT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig);
+        EXPECT_EQ(f.logik->zustand().zwischenspeicherungBeimStart, fall.an);
+        EXPECT_EQ(f.werkzeug(kBandToolBar, kWzSichern).sichtbar, fall.an);
+        EXPECT_EQ(f.werkzeug(kBandToolBar, kWzOeffnen).sichtbar, fall.an);
+        // The "Datei" menu keeps both; the list keeps both names.
+        EXPECT_TRUE(f.werkzeug(kBandDatei, kWzSichern).sichtbar);
+        EXPECT_NE(f.logik->zustand().befehlsListe.find(";SAVE;"), std::string::npos);
+    }
+}
+
+TEST(ArchivUebernahme, FourCases) {
+    struct Fall {
+        const char* ini;   // nullptr: absent
+        const char* txt;
+        const char* txtDanach;
+        const char* bak;
+    };
+    const Fall faelle[] = {
+        {"alt", nullptr, "alt", nullptr},
+        {"alt", "aktuell", "alt", "aktuell"},
+        {nullptr, "aktuell", "aktuell", nullptr},
+        {nullptr, nullptr, nullptr, nullptr},
+    };
+    for (const Fall& fall : faelle) {
+        ProgrammOrdner o;
+        if (fall.ini) o.schreiben("WR/Archiv.ini", fall.ini);
+        if (fall.txt) o.schreiben("WR/Archiv.txt", fall.txt);
+        fs::create_directories(o.pfad() / "WR");
+        archivUebernehmen(o.pfad() / "WR" / "Archiv.ini", o.pfad() / "WR" / "Archiv.txt");
+        EXPECT_FALSE(fs::exists(o.pfad() / "WR" / "Archiv.ini"));
+        EXPECT_EQ(o.lesen("WR/Archiv.txt"), fall.txtDanach ? std::optional<std::string>(fall.txtDanach) : std::nullopt);
+        EXPECT_EQ(o.lesen("WR/Archiv.txt.bak"), fall.bak ? std::optional<std::string>(fall.bak) : std::nullopt);
+    }
+}
+
+TEST(ArchivUebernahme, AFailedDeleteOfTheOldFileDoesNotFail) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may delete in a read-only folder";
+    ProgrammOrdner o;
+    o.schreiben("WR/alt/Archiv.ini", "alt");
+    ::chmod((o.pfad() / "WR" / "alt").c_str(), 0500);
+    EXPECT_NO_THROW(archivUebernehmen(o.pfad() / "WR" / "alt" / "Archiv.ini", o.pfad() / "WR" / "Archiv.txt"));
+    EXPECT_EQ(o.lesen("WR/Archiv.txt"), "alt");
+}
+
+TEST(ArchivUebernahme, TheLoadTakesTheOldFileOver) {
+    FORM_NOETIG("WR");
+    auto o = installiert("WR");
+    o->schreiben("WR/Archiv.ini", "[MVFELDER]\r\n");
+    Formular f(*o, "WR");
+    EXPECT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig);
+    EXPECT_EQ(o->lesen("WR/Archiv.txt"), "[MVFELDER]\r\n");
+    EXPECT_FALSE(fs::exists(o->pfad() / "WR" / "Archiv.ini"));
+}
+
+struct Geladen : ::testing::Test {
+    std::unique_ptr<ProgrammOrdner> o;
+    std::unique_ptr<Formular> f;
+    void SetUp() override {
+        if (!formDa("WR")) GTEST_SKIP() << "form WR not built yet";
+        o = installiert("WR");
+        f = std::make_unique<Formular>(*o, "WR");
+        ASSERT_EQ(f->logik->laden(), LadeErgebnis::Vollstaendig);
+        f->huelle.protokoll.clear();
+    }
+};
+
+TEST_F(Geladen, ActivationEnablesToolsSetsTheTipAndFocusesTheFirstField) {
+    f->logik->aktivieren();
+    EXPECT_EQ(f->vertrag.aktivesFenster, &f->huelle);
+    EXPECT_EQ(f->huelle.protokoll, std::vector<std::string>{"fokus:T0"});
+    for (auto name : {"NEW", "OPEN", "SAVE", "DRUCK", "DR_EINR", "END", "HELP"}) EXPECT_TRUE(f->bibliothek(name).aktiv) << name;
+    for (auto name : {"VORSCHAU", "CANCEL", "SUCHE"}) EXPECT_FALSE(f->bibliothek(name).aktiv) << name;
+    EXPECT_EQ(f->werkzeug(kBandToolBar, kWzDruck).tipp, "Druckvorschau (F8) Laser 1");
+    EXPECT_DOUBLE_EQ(f->vertrag.lenFaktor, kLenFaktor);
+
+    // Another printer chosen meanwhile: the tip follows, the factor does not.
+    f->vertrag.aktDrucker = "Tinte 2";
+    f->huelle.tab = 2;
+    f->huelle.protokoll.clear();
+    f->logik->aktivieren();
+    EXPECT_EQ(f->werkzeug(kBandToolBar, kWzDruck).tipp, "Druckvorschau (F8) Tinte 2");
+    EXPECT_DOUBLE_EQ(f->vertrag.lenFaktor, kLenFaktor);
+    EXPECT_TRUE(f->huelle.protokoll.empty());  // second tab: the focus stays
+
+    f->huelle.tab = 1;
+    f->model->setzeAktiv(*f->model->finden(K::TextBox, 0), false);  // after a real print
+    f->logik->aktivieren();
+    EXPECT_TRUE(f->huelle.protokoll.empty());
+}
+
+TEST_F(Geladen, FunctionKeys) {
+    f->logik->aktivieren();
+    struct Fall {
+        int code;
+        int umschalt;
+        bool verbraucht;
+        std::vector<std::string> befehle;
+    };
+    const Fall faelle[] = {
+        {kTasteF5, kUmschaltKeine, true, {"NEW"}},
+        {kTasteF6, kUmschaltKeine, true, {"OPEN"}},
+        {kTasteF7, kUmschaltKeine, true, {"SAVE"}},
+        {kTasteF8, kUmschaltKeine, true, {"DRUCK"}},
+        {kTasteF8, kUmschaltStrg, true, {"DRUCK"}},
+        {kTasteF8, kUmschaltShift, true, {"DRUCK"}},
+        {kTasteF9, kUmschaltKeine, true, {"DR_EINR"}},
+        {kTasteF2, kUmschaltKeine, true, {}},
+        {kTasteF3, kUmschaltKeine, true, {}},
+        {kTasteF4, kUmschaltKeine, true, {}},
+        {kTasteF10, kUmschaltKeine, true, {}},
+        {kTasteF11, kUmschaltKeine, true, {}},
+        {kTasteF4, kUmschaltAlt, false, {}},
+        {65, kUmschaltKeine, false, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.code);
+        f->befehle.clear();
+        EXPECT_EQ(f->logik->tasteGedrueckt(fall.code, fall.umschalt), fall.verbraucht);
+        EXPECT_EQ(f->befehle, fall.befehle);
+    }
+    // F1: the help file of the WR folder, whatever the type.
+    EXPECT_TRUE(f->logik->tasteGedrueckt(kTasteF1));
+    ASSERT_EQ(f->tp.desktop.dateien().size(), 1u);
+    EXPECT_EQ(f->tp.desktop.dateien().back(), o->pfad() / "WR" / "pdfhlpKLV.pdf");
+    // A disabled tool: nothing runs, the key is still consumed.
+    f->logik->steuerung().TB_Set(";HELP;NEW;");
+    f->befehle.clear();
+    EXPECT_TRUE(f->logik->tasteGedrueckt(kTasteF8));
+    EXPECT_TRUE(f->befehle.empty());
+}
+
+TEST_F(Geladen, ClosingAsksOnlyAUserCloseWithChanges) {
+    struct Fall {
+        SchliessGrund grund;
+        bool geaendert;
+        std::optional<Antwort> antwort;  // nullopt: no question expected
+        bool schliesst;
+    };
+    const Fall faelle[] = {
+        {SchliessGrund::Benutzer, false, std::nullopt, true},
+        {SchliessGrund::Benutzer, true, Antwort::Nein, false},
+        {SchliessGrund::Benutzer, true, Antwort::Ja, true},
+        {SchliessGrund::Programm, true, std::nullopt, true},
+        {SchliessGrund::System, true, std::nullopt, true},
+    };
+    for (const Fall& fall : faelle) {
+        f->vertrag.druckWerte.emplace();
+        f->vertrag.druckWerte->setzen("4.1 Kaltmiete", "500,00");
+        f->logik->aktivieren();
+        f->vertrag.datenGeaendert = fall.geaendert;
+        f->tp.meldungen.zuruecksetzen();
+        f->huelle.protokoll.clear();
+        if (fall.antwort) f->tp.meldungen.antworten(*fall.antwort);
+
+        EXPECT_EQ(f->logik->schliessenAnfrage(fall.grund), fall.schliesst);
+        EXPECT_EQ(f->tp.meldungen.gezeigt().size(), fall.antwort ? 1u : 0u);
+        EXPECT_EQ(f->tp.meldungen.unerwartet(), 0);
+        if (fall.antwort) {
+            const auto& m = f->tp.meldungen.letzte();
+            EXPECT_EQ(m.text, "Wollen Sie das Programm beenden ohne die Änderungen zu speichern ?.");
+            EXPECT_EQ(m.titel, "Programm beenden");
+            EXPECT_EQ(m.knoepfe, platform::Knoepfe::JaNein);
+            EXPECT_EQ(m.standard, platform::StandardKnopf::Erster);
+        }
+        if (fall.schliesst) {
+            EXPECT_FALSE(f->vertrag.druckWerte.has_value());
+            EXPECT_EQ(f->vertrag.aktivesFenster, nullptr);
+            EXPECT_EQ(f->huelle.protokoll, std::vector<std::string>{"schliessen"});
+        } else {
+            ASSERT_TRUE(f->vertrag.druckWerte.has_value());
+            EXPECT_EQ(f->vertrag.druckWerte->wert("4.1 KALTMIETE"), "500,00");
+            EXPECT_TRUE(f->vertrag.datenGeaendert);
+            EXPECT_EQ(f->vertrag.aktivesFenster, &f->huelle);
+            EXPECT_TRUE(f->huelle.protokoll.empty());
+        }
+    }
+}
+
+TEST_F(Geladen, EndAsksOnceAndClosesByProgram) {
+    f->logik->aktivieren();
+    const WerkzeugOrt ende = *f->logik->leiste().eintrag(kBandToolBar, kWzEnde);
+
+    f->vertrag.datenGeaendert = true;
+    f->tp.meldungen.antworten(Antwort::Nein);
+    f->logik->steuerung().werkzeugKlick(ende);
+    EXPECT_EQ(f->huelle.entladen_, 0);
+    EXPECT_TRUE(f->vertrag.datenGeaendert);
+
+    f->tp.meldungen.antworten(Antwort::Ja);
+    EXPECT_TRUE(f->logik->tasteGedrueckt(kTasteF12));
+    EXPECT_EQ(f->huelle.entladen_, 1);
+    // The window's close runs as a close by program: no second question.
+    EXPECT_TRUE(f->logik->schliessenAnfrage(SchliessGrund::Programm));
+    EXPECT_EQ(f->tp.meldungen.gezeigt().size(), 2u);
+    EXPECT_EQ(f->tp.meldungen.unerwartet(), 0);
+    EXPECT_TRUE(f->befehle.empty());
+
+    // Without changes no question at all.
+    f->vertrag.datenGeaendert = false;
+    f->logik->befehl(kWzEnde);
+    EXPECT_EQ(f->huelle.entladen_, 2);
+    EXPECT_EQ(f->tp.meldungen.gezeigt().size(), 2u);
+}
+
+TEST_F(Geladen, TabClicks) {
+    f->logik->tabKlick();  // the page already shown: no panel change, focus all the same
+    EXPECT_EQ(f->huelle.protokoll, std::vector<std::string>{"fokus:T0"});
+
+    f->huelle.protokoll.clear();
+    f->huelle.tab = 3;
+    f->logik->tabKlick();
+    EXPECT_EQ(f->huelle.protokoll, (std::vector<std::string>{"panel:2:1", "panel:0:0", "zeichnen", "fokus:C200"}));
+    EXPECT_EQ(f->logik->zustand().aktSeite, 3);
+    EXPECT_FALSE(f->logik->zustand().seitenWechselSperre);
+
+    // A field that cannot take the focus: the page shows all the same.
+    f->huelle.fokusMoeglich = false;
+    f->huelle.protokoll.clear();
+    f->huelle.tab = 7;
+    f->logik->tabKlick();
+    EXPECT_EQ(f->huelle.protokoll, (std::vector<std::string>{"panel:6:1", "panel:2:0", "zeichnen", "fokus:K603"}));
+    EXPECT_EQ(f->logik->zustand().aktSeite, 7);
+
+    // While a switch is under way a click is dropped.
+    f->huelle.protokoll.clear();
+    f->logik->zustand().seitenWechselSperre = true;
+    f->huelle.tab = 1;
+    f->logik->tabKlick();
+    EXPECT_TRUE(f->huelle.protokoll.empty());
+    EXPECT_EQ(f->logik->zustand().aktSeite, 7);
+}
+
+TEST(TypDaten, FirstFieldOfEachPage) {
+    auto feld = [](const char* typ, int seite) -> std::string {
+        const auto f = ersteFeldDerSeite(*typDaten(typ), seite);
+        if (!f) return "-";
+        static const char* arten = "TCKLBX";
+        return arten[static_cast<int>(f->art)] + std::to_string(f->index);
+    };
+    const std::vector<std::string> wrEw{"T0", "T100", "C200", "T300", "T460", "K501", "K603", "T701"};
+    for (const char* typ : {"WR", "EW"})
+        for (int s = 1; s <= 8; ++s) EXPECT_EQ(feld(typ, s), wrEw[s - 1]) << typ << s;
+    EXPECT_EQ(feld("EFH", 7), "K605");
+    EXPECT_EQ(feld("GEW", 5), "K401");
+    EXPECT_EQ(feld("GEW", 6), "T501");
+    EXPECT_EQ(feld("GAR", 3), "T200");
+    EXPECT_EQ(feld("GAR", 5), "-");
+    EXPECT_EQ(feld("WR", 0), "-");
+    EXPECT_EQ(typDaten("GAR")->tabAnzahl, 4);
+    EXPECT_EQ(typDaten("GEW")->tabAnzahl, 8);
+    EXPECT_EQ(typDaten("XX"), nullptr);
+    for (const char* typ : {"WR", "EFH", "EW", "GEW", "GAR"})
+        EXPECT_EQ(typDaten(typ)->seitenAnzahl, std::string(typ) == "WR" ? 16
+                                               : std::string(typ) == "GEW" ? 14
+                                               : std::string(typ) == "GAR" ? 4
+                                                                          : 15);
+}
+
+TEST(TypDaten, CommandListWithoutOneName) {
+    EXPECT_EQ(ohneBefehl(";HELP;NEW;DRUCK;OPEN;", "DRUCK"), ";HELP;NEW;OPEN;");
+    EXPECT_EQ(ohneBefehl(";HELP;NEW;", "DRUCK"), ";HELP;NEW;");
+}
+
+}  // namespace
+}  // namespace dorvala::contract

@@ -1,0 +1,274 @@
+// Page-template preparation: the WINDIR checks, the safe work folder, the
+// decoding, the run-time error path and the encoding switch.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "contract/form_logic/seiten_vorbereiten.h"
+#include "core/base64.h"
+#include "contract/form_logic/programm_ordner.h"
+#include "platform/ports/testing/test_plattform.h"
+
+namespace dorvala::contract {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::TestPlattform;
+using testlogik::ProgrammOrdner;
+
+struct Lauf {
+    ProgrammOrdner ordner;
+    TestPlattform tp;
+    fs::path vorlagenPfad = "unverändert";
+
+    Lauf() { testlogik::okBoxenBeantworten(tp.meldungen); }
+
+    VorlagenAuftrag auftrag(std::string typ, int seiten, std::string kommandozeile = {}) const {
+        return {ordner.pfad(), ordner.benutzerDatei(), std::move(typ), seiten, std::move(kommandozeile)};
+    }
+    bool laufen(std::string typ, int seiten, std::string kommandozeile = {}) {
+        return seitenVorbereiten(auftrag(std::move(typ), seiten, std::move(kommandozeile)), tp.plattform,
+                                 vorlagenPfad);
+    }
+};
+
+std::string zugriff(const fs::path& p) { return "Zugriff auf das Verzeichnis " + p.generic_string() + " nicht möglich."; }
+
+TEST(SeitenVorbereiten, DecodesEveryPageOfTheShippedTemplatesIntoTheWorkFolder) {
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.typAusDist("GAR");
+    ASSERT_TRUE(l.laufen("GAR", 4));
+    EXPECT_TRUE(l.tp.meldungen.gezeigt().empty());
+    EXPECT_EQ(l.vorlagenPfad, l.ordner.arbeitsOrdner("GAR"));
+    for (int n = 1; n <= 4; ++n) {
+        const auto roh = l.ordner.lesen(fs::path("GAR") / vorlagenQuellName("GAR", n));
+        ASSERT_TRUE(roh);
+        EXPECT_EQ(ProgrammOrdner::lesenAbsolut(l.vorlagenPfad / vorlagenSeitenName(n)), bytesDekodieren(*roh));
+    }
+    EXPECT_FALSE(fs::exists(l.vorlagenPfad / "seite005.mvq"));
+    struct stat st {};
+    ASSERT_EQ(::stat(l.vorlagenPfad.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    // A pending-events call right after the folder was made.
+    EXPECT_EQ(l.tp.ereignisse.aufrufe(), 1);
+}
+
+TEST(SeitenVorbereiten, WindirChecks) {
+    struct Fall {
+        const char* windir;  // nullptr: key missing
+        bool ok;
+        const char* titel;
+        const char* ordner;  // folder named in the message, relative to the program folder
+    };
+    const Fall faelle[] = {
+        {nullptr, false, "WINDIR lesen", nullptr},
+        {"ab/", false, "WINDIR lesen", nullptr},
+        {"windows", false, "WINDIR lesen", "window"},
+        {"windows/\t/* Kommentar", true, nullptr, nullptr},
+        {"windows/ /* Kommentar", true, nullptr, nullptr},
+        {"windows\\", true, nullptr, nullptr},
+        {"leer/", false, "WINTEMP lesen", "leer/Temp"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.windir ? f.windir : "(fehlt)");
+        Lauf l;
+        fs::create_directories(l.ordner.pfad() / "leer");
+        if (f.windir) l.ordner.zeilen("Benutzer.txt", {"[PARAM]", std::string("WINDIR=") + f.windir});
+        else l.ordner.zeilen("Benutzer.txt", {"[PARAM]"});
+        l.ordner.seiten("WR", 2);
+        EXPECT_EQ(l.laufen("WR", 2), f.ok);
+        if (f.ok) {
+            EXPECT_TRUE(l.tp.meldungen.gezeigt().empty());
+            EXPECT_TRUE(fs::exists(l.ordner.arbeitsOrdner("WR") / "seite002.mvq"));
+            continue;
+        }
+        ASSERT_EQ(l.tp.meldungen.gezeigt().size(), 1u);
+        const auto& m = l.tp.meldungen.letzte();
+        EXPECT_EQ(m.titel, f.titel);
+        EXPECT_EQ(m.knoepfe, platform::Knoepfe::OK);
+        EXPECT_EQ(m.text, f.ordner ? zugriff(l.ordner.pfad() / f.ordner)
+                                   : "Windows-Verzeichnis konnte nicht bestimmt werden");
+        EXPECT_EQ(l.vorlagenPfad, fs::path("unverändert"));
+        // The Temp folder is never created.
+        EXPECT_FALSE(fs::exists(l.ordner.pfad() / "leer" / "Temp"));
+    }
+}
+
+TEST(SeitenVorbereiten, AnAbsoluteWindirIsTakenAsItStands) {
+    Lauf l;
+    ProgrammOrdner anderer;
+    l.ordner.zeilen("Benutzer.txt", {"[PARAM]", "WINDIR=" + (anderer.pfad() / "windows").string() + "/"});
+    l.ordner.seiten("EW", 1);
+    ASSERT_TRUE(l.laufen("EW", 1));
+    EXPECT_EQ(l.vorlagenPfad, anderer.arbeitsOrdner("EW"));
+    EXPECT_TRUE(fs::exists(anderer.arbeitsOrdner("EW") / "seite001.mvq"));
+}
+
+TEST(SeitenVorbereiten, LineBreaksInTheTemplateDoNotChangeTheBytes) {
+    Lauf l;
+    l.ordner.benutzer();
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "txt;20;+;Arial;9;0;0;0;0;Zeile mit Umlauten \xe4\xf6\xfc " + std::to_string(i) + "\r\n";
+    const std::string mitUmbruch = bytesKodieren(text);
+    ASSERT_NE(mitUmbruch.find("\r\n"), mitUmbruch.size() - 2);
+    std::string ohneUmbruch;
+    for (char c : mitUmbruch)
+        if (c != '\r' && c != '\n') ohneUmbruch += c;
+    l.ordner.schreiben("WR/WRseite001.crq", mitUmbruch);
+    l.ordner.schreiben("WR/WRseite002.crq", ohneUmbruch);
+    ASSERT_TRUE(l.laufen("WR", 2));
+    EXPECT_EQ(ProgrammOrdner::lesenAbsolut(l.vorlagenPfad / "seite001.mvq"), text);
+    EXPECT_EQ(ProgrammOrdner::lesenAbsolut(l.vorlagenPfad / "seite002.mvq"), text);
+}
+
+TEST(SeitenVorbereiten, ALongerOldPageEndsExactlyAsLongAsTheNewOne) {
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.seite("WR", 1, "kurz");
+    fs::create_directories(l.ordner.arbeitsOrdner("WR"));
+    ::chmod(l.ordner.arbeitsOrdner("WR").c_str(), 0700);
+    l.ordner.schreiben("windows/Temp/WR/seite001.mvq", std::string(5000, 'x'));
+    ASSERT_TRUE(l.laufen("WR", 1));
+    EXPECT_EQ(ProgrammOrdner::lesenAbsolut(l.vorlagenPfad / "seite001.mvq"), "kurz");
+    // No temporary file is left behind.
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(l.vorlagenPfad)) ++dateien;
+    EXPECT_EQ(dateien, 1);
+}
+
+TEST(SeitenVorbereiten, AMissingPageEndsWithTheRunTimeErrorAndKeepsLaterPages) {
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.seiten("EFH", 5);
+    fs::remove(l.ordner.pfad() / "EFH" / "EFHseite003.crq");
+    fs::create_directories(l.ordner.arbeitsOrdner("EFH"));
+    for (int n = 1; n <= 5; ++n)
+        l.ordner.schreiben(fs::path("windows/Temp/EFH") / vorlagenSeitenName(n), "alt");
+
+    EXPECT_FALSE(l.laufen("EFH", 5));
+    ASSERT_EQ(l.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(l.tp.meldungen.letzte().text,
+              "Fehler beim Lesen von WINDIR. Fehler:53 Datei nicht gefunden. Bitte Meldung an die Brisvane GmbH.");
+    EXPECT_EQ(l.tp.meldungen.letzte().titel, "");
+    const fs::path a = l.ordner.arbeitsOrdner("EFH");
+    EXPECT_EQ(ProgrammOrdner::lesenAbsolut(a / "seite001.mvq"), "txt;20;20;Arial;10;0;0;0;0;Seite 1\r\n");
+    EXPECT_EQ(ProgrammOrdner::lesenAbsolut(a / "seite002.mvq"), "txt;20;20;Arial;10;0;0;0;0;Seite 2\r\n");
+    EXPECT_FALSE(fs::exists(a / "seite003.mvq"));
+    EXPECT_EQ(ProgrammOrdner::lesenAbsolut(a / "seite004.mvq"), "alt");
+    EXPECT_EQ(ProgrammOrdner::lesenAbsolut(a / "seite005.mvq"), "alt");
+}
+
+TEST(SeitenVorbereiten, NoPagesIsSuccess) {
+    Lauf l;
+    l.ordner.benutzer();
+    EXPECT_TRUE(l.laufen("GAR", 0));
+    EXPECT_TRUE(fs::is_directory(l.ordner.arbeitsOrdner("GAR")));
+}
+
+TEST(SeitenVorbereiten, AWorkFolderThatIsALinkOrAFileIsRefused) {
+    for (bool alsLink : {true, false}) {
+        SCOPED_TRACE(alsLink ? "Verknüpfung" : "Datei");
+        Lauf l;
+        l.ordner.benutzer();
+        l.ordner.seiten("WR", 1);
+        const fs::path fremd = l.ordner.pfad() / "fremd";
+        fs::create_directories(fremd);
+        if (alsLink) fs::create_directory_symlink(fremd, l.ordner.arbeitsOrdner("WR"));
+        else l.ordner.schreiben("windows/Temp/WR", "keine Mappe");
+
+        EXPECT_FALSE(l.laufen("WR", 1));
+        ASSERT_EQ(l.tp.meldungen.gezeigt().size(), 1u);
+        EXPECT_EQ(l.tp.meldungen.letzte().titel, "WINTEMPMVART lesen");
+        EXPECT_EQ(l.tp.meldungen.letzte().text, zugriff(l.ordner.arbeitsOrdner("WR")));
+        EXPECT_EQ(l.vorlagenPfad, l.ordner.arbeitsOrdner("WR"));
+        EXPECT_TRUE(fs::is_empty(fremd));
+    }
+}
+
+TEST(SeitenVorbereiten, AWorkFolderOfAnotherUserIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to hand a folder to another user";
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.seiten("WR", 1);
+    fs::create_directories(l.ordner.arbeitsOrdner("WR"));
+    ASSERT_EQ(::chown(l.ordner.arbeitsOrdner("WR").c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(l.laufen("WR", 1));
+    EXPECT_EQ(l.tp.meldungen.letzte().titel, "WINTEMPMVART lesen");
+    EXPECT_FALSE(fs::exists(l.ordner.arbeitsOrdner("WR") / "seite001.mvq"));
+}
+
+TEST(SeitenVorbereiten, ALinkPlantedUnderAPageNameIsReplacedNotWrittenThrough) {
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.seite("WR", 1, "neue Seite");
+    fs::create_directories(l.ordner.arbeitsOrdner("WR"));
+    l.ordner.schreiben("opfer.txt", "bleibt");
+    fs::create_symlink(l.ordner.pfad() / "opfer.txt", l.ordner.arbeitsOrdner("WR") / "seite001.mvq");
+    ASSERT_TRUE(l.laufen("WR", 1));
+    EXPECT_EQ(l.ordner.lesen("opfer.txt"), "bleibt");
+    EXPECT_FALSE(fs::is_symlink(l.ordner.arbeitsOrdner("WR") / "seite001.mvq"));
+    EXPECT_EQ(ProgrammOrdner::lesenAbsolut(l.ordner.arbeitsOrdner("WR") / "seite001.mvq"), "neue Seite");
+}
+
+TEST(SeitenVorbereiten, AWorkFolderThatCannotBeCreatedIsARunTimeError) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.seiten("WR", 1);
+    ::chmod((l.ordner.pfad() / "windows" / "Temp").c_str(), 0500);
+    EXPECT_FALSE(l.laufen("WR", 1));
+    EXPECT_EQ(l.tp.meldungen.letzte().text.rfind("Fehler beim Lesen von WINDIR. Fehler:70 ", 0), 0u);
+}
+
+TEST(SeitenVorbereiten, EncodingSwitchEncodesThePlainSourcesFirst) {
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.seiten("GAR", 2);
+    l.ordner.schreiben("GAR/seite001.txt", "erste neue Seite");
+    l.ordner.schreiben("GAR/seite002.txt", "zweite neue Seite");
+    ASSERT_TRUE(l.laufen("GAR", 2, "/LM /encMV"));
+    ASSERT_EQ(l.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(l.tp.meldungen.letzte().text, "Verschl.läuft");
+    EXPECT_EQ(l.tp.meldungen.letzte().titel, "");
+    EXPECT_EQ(l.ordner.lesen("GAR/GARseite001.crq"), bytesKodieren("erste neue Seite"));
+    EXPECT_EQ(ProgrammOrdner::lesenAbsolut(l.vorlagenPfad / "seite002.mvq"), "zweite neue Seite");
+    EXPECT_FALSE(l.tp.sanduhr.aktiv());
+}
+
+TEST(SeitenVorbereiten, EncodingSwitchInOtherLetterCaseEncodesNothing) {
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.seiten("GAR", 1);
+    l.ordner.schreiben("GAR/seite001.txt", "neu");
+    const auto vorher = l.ordner.lesen("GAR/GARseite001.crq");
+    ASSERT_TRUE(l.laufen("GAR", 1, "/ENCMV /encmv"));
+    EXPECT_TRUE(l.tp.meldungen.gezeigt().empty());
+    EXPECT_EQ(l.ordner.lesen("GAR/GARseite001.crq"), vorher);
+}
+
+TEST(SeitenVorbereiten, AMissingPlainSourceDoesNotCostTheShippedTemplate) {
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.seiten("GAR", 2);
+    l.ordner.schreiben("GAR/seite001.txt", "neu 1");
+    const auto vorher = l.ordner.lesen("GAR/GARseite002.crq");
+    EXPECT_FALSE(l.laufen("GAR", 2, "/encMV"));
+    EXPECT_EQ(l.tp.meldungen.texte().back(),
+              "Fehler beim Lesen von WINDIR. Fehler:53 Datei nicht gefunden. Bitte Meldung an die Brisvane GmbH.");
+    EXPECT_EQ(l.ordner.lesen("GAR/GARseite001.crq"), bytesKodieren("neu 1"));
+    EXPECT_EQ(l.ordner.lesen("GAR/GARseite002.crq"), vorher);
+}
+
+TEST(SeitenVorbereiten, Names) {
+    EXPECT_EQ(vorlagenSeitenName(5), "seite005.mvq");
+    EXPECT_EQ(vorlagenSeitenName(16), "seite016.mvq");
+    EXPECT_EQ(vorlagenQuellName("WR", 5), "WRseite005.crq");
+    EXPECT_TRUE(kodierenVerlangt("x/encMVy"));
+    EXPECT_FALSE(kodierenVerlangt("/encmv"));
+}
+
+}  // namespace
+}  // namespace dorvala::contract
