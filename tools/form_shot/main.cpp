@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
                      Qt::AlignVCenter | Qt::AlignLeft, caption);
           break;
         }
-        case ControlKind::Label: {
+        case ControlKind::Label:
+        case ControlKind::PlainLabel: {
           caption = qs(c.text);
           const Qt::Alignment a =
               (c.flags & kCentered) ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -163,7 +164,10 @@ int main(int argc, char** argv) {
         if (need > room + 0.5) {
           ++overflowing;
           std::printf("page %d %s %d: needs %.0f twips, has %.0f: %s\n", page,
-                      c.kind == ControlKind::Label ? "lblM" : "chkM", c.index,
+                      c.kind == ControlKind::Label        ? "lblM"
+                      : c.kind == ControlKind::PlainLabel ? "plain label"
+                                                          : "chkM",
+                      c.index,
                       need * kTwipsPerPixel, room * kTwipsPerPixel,
                       caption.toUtf8().constData());
           p.setPen(QPen(Qt::red, 1.0 / scale));

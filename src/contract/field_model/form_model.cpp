@@ -15,7 +15,8 @@ std::string_view arrayName(ControlKind art) {
     case ControlKind::CheckBox: return "chkM";
     case ControlKind::Label: return "lblM";
     case ControlKind::BlockButton: return "cmdTextBearbeiten";
-    case ControlKind::Line: return {};
+    case ControlKind::Line:
+    case ControlKind::PlainLabel: return {};
     }
     return {};
 }
@@ -103,7 +104,7 @@ std::optional<int> FormModel::hoechsterIndex(ControlKind art) const {
 }
 
 ElementId FormModel::erzeugen(ControlKind art, int index) {
-    if (art == ControlKind::Line || index < 0) throw modellFehler(kFehlerUngueltigerWert);
+    if (!isArrayKind(art) || index < 0) throw modellFehler(kFehlerUngueltigerWert);
     if (finden(art, index)) throw modellFehler(kFehlerBereitsGeladen);
     const auto vorlageIndex = kleinsterIndex(art);
     if (!vorlageIndex) throw modellFehler(kFehlerKeinArrayElement);

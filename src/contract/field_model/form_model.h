@@ -1,11 +1,12 @@
 #pragma once
 // The controls of one open contract form, without any window: the control
 // arrays txtM, cboM, chkM, lblM (addressed by kind and index), the block
-// buttons and the drawn lines, each with every property the field loader,
-// the layout-mode steps and the view read or write. The model keeps the
-// form's order of controls (design order, then controls created at run time
-// in creation order) and one tab order over all controls. Every change is
-// announced to the registered observers, so a view can follow.
+// buttons, the drawn lines and the plain labels outside every array, each
+// with every property the field loader, the layout-mode steps and the view
+// read or write. The model keeps the form's order of controls (design order,
+// then controls created at run time in creation order) and one tab order
+// over all array elements. Every change is announced to the registered
+// observers, so a view can follow.
 
 #include <cstddef>
 #include <cstdint>
@@ -65,8 +66,9 @@ struct FormElement {
     int ebene = 0;            // stacking order within the page; higher stands in front
     bool zurLaufzeit = false; // created by a record or a copy, not by the design
 
-    // Whether it is an element of a control array (lines are not).
-    bool istArrayElement() const { return art != ControlKind::Line; }
+    // Whether it is an element of a control array (lines and plain labels
+    // are not: no index finds them, and they stand outside the tab order).
+    bool istArrayElement() const { return isArrayKind(art); }
 };
 
 // Which properties a change touched.
@@ -101,7 +103,7 @@ public:
 };
 
 // Name of the control array of a kind ("txtM", "cboM", "chkM", "lblM",
-// "cmdTextBearbeiten"); empty for lines.
+// "cmdTextBearbeiten"); empty for lines and plain labels.
 std::string_view arrayName(ControlKind art);
 
 // Key of a control: its array name and its index with at least three digits
@@ -137,11 +139,12 @@ public:
 
     // Creates element `index` of an array in the look of its lowest-index
     // element: hidden, empty text, caption and tag, on that element's page,
-    // last in the tab order. Throws LaufzeitFehler when the index is in use
-    // or the array has no element to copy the look from.
+    // last in the tab order. Throws LaufzeitFehler when the kind is no
+    // array, the index is in use or the array has no element to copy the
+    // look from.
     ElementId erzeugen(ControlKind art, int index);
 
-    // Tab order over all controls except the lines, first place 0.
+    // Tab order over all array elements, first place 0.
     const std::vector<ElementId>& tabFolge() const { return tabFolge_; }
     int tabIndex(ElementId id) const;
     // Takes the control out of the tab order and puts it in again at place

@@ -81,7 +81,9 @@ void FormAnsicht::widgetBauen(ElementId id) {
     SeitenPanel* panel = seiten_.empty() ? nullptr : seiten_[static_cast<std::size_t>(nr)];
 
     QWidget* w = nullptr;
-    const QString name = QString::fromStdString(elementSchluessel(e.art, e.index));
+    const QString name = e.art == ControlKind::PlainLabel
+                             ? QStringLiteral("Label%1").arg(++plainLabels_)
+                             : QString::fromStdString(elementSchluessel(e.art, e.index));
     switch (e.art) {
     case ControlKind::TextBox: {
         auto* t = new QLineEdit(panel);
@@ -128,6 +130,16 @@ void FormAnsicht::widgetBauen(ElementId id) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->installEventFilter(this);
+        w = l;
+        break;
+    }
+    case ControlKind::PlainLabel: {
+        // A caption of its own: no event filter, so a double click in layout
+        // mode opens no property dialog.
+        auto* l = new QLabel(panel);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         w = l;
         break;
     }

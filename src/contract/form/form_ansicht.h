@@ -1,9 +1,9 @@
 #pragma once
 // The widgets of a contract form's controls, built from the form model: one
-// page panel per page with its text boxes, combo boxes, check boxes, labels
-// and block buttons at their twip positions (15 twips per pixel) and the
-// drawn lines of the design. The view follows every change of the model and
-// hands the user's input on through callbacks.
+// page panel per page with its text boxes, combo boxes, check boxes, labels,
+// plain labels and block buttons at their twip positions (15 twips per
+// pixel) and the drawn lines of the design. The view follows every change of
+// the model and hands the user's input on through callbacks.
 
 #include <QObject>
 #include <QPointer>
@@ -43,7 +43,7 @@ public:
         std::function<void(ElementId)> textGeaendert;      // text box, combo box (typed or chosen)
         std::function<void(ElementId)> angehaktGeaendert;  // check box value
         std::function<void(ElementId)> klick;              // check box, block button
-        std::function<void(ElementId)> doppelklick;        // text box, label
+        std::function<void(ElementId)> doppelklick;        // text box, label (not a plain label)
     };
 
     // Builds the page panels as children of `eltern` and every control's
@@ -75,6 +75,7 @@ private:
     std::vector<SeitenPanel*> seiten_;
     std::vector<QPointer<QWidget>> widgets_;
     bool ausModell_ = false;  // the view itself is changing widgets
+    int plainLabels_ = 0;     // plain labels built so far; names "Label1", "Label2", ...
 };
 
 }  // namespace dorvala::contract

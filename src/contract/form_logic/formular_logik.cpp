@@ -264,7 +264,17 @@ void VertragsformularLogik::befehl(std::string_view name) {
         // A copy: the command may close the form and with it this object.
         const Verteiler verteiler = verteiler_;
         verteiler(name);
+        return;
     }
+    // No command handler installed: help still opens, every other command
+    // says plainly that it is not there instead of doing nothing.
+    if (name == kWzHilfe) {
+        hilfeOeffnen();
+        return;
+    }
+    if (umgebung_.plattform.meldungen)
+        umgebung_.plattform.meldungen->melden(std::string(kBefehlFehlt), {}, platform::Knoepfe::OK,
+                                              platform::Symbol::Information);
 }
 
 void VertragsformularLogik::ende() {

@@ -40,6 +40,10 @@ inline constexpr std::string_view kSchliessenFrage =
     "Wollen Sie das Programm beenden ohne die Änderungen zu speichern ?.";
 inline constexpr std::string_view kSchliessenTitel = "Programm beenden";
 
+// Answer to a command for which this version has no handler yet.
+inline constexpr std::string_view kBefehlFehlt =
+    "Diese Funktion steht in dieser Programmversion noch nicht zur Verfügung.";
+
 // Why a form is asked to close.
 enum class SchliessGrund {
     Benutzer,  // the user closed the window (close button, system menu)

@@ -10,8 +10,8 @@
 
 namespace dorvala::contract {
 
-// The control arrays of a contract form (plus the block-editor buttons and
-// the decorative lines between columns).
+// The control arrays of a contract form (plus the block-editor buttons, the
+// decorative lines between columns and captions outside every array).
 enum class ControlKind : std::uint8_t {
   TextBox,      // txtM
   ComboBox,     // cboM
@@ -19,7 +19,20 @@ enum class ControlKind : std::uint8_t {
   Label,        // lblM
   BlockButton,  // cmdTextBearbeiten
   Line,         // a drawn line on a page (no array element, no tag)
+  PlainLabel,   // a caption of its own, such as a footnote (no array element)
 };
+
+// The index every plain label carries in the design tables. No step looks a
+// plain label up by index: it has no record key and is never a field, the
+// form-field records, copies, name lists, tab order and currency
+// replacement pass it by, and layout mode offers no property dialog for it.
+inline constexpr int kNoArrayIndex = -1;
+
+// Whether controls of this kind are elements of a control array, addressed
+// by kind and index.
+constexpr bool isArrayKind(ControlKind kind) {
+  return kind != ControlKind::Line && kind != ControlKind::PlainLabel;
+}
 
 // Flags of a design control.
 enum ControlFlag : std::uint16_t {
@@ -40,11 +53,12 @@ inline constexpr float kDefaultFontSize = 8.25f;
 // One control of the design.
 //  - index: the element's index in its array (page = index / 100 for input
 //    fields; labels are numbered freely and carry their page in `page`).
+//    Plain labels carry kNoArrayIndex.
 //  - page: the page panel the control stands on (0-based).
 //  - tag: the design-time tag ("[NAME:...][TYP:...]"), empty for labels,
-//    buttons, lines and the copy templates.
-//  - text: caption of labels, check boxes and buttons; the initial text of a
-//    text box (mostly empty).
+//    plain labels, buttons, lines and the copy templates.
+//  - text: caption of labels, plain labels, check boxes and buttons; the
+//    initial text of a text box (mostly empty).
 //  - maxLength: maximum number of characters a text box accepts (0 = none).
 //  - left/top/width/height: twips within the page panel. For a Line the
 //    rectangle's left/top is the start and left+width/top+height the end.

@@ -12,7 +12,9 @@
 // not their page (lblM(14) on page 7, lblM(29) on page 3, lblM(561) on
 // page 4). In use: 0 to 168 except 99, 200, 300, 301, 303, 305, 307, 309,
 // 401 to 423, 558, 561, 600, 602 and 604 - 203 labels. Index 99 stays free
-// so that a copied label of page 0 finds a place in its own hundred.
+// so that a copied label of page 0 finds a place in its own hundred. The
+// footnote of the index clause at the foot of page 5 is a plain label
+// outside the array.
 
 #include "contract/types/form_def.h"
 #include "contract/types/layout_grid.h"
@@ -27,6 +29,7 @@ using layout::copyTemplate;
 using layout::Grid;
 using layout::label;
 using layout::line;
+using layout::plainLabel;
 using layout::textBox;
 
 // Usable area of a page panel below the tab strip.
@@ -716,6 +719,13 @@ constexpr ControlDef kControls[] = {
           "Eine Erhöhung bis zur ortsüblichen Vergleichsmiete (§ 558 BGB) ist "
           "während der Indexvereinbarung ausgeschlossen.",
           g5.text(18, 360, 11040)),
+
+    // Footnote of the index clause, outside the label array.
+    plainLabel(5,
+               "Zu 1.3: Der Verbraucherpreisindex für Deutschland wird vom "
+               "Statistischen Bundesamt in Wiesbaden monatlich ermittelt und "
+               "veröffentlicht.",
+               g5.text(22, 60, 11040)),
 
     // ===================================================== page 6
     copyTemplate(6, kPageWidth),

@@ -12,7 +12,8 @@
 // than the one their hundreds digit names (lblM(12) and lblM(167) on page 6,
 // lblM(119) on page 7, the graduated-rent captions 46 to 82 on page 5).
 // Index 93 stays free so that a copied label of page 0 finds a place in its
-// own hundred.
+// own hundred. The footnote of the index clause at the foot of page 5 is a
+// plain label outside the array.
 
 #include "contract/types/form_def.h"
 #include "contract/types/layout_grid.h"
@@ -27,6 +28,7 @@ using layout::copyTemplate;
 using layout::Grid;
 using layout::label;
 using layout::line;
+using layout::plainLabel;
 using layout::textBox;
 
 // Usable area of a page panel below the tab strip.
@@ -781,6 +783,13 @@ constexpr ControlDef kControls[] = {
           "Eine Erhöhung bis zur ortsüblichen Vergleichsmiete (§ 558 BGB) ist "
           "während der Indexvereinbarung ausgeschlossen.",
           g5.text(19, 360, 11040)),
+
+    // Footnote of the index clause, outside the label array.
+    plainLabel(5,
+               "Zu 1.3: Der Verbraucherpreisindex für Deutschland wird vom "
+               "Statistischen Bundesamt in Wiesbaden monatlich ermittelt und "
+               "veröffentlicht.",
+               g5.text(22, 60, 11040)),
 
     // ===================================================== page 6
     copyTemplate(6, kPageWidth),

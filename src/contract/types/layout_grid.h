@@ -124,6 +124,14 @@ constexpr ControlDef blockButton(int index, int page, Box b,
                     b.height};
 }
 
+// A caption outside every control array (a footnote, for instance).
+constexpr ControlDef plainLabel(int page, std::string_view caption, Box b,
+                                std::uint16_t flags = kNone,
+                                float fontSize = 0.0f) {
+  return ControlDef{ControlKind::PlainLabel, kNoArrayIndex, page, {}, caption,
+                    flags, 0, b.left, b.top, b.width, b.height, fontSize};
+}
+
 // A drawn line from (x1, y1) to (x2, y2); stored as start plus extent.
 constexpr ControlDef line(int index, int page, int x1, int y1, int x2, int y2) {
   return ControlDef{ControlKind::Line, index, page, {}, {}, kNone, 0, x1, y1,

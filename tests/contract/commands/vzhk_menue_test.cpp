@@ -192,7 +192,6 @@ TEST_F(VzhkLaden, NichtSchreibbareBenutzerDateiWirdGemeldet) {
     EXPECT_FALSE(klicksIgnorieren_);
 }
 
-#ifdef DORVALA_HAT_FORM_WR
 TEST_F(VzhkLaden, BeschriftungenAusDenLabelsDesFormulars) {
     FormModel model(formWR());
     auto l = werkzeugLeisteFuer("WR");
@@ -206,7 +205,6 @@ TEST_F(VzhkLaden, BeschriftungenAusDenLabelsDesFormulars) {
     }
     EXPECT_FALSE(labelTexte(model)(9999));
 }
-#endif
 
 }  // namespace
 }  // namespace dorvala::contract

@@ -70,7 +70,9 @@ TEST_F(Laden, FlagsReadAsMinusOneOnlyAndActiveUnlessZero) {
         ASSERT_TRUE(FelderLaden(frisch, u.kontext));
         const FormElement& e = frisch.element(*frisch.finden(ControlKind::TextBox, 1));
         EXPECT_EQ(e.sichtbar, f.istSichtbar);
-        if (f.istSichtbar) EXPECT_EQ(e.fett, f.istFett);
+        if (f.istSichtbar) {
+            EXPECT_EQ(e.fett, f.istFett);
+        }
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#ifdef DORVALA_HAT_FORM_WR
-
 #include "contract/field_model/felder_laden.h"
 #include "contract/field_model/layout_modus.h"
 #include "feld_fixture.h"
@@ -74,5 +72,3 @@ TEST_F(KopieWR, ShippedParameterFileLoads) {
 
 }  // namespace
 }  // namespace dorvala::contract
-
-#endif

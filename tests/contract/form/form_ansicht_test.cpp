@@ -180,7 +180,6 @@ TEST_F(Ansicht, CopyInLayoutModeAppearsOnItsPage) {
     EXPECT_EQ(neu->geometry().topLeft(), QPoint(771, 10));
 }
 
-#ifdef DORVALA_HAT_FORM_WR
 TEST(AnsichtWR, ResidentialFormBuilds) {
     FormModel m(formWR());
     kopiervorlagenAnpassen(m, false);
@@ -198,7 +197,6 @@ TEST(AnsichtWR, ResidentialFormBuilds) {
     for (int s = 0; s < 8; ++s) EXPECT_GT(jeSeite[static_cast<std::size_t>(s)], 0) << s;
     EXPECT_EQ(a.seite(4)->linienAnzahl(), 2);
 }
-#endif
 
 }  // namespace
 }  // namespace dorvala::contract

@@ -60,7 +60,7 @@ TEST_F(EfhView, EveryPageShowsItsFieldsWithinReach) {
       EXPECT_EQ(w->isVisible(), e.sichtbar) << e.index;
       if (!e.sichtbar) continue;
       EXPECT_TRUE(kReachable.contains(w->geometry())) << page << " " << e.index;
-      if (e.art != ControlKind::Label) ++inputs;
+      if (e.art != ControlKind::Label && e.art != ControlKind::PlainLabel) ++inputs;
     }
     EXPECT_GT(inputs, 0) << page;
   }

@@ -5,6 +5,8 @@
 #include "platform/qt/schriften.h"
 
 int main(int argc, char** argv) {
+    // Runs without a display unless the caller chose a platform.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     dorvala::platform::installiereSchriftErsetzungen();
     ::testing::InitGoogleTest(&argc, argv);

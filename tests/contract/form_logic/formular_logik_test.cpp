@@ -509,6 +509,19 @@ TEST_F(Geladen, FunctionKeys) {
     EXPECT_TRUE(f->befehle.empty());
 }
 
+TEST_F(Geladen, WithoutACommandHandlerHelpOpensAndOtherCommandsSaySo) {
+    f->logik->setzeVerteiler({});
+    f->logik->befehl(kWzHilfe);
+    ASSERT_EQ(f->tp.desktop.dateien().size(), 1u);
+    EXPECT_EQ(f->tp.desktop.dateien().back(), o->pfad() / "WR" / "pdfhlpKLV.pdf");
+
+    const std::size_t vorher = f->tp.meldungen.gezeigt().size();
+    f->logik->befehl("NEW");
+    ASSERT_EQ(f->tp.meldungen.gezeigt().size(), vorher + 1);
+    EXPECT_EQ(f->tp.meldungen.letzte().text, kBefehlFehlt);
+    EXPECT_TRUE(f->huelle.protokoll.empty());  // the form stays as it is
+}
+
 TEST_F(Geladen, ClosingAsksOnlyAUserCloseWithChanges) {
     struct Fall {
         SchliessGrund grund;

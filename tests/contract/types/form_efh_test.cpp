@@ -86,6 +86,7 @@ TEST(FormEFH, ControlCounts) {
   EXPECT_EQ(n.copyTemplates, 8);
   EXPECT_EQ(n.blockButtons, 1);
   EXPECT_EQ(n.labels, 203);
+  EXPECT_EQ(n.plainLabels, 1);
   EXPECT_EQ(n.lines, 2);
 }
 
@@ -400,6 +401,41 @@ TEST(FormEFH, OperatingCostItemsHaveNoKeyCombos) {
     if (c.kind == ControlKind::ComboBox) {
       EXPECT_NE(c.page, 4) << keyOf(c);
     }
+}
+
+// The index clause of page 5 closes with a footnote that belongs to no
+// array: the field model neither finds it by index nor puts it in the tab
+// order, and it stands below everything else on the page.
+TEST(FormEFH, FootnoteOfTheIndexClause) {
+  const auto plain = plainLabelsOf(efh());
+  ASSERT_EQ(plain.size(), 1u);
+  const ControlDef& note = *plain.front();
+  EXPECT_EQ(note.page, 5);
+  EXPECT_EQ(note.index, kNoArrayIndex);
+  EXPECT_TRUE(note.tag.empty());
+  EXPECT_FALSE(isHidden(note));
+  EXPECT_EQ(note.fontSize, 0.0f);
+  EXPECT_NE(note.text.find("Verbraucherpreisindex"), std::string_view::npos);
+  EXPECT_NE(note.text.find("Statistischen Bundesamt"), std::string_view::npos);
+  EXPECT_TRUE(belowEverythingElse(efh(), note));
+  EXPECT_GT(note.top, get(ControlKind::Label, 141).top);
+  EXPECT_LE(note.top + note.height, kPageHeight);
+  EXPECT_LE(note.left + note.width, kPageWidth);
+
+  FormModel m(efh());
+  std::size_t plainInModel = 0;
+  for (ElementId id = 0; id < m.anzahl(); ++id) {
+    const FormElement& e = m.element(id);
+    if (e.art != ControlKind::PlainLabel) continue;
+    ++plainInModel;
+    EXPECT_FALSE(e.istArrayElement());
+    EXPECT_EQ(m.tabIndex(id), -1);
+    EXPECT_EQ(e.text, note.text);
+    EXPECT_EQ(e.schriftgrad, kDefaultFontSize);
+    for (ElementId l : m.arrayElemente(ControlKind::Label)) EXPECT_NE(l, id);
+  }
+  EXPECT_EQ(plainInModel, 1u);
+  EXPECT_FALSE(m.finden(ControlKind::PlainLabel, kNoArrayIndex));
 }
 
 TEST(FormEFH, LabelNumbering) {

@@ -89,6 +89,7 @@ TEST(FormEW, ControlCounts) {
   EXPECT_EQ(n.copyTemplates, 8);
   EXPECT_EQ(n.blockButtons, 4);
   EXPECT_EQ(n.labels, 210);
+  EXPECT_EQ(n.plainLabels, 1);
   EXPECT_EQ(n.lines, 2);
 
   int dates = 0, keys = 0;
@@ -379,6 +380,41 @@ TEST(FormEW, NamedLabels) {
 
 // Records name labels by index and a copied label's page follows its index,
 // so the numbering is part of the design.
+// The index clause of page 5 closes with a footnote that belongs to no
+// array: the field model neither finds it by index nor puts it in the tab
+// order, and it stands below everything else on the page.
+TEST(FormEW, FootnoteOfTheIndexClause) {
+  const auto plain = plainLabelsOf(ew());
+  ASSERT_EQ(plain.size(), 1u);
+  const ControlDef& note = *plain.front();
+  EXPECT_EQ(note.page, 5);
+  EXPECT_EQ(note.index, kNoArrayIndex);
+  EXPECT_TRUE(note.tag.empty());
+  EXPECT_FALSE(isHidden(note));
+  EXPECT_EQ(note.fontSize, 0.0f);
+  EXPECT_NE(note.text.find("Verbraucherpreisindex"), std::string_view::npos);
+  EXPECT_NE(note.text.find("Statistischen Bundesamt"), std::string_view::npos);
+  EXPECT_TRUE(belowEverythingElse(ew(), note));
+  EXPECT_GT(note.top, get(ControlKind::Label, 84).top);
+  EXPECT_LE(note.top + note.height, kPageHeight);
+  EXPECT_LE(note.left + note.width, kPageWidth);
+
+  FormModel m(ew());
+  std::size_t plainInModel = 0;
+  for (ElementId id = 0; id < m.anzahl(); ++id) {
+    const FormElement& e = m.element(id);
+    if (e.art != ControlKind::PlainLabel) continue;
+    ++plainInModel;
+    EXPECT_FALSE(e.istArrayElement());
+    EXPECT_EQ(m.tabIndex(id), -1);
+    EXPECT_EQ(e.text, note.text);
+    EXPECT_EQ(e.schriftgrad, kDefaultFontSize);
+    for (ElementId l : m.arrayElemente(ControlKind::Label)) EXPECT_NE(l, id);
+  }
+  EXPECT_EQ(plainInModel, 1u);
+  EXPECT_FALSE(m.finden(ControlKind::PlainLabel, kNoArrayIndex));
+}
+
 TEST(FormEW, LabelNumbering) {
   std::set<int> used;
   int elsewhere = 0;

@@ -40,12 +40,16 @@ inline std::string_view arrayName(ControlKind k) {
     case ControlKind::Label: return "lblM";
     case ControlKind::BlockButton: return "cmdTextBearbeiten";
     case ControlKind::Line: return "Line";
+    case ControlKind::PlainLabel: return "PlainLabel";
   }
   return "?";
 }
 
-// "txtM705", "lblM014": the control key of the form-field records.
+// "txtM705", "lblM014": the control key of the form-field records; a plain
+// label, which has none, is named by its page.
 inline std::string keyOf(const ControlDef& c) {
+  if (c.kind == ControlKind::PlainLabel)
+    return "PlainLabel on page " + std::to_string(c.page);
   std::string idx = std::to_string(c.index);
   while (idx.size() < 3) idx.insert(idx.begin(), '0');
   return std::string(invariants::arrayName(c.kind)) + idx;
@@ -57,13 +61,31 @@ inline const ControlDef* find(const FormDef& f, ControlKind kind, int index) {
   return nullptr;
 }
 
+// The plain labels of a form, in the form's order.
+inline std::vector<const ControlDef*> plainLabelsOf(const FormDef& f) {
+  std::vector<const ControlDef*> out;
+  for (const ControlDef& c : f.controls)
+    if (c.kind == ControlKind::PlainLabel) out.push_back(&c);
+  return out;
+}
+
+// Whether the plain label stands below every other control of its page.
+inline bool belowEverythingElse(const FormDef& f, const ControlDef& plain) {
+  for (const ControlDef& c : f.controls)
+    if (&c != &plain && c.page == plain.page &&
+        std::max(c.top, c.top + c.height) > plain.top)
+      return false;
+  return true;
+}
+
 struct Counts {
   int textBoxes = 0;
   int comboBoxes = 0;
   int checkBoxes = 0;     // copy templates included
   int copyTemplates = 0;
   int blockButtons = 0;
-  int labels = 0;
+  int labels = 0;          // lblM only
+  int plainLabels = 0;
   int lines = 0;
 };
 
@@ -80,6 +102,7 @@ inline Counts countControls(const FormDef& f) {
       case ControlKind::Label: ++n.labels; break;
       case ControlKind::BlockButton: ++n.blockButtons; break;
       case ControlKind::Line: ++n.lines; break;
+      case ControlKind::PlainLabel: ++n.plainLabels; break;
     }
   }
   return n;
@@ -193,17 +216,35 @@ class Violations {
 // ---------------------------------------------------------------- checks
 
 // Pages exist, every control stands on one of them, each array uses an index
-// once, and indexes lie in 0 .. 999.
+// once, and indexes lie in 0 .. 999. Plain labels belong to no array and
+// all carry kNoArrayIndex.
 inline ::testing::AssertionResult indexesUnique(const FormDef& f) {
   Violations v;
   std::set<std::pair<ControlKind, int>> seen;
   const int pages = static_cast<int>(f.pages.size());
   for (const ControlDef& c : f.controls) {
+    if (c.page < 0 || c.page >= pages)
+      v.add(keyOf(c), ": page ", c.page, " does not exist");
+    if (c.kind == ControlKind::PlainLabel) {
+      if (c.index != kNoArrayIndex) v.add(keyOf(c), ": index ", c.index);
+      continue;
+    }
     if (c.index < 0 || c.index > 999) v.add(keyOf(c), ": index out of range");
     if (!seen.insert({c.kind, c.index}).second)
       v.add(keyOf(c), ": index used twice");
-    if (c.page < 0 || c.page >= pages)
-      v.add(keyOf(c), ": page ", c.page, " does not exist");
+  }
+  return v.result();
+}
+
+// A plain label shows a caption of its own; since the currency step passes
+// it by, a placeholder "?fc" in it would stay in sight.
+inline ::testing::AssertionResult plainLabelsValid(const FormDef& f) {
+  Violations v;
+  for (const ControlDef& c : f.controls) {
+    if (c.kind != ControlKind::PlainLabel) continue;
+    if (c.text.empty()) v.add(keyOf(c), ": no caption");
+    if (c.text.find("?fc") != std::string_view::npos)
+      v.add(keyOf(c), ": holds the currency placeholder");
   }
   return v.result();
 }
@@ -212,7 +253,7 @@ inline ::testing::AssertionResult indexesUnique(const FormDef& f) {
 //   text box   [NAME:..][TYP:n]  or  [NAME:..][TYP:n][LEN:n][SPR:n]
 //   combo box  [NAME:..][TYP:n]
 //   check box  [NAME:..]          (copy templates: no tag)
-// and labels, buttons and lines carry none. TYP is 0 .. 7, LEN and SPR are
+// and labels, plain labels, buttons and lines carry none. TYP is 0 .. 7, LEN and SPR are
 // whole numbers, and a name is not empty and holds no ";".
 inline ::testing::AssertionResult tagShapesValid(const FormDef& f) {
   Violations v;
@@ -402,12 +443,12 @@ inline ::testing::AssertionResult insidePages(const FormDef& f, int pageWidth,
 
 struct OverlapRules {
   bool includeHidden = false;     // hidden controls are never shown
-  bool labelsAgainstLabels = false;
+  bool labelsAgainstLabels = false;  // labels and plain labels alike
 };
 
 // No two visible input controls (text, combo and check boxes, block buttons)
-// of one page overlap, no label overlaps an input control, and drawn lines
-// cross no input control.
+// of one page overlap, no label or plain label overlaps an input control,
+// and drawn lines cross no input control.
 inline ::testing::AssertionResult noOverlaps(const FormDef& f,
                                              OverlapRules rules = {}) {
   struct Rect {
@@ -427,6 +468,9 @@ inline ::testing::AssertionResult noOverlaps(const FormDef& f,
   auto isBlock = [](ControlKind k) {
     return isInput(k) || k == ControlKind::BlockButton;
   };
+  auto isCaption = [](ControlKind k) {
+    return k == ControlKind::Label || k == ControlKind::PlainLabel;
+  };
   Violations v;
   const auto& cs = f.controls;
   for (std::size_t i = 0; i < cs.size(); ++i) {
@@ -437,8 +481,7 @@ inline ::testing::AssertionResult noOverlaps(const FormDef& f,
       if (a.page != b.page) continue;
       if (!rules.includeHidden && isHidden(b)) continue;
       const bool aBlock = isBlock(a.kind), bBlock = isBlock(b.kind);
-      const bool bothLabels =
-          a.kind == ControlKind::Label && b.kind == ControlKind::Label;
+      const bool bothLabels = isCaption(a.kind) && isCaption(b.kind);
       const bool relevant = aBlock || bBlock ||
                             (bothLabels && rules.labelsAgainstLabels);
       if (!relevant) continue;
@@ -477,7 +520,7 @@ inline int firstFreeCopyIndex(const FormDef& f, ControlKind kind, int source,
 // Everything that holds for any form, in one call.
 inline ::testing::AssertionResult basicInvariants(const FormDef& f,
                                                   int pageWidth, int pageHeight) {
-  for (auto r : {indexesUnique(f), tagShapesValid(f), namesUnique(f),
+  for (auto r : {indexesUnique(f), plainLabelsValid(f), tagShapesValid(f), namesUnique(f),
                  continuationChainsValid(f), copyTemplatesValid(f, pageWidth),
                  hiddenCarrierFieldsValid(f),
                  insidePages(f, pageWidth, pageHeight), noOverlaps(f)})

@@ -120,8 +120,9 @@ TEST_F(FrmMVAuswahlTest, TextsFromOutsideAreShownAsPlainText) {
     EXPECT_EQ(l->textFormat(), Qt::PlainText);
     EXPECT_EQ(l->text(), "Die Version des Programm-Updates im Internet: Stand <b>02/16</b>");
     for (QLabel* jedes : form->findChildren<QLabel*>()) {
-        if (!jedes->text().isEmpty())
+        if (!jedes->text().isEmpty()) {
             EXPECT_EQ(jedes->textFormat(), Qt::PlainText) << jedes->objectName().toStdString();
+        }
     }
 }
 
