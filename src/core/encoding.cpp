@@ -22,6 +22,27 @@ char32_t cp1252Zeichen(unsigned char b) {
     return b;
 }
 
+// Valid UTF-8 is taken as it is; a byte that starts no valid sequence is read
+// as a Windows-1252 byte.
+std::string utf8MitErsatz(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + s.size() / 8);
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t n = utf8SequenzLaenge(s, i);
+        if (n == 0) {
+            utf8Anhaengen(out, cp1252Zeichen(static_cast<unsigned char>(s[i])));
+            ++i;
+        } else {
+            out.append(s.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void utf8Anhaengen(std::string& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
@@ -40,8 +61,7 @@ void utf8Anhaengen(std::string& out, char32_t c) {
     }
 }
 
-// Length of the well-formed UTF-8 sequence at s[i], or 0 when there is none.
-std::size_t utf8Laenge(std::string_view s, std::size_t i, char32_t* zeichen = nullptr) {
+std::size_t utf8SequenzLaenge(std::string_view s, std::size_t i, char32_t* zeichen) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) {
         if (zeichen) *zeichen = b0;
@@ -69,27 +89,6 @@ std::size_t utf8Laenge(std::string_view s, std::size_t i, char32_t* zeichen = nu
     if (zeichen) *zeichen = c;
     return n;
 }
-
-// Valid UTF-8 is taken as it is; a byte that starts no valid sequence is read
-// as a Windows-1252 byte.
-std::string utf8MitErsatz(std::string_view s) {
-    std::string out;
-    out.reserve(s.size() + s.size() / 8);
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const std::size_t n = utf8Laenge(s, i);
-        if (n == 0) {
-            utf8Anhaengen(out, cp1252Zeichen(static_cast<unsigned char>(s[i])));
-            ++i;
-        } else {
-            out.append(s.substr(i, n));
-            i += n;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 void cp1252ZuUtf8(std::string_view bytes, std::string& out) {
     out.clear();
@@ -121,7 +120,7 @@ bool utf8ZuCp1252(std::string_view utf8, std::string& out) {
             continue;
         }
         char32_t c = 0;
-        const std::size_t n = utf8Laenge(utf8, i, &c);
+        const std::size_t n = utf8SequenzLaenge(utf8, i, &c);
         if (n == 0) return false;
         i += n;
         if (c >= 0xA0 && c <= 0xFF) {
@@ -150,7 +149,7 @@ std::optional<std::string> utf8ZuCp1252(std::string_view utf8) {
 bool istGueltigesUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
-        const std::size_t n = utf8Laenge(bytes, i);
+        const std::size_t n = utf8SequenzLaenge(bytes, i);
         if (n == 0) return false;
         i += n;
     }
@@ -166,7 +165,7 @@ Kodierung kodierungErkennen(std::string_view bytes) {
             ++i;
             continue;
         }
-        const std::size_t n = utf8Laenge(bytes, i);
+        const std::size_t n = utf8SequenzLaenge(bytes, i);
         if (n == 0) return Kodierung::Cp1252;
         nichtAscii = true;
         i += n;
@@ -234,8 +233,8 @@ bool gleichOhneGross(std::string_view a, std::string_view b) {
         }
         char32_t ca = 0;
         char32_t cb = 0;
-        std::size_t na = utf8Laenge(a, i, &ca);
-        std::size_t nb = utf8Laenge(b, i, &cb);
+        std::size_t na = utf8SequenzLaenge(a, i, &ca);
+        std::size_t nb = utf8SequenzLaenge(b, i, &cb);
         if (na == 0) { na = 1; ca = 0xDC00 + ba; }  // a stray byte matches only itself
         if (nb == 0) { nb = 1; cb = 0xDC00 + bb; }
         if (na != nb || zeichenFalten(ca) != zeichenFalten(cb)) return false;

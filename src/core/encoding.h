@@ -6,6 +6,7 @@
 // Windows-1252; readers also accept UTF-8 (with a byte-order mark, or valid
 // UTF-8 that holds non-ASCII characters). The Windows-1252 table is our own.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,6 +57,15 @@ bool istGueltigesUtf8(std::string_view bytes);
 // Valid UTF-8 stays as it is; every byte that starts no valid sequence is
 // read as a Windows-1252 byte. So the result is always valid UTF-8.
 std::string utf8Bereinigen(std::string_view bytes);
+
+// Length (1-4) of the well-formed UTF-8 sequence at text[pos], or 0 when no
+// valid sequence starts there (overlong, surrogate, above U+10FFFF, cut off).
+// The code point goes to *zeichen when the sequence is valid.
+std::size_t utf8SequenzLaenge(std::string_view text, std::size_t pos,
+                              char32_t* zeichen = nullptr);
+
+// Appends the UTF-8 form of one code point (no check of its range).
+void utf8Anhaengen(std::string& ziel, char32_t zeichen);
 
 // Simple case folding of one code point for the letters of Windows-1252:
 // ASCII A-Z, the Latin-1 capitals U+00C0-U+00DE (except U+00D7), and

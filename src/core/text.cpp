@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/encoding.h"
 #include "core/fehler.h"
 
 namespace dorvala {
@@ -13,48 +14,13 @@ constexpr char32_t kErsatzzeichen = 0xFFFD;
 // One code point at text[pos]; laenge receives its byte count (1 for an
 // invalid byte, which reads as U+FFFD).
 char32_t zeichenAn(std::string_view text, std::size_t pos, std::size_t& laenge) {
-  const auto b0 = static_cast<unsigned char>(text[pos]);
-  laenge = 1;
-  if (b0 < 0x80) return b0;
-  std::size_t n = 0;
-  char32_t cp = 0;
-  char32_t min = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    n = 1; cp = b0 & 0x1F; min = 0x80;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    n = 2; cp = b0 & 0x0F; min = 0x800;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    n = 3; cp = b0 & 0x07; min = 0x10000;
-  } else {
+  char32_t cp = kErsatzzeichen;
+  laenge = utf8SequenzLaenge(text, pos, &cp);
+  if (laenge == 0) {
+    laenge = 1;
     return kErsatzzeichen;
   }
-  if (pos + n >= text.size()) return kErsatzzeichen;
-  for (std::size_t i = 1; i <= n; ++i) {
-    const auto b = static_cast<unsigned char>(text[pos + i]);
-    if ((b & 0xC0) != 0x80) return kErsatzzeichen;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kErsatzzeichen;
-  laenge = n + 1;
   return cp;
-}
-
-void anhaengen(std::string& s, char32_t cp) {
-  if (cp < 0x80) {
-    s += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | (cp >> 6));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (cp >> 18));
-    s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // Byte offset of the character with the 0-based index `index` (text.size()
@@ -75,18 +41,6 @@ std::string_view erstesZeichen(std::string_view text) {
   std::size_t l = 1;
   zeichenAn(text, 0, l);
   return text.substr(0, l);
-}
-
-char32_t klein(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return c + 32;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-  switch (c) {
-    case 0x0160: return 0x0161;  // Š
-    case 0x0152: return 0x0153;  // Œ
-    case 0x017D: return 0x017E;  // Ž
-    case 0x0178: return 0x00FF;  // Ÿ
-    default: return c;
-  }
 }
 
 char32_t gross(char32_t c) {
@@ -112,7 +66,7 @@ std::string zeichenweise(std::string_view text, F f) {
     if (c == kErsatzzeichen && l == 1)
       s += text[pos];  // an invalid byte stays as it is
     else
-      anhaengen(s, f(c));
+      utf8Anhaengen(s, f(c));
     pos += l;
   }
   return s;
@@ -195,7 +149,7 @@ std::string utf8Kodieren(std::u32string_view zeichen) {
   s.reserve(zeichen.size());
   for (char32_t c : zeichen) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kErsatzzeichen;
-    anhaengen(s, c);
+    utf8Anhaengen(s, c);
   }
   return s;
 }
@@ -231,10 +185,10 @@ std::string zeichenMitte(std::string_view text, std::size_t start, std::size_t n
 }
 
 std::string grossbuchstaben(std::string_view text) { return zeichenweise(text, gross); }
-std::string kleinbuchstaben(std::string_view text) { return zeichenweise(text, klein); }
+std::string kleinbuchstaben(std::string_view text) { return zeichenweise(text, zeichenFalten); }
 
 bool gleichOhneGrossKlein(std::string_view a, std::string_view b) {
-  return kleinbuchstaben(a) == kleinbuchstaben(b);
+  return gleichOhneGross(a, b);
 }
 
 std::string feldHolen(int n, std::string_view trenner, std::string_view text) {

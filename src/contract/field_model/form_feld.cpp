@@ -15,7 +15,7 @@ std::string satzVerbinden(const std::array<std::string, 16>& felder) {
     return s;
 }
 
-std::string formFeldAusFeldProp(const FeldProp& fp) {
+std::string formFeldSatz(const FeldProp& fp, const FormFeldSchluss& schluss) {
     return satzVerbinden({
         fp.Steuerelement,
         singleZuText(fp.Links),
@@ -28,12 +28,21 @@ std::string formFeldAusFeldProp(const FeldProp& fp) {
         std::string(flagText(fp.Kursiv)),
         std::string(flagText(fp.Unterstrichen)),
         std::string(flagText(fp.Sichtbar)),
-        fp.Art == "lbl" ? fp.LabelText : fp.Feldname,
-        std::to_string(fp.Reihenfolge),
-        std::to_string(fp.Typ),
+        schluss.feldname,
+        schluss.reihenfolge,
+        schluss.typ,
         "-1",
-        std::to_string(fp.Ausrichtung),
+        schluss.ausrichtung,
     });
+}
+
+std::string formFeldAusFeldProp(const FeldProp& fp) {
+    return formFeldSatz(fp, {
+                                .feldname = fp.Art == "lbl" ? fp.LabelText : fp.Feldname,
+                                .reihenfolge = std::to_string(fp.Reihenfolge),
+                                .typ = std::to_string(fp.Typ),
+                                .ausrichtung = std::to_string(fp.Ausrichtung),
+                            });
 }
 
 int feldAnzahl(std::string_view satz) {

@@ -40,6 +40,18 @@ inline std::string_view flagText(int wert) { return wert != 0 ? "-1" : "0"; }
 // The 16 fields joined by ";".
 std::string satzVerbinden(const std::array<std::string, 16>& felder);
 
+// Fields 12, 13, 14 and 16 of a record as they are written.
+struct FormFeldSchluss {
+    std::string feldname;
+    std::string reihenfolge;
+    std::string typ;
+    std::string ausrichtung;
+};
+
+// A block's record: fields 1-11 from the block (Steuerelement ... Sichtbar),
+// 12-14 and 16 as given, 15 (NeuesElement) "-1".
+std::string formFeldSatz(const FeldProp& fp, const FormFeldSchluss& schluss);
+
 // The record that the property dialog writes for the block's control:
 // Steuerelement; Links; Oben; Breite; Hoehe; Schriftart; Schriftgrad; Fett;
 // Kursiv; Unterstrichen; Sichtbar; Feldname (a label: LabelText);

@@ -164,39 +164,33 @@ void FormModel::melden(ElementId id, std::uint32_t eigenschaften) {
     for (FormBeobachter* b : beobachter_) b->elementGeaendert(*this, id, eigenschaften);
 }
 
-void FormModel::setzeText(ElementId id, std::string text) {
+template <class T>
+void FormModel::eigenschaftSetzen(ElementId id, T FormElement::*feld, std::type_identity_t<T> wert,
+                                  std::uint32_t eigenschaft) {
     FormElement& e = bearbeiten(id);
-    if (e.text == text) return;
-    e.text = std::move(text);
-    melden(id, kEigText);
+    if (e.*feld == wert) return;
+    e.*feld = std::move(wert);
+    melden(id, eigenschaft);
+}
+
+void FormModel::setzeText(ElementId id, std::string text) {
+    eigenschaftSetzen(id, &FormElement::text, std::move(text), kEigText);
 }
 
 void FormModel::setzeTag(ElementId id, std::string tag) {
-    FormElement& e = bearbeiten(id);
-    if (e.tag == tag) return;
-    e.tag = std::move(tag);
-    melden(id, kEigTag);
+    eigenschaftSetzen(id, &FormElement::tag, std::move(tag), kEigTag);
 }
 
 void FormModel::setzeAngehakt(ElementId id, bool wert) {
-    FormElement& e = bearbeiten(id);
-    if (e.angehakt == wert) return;
-    e.angehakt = wert;
-    melden(id, kEigAngehakt);
+    eigenschaftSetzen(id, &FormElement::angehakt, wert, kEigAngehakt);
 }
 
 void FormModel::setzeAktiv(ElementId id, bool wert) {
-    FormElement& e = bearbeiten(id);
-    if (e.aktiv == wert) return;
-    e.aktiv = wert;
-    melden(id, kEigAktiv);
+    eigenschaftSetzen(id, &FormElement::aktiv, wert, kEigAktiv);
 }
 
 void FormModel::setzeSichtbar(ElementId id, bool wert) {
-    FormElement& e = bearbeiten(id);
-    if (e.sichtbar == wert) return;
-    e.sichtbar = wert;
-    melden(id, kEigSichtbar);
+    eigenschaftSetzen(id, &FormElement::sichtbar, wert, kEigSichtbar);
 }
 
 void FormModel::setzeGeometrie(ElementId id, float links, float oben, float breite, float hoehe) {
@@ -215,17 +209,11 @@ void FormModel::setzePosition(ElementId id, float links, float oben) {
 }
 
 void FormModel::setzeSchriftart(ElementId id, std::string name) {
-    FormElement& e = bearbeiten(id);
-    if (e.schriftart == name) return;
-    e.schriftart = std::move(name);
-    melden(id, kEigSchrift);
+    eigenschaftSetzen(id, &FormElement::schriftart, std::move(name), kEigSchrift);
 }
 
 void FormModel::setzeSchriftgrad(ElementId id, float punkte) {
-    FormElement& e = bearbeiten(id);
-    if (e.schriftgrad == punkte) return;
-    e.schriftgrad = punkte;
-    melden(id, kEigSchrift);
+    eigenschaftSetzen(id, &FormElement::schriftgrad, punkte, kEigSchrift);
 }
 
 void FormModel::setzeSchriftstil(ElementId id, bool fett, bool kursiv, bool unterstrichen) {
@@ -238,46 +226,28 @@ void FormModel::setzeSchriftstil(ElementId id, bool fett, bool kursiv, bool unte
 }
 
 void FormModel::setzeVordergrund(ElementId id, std::optional<Farbe> farbe) {
-    FormElement& e = bearbeiten(id);
-    if (e.vordergrund == farbe) return;
-    e.vordergrund = farbe;
-    melden(id, kEigFarbe);
+    eigenschaftSetzen(id, &FormElement::vordergrund, std::move(farbe), kEigFarbe);
 }
 
 void FormModel::setzeHintergrund(ElementId id, std::optional<Farbe> farbe) {
-    FormElement& e = bearbeiten(id);
-    if (e.hintergrund == farbe) return;
-    e.hintergrund = farbe;
-    melden(id, kEigFarbe);
+    eigenschaftSetzen(id, &FormElement::hintergrund, std::move(farbe), kEigFarbe);
 }
 
 void FormModel::setzeMaxLaenge(ElementId id, int laenge) {
-    FormElement& e = bearbeiten(id);
-    if (e.maxLaenge == laenge) return;
-    e.maxLaenge = laenge;
-    melden(id, kEigMaxLaenge);
+    eigenschaftSetzen(id, &FormElement::maxLaenge, laenge, kEigMaxLaenge);
 }
 
 void FormModel::setzeAusrichtung(ElementId id, int ausrichtung) {
-    FormElement& e = bearbeiten(id);
-    if (e.ausrichtung == ausrichtung) return;
-    e.ausrichtung = ausrichtung;
-    melden(id, kEigAusrichtung);
+    eigenschaftSetzen(id, &FormElement::ausrichtung, ausrichtung, kEigAusrichtung);
 }
 
 void FormModel::setzeEintraege(ElementId id, std::vector<std::string> eintraege) {
-    FormElement& e = bearbeiten(id);
-    if (e.eintraege == eintraege) return;
-    e.eintraege = std::move(eintraege);
-    melden(id, kEigEintraege);
+    eigenschaftSetzen(id, &FormElement::eintraege, std::move(eintraege), kEigEintraege);
 }
 
 void FormModel::setzeSeite(ElementId id, int seite) {
     if (seite < 0 || seite >= seitenAnzahl()) throw modellFehler(kFehlerKeinArrayElement);
-    FormElement& e = bearbeiten(id);
-    if (e.seite == seite) return;
-    e.seite = seite;
-    melden(id, kEigSeite);
+    eigenschaftSetzen(id, &FormElement::seite, seite, kEigSeite);
 }
 
 void FormModel::nachVorne(ElementId id) {

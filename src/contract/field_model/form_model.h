@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -193,6 +194,10 @@ public:
 private:
     FormElement& bearbeiten(ElementId id) { return elemente_.at(id); }
     void melden(ElementId id, std::uint32_t eigenschaften);
+    // Sets one property of a control and reports it when it changed.
+    template <class T>
+    void eigenschaftSetzen(ElementId id, T FormElement::*feld, std::type_identity_t<T> wert,
+                           std::uint32_t eigenschaft);
     void tabFolgeMelden();
     void buendelSchliessen();
     static std::uint64_t schluessel(ControlKind art, int index) {

@@ -69,24 +69,15 @@ std::optional<ElementId> kopieErzeugen(FormModel& m, FeldProp& fp, const FormKon
 
         fp.Steuerelement = std::string(arrayName(art)) + dreiStellig(neu);
         const bool text = art == ControlKind::TextBox;
-        const std::string satz = satzVerbinden({
-            fp.Steuerelement,
-            singleZuText(fp.Links),
-            singleZuText(fp.Oben),
-            singleZuText(fp.Breite),
-            singleZuText(fp.Hoehe),
-            fp.Schriftart,
-            singleZuText(fp.Schriftgrad),
-            std::string(flagText(fp.Fett)),
-            std::string(flagText(fp.Kursiv)),
-            std::string(flagText(fp.Unterstrichen)),
-            "-1",
-            "",
-            std::to_string(m.tabIndex(*id)),
-            text ? std::to_string(fp.Typ) : std::string(),
-            "-1",
-            text ? std::to_string(fp.Ausrichtung) : std::string("0"),
-        });
+        // The copy is visible (fp.Sichtbar was set above), has no name and
+        // follows its source in the tab order.
+        const std::string satz = formFeldSatz(
+            fp, {
+                    .feldname = "",
+                    .reihenfolge = std::to_string(m.tabIndex(*id)),
+                    .typ = text ? std::to_string(fp.Typ) : std::string(),
+                    .ausrichtung = text ? std::to_string(fp.Ausrichtung) : std::string("0"),
+                });
         if (!iniSchreiben(kAbschnittVBFelder, fp.Steuerelement, k.paramDatei, satz))
             melden(k, schreibFehlerText(k.paramDatei));
     } catch (const LaufzeitFehler& f) {

@@ -2,6 +2,8 @@
 // A small contract form of five pages for the field-model tests, a
 // temporary parameter file and a printable picture of a whole model.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -104,14 +106,31 @@ struct Umgebung {
     TempOrdner ordner;
     platform::testing::MeldungenDouble meldungen;
     FormKontext kontext;
-    Umgebung() {
-        kontext.paramDatei = ordner.pfad() / "WRprgparam.txt";
+    // For the form of type `art`: its code and its parameter file name.
+    explicit Umgebung(std::string_view art = "WR") {
+        kontext.paramDatei = ordner.pfad() / (std::string(art) + "prgparam.txt");
         kontext.benutzerDatei = ordner.pfad() / "Benutzer.txt";
-        kontext.mvArt = "WR";
+        kontext.mvArt = std::string(art);
         kontext.meldungen = &meldungen;
         // Every box here has only an OK button; the tests look at the boxes shown.
         meldungen.reaktion = [](const platform::Meldung&) { return platform::Antwort::OK; };
     }
+};
+
+// The form of one type on a fresh model, with an empty parameter file.
+struct TypModell {
+    Umgebung u;
+    FormModel m;
+    explicit TypModell(std::string_view art) : u(art), m(*formFuerTyp(art)) {
+        paramDateiMit(u.kontext.paramDatei, {});
+    }
+    // The element of a control, with a test failure (and element 0) when the form lacks it.
+    ElementId id(ControlKind k, int i) {
+        const auto r = m.finden(k, i);
+        EXPECT_TRUE(r.has_value()) << arrayName(k) << i;
+        return r.value_or(0);
+    }
+    const FormElement& el(ControlKind k, int i) { return m.element(id(k, i)); }
 };
 
 inline std::string farbText(const std::optional<Farbe>& f) {

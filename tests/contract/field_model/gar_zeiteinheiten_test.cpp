@@ -21,21 +21,8 @@ namespace {
 
 using namespace testfixture;
 
-struct GarModell : ::testing::Test {
-    Umgebung u;
-    FormModel m{formGAR()};
-
-    void SetUp() override {
-        u.kontext.paramDatei = u.ordner.pfad() / "GARprgparam.txt";
-        u.kontext.mvArt = "GAR";
-        paramDateiMit(u.kontext.paramDatei, {});
-    }
-    ElementId id(ControlKind k, int i) {
-        const auto r = m.finden(k, i);
-        EXPECT_TRUE(r.has_value()) << arrayName(k) << i;
-        return r.value_or(0);
-    }
-    const FormElement& el(ControlKind k, int i) { return m.element(id(k, i)); }
+struct GarModell : TypModell, ::testing::Test {
+    GarModell() : TypModell("GAR") {}
 };
 
 // Records the guard flag each time a combo's list changes.

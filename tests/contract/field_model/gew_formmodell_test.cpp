@@ -22,22 +22,9 @@ namespace {
 
 using namespace testfixture;
 
-struct GewModell : ::testing::Test {
-    Umgebung u;
-    FormModel m{formGEW()};
+struct GewModell : TypModell, ::testing::Test {
+    GewModell() : TypModell("GEW") {}
     FeldProp fp;
-
-    void SetUp() override {
-        u.kontext.paramDatei = u.ordner.pfad() / "GEWprgparam.txt";
-        u.kontext.mvArt = "GEW";
-        paramDateiMit(u.kontext.paramDatei, {});
-    }
-    ElementId id(ControlKind k, int i) {
-        const auto r = m.finden(k, i);
-        EXPECT_TRUE(r.has_value()) << arrayName(k) << i;
-        return r.value_or(0);
-    }
-    const FormElement& el(ControlKind k, int i) { return m.element(id(k, i)); }
     // Layout mode: opens the property dialog on a control, which asks for a
     // copy of it; returns the new element.
     std::optional<ElementId> kopieren(ControlKind k, int i, std::string art) {

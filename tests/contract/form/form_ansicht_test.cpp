@@ -180,23 +180,5 @@ TEST_F(Ansicht, CopyInLayoutModeAppearsOnItsPage) {
     EXPECT_EQ(neu->geometry().topLeft(), QPoint(771, 10));
 }
 
-TEST(AnsichtWR, ResidentialFormBuilds) {
-    FormModel m(formWR());
-    kopiervorlagenAnpassen(m, false);
-    QWidget fenster;
-    FormAnsicht a(m, &fenster);
-    EXPECT_EQ(a.seitenAnzahl(), 8);
-    std::vector<int> jeSeite(8, 0);
-    for (ElementId i = 0; i < m.anzahl(); ++i) {
-        const FormElement& e = m.element(i);
-        if (e.art == ControlKind::Line) continue;
-        ASSERT_NE(a.widget(i), nullptr);
-        EXPECT_EQ(a.widget(i)->parentWidget(), a.seite(e.seite));
-        if (e.sichtbar && e.art != ControlKind::Label) ++jeSeite[static_cast<std::size_t>(e.seite)];
-    }
-    for (int s = 0; s < 8; ++s) EXPECT_GT(jeSeite[static_cast<std::size_t>(s)], 0) << s;
-    EXPECT_EQ(a.seite(4)->linienAnzahl(), 2);
-}
-
 }  // namespace
 }  // namespace dorvala::contract

@@ -11,6 +11,7 @@
 
 // The invariant checks come before the field model: both name a function
 // arrayName, and the checks' own calls must not see the model's one.
+#include "form_copy.h"
 #include "form_invariants.h"
 
 #include "contract/field_model/feld_fixture.h"
@@ -26,76 +27,11 @@ namespace {
 
 using namespace invariants;
 
-constexpr int kPageWidth = 11600;
-constexpr int kPageHeight = 7400;
-
 const FormDef& efh() { return formEFH(); }
 
-const ControlDef& get(ControlKind kind, int index) {
-  const ControlDef* c = find(efh(), kind, index);
-  EXPECT_NE(c, nullptr) << invariants::arrayName(kind) << index << " missing";
-  static const ControlDef none{};
-  return c ? *c : none;
-}
+const ControlDef& get(ControlKind kind, int index) { return control(efh(), kind, index); }
 
-std::set<int> indexesWith(ControlKind kind, std::uint16_t flag) {
-  std::set<int> out;
-  for (const ControlDef& c : efh().controls)
-    if (c.kind == kind && (c.flags & flag)) out.insert(c.index);
-  return out;
-}
-
-std::set<int> range(int from, int to) {
-  std::set<int> out;
-  for (int i = from; i <= to; ++i) out.insert(i);
-  return out;
-}
-
-std::set<int> joined(std::initializer_list<std::set<int>> parts) {
-  std::set<int> out;
-  for (const auto& p : parts) out.insert(p.begin(), p.end());
-  return out;
-}
-
-TEST(FormEFH, FormAndPages) {
-  EXPECT_EQ(efh().typeCode, "EFH");
-  EXPECT_EQ(efh().caption, "Mietvertrag über Einfamilienhaus");
-  EXPECT_EQ(efh().designWidth, 11880);
-  EXPECT_EQ(efh().designHeight, 8610);
-  const std::vector<std::string_view> tabs = {
-      "Vermieter/Mieter",
-      "§ 1 Mietgegenstand",
-      "§ 2 Mietzeit / § 3 Kündigung",
-      "§ 4, 6 Miete ",
-      "§ 4 Betriebskosten",
-      "§ 5 Änderung der Miete",
-      "§ 10 Elektrizität / § 27-29 Mieträume/Vereinbarungen",
-      "§ 30 Individuelle Vereinbarungen",
-  };
-  ASSERT_EQ(efh().pages.size(), tabs.size());
-  for (std::size_t i = 0; i < tabs.size(); ++i)
-    EXPECT_EQ(efh().pages[i].caption, tabs[i]) << "tab " << i + 1;
-  EXPECT_EQ(formFuerTyp("EFH"), &formEFH());
-}
-
-TEST(FormEFH, ControlCounts) {
-  const Counts n = countControls(efh());
-  EXPECT_EQ(n.textBoxes, 144);
-  EXPECT_EQ(n.comboBoxes, 15);
-  EXPECT_EQ(n.checkBoxes, 31);
-  EXPECT_EQ(n.copyTemplates, 8);
-  EXPECT_EQ(n.blockButtons, 1);
-  EXPECT_EQ(n.labels, 203);
-  EXPECT_EQ(n.plainLabels, 1);
-  EXPECT_EQ(n.lines, 2);
-}
-
-TEST(FormEFH, DesignInvariants) {
-  EXPECT_TRUE(basicInvariants(efh(), kPageWidth, kPageHeight));
-  EXPECT_TRUE(pageRuleHolds(efh()));  // no exception in this form
-  EXPECT_TRUE(noOverlaps(efh(), {.includeHidden = true,
-                                 .labelsAgainstLabels = true}));
-}
+std::set<int> indexesWith(ControlKind kind, std::uint16_t flag) { return invariants::indexesWith(efh(), kind, flag); }
 
 // Field names are the keys of stored contracts and of the print layout;
 // the odd spellings of this form are kept character for character.
@@ -406,38 +342,6 @@ TEST(FormEFH, OperatingCostItemsHaveNoKeyCombos) {
 // The index clause of page 5 closes with a footnote that belongs to no
 // array: the field model neither finds it by index nor puts it in the tab
 // order, and it stands below everything else on the page.
-TEST(FormEFH, FootnoteOfTheIndexClause) {
-  const auto plain = plainLabelsOf(efh());
-  ASSERT_EQ(plain.size(), 1u);
-  const ControlDef& note = *plain.front();
-  EXPECT_EQ(note.page, 5);
-  EXPECT_EQ(note.index, kNoArrayIndex);
-  EXPECT_TRUE(note.tag.empty());
-  EXPECT_FALSE(isHidden(note));
-  EXPECT_EQ(note.fontSize, 0.0f);
-  EXPECT_NE(note.text.find("Verbraucherpreisindex"), std::string_view::npos);
-  EXPECT_NE(note.text.find("Statistischen Bundesamt"), std::string_view::npos);
-  EXPECT_TRUE(belowEverythingElse(efh(), note));
-  EXPECT_GT(note.top, get(ControlKind::Label, 141).top);
-  EXPECT_LE(note.top + note.height, kPageHeight);
-  EXPECT_LE(note.left + note.width, kPageWidth);
-
-  FormModel m(efh());
-  std::size_t plainInModel = 0;
-  for (ElementId id = 0; id < m.anzahl(); ++id) {
-    const FormElement& e = m.element(id);
-    if (e.art != ControlKind::PlainLabel) continue;
-    ++plainInModel;
-    EXPECT_FALSE(e.istArrayElement());
-    EXPECT_EQ(m.tabIndex(id), -1);
-    EXPECT_EQ(e.text, note.text);
-    EXPECT_EQ(e.schriftgrad, kDefaultFontSize);
-    for (ElementId l : m.arrayElemente(ControlKind::Label)) EXPECT_NE(l, id);
-  }
-  EXPECT_EQ(plainInModel, 1u);
-  EXPECT_FALSE(m.finden(ControlKind::PlainLabel, kNoArrayIndex));
-}
-
 TEST(FormEFH, LabelNumbering) {
   std::set<int> used;
   for (const ControlDef& c : efh().controls)
@@ -445,31 +349,6 @@ TEST(FormEFH, LabelNumbering) {
   EXPECT_EQ(used, joined({range(0, 98), range(100, 168),
                           {200, 300, 301, 303, 305, 307, 309},
                           range(401, 423), {558, 561, 600, 602, 604}}));
-}
-
-TEST(FormEFH, CurrencyLabels) {
-  std::set<int> templated;
-  for (const ControlDef& c : efh().controls)
-    if (c.kind == ControlKind::Label && c.text.find("?fc") != std::string_view::npos)
-      templated.insert(c.index);
-  EXPECT_EQ(templated, joined({{301, 305, 307, 309, 89, 29, 19, 31, 38, 303},
-                               range(46, 54), range(56, 73), {92, 87}}));
-  EXPECT_EQ(currencyLabelsPerPage(efh()), (std::map<int, int>{{3, 10}, {5, 27}, {6, 2}}));
-
-  // Each "?fc" stands right behind its amount field.
-  const std::pair<int, int> behind[] = {
-      {300, 301}, {302, 305}, {303, 307}, {304, 309}, {318, 89}, {305, 29},
-      {316, 19},  {306, 31},  {310, 38},  {301, 303}, {600, 92}, {613, 87},
-  };
-  for (const auto& [field, lbl] : behind) {
-    const ControlDef& f = get(ControlKind::TextBox, field);
-    const ControlDef& l = get(ControlKind::Label, lbl);
-    EXPECT_EQ(l.page, f.page) << lbl;
-    EXPECT_GE(l.left, f.left + f.width) << lbl;
-    EXPECT_LT(l.left - (f.left + f.width), 200) << lbl;
-    EXPECT_LT(l.top, f.top + f.height) << lbl;
-    EXPECT_LT(f.top, l.top + l.height) << lbl;
-  }
 }
 
 // A currency change reaches the 39 templated labels, the hidden one
@@ -513,38 +392,10 @@ TEST(FormEFH, KeyListLoaderChangesNothing) {
 
 // Layout-mode copies on the form as designed: the copy's record key and
 // the page it is put on.
-struct CopyResult {
-  std::string key;
-  int page = -1;
-  bool visible = false;
-  std::string caption;
-};
+using testfixture::CopyResult;
 
 CopyResult copyOnFreshForm(ControlKind kind, int source) {
-  testfixture::Umgebung u;
-  u.kontext.mvArt = "EFH";
-  u.kontext.paramDatei = u.ordner.pfad() / "EFHprgparam.txt";
-  u.kontext.layoutModus = true;
-  testfixture::paramDateiMit(u.kontext.paramDatei, {});
-  FormModel m(efh());
-  FeldProp fp;
-  fp.Art = kind == ControlKind::TextBox    ? "txt"
-           : kind == ControlKind::CheckBox ? "chk"
-                                           : "lbl";
-  const auto id = m.finden(kind, source);
-  if (!id) return {};
-  feldEigenschaften(m, *id, fp, u.kontext,
-                    [&](FeldProp& f) { f.KopierQuelle = static_cast<std::int16_t>(source); });
-  EXPECT_EQ(u.meldungen.unerwartet(), 0);
-  CopyResult r;
-  r.key = fp.Steuerelement;
-  const auto made = m.finden(kind, std::stoi(fp.Steuerelement.substr(4)));
-  if (!made) return r;
-  const FormElement& e = m.element(*made);
-  r.page = e.seite;
-  r.visible = e.sichtbar;
-  r.caption = e.text;
-  return r;
+  return testfixture::copyOnFreshForm(efh(), kind, source);
 }
 
 TEST(FormEFHCopies, FirstFreeIndexOfEachPage) {

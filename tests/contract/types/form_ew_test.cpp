@@ -12,6 +12,7 @@
 
 // The invariant checks come before the field model: both name a function
 // arrayName, and the checks' own calls must not see the model's one.
+#include "form_copy.h"
 #include "form_invariants.h"
 
 #include "contract/field_model/feld_fixture.h"
@@ -27,71 +28,13 @@ namespace {
 
 using namespace invariants;
 
-constexpr int kPageWidth = 11600;
-constexpr int kPageHeight = 7400;
-
 const FormDef& ew() { return formEW(); }
 
-const ControlDef& in(const FormDef& f, ControlKind kind, int index) {
-  const ControlDef* c = find(f, kind, index);
-  EXPECT_NE(c, nullptr) << f.typeCode << " " << invariants::arrayName(kind) << index << " missing";
-  static const ControlDef none{};
-  return c ? *c : none;
-}
+const ControlDef& get(ControlKind kind, int index) { return control(ew(), kind, index); }
 
-const ControlDef& get(ControlKind kind, int index) { return in(ew(), kind, index); }
+std::set<int> indexesWith(ControlKind kind, std::uint16_t flag) { return invariants::indexesWith(ew(), kind, flag); }
 
-std::set<int> indexesWith(ControlKind kind, std::uint16_t flag) {
-  std::set<int> out;
-  for (const ControlDef& c : ew().controls)
-    if (c.kind == kind && (c.flags & flag)) out.insert(c.index);
-  return out;
-}
-
-std::set<int> range(int from, int to) {
-  std::set<int> out;
-  for (int i = from; i <= to; ++i) out.insert(i);
-  return out;
-}
-
-std::set<int> joined(std::initializer_list<std::set<int>> parts) {
-  std::set<int> out;
-  for (const auto& p : parts) out.insert(p.begin(), p.end());
-  return out;
-}
-
-TEST(FormEW, FormAndPages) {
-  EXPECT_EQ(ew().typeCode, "EW");
-  EXPECT_EQ(ew().caption, "Mietvertrag für Eigentumswohnung");
-  EXPECT_EQ(ew().designWidth, 14205);
-  EXPECT_EQ(ew().designHeight, 8955);
-  const std::vector<std::string_view> tabs = {
-      "Vermieter/Mieter",
-      "§ 1 Mietgegenstand",
-      "§ 2 Mietzeit / § 3 Kündigung",
-      "§ 4, 6, 7 Miete ",
-      "§ 4 Betriebskosten",
-      "§ 5 Änderung der Miete",
-      "§ 10 Elektrizität / § 26 Zustand der Mieträume",
-      "§ 27 Individuelle Vereinbarungen",
-  };
-  ASSERT_EQ(ew().pages.size(), tabs.size());
-  for (std::size_t i = 0; i < tabs.size(); ++i)
-    EXPECT_EQ(ew().pages[i].caption, tabs[i]) << "tab " << i + 1;
-  EXPECT_EQ(formFuerTyp("EW"), &formEW());
-}
-
-TEST(FormEW, ControlCounts) {
-  const Counts n = countControls(ew());
-  EXPECT_EQ(n.textBoxes, 142);
-  EXPECT_EQ(n.comboBoxes, 38);
-  EXPECT_EQ(n.checkBoxes, 28);
-  EXPECT_EQ(n.copyTemplates, 8);
-  EXPECT_EQ(n.blockButtons, 4);
-  EXPECT_EQ(n.labels, 210);
-  EXPECT_EQ(n.plainLabels, 1);
-  EXPECT_EQ(n.lines, 2);
-
+TEST(FormEW, DateAndKeyCombosAndTheNameList) {
   int dates = 0, keys = 0;
   for (const ControlDef& c : ew().controls)
     if (c.kind == ControlKind::ComboBox) (tagNumber(c, "TYP") == 2 ? dates : keys)++;
@@ -106,12 +49,6 @@ TEST(FormEW, ControlCounts) {
       (fieldName(c).empty() ? unnamed : named)++;
   EXPECT_EQ(named + unnamed, 170);
   EXPECT_EQ(unnamed, 8);
-}
-
-TEST(FormEW, DesignInvariants) {
-  EXPECT_TRUE(basicInvariants(ew(), kPageWidth, kPageHeight));
-  EXPECT_TRUE(pageRuleHolds(ew()));
-  EXPECT_TRUE(noOverlaps(ew(), {.includeHidden = true, .labelsAgainstLabels = true}));
 }
 
 // Where the condominium form differs from the residential one, field by
@@ -174,7 +111,7 @@ TEST(FormEW, DifferencesFromTheResidentialForm) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.ewTag.empty() ? r.wrTag : r.ewTag));
     if (r.wrIndex >= 0) {
-      EXPECT_EQ(in(formWR(), r.kind, r.wrIndex).tag, r.wrTag);
+      EXPECT_EQ(control(formWR(), r.kind, r.wrIndex).tag, r.wrTag);
     }
     if (r.ewIndex >= 0) {
       EXPECT_EQ(get(r.kind, r.ewIndex).tag, r.ewTag);
@@ -186,7 +123,7 @@ TEST(FormEW, DifferencesFromTheResidentialForm) {
   // carries the same name here, at the same index, with the same tag.
   std::map<std::string, std::string> differing;
   for (const Row& r : rows)
-    if (r.wrIndex >= 0) differing[keyOf(in(formWR(), r.kind, r.wrIndex))] = "";
+    if (r.wrIndex >= 0) differing[keyOf(control(formWR(), r.kind, r.wrIndex))] = "";
   for (const ControlDef& w : formWR().controls) {
     if (!isInput(w.kind) || w.tag.empty() || differing.count(keyOf(w))) continue;
     const ControlDef* e = find(ew(), w.kind, w.index);
@@ -383,38 +320,6 @@ TEST(FormEW, NamedLabels) {
 // The index clause of page 5 closes with a footnote that belongs to no
 // array: the field model neither finds it by index nor puts it in the tab
 // order, and it stands below everything else on the page.
-TEST(FormEW, FootnoteOfTheIndexClause) {
-  const auto plain = plainLabelsOf(ew());
-  ASSERT_EQ(plain.size(), 1u);
-  const ControlDef& note = *plain.front();
-  EXPECT_EQ(note.page, 5);
-  EXPECT_EQ(note.index, kNoArrayIndex);
-  EXPECT_TRUE(note.tag.empty());
-  EXPECT_FALSE(isHidden(note));
-  EXPECT_EQ(note.fontSize, 0.0f);
-  EXPECT_NE(note.text.find("Verbraucherpreisindex"), std::string_view::npos);
-  EXPECT_NE(note.text.find("Statistischen Bundesamt"), std::string_view::npos);
-  EXPECT_TRUE(belowEverythingElse(ew(), note));
-  EXPECT_GT(note.top, get(ControlKind::Label, 84).top);
-  EXPECT_LE(note.top + note.height, kPageHeight);
-  EXPECT_LE(note.left + note.width, kPageWidth);
-
-  FormModel m(ew());
-  std::size_t plainInModel = 0;
-  for (ElementId id = 0; id < m.anzahl(); ++id) {
-    const FormElement& e = m.element(id);
-    if (e.art != ControlKind::PlainLabel) continue;
-    ++plainInModel;
-    EXPECT_FALSE(e.istArrayElement());
-    EXPECT_EQ(m.tabIndex(id), -1);
-    EXPECT_EQ(e.text, note.text);
-    EXPECT_EQ(e.schriftgrad, kDefaultFontSize);
-    for (ElementId l : m.arrayElemente(ControlKind::Label)) EXPECT_NE(l, id);
-  }
-  EXPECT_EQ(plainInModel, 1u);
-  EXPECT_FALSE(m.finden(ControlKind::PlainLabel, kNoArrayIndex));
-}
-
 TEST(FormEW, LabelNumbering) {
   std::set<int> used;
   int elsewhere = 0;
@@ -428,29 +333,6 @@ TEST(FormEW, LabelNumbering) {
   EXPECT_EQ(used, joined({lowFree, range(167, 170), range(200, 205), range(300, 310),
                           range(401, 427), {600}}));
   EXPECT_EQ(elsewhere, 123);
-}
-
-TEST(FormEW, CurrencyLabels) {
-  std::set<int> templated;
-  for (const ControlDef& c : ew().controls)
-    if (c.kind == ControlKind::Label && c.text.find("?fc") != std::string_view::npos)
-      templated.insert(c.index);
-  EXPECT_EQ(templated, joined({{301, 305, 307, 309, 99, 29, 31, 38, 303}, range(46, 54),
-                               range(56, 73), {87}}));
-  EXPECT_EQ(currencyLabelsPerPage(ew()), (std::map<int, int>{{3, 9}, {5, 27}, {6, 1}}));
-  const std::pair<int, int> behind[] = {
-      {300, 301}, {302, 305}, {303, 307}, {304, 309}, {315, 99},
-      {305, 29},  {306, 31},  {310, 38},  {301, 303}, {613, 87},
-  };
-  for (const auto& [field, lbl] : behind) {
-    const ControlDef& f = get(ControlKind::TextBox, field);
-    const ControlDef& l = get(ControlKind::Label, lbl);
-    EXPECT_EQ(l.page, f.page) << lbl;
-    EXPECT_GE(l.left, f.left + f.width) << lbl;
-    EXPECT_LT(l.left - (f.left + f.width), 200) << lbl;
-    EXPECT_LT(l.top, f.top + f.height) << lbl;
-    EXPECT_LT(f.top, l.top + l.height) << lbl;
-  }
 }
 
 TEST(FormEW, CurrencyChangeReachesEveryTemplatedLabel) {
@@ -506,32 +388,10 @@ TEST_F(FormEWKeyLists, AtMostNinetyNineItems) {
 
 // Layout-mode copies on the form as designed: the copy's record key and
 // the page it is put on.
-struct CopyResult {
-  std::string key;
-  int page = -1;
-};
+using testfixture::CopyResult;
 
 CopyResult copyOnFreshForm(ControlKind kind, int source) {
-  testfixture::Umgebung u;
-  u.kontext.mvArt = "EW";
-  u.kontext.paramDatei = u.ordner.pfad() / "EWprgparam.txt";
-  u.kontext.layoutModus = true;
-  testfixture::paramDateiMit(u.kontext.paramDatei, {});
-  FormModel m(ew());
-  FeldProp fp;
-  fp.Art = kind == ControlKind::TextBox    ? "txt"
-           : kind == ControlKind::CheckBox ? "chk"
-                                           : "lbl";
-  const auto id = m.finden(kind, source);
-  if (!id) return {};
-  feldEigenschaften(m, *id, fp, u.kontext,
-                    [&](FeldProp& f) { f.KopierQuelle = static_cast<std::int16_t>(source); });
-  EXPECT_EQ(u.meldungen.unerwartet(), 0);
-  CopyResult r;
-  r.key = fp.Steuerelement;
-  if (const auto made = m.finden(kind, std::stoi(fp.Steuerelement.substr(4))))
-    r.page = m.element(*made).seite;
-  return r;
+  return testfixture::copyOnFreshForm(ew(), kind, source);
 }
 
 TEST(FormEWCopies, FirstFreeIndexOfEachPage) {

@@ -17,70 +17,13 @@ namespace {
 
 using namespace invariants;
 
-constexpr int kPageWidth = 11600;
-constexpr int kPageHeight = 7400;
-
 const FormDef& gar() { return formGAR(); }
 
-const ControlDef& get(ControlKind kind, int index) {
-  const ControlDef* c = find(gar(), kind, index);
-  EXPECT_NE(c, nullptr) << arrayName(kind) << index << " missing";
-  static const ControlDef none{};
-  return c ? *c : none;
-}
+const ControlDef& get(ControlKind kind, int index) { return control(gar(), kind, index); }
 
-std::set<int> indexesWith(ControlKind kind, std::uint16_t flag) {
-  std::set<int> out;
-  for (const ControlDef& c : gar().controls)
-    if (c.kind == kind && (c.flags & flag)) out.insert(c.index);
-  return out;
-}
+std::set<int> indexesWith(ControlKind kind, std::uint16_t flag) { return invariants::indexesWith(gar(), kind, flag); }
 
-std::set<int> range(int from, int to) {
-  std::set<int> out;
-  for (int i = from; i <= to; ++i) out.insert(i);
-  return out;
-}
-
-TEST(FormGAR, FormAndPages) {
-  EXPECT_EQ(gar().typeCode, "GAR");
-  EXPECT_EQ(gar().caption, "Mietvertrag für Garagen ...");
-  EXPECT_EQ(gar().designWidth, 13350);
-  EXPECT_EQ(gar().designHeight, 7800);
-  const std::vector<std::string_view> tabs = {
-      "Vermieter/Mieter",
-      "§ 1,2 Mietgegenstand/Zeit",
-      "§ 3 Miete/Betriebskosten",
-      "§ 12 Sonstiges",
-  };
-  ASSERT_EQ(gar().pages.size(), tabs.size());
-  for (std::size_t i = 0; i < tabs.size(); ++i)
-    EXPECT_EQ(gar().pages[i].caption, tabs[i]) << "tab " << i + 1;
-  EXPECT_EQ(formFuerTyp("GAR"), &formGAR());
-}
-
-TEST(FormGAR, ControlCounts) {
-  const Counts n = countControls(gar());
-  EXPECT_EQ(n.textBoxes, 50);
-  EXPECT_EQ(n.comboBoxes, 6);
-  EXPECT_EQ(n.checkBoxes, 11);
-  EXPECT_EQ(n.copyTemplates, 4);
-  EXPECT_EQ(n.blockButtons, 1);
-  EXPECT_EQ(n.labels, 58);
-  EXPECT_EQ(n.lines, 0);
-}
-
-TEST(FormGAR, DesignInvariants) {
-  EXPECT_TRUE(indexesUnique(gar()));
-  EXPECT_TRUE(tagShapesValid(gar()));
-  EXPECT_TRUE(namesUnique(gar()));
-  EXPECT_TRUE(continuationChainsValid(gar()));
-  EXPECT_TRUE(pageRuleHolds(gar()));
-  EXPECT_TRUE(copyTemplatesValid(gar(), kPageWidth));
-  EXPECT_TRUE(hiddenCarrierFieldsValid(gar()));
-  EXPECT_TRUE(insidePages(gar(), kPageWidth, kPageHeight));
-  EXPECT_TRUE(noOverlaps(gar(), {.includeHidden = true,
-                                 .labelsAgainstLabels = true}));
+TEST(FormGAR, NoIndexBeyondTheFourthPage) {
   // Four pages: nothing of the design has an index of 400 or more.
   for (const ControlDef& c : gar().controls)
     EXPECT_LT(c.index, 400) << keyOf(c);
@@ -274,31 +217,12 @@ TEST(FormGAR, FixedLabelCaptions) {
 }
 
 TEST(FormGAR, CurrencyLabels) {
-  struct Row {
-    int label;
-    std::string_view caption;
-    int field;
+  const std::pair<int, std::string_view> captions[] = {
+      {301, "?fc"}, {29, "?fc"}, {19, "?fc"}, {20, "?fc"},
+      {31, "?fc"},  {38, "?fc"}, {87, "?fc trägt der Mieter."},
   };
-  const Row rows[] = {
-      {301, "?fc", 200}, {29, "?fc", 202}, {19, "?fc", 208},
-      {20, "?fc", 210},  {31, "?fc", 203}, {38, "?fc", 207},
-      {87, "?fc trägt der Mieter.", 305},
-  };
-  std::set<int> withPlaceholder;
-  for (const ControlDef& c : gar().controls)
-    if (c.kind == ControlKind::Label && c.text.find("?fc") != std::string_view::npos)
-      withPlaceholder.insert(c.index);
-  EXPECT_EQ(withPlaceholder, (std::set<int>{19, 20, 29, 31, 38, 87, 301}));
-  for (const Row& r : rows) {
-    const ControlDef& l = get(ControlKind::Label, r.label);
-    const ControlDef& f = get(ControlKind::TextBox, r.field);
-    EXPECT_EQ(l.text, r.caption) << r.label;
-    EXPECT_EQ(l.page, f.page) << r.label;
-    EXPECT_GE(l.left, f.left + f.width) << r.label;
-    EXPECT_LT(l.left - (f.left + f.width), 200) << r.label;
-    EXPECT_LT(l.top, f.top + f.height) << r.label;
-    EXPECT_LT(f.top, l.top + l.height) << r.label;
-  }
+  for (const auto& [label, caption] : captions)
+    EXPECT_EQ(get(ControlKind::Label, label).text, caption) << label;
   EXPECT_TRUE(isHidden(get(ControlKind::Label, 87)));
 }
 
@@ -327,12 +251,6 @@ TEST(FormGAR, CopyIndexesInLayoutMode) {
   EXPECT_EQ(firstFreeCopyIndex(gar(), ControlKind::TextBox, 0), 8);
   EXPECT_EQ(firstFreeCopyIndex(gar(), ControlKind::CheckBox, 100), 101);
   EXPECT_EQ(firstFreeCopyIndex(gar(), ControlKind::CheckBox, 200), 206);
-}
-
-TEST(FormGAR, LowestElementsGiveTheLookOfNewControls) {
-  EXPECT_EQ(fieldName(get(ControlKind::TextBox, 0)), "0.0 Vermieter Zeile 1");
-  EXPECT_TRUE(isCopyTemplate(get(ControlKind::CheckBox, 0)));
-  EXPECT_EQ(get(ControlKind::Label, 0).text, "Mietvertrag für Garagen, Stellplätze, ...");
 }
 
 }  // namespace

@@ -18,89 +18,13 @@ namespace {
 
 using namespace invariants;
 
-constexpr int kPageWidth = 11600;
-constexpr int kPageHeight = 7400;
-
 const FormDef& gew() { return formGEW(); }
 
-const ControlDef& get(ControlKind kind, int index) {
-  const ControlDef* c = find(gew(), kind, index);
-  EXPECT_NE(c, nullptr) << arrayName(kind) << index << " missing";
-  static const ControlDef none{};
-  return c ? *c : none;
-}
+const ControlDef& get(ControlKind kind, int index) { return control(gew(), kind, index); }
 
-std::set<int> indexesWith(ControlKind kind, std::uint16_t flag) {
-  std::set<int> out;
-  for (const ControlDef& c : gew().controls)
-    if (c.kind == kind && (c.flags & flag)) out.insert(c.index);
-  return out;
-}
-
-std::set<int> range(int from, int to) {
-  std::set<int> out;
-  for (int i = from; i <= to; ++i) out.insert(i);
-  return out;
-}
-
-std::set<int> joined(std::initializer_list<std::set<int>> parts) {
-  std::set<int> out;
-  for (const auto& p : parts) out.insert(p.begin(), p.end());
-  return out;
-}
+std::set<int> indexesWith(ControlKind kind, std::uint16_t flag) { return invariants::indexesWith(gew(), kind, flag); }
 
 // The agreement lines 19 to 35 stand on page 7 with the hundreds digit 6.
-std::vector<std::pair<ControlKind, int>> pageExceptions() {
-  std::vector<std::pair<ControlKind, int>> out;
-  for (int i = 619; i <= 635; ++i) out.push_back({ControlKind::TextBox, i});
-  return out;
-}
-
-TEST(FormGEW, FormAndPages) {
-  EXPECT_EQ(gew().typeCode, "GEW");
-  EXPECT_EQ(gew().caption, "Mietvertrag für Gewerbeobjekte");
-  EXPECT_EQ(gew().designWidth, 14385);
-  EXPECT_EQ(gew().designHeight, 8595);
-  const std::vector<std::string_view> tabs = {
-      "Vermieter/Mieter",
-      "§ 1,2 Mieträume/Zweck",
-      "§ 3,4 Mietzeit / Zustand",
-      "§ 5 Miete ",
-      "§ 5 Betriebskosten",
-      "§ 6,8 Mietsicherheit/Änderung",
-      "§ 32 Sonstige Vereinbarungen",
-      "§ 34 Kosten  / weitere sonstige Vereinbarungen",
-  };
-  ASSERT_EQ(gew().pages.size(), tabs.size());
-  for (std::size_t i = 0; i < tabs.size(); ++i)
-    EXPECT_EQ(gew().pages[i].caption, tabs[i]) << "tab " << i + 1;
-  EXPECT_EQ(formFuerTyp("GEW"), &formGEW());
-}
-
-TEST(FormGEW, ControlCounts) {
-  const Counts n = countControls(gew());
-  EXPECT_EQ(n.textBoxes, 128);
-  EXPECT_EQ(n.comboBoxes, 29);
-  EXPECT_EQ(n.checkBoxes, 45);
-  EXPECT_EQ(n.copyTemplates, 8);
-  EXPECT_EQ(n.blockButtons, 2);
-  EXPECT_EQ(n.labels, 140);
-  EXPECT_EQ(n.lines, 3);
-}
-
-TEST(FormGEW, DesignInvariants) {
-  EXPECT_TRUE(indexesUnique(gew()));
-  EXPECT_TRUE(tagShapesValid(gew()));
-  EXPECT_TRUE(namesUnique(gew()));
-  EXPECT_TRUE(continuationChainsValid(gew()));
-  EXPECT_TRUE(pageRuleHolds(gew(), pageExceptions()));
-  EXPECT_TRUE(copyTemplatesValid(gew(), kPageWidth));
-  EXPECT_TRUE(hiddenCarrierFieldsValid(gew()));
-  EXPECT_TRUE(insidePages(gew(), kPageWidth, kPageHeight));
-  EXPECT_TRUE(noOverlaps(gew(), {.includeHidden = true,
-                                 .labelsAgainstLabels = true}));
-}
-
 TEST(FormGEW, AgreementLinesOnTwoPagesInTwoChains) {
   // Without the exceptions the page rule names exactly the lines 19 to 35.
   EXPECT_FALSE(pageRuleHolds(gew()));
@@ -509,38 +433,13 @@ TEST(FormGEW, CurrencyLabels) {
       {38, 5, "?fc. Sie ist bei Vertragsabschluss fällig."},
       {41, 5, "?fc)"},  {87, 7, "?fc trägt der Mieter."},
   };
-  std::set<int> withPlaceholder;
-  for (const ControlDef& c : gew().controls)
-    if (c.kind == ControlKind::Label && c.text.find("?fc") != std::string_view::npos)
-      withPlaceholder.insert(c.index);
-  std::set<int> expected;
   for (const Row& r : rows) {
-    expected.insert(r.index);
     const ControlDef& l = get(ControlKind::Label, r.index);
     EXPECT_EQ(l.text, r.caption) << r.index;
     EXPECT_EQ(l.page, r.page) << r.index;
   }
-  EXPECT_EQ(withPlaceholder, expected);
   EXPECT_TRUE(get(ControlKind::Label, 552).flags & kRightAligned);
   EXPECT_TRUE(get(ControlKind::Label, 555).flags & kRightAligned);
-
-  // Each amount label stands right behind its field, in the same row.
-  struct Pair {
-    int field;
-    int label;
-  };
-  for (const Pair p : {Pair{300, 301}, Pair{301, 303}, Pair{302, 305},
-                       Pair{305, 29}, Pair{304, 309}, Pair{303, 104},
-                       Pair{311, 106}, Pair{306, 31}, Pair{501, 38},
-                       Pair{502, 41}, Pair{701, 87}}) {
-    const ControlDef& f = get(ControlKind::TextBox, p.field);
-    const ControlDef& l = get(ControlKind::Label, p.label);
-    EXPECT_EQ(f.page, l.page) << p.label;
-    EXPECT_GE(l.left, f.left + f.width) << p.label;
-    EXPECT_LT(l.left - (f.left + f.width), 200) << p.label;
-    EXPECT_LT(l.top, f.top + f.height) << p.label;
-    EXPECT_LT(f.top, l.top + l.height) << p.label;
-  }
 }
 
 // Every label index is the form's own; 84 of the 140 stand on another page
@@ -587,12 +486,6 @@ TEST(FormGEW, CopyIndexesInLayoutMode) {
   EXPECT_EQ(firstFreeCopyIndex(gew(), ControlKind::Label, 600), 601);
   EXPECT_EQ(firstFreeCopyIndex(gew(), ControlKind::CheckBox, 400), 427);
   EXPECT_EQ(firstFreeCopyIndex(gew(), ControlKind::CheckBox, 700), 701);
-}
-
-TEST(FormGEW, LowestElementsGiveTheLookOfNewControls) {
-  EXPECT_EQ(fieldName(get(ControlKind::TextBox, 0)), "0.0 Vermieter Zeile 1");
-  EXPECT_TRUE(isCopyTemplate(get(ControlKind::CheckBox, 0)));
-  EXPECT_EQ(get(ControlKind::Label, 0).text, "Mietvertrag für Gewerbeobjekte");
 }
 
 }  // namespace

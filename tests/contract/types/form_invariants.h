@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -20,6 +22,10 @@
 namespace dorvala::contract::invariants {
 
 // ---------------------------------------------------------------- basics
+
+// The page panel of every contract form, in twips.
+inline constexpr int kPageWidth = 11600;
+inline constexpr int kPageHeight = 7400;
 
 inline bool isInput(ControlKind k) {
   return k == ControlKind::TextBox || k == ControlKind::ComboBox ||
@@ -59,6 +65,35 @@ inline const ControlDef* find(const FormDef& f, ControlKind kind, int index) {
   for (const ControlDef& c : f.controls)
     if (c.kind == kind && c.index == index) return &c;
   return nullptr;
+}
+
+// The control, or (with a test failure) an empty one when the form lacks it.
+inline const ControlDef& control(const FormDef& f, ControlKind kind, int index) {
+  const ControlDef* c = find(f, kind, index);
+  EXPECT_NE(c, nullptr) << f.typeCode << " " << invariants::arrayName(kind) << index << " missing";
+  static const ControlDef none{};
+  return c ? *c : none;
+}
+
+// Indexes of the controls of one kind that carry a flag.
+inline std::set<int> indexesWith(const FormDef& f, ControlKind kind, std::uint16_t flag) {
+  std::set<int> out;
+  for (const ControlDef& c : f.controls)
+    if (c.kind == kind && (c.flags & flag)) out.insert(c.index);
+  return out;
+}
+
+// from .. to, both included.
+inline std::set<int> range(int from, int to) {
+  std::set<int> out;
+  for (int i = from; i <= to; ++i) out.insert(i);
+  return out;
+}
+
+inline std::set<int> joined(std::initializer_list<std::set<int>> parts) {
+  std::set<int> out;
+  for (const auto& p : parts) out.insert(p.begin(), p.end());
+  return out;
 }
 
 // The plain labels of a form, in the form's order.

@@ -16,90 +16,11 @@ namespace {
 
 using namespace invariants;
 
-constexpr int kPageWidth = 11600;
-constexpr int kPageHeight = 7400;
-
 const FormDef& wr() { return formWR(); }
 
-const ControlDef& get(ControlKind kind, int index) {
-  const ControlDef* c = find(wr(), kind, index);
-  EXPECT_NE(c, nullptr) << arrayName(kind) << index << " missing";
-  static const ControlDef none{};
-  return c ? *c : none;
-}
+const ControlDef& get(ControlKind kind, int index) { return control(wr(), kind, index); }
 
-std::set<int> indexesWith(ControlKind kind, std::uint16_t flag) {
-  std::set<int> out;
-  for (const ControlDef& c : wr().controls)
-    if (c.kind == kind && (c.flags & flag)) out.insert(c.index);
-  return out;
-}
-
-std::set<int> range(int from, int to) {
-  std::set<int> out;
-  for (int i = from; i <= to; ++i) out.insert(i);
-  return out;
-}
-
-std::set<int> joined(std::initializer_list<std::set<int>> parts) {
-  std::set<int> out;
-  for (const auto& p : parts) out.insert(p.begin(), p.end());
-  return out;
-}
-
-TEST(FormWR, FormAndPages) {
-  EXPECT_EQ(wr().typeCode, "WR");
-  EXPECT_EQ(wr().caption, "Mietvertrag über Wohnraum");
-  EXPECT_EQ(wr().designWidth, 11880);
-  EXPECT_EQ(wr().designHeight, 8610);
-  const std::vector<std::string_view> tabs = {
-      "Mieter/Vermieter",
-      "§ 1 Mietgegenstand",
-      "§ 2 Mietzeit / § 3 Kündigung",
-      "§ 4, 6, 7 Miete ",
-      "§ 4 Betriebskosten",
-      "§ 5 Änderung der Miete",
-      "§ 10 Elektrizität / § 26 Zustand der Mieträume ",
-      "§ 27 Individuelle Vereinbarungen",
-  };
-  ASSERT_EQ(wr().pages.size(), tabs.size());
-  for (std::size_t i = 0; i < tabs.size(); ++i)
-    EXPECT_EQ(wr().pages[i].caption, tabs[i]) << "tab " << i + 1;
-}
-
-TEST(FormWR, LookedUpByTypeCode) {
-  EXPECT_EQ(formFuerTyp("WR"), &formWR());
-  EXPECT_EQ(formFuerTyp(""), nullptr);
-  EXPECT_EQ(formFuerTyp("XYZ"), nullptr);
-}
-
-TEST(FormWR, ControlCounts) {
-  const Counts n = countControls(wr());
-  EXPECT_EQ(n.textBoxes, 138);
-  EXPECT_EQ(n.comboBoxes, 38);
-  EXPECT_EQ(n.checkBoxes, 30);
-  EXPECT_EQ(n.copyTemplates, 8);
-  EXPECT_EQ(n.blockButtons, 4);
-  EXPECT_EQ(n.lines, 2);
-}
-
-TEST(FormWR, DesignInvariants) {
-  EXPECT_TRUE(indexesUnique(wr()));
-  EXPECT_TRUE(tagShapesValid(wr()));
-  EXPECT_TRUE(namesUnique(wr()));
-  EXPECT_TRUE(continuationChainsValid(wr()));
-  EXPECT_TRUE(pageRuleHolds(wr()));
-  EXPECT_TRUE(copyTemplatesValid(wr(), kPageWidth));
-  EXPECT_TRUE(hiddenCarrierFieldsValid(wr()));
-  EXPECT_TRUE(insidePages(wr(), kPageWidth, kPageHeight));
-  EXPECT_TRUE(basicInvariants(wr(), kPageWidth, kPageHeight));
-}
-
-TEST(FormWR, NothingOverlapsNotEvenHiddenControlsOrLabels) {
-  EXPECT_TRUE(noOverlaps(wr()));
-  EXPECT_TRUE(noOverlaps(wr(), {.includeHidden = true,
-                                .labelsAgainstLabels = true}));
-}
+std::set<int> indexesWith(ControlKind kind, std::uint16_t flag) { return invariants::indexesWith(wr(), kind, flag); }
 
 // The invariant checks themselves must catch what they are there for.
 TEST(FormInvariants, CatchBrokenDesigns) {
@@ -422,8 +343,6 @@ TEST(FormWR, FixedLabelCaptions) {
 }
 
 TEST(FormWR, CurrencyLabels) {
-  EXPECT_EQ(currencyLabelsPerPage(wr()), (std::map<int, int>{{3, 9}, {5, 27}}));
-
   // Page 5: one row per step, labels 46..82 before their fields.
   for (int n = 1; n <= 9; ++n) {
     struct Pair {
@@ -490,12 +409,6 @@ TEST(FormWR, CopyIndexesInLayoutMode) {
   EXPECT_EQ(firstFreeCopyIndex(wr(), ControlKind::CheckBox, 0), 1);
   EXPECT_EQ(firstFreeCopyIndex(wr(), ControlKind::Label, 84), 34);
   EXPECT_EQ(firstFreeCopyIndex(wr(), ControlKind::Label, 0, {34, 36, 42, 44}), 161);
-}
-
-TEST(FormWR, LowestElementsGiveTheLookOfNewControls) {
-  EXPECT_EQ(fieldName(get(ControlKind::TextBox, 0)), "0.0 Vermieter Zeile 1");
-  EXPECT_TRUE(isCopyTemplate(get(ControlKind::CheckBox, 0)));
-  EXPECT_EQ(get(ControlKind::Label, 0).text, "Mietvertrag über Wohnraum");
 }
 
 }  // namespace
