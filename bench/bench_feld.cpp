@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include "bench_qt.h"
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -62,19 +64,8 @@ void BM_FeldModellWR(benchmark::State& state) {
 }
 BENCHMARK(BM_FeldModellWR)->Unit(benchmark::kMicrosecond);
 
-bool widgetsMoeglich() {
-    if (QCoreApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "dorvala_bench";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
 void BM_FormAnsichtWR(benchmark::State& state) {
-    if (!widgetsMoeglich()) {
+    if (dorvala::bench::qtAnwendung() == nullptr) {
         state.SkipWithError("keine QApplication");
         return;
     }

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include "bench_qt.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,18 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace dorvala;
-
-bool fensterMoeglich() {
-    if (QCoreApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "dorvala_bench";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-        platform::installiereSchriftErsetzungen();
-    }
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 void schreiben(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
@@ -65,7 +55,7 @@ fs::path programmOrdner(const std::string& typ) {
 }
 
 void BM_VertragsfensterOeffnen(benchmark::State& state, const std::string typ) {
-    if (!fensterMoeglich()) {
+    if (dorvala::bench::qtAnwendung() == nullptr) {
         state.SkipWithError("keine QApplication");
         return;
     }

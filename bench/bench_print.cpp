@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#if __has_include("print/qt/qt_ausgabe.h")
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -20,27 +19,14 @@
 #include "print/qt/qt_ausgabe.h"
 #include "print/qt/qt_metrik.h"
 
-#if __has_include("platform/qt/schriften.h")
-#include "platform/qt/schriften.h"
-#define DORVALA_BENCH_SCHRIFTEN 1
-#endif
+#include "bench_qt.h"
 
 namespace {
 
 using namespace dorvala::druck;
 
 // Fonts need a GUI application; benchmark_main brings none.
-void qtSicherstellen() {
-    if (QCoreApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "dorvala_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-#ifdef DORVALA_BENCH_SCHRIFTEN
-    dorvala::platform::installiereSchriftErsetzungen();
-#endif
-}
+void qtSicherstellen() { dorvala::bench::qtAnwendung(); }
 
 std::string logo() {
     QImage bild(200, 80, QImage::Format_RGB32);
@@ -200,4 +186,3 @@ BENCHMARK(BM_ArchivLaden)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-#endif

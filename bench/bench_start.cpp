@@ -14,14 +14,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if __has_include("startup/qt/frm_mv_auswahl.h")
 #include <QApplication>
 
 #include "platform/ports/testing/test_plattform.h"
 #include "startup/core/testing/start_doubles.h"
 #include "startup/qt/frm_mv_auswahl.h"
-#define DORVALA_BENCH_START_QT 1
-#endif
+#include "bench_qt.h"
 
 extern char** environ;
 
@@ -85,19 +83,11 @@ void BM_ProzessStartBisStartformular(benchmark::State& state) {
 }
 BENCHMARK(BM_ProzessStartBisStartformular)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-#ifdef DORVALA_BENCH_START_QT
 // The start-up form built and loaded (check switched off, its reminder
 // answered by the double) and shown, in a running application.
 void BM_StartformularLaden(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "dorvala_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        state.SkipWithError("keine QApplication (eine andere Messung legte eine andere an)");
+    if (dorvala::bench::qtAnwendung() == nullptr) {
+        state.SkipWithError("keine QApplication");
         return;
     }
 
@@ -125,6 +115,5 @@ void BM_StartformularLaden(benchmark::State& state) {
     fs::remove_all(ordner);
 }
 BENCHMARK(BM_StartformularLaden)->Unit(benchmark::kMillisecond);
-#endif
 
 }  // namespace

@@ -180,18 +180,6 @@ int bilder(const QString& ordner) {
         p.fillRect(QRectF(200, 62, b - 200, 4), rot);
     });
 
-    // Rabeckia: a diamond over the name.
-    ok &= bild(ordner, "logoRAB.png", 127, 96, [](QPainter& p, double b, double) {
-        const QColor lila(92, 46, 130);
-        QPolygonF raute;
-        raute << QPointF(b / 2, 6) << QPointF(b / 2 + 24, 32) << QPointF(b / 2, 58) << QPointF(b / 2 - 24, 32);
-        p.setPen(Qt::NoPen);
-        p.setBrush(lila);
-        p.drawPolygon(raute);
-        text(p, QRectF(b / 2 - 24, 6, 48, 52), schrift("Liberation Serif", 26), Qt::white, QStringLiteral("R"));
-        text(p, QRectF(0, 62, b, 30), schrift("Liberation Sans", 20), lila, QStringLiteral("Rabeckia"));
-    });
-
     // The program's icon: a page with a D.
     ok &= bild(ordner, "dorvala.png", 64, 64, [](QPainter& p, double, double) {
         p.setPen(Qt::NoPen);

@@ -17,6 +17,7 @@
 #include "contract/form/tab_streifen.h"
 #include "contract/form/werkzeuge_qt.h"
 #include "contract/types/form_def.h"
+#include "layout_editor/feld_prop_dialog.h"
 #include "platform/ports/einheiten.h"
 #include "startup/qt/frm_start_info.h"
 
@@ -85,6 +86,8 @@ void Vertragsformular::aufbauen() {
     };
 
     ansicht_ = new FormAnsicht(*model_, flaeche_);
+    ansicht_->rueckrufe.doppelklick = [this](ElementId id) { feldEigenschaftenOeffnen(id, true); };
+    ansicht_->rueckrufe.klick = [this](ElementId id) { feldEigenschaftenOeffnen(id, false); };
     for (int i = 0; i < ansicht_->seitenAnzahl(); ++i) {
         auto* rahmen = new QScrollArea(flaeche_);
         rahmen->setObjectName(QStringLiteral("scrSeite%1").arg(i));
@@ -126,6 +129,24 @@ const BreitenMass& Vertragsformular::breitenMass() const {
 QWidget* Vertragsformular::feldWidget(FeldRef feld) const {
     const auto id = model_->finden(feld.art, feld.index);
     return id ? ansicht_->widget(*id) : nullptr;
+}
+
+void Vertragsformular::feldEigenschaftenOeffnen(ElementId id, bool doppelklick) {
+    if (!vertrag_.layoutModus || id >= model_->anzahl()) return;
+    const ControlKind art = model_->element(id).art;
+    if (doppelklick && art == ControlKind::TextBox) feldProp_.Art = "txt";
+    else if (doppelklick && art == ControlKind::Label) feldProp_.Art = "lbl";
+    else if (!doppelklick && art == ControlKind::CheckBox && !logik_->zustand().klicksIgnorieren) feldProp_.Art = "chk";
+    else return;
+    if (!feldPropDialog_) {
+        feldPropDialog_ = [this](FeldProp& fp) {
+            layout_editor::FeldPropDialog dialog(fp, {vertrag_.paramDatei, plattform_.meldungen, {}, {}}, this);
+            dialog.exec();
+        };
+    }
+    // A copy: the dialog's caller may replace the hook meanwhile.
+    const FeldPropDialog dialog = feldPropDialog_;
+    feldEigenschaften(*model_, id, feldProp_, logik_->kontext(), dialog);
 }
 
 void Vertragsformular::aktivieren() {

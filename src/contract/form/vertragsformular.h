@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/field_model/feld_prop.h"
+#include "contract/field_model/layout_modus.h"
 #include "contract/form_logic/breiten_mass.h"
 #include "contract/form_logic/formular_logik.h"
 #include "platform/qt/fokus_waechter.h"
@@ -71,6 +73,12 @@ public:
     void setzeFeldPruefung(platform::FokusWaechter::Pruefung pruefung) { feldPruefung_ = std::move(pruefung); }
     platform::FokusWaechter* fokusWaechter() const { return fokusWaechter_; }
 
+    // Layout mode: how the property dialog is shown on the field-property
+    // block (modally; it returns when the dialog has closed). By default the
+    // "Feld-Eigenschften" dialog over this window.
+    void setzeFeldPropDialog(FeldPropDialog dialog) { feldPropDialog_ = std::move(dialog); }
+    const FeldProp& feldProp() const { return feldProp_; }
+
     // FormularHuelle / ProgrammFenster.
     void entladen() override;
     void startBildschirmZeigen(const std::string& vertragsNrText) override;
@@ -91,6 +99,9 @@ private:
     void aufbauen();
     void anordnen();
     void aktivieren();
+    // Layout mode: a double click on a text box or label, a click on a check
+    // box opens the property dialog for it; otherwise nothing happens.
+    void feldEigenschaftenOeffnen(ElementId id, bool doppelklick);
 
     startup::StartZustand& start_;
     VertragsZustand& vertrag_;
@@ -111,6 +122,8 @@ private:
     AktivierungsVerfolger* verfolger_ = nullptr;
     platform::FokusWaechter* fokusWaechter_ = nullptr;
     platform::FokusWaechter::Pruefung feldPruefung_;
+    FeldProp feldProp_;
+    FeldPropDialog feldPropDialog_;
 
     bool programmSchliesst_ = false;
     bool sitzungEndet_ = false;

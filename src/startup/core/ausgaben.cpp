@@ -41,10 +41,10 @@ constexpr std::array<Ausgabe, 6> kAusgaben{{
      "www.dunhalde.example/vertragsformulare", "https://www.dunhalde.example/vertragsformulare",
      "logoDUN.png", kStartDUN, false,
      "Dunhalde", kInfoDUN, true, true, false, false},
-    // Rabeckia's logo stands in the frame that Solmara's logo has.
+    // Rabeckia shows Solmara's logo, in Solmara's frame.
     {"RAB", "pdfhlpRAB.pdf", "Der folgende Link führt Sie zur Downloadseite von Rabeckia.",
      "www.rabeckia.example/mietvertrag", "https://www.rabeckia.example/mietvertrag",
-     "logoRAB.png", kStartTOR, false,
+     "logoTOR.png", kStartTOR, false,
      "Rabeckia", kInfoTOR, true, true, false, false},
 }};
 

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -110,6 +111,40 @@ TEST(Fenster, LayoutModeShowsTheLayoutMenu) {
     Vertragsformular& f = u.oeffnen();
     EXPECT_EQ(sichtbareUeberschriften(f.menuBar()).back(), "Talmo");
     EXPECT_TRUE(u.feld(K::CheckBox, 0)->isVisibleTo(&f));
+}
+
+TEST(Fenster, LayoutModeOpensThePropertyDialogOnDoubleClickAndCheckBoxClick) {
+    FORM_NOETIG("WR");
+    struct Fall {
+        const char* kommandozeile;
+        bool layoutModus;
+    };
+    for (const Fall& fall : {Fall{"/LM", true}, Fall{"", false}}) {
+        SCOPED_TRACE(fall.kommandozeile);
+        FensterUmgebung u("WR", fall.kommandozeile);
+        Vertragsformular& f = u.oeffnen();
+        std::vector<std::string> geoeffnet;
+        f.setzeFeldPropDialog([&](FeldProp& fp) { geoeffnet.push_back(fp.Art + " " + fp.Steuerelement); });
+
+        const auto doppelklick = [](QWidget* w) {
+            ASSERT_NE(w, nullptr);
+            QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        doppelklick(u.feld(K::TextBox, 0));
+        doppelklick(f.feldWidget({K::Label, 0}));
+        auto* box = qobject_cast<QCheckBox*>(u.feld(K::CheckBox, 0));
+        ASSERT_NE(box, nullptr);
+        if (fall.layoutModus) box->click();  // outside layout mode the template box is hidden
+
+        if (fall.layoutModus) {
+            EXPECT_EQ(geoeffnet, (std::vector<std::string>{"txt txtM000", "lbl lblM000", "chk chkM000"}));
+            EXPECT_EQ(f.feldProp().ModusMV, 0);
+        } else {
+            EXPECT_TRUE(geoeffnet.empty());
+        }
+    }
 }
 
 TEST(Fenster, InterimSaveOffHidesTheToolbarButtonsOnly) {

@@ -47,15 +47,19 @@ TEST(StartInfo, EditionsAndTypes) {
         const char* code;
         const char* name;
         Rechteck logo;
+        const char* logoDatei;
     };
     const Fall faelle[] = {
-        {"TOR", "Solmara", {800, -60, 1905, 1440}},  {"RAB", "Rabeckia", {800, -60, 1905, 1440}},
-        {"QEV", "Pelvora", {900, 90, 1605, 1275}},   {"DUN", "Dunhalde", {50, 60, 7140, 1125}},
+        {"TOR", "Solmara", {800, -60, 1905, 1440}, "logoTOR.png"},
+        {"RAB", "Rabeckia", {800, -60, 1905, 1440}, "logoTOR.png"},  // the TOR logo
+        {"QEV", "Pelvora", {900, 90, 1605, 1275}, "logoQEV.png"},
+        {"DUN", "Dunhalde", {50, 60, 7140, 1125}, "logoDUN.png"},
     };
     for (const auto& f : faelle) {
         const auto s = startInfoInhalt(f.code, "WR", "Stand 02/16", "", false, "");
         EXPECT_EQ(s.name, f.name);
         EXPECT_EQ(s.ausgabe->logoInfo, f.logo);
+        EXPECT_EQ(s.ausgabe->logoDatei, f.logoDatei);
         EXPECT_TRUE(s.telefon);
         EXPECT_TRUE(s.obereLinie);
     }
