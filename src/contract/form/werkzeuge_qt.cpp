@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QToolBar>
 
 #include <functional>
@@ -169,6 +170,7 @@ WerkzeugeQt::WerkzeugeQt(WerkzeugLeiste& leiste, Befehlssteuerung& steuerung, QM
     setObjectName(QStringLiteral("tBar"));
     aufbauen();
     leiste_->beobachterAnmelden(this);
+    if (fenster_) fenster_->installEventFilter(this);
 }
 
 WerkzeugeQt::~WerkzeugeQt() {
@@ -252,16 +254,26 @@ QAction* WerkzeugeQt::aktionErzeugen(WerkzeugOrt ort, QWidget* ziel) {
     aktion->setObjectName(qs(w.name));
     aktion->setMenuRole(QAction::NoRole);
     aktion->setIconVisibleInMenu(true);
-    aktionAbgleichen(aktion, ort);
+    aktionAbgleichen(aktion, ort, true);
     return aktion;
 }
 
-void WerkzeugeQt::aktionAbgleichen(QAction* aktion, WerkzeugOrt ort) {
+bool WerkzeugeQt::sichtbarkeitWartet(WerkzeugOrt ort) const {
+    // Once the window shows, an entry of the menu bar or the toolbar that is
+    // shown or hidden keeps its place until the bar's layout is recomputed;
+    // the drop-down menus show every change the next time they open.
+    if (!fenster_ || !fenster_->isVisible() || ort.inBibliothek()) return false;
+    return leiste_->baender()[static_cast<std::size_t>(ort.band)].art != BandArt::Menue;
+}
+
+void WerkzeugeQt::aktionAbgleichen(QAction* aktion, WerkzeugOrt ort, bool sichtbarkeit) {
     const Werkzeug& w = leiste_->werkzeug(ort);
     aktion->setText(beschriftungText(w.beschriftung));
-    aktion->setToolTip(qs(w.tipp));
+    // A tip may carry outside text (the printer's name): never read as markup.
+    const QString tipp = qs(w.tipp);
+    aktion->setToolTip(Qt::mightBeRichText(tipp) ? Qt::convertFromPlainText(tipp, Qt::WhiteSpacePre) : tipp);
     aktion->setEnabled(w.aktiv);
-    aktion->setVisible(w.sichtbar);
+    if (sichtbarkeit) aktion->setVisible(w.sichtbar);
     aktion->setCheckable(w.abhakbar);
     if (aktion->isChecked() != w.angehakt) {
         if (!aktion->isCheckable() && w.angehakt) aktion->setCheckable(true);
@@ -294,11 +306,29 @@ void WerkzeugeQt::ausgeloest(WerkzeugOrt ort) {
     if (!selbst || !leiste_) return;  // the command closed the form
     // A checkable action has switched itself before it fired; the model's
     // check mark is the one that counts.
-    if (QAction* a = aktion(ort)) aktionAbgleichen(a, ort);
+    if (QAction* a = aktion(ort)) aktionAbgleichen(a, ort, !sichtbarkeitWartet(ort));
 }
 
 void WerkzeugeQt::werkzeugGeaendert(const WerkzeugLeiste&, WerkzeugOrt ort) {
-    if (QAction* a = aktion(ort)) aktionAbgleichen(a, ort);
+    if (QAction* a = aktion(ort)) aktionAbgleichen(a, ort, !sichtbarkeitWartet(ort));
+}
+
+void WerkzeugeQt::layoutNeuBerechnet(const WerkzeugLeiste&) { sichtbarkeitenUebernehmen(); }
+
+void WerkzeugeQt::sichtbarkeitenUebernehmen() {
+    if (!leiste_) return;
+    for (std::size_t b = 0; b < aktionen_.size(); ++b) {
+        for (std::size_t e = 0; e < aktionen_[b].size(); ++e) {
+            const WerkzeugOrt ort{static_cast<int>(b), e};
+            if (QAction* a = aktionen_[b][e].data()) a->setVisible(leiste_->werkzeug(ort).sichtbar);
+        }
+    }
+}
+
+bool WerkzeugeQt::eventFilter(QObject* ziel, QEvent* ereignis) {
+    // The window's first showing lays the bars out with every state they hold.
+    if (ziel == fenster_ && ereignis->type() == QEvent::Show) sichtbarkeitenUebernehmen();
+    return QObject::eventFilter(ziel, ereignis);
 }
 
 void WerkzeugeQt::leisteEntfernt(const WerkzeugLeiste&) { leiste_ = nullptr; }

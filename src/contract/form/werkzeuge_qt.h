@@ -2,7 +2,9 @@
 // The Qt face of a contract form's toolbar control: a QMenuBar with one QMenu
 // per heading and a QToolBar, one QAction per band entry (object name = the
 // tool name, caption and tool tip as in the bar's model, separators where an
-// entry is set apart), following every change of the model. A triggered
+// entry is set apart), following every change of the model. Once the window
+// shows, entries of the menu bar and the toolbar that are shown or hidden
+// appear or go when the bar's layout is recomputed. A triggered
 // action goes to Befehlssteuerung::werkzeugKlick; the check mark of a
 // heating-cost entry is the model's, so one trigger switches it exactly once.
 //
@@ -61,11 +63,15 @@ public:
 private:
     void werkzeugGeaendert(const WerkzeugLeiste& leiste, WerkzeugOrt ort) override;
     void eintragHinzugefuegt(const WerkzeugLeiste& leiste, WerkzeugOrt ort) override;
+    void layoutNeuBerechnet(const WerkzeugLeiste& leiste) override;
     void leisteEntfernt(const WerkzeugLeiste& leiste) override;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
     void aufbauen();
     QAction* aktionErzeugen(WerkzeugOrt ort, QWidget* ziel);
-    void aktionAbgleichen(QAction* aktion, WerkzeugOrt ort);
+    void aktionAbgleichen(QAction* aktion, WerkzeugOrt ort, bool sichtbarkeit);
+    bool sichtbarkeitWartet(WerkzeugOrt ort) const;
+    void sichtbarkeitenUebernehmen();
     void ausgeloest(WerkzeugOrt ort);
 
     WerkzeugLeiste* leiste_;  // null once the bar is gone

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QToolBar>
 
 #include <cstdlib>
@@ -147,6 +148,46 @@ TEST(WerkzeugeQt, KnoepfeTippsUndTrenner) {
     EXPECT_EQ(g.werkzeuge->aktion(kBandToolBar, kWzDruck)->toolTip(), "Druckvorschau (F8) Laser 1");
 
     EXPECT_TRUE(werkzeugBild("ANDERS").isNull());
+}
+
+TEST(WerkzeugeQt, GezeigteLeisteFolgtSichtbarkeitErstNachNeuemLayout) {
+    Gastfenster g("WR");
+    zwischenspeicherKnoepfeZeigen(g.leiste, false);  // at the load, before the window shows
+    g.fenster->show();
+    QAction* sichern = g.werkzeuge->aktion(kBandToolBar, kWzSichern);
+    QAction* oeffnen = g.werkzeuge->aktion(kBandToolBar, kWzOeffnen);
+    EXPECT_FALSE(sichern->isVisible());
+
+    // Switched on later: the buttons wait for the layout (or the next start).
+    zwischenspeicherKnoepfeZeigen(g.leiste, true);
+    EXPECT_FALSE(sichern->isVisible());
+    EXPECT_FALSE(oeffnen->isVisible());
+    EXPECT_TRUE(g.werkzeuge->aktion(kBandDatei, kWzSichern)->isVisible());
+    g.leiste.layoutNeuBerechnen();
+    EXPECT_TRUE(sichern->isVisible());
+    EXPECT_TRUE(oeffnen->isVisible());
+
+    // Switched off: hidden once the layout is recomputed.
+    zwischenspeicherKnoepfeZeigen(g.leiste, false);
+    EXPECT_TRUE(sichern->isVisible());
+    g.leiste.layoutNeuBerechnen();
+    EXPECT_FALSE(sichern->isVisible());
+    EXPECT_FALSE(oeffnen->isVisible());
+}
+
+TEST(WerkzeugeQt, DruckerNameImTippIstKeinMarkup) {
+    const struct {
+        std::string drucker;
+    } faelle[] = {{"Laser 1"}, {"<b>Büro</b>"}, {"A &lt; B"}, {"<img src=x>"}};
+    for (const auto& f : faelle) {
+        Gastfenster g("GAR");
+        druckTippSetzen(g.leiste, f.drucker);
+        const QString tipp = g.werkzeuge->aktion(kBandToolBar, kWzDruck)->toolTip();
+        QTextDocument dokument;
+        if (Qt::mightBeRichText(tipp)) dokument.setHtml(tipp);
+        else dokument.setPlainText(tipp);
+        EXPECT_EQ(dokument.toPlainText().toStdString(), "Druckvorschau (F8) " + f.drucker) << f.drucker;
+    }
 }
 
 TEST(WerkzeugeQt, AusgeloesteAktionenErreichenDenVerteiler) {
