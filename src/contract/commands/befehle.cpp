@@ -84,7 +84,8 @@ bool Befehlssteuerung::formTaste(int keyCode, int umschalt) {
 }
 
 void Befehlssteuerung::werkzeugKlick(WerkzeugOrt ort) {
-    if (leiste_.typCode() == "EW" && klicksIgnorieren()) return;
+    const TypDaten* typ = typDaten(leiste_.typCode());
+    if (typ && typ->klicksSperrenWerkzeuge && klicksIgnorieren()) return;
     const std::string name = leiste_.werkzeug(ort).name;
     if (name.starts_with("VZHK") && vzhkBereich(leiste_.typCode())) {
         vzhkUmschalten(ort, name);
@@ -99,7 +100,7 @@ void Befehlssteuerung::werkzeugKlick(WerkzeugOrt ort) {
 
 void Befehlssteuerung::vzhkUmschalten(WerkzeugOrt ort, const std::string& name) {
     const auto bereich = vzhkBereich(leiste_.typCode());
-    klicksIgnorieren() = true;
+    auto klicksAus = klicksIgnorieren().halten();
     const bool an = !leiste_.werkzeug(ort).angehakt;
     leiste_.setzeAngehakt(ort, an);
     const bool geschrieben = iniSchreiben(bereich->abschnitt, name, benutzerDatei_, an ? "-1" : "0");
@@ -109,7 +110,6 @@ void Befehlssteuerung::vzhkUmschalten(WerkzeugOrt ort, const std::string& name) 
                                         "gespeichert.");
     }
     if (verbindungen_.mieteBerechnen) verbindungen_.mieteBerechnen();
-    klicksIgnorieren() = false;
 }
 
 }  // namespace dorvala::contract

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "contract/commands/werkzeuge.h"
+#include "contract/field_model/schalter.h"
 
 namespace dorvala::platform {
 class Meldungen;
@@ -79,8 +80,8 @@ public:
     // The form's flag that is set while the form changes check boxes or check
     // marks itself; EW ignores tool clicks while it is set. Kept here unless
     // the form binds its own flag (which must outlive this object).
-    bool& klicksIgnorieren() { return *klicksIgnorieren_; }
-    void klicksIgnorierenBinden(bool& flag) { klicksIgnorieren_ = &flag; }
+    Schalter& klicksIgnorieren() { return *klicksIgnorieren_; }
+    void klicksIgnorierenBinden(Schalter& flag) { klicksIgnorieren_ = &flag; }
 
     void setzeVerteiler(Verteiler verteiler) { verbindungen_.verteiler = std::move(verteiler); }
     void setzeMieteBerechnen(std::function<void()> f) { verbindungen_.mieteBerechnen = std::move(f); }
@@ -112,8 +113,8 @@ private:
     std::filesystem::path benutzerDatei_;
     bool layoutModus_;
     BefehlsVerbindungen verbindungen_;
-    bool eigenesKlicksIgnorieren_ = false;
-    bool* klicksIgnorieren_ = &eigenesKlicksIgnorieren_;
+    Schalter eigenesKlicksIgnorieren_;
+    Schalter* klicksIgnorieren_ = &eigenesKlicksIgnorieren_;
 };
 
 }  // namespace dorvala::contract

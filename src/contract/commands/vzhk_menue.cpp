@@ -13,11 +13,8 @@
 namespace dorvala::contract {
 
 std::optional<VzhkBereich> vzhkBereich(std::string_view typCode) {
-    if (typCode == "WR") return VzhkBereich{"WRVZHK", 401, 423, false, false};
-    if (typCode == "EFH") return VzhkBereich{"EFHVZHK", 401, 422, false, false};
-    if (typCode == "EW") return VzhkBereich{"EWVZHK", 401, 423, false, false};
-    if (typCode == "GEW") return VzhkBereich{"GEWVZHK", 401, 425, true, true};
-    return std::nullopt;
+    const TypDaten* typ = typDaten(typCode);
+    return typ ? typ->heizkosten : std::nullopt;
 }
 
 std::string vzhkName(int posten) { return "VZHK" + std::to_string(posten); }
@@ -54,14 +51,13 @@ LabelText labelTexte(const FormModel& model) {
 
 VzhkLadeErgebnis vzHeizkMenueLaden(WerkzeugLeiste& leiste, const std::filesystem::path& paramDatei,
                                    const std::filesystem::path& benutzerDatei,
-                                   const LabelText& beschriftung, bool& klicksIgnorieren,
+                                   const LabelText& beschriftung, Schalter& klicksIgnorieren,
                                    platform::Meldungen* meldungen) {
     VzhkLadeErgebnis ergebnis;
     const auto bereich = vzhkBereich(leiste.typCode());
     if (!bereich) return ergebnis;
 
-    const bool vorher = klicksIgnorieren;
-    klicksIgnorieren = true;
+    auto klicksAus = klicksIgnorieren.halten();
 
     // First use: the parameter file's defaults become the user's settings.
     IniAbschnitt kopie{std::string(bereich->abschnitt), {}};
@@ -95,7 +91,6 @@ VzhkLadeErgebnis vzHeizkMenueLaden(WerkzeugLeiste& leiste, const std::filesystem
         leiste.setzeAngehakt(ort, vzhkWertAn(wert));
     }
 
-    klicksIgnorieren = vorher;
     return ergebnis;
 }
 

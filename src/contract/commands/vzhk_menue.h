@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "contract/commands/werkzeuge.h"
+#include "contract/field_model/schalter.h"
+#include "contract/types/typ_daten.h"
 
 namespace dorvala::platform {
 class Meldungen;
@@ -21,13 +23,6 @@ namespace dorvala::contract {
 class FormModel;
 
 // The cost items of a type with a heating-cost menu; nullopt for GAR.
-struct VzhkBereich {
-    std::string_view abschnitt;  // "WRVZHK", "EFHVZHK", "EWVZHK", "GEWVZHK"
-    int von = 401;
-    int bis = 401;               // last item, inclusive
-    bool hatUeberschrift = false;   // the menu bar offers the band (GEW)
-    bool mieteLiestHaken = false;   // the rent totals follow the check marks (GEW)
-};
 std::optional<VzhkBereich> vzhkBereich(std::string_view typCode);
 
 // "VZHK" followed by the item (VZHK401).
@@ -50,7 +45,8 @@ struct VzhkLadeErgebnis {
 };
 
 // Fills the band mnuVzHeizk at the form's load (GAR: nothing). While it runs
-// `klicksIgnorieren` is set; its earlier value is put back at the end.
+// `klicksIgnorieren` is held set; its earlier value comes back on every way
+// out, errors included.
 // First use: when VZHK401 of [<T>VZHK] in Benutzer.txt is empty, every key of
 // the type's range is copied from the parameter file (missing keys as "0")
 // into Benutzer.txt. Then one entry per item: number i, name VZHK<i>, the
@@ -58,11 +54,11 @@ struct VzhkLadeErgebnis {
 // cannot be written the check marks follow the values that were to be
 // written, and `meldungen` (if given) reports the failure.
 // LaufzeitFehler(340) when a label is missing, LaufzeitFehler(5) when the
-// bar has no band mnuVzHeizk; `klicksIgnorieren` then stays set.
+// bar has no band mnuVzHeizk.
 VzhkLadeErgebnis vzHeizkMenueLaden(WerkzeugLeiste& leiste,
                                    const std::filesystem::path& paramDatei,
                                    const std::filesystem::path& benutzerDatei,
-                                   const LabelText& beschriftung, bool& klicksIgnorieren,
+                                   const LabelText& beschriftung, Schalter& klicksIgnorieren,
                                    platform::Meldungen* meldungen = nullptr);
 
 // The check mark of the entry VZHK<posten> of the band mnuVzHeizk; false when

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/fehler.h"
+#include "contract/types/typ_daten.h"
 #include "core/ini.h"
 
 namespace dorvala::contract {
@@ -180,14 +181,14 @@ constexpr std::string_view kTippDruckerEinr = "Druckerauswahl (F09)";
 constexpr std::string_view kTippEnde = "Beenden (F12)";
 constexpr std::string_view kTextVorlage = "Mietvertrag - Vorlage bearbeiten";
 
-bool hatVzHeizk(std::string_view typ) { return typ != "GAR"; }
+bool hatVzHeizk(const TypDaten& typ) { return typ.heizkosten.has_value(); }
 
-std::vector<Werkzeug> menueLeiste(std::string_view typ) {
-    const bool archivAlsMnu = typ == "EW" || typ == "GEW";
+std::vector<Werkzeug> menueLeiste(const TypDaten& typ) {
+    const bool archivAlsMnu = typ.archivAlsMenue;
     std::vector<Werkzeug> e;
     e.push_back(ueberschrift("mnuDATEI", "Datei", kBandDatei));
     e.push_back(ueberschrift("hmnEinstellung", "Einstellungen", kBandEinstellungen));
-    if (typ == "GEW") e.push_back(ueberschrift(kWzVzHeizk, "Heizkosten Vz", kBandVzHeizk));
+    if (typ.heizkosten && typ.heizkosten->hatUeberschrift) e.push_back(ueberschrift(kWzVzHeizk, "Heizkosten Vz", kBandVzHeizk));
     e.push_back(ueberschrift("hmnDatensicherung", "Datensicherung", kBandDatensich));
     e.push_back(ueberschrift(archivAlsMnu ? "mnuArchiv" : "hmnArchiv", "Archiv", kBandArchivieren));
     e.push_back(ueberschrift("mnuHILFE", "Hilfe", kBandHilfe));
@@ -206,7 +207,7 @@ std::vector<Werkzeug> befehlsKnoepfe(std::string_view druckText, std::string_vie
     };
 }
 
-std::vector<Werkzeug> bibliothekFuer(std::string_view typ) {
+std::vector<Werkzeug> bibliothekFuer(const TypDaten& typ) {
     std::vector<Werkzeug> b{
         wz(kWzNeu, "Neu", kTippNeu),
         wz(kWzOeffnen, kTextOeffnen, kTippOeffnen),
@@ -229,10 +230,10 @@ std::vector<Werkzeug> bibliothekFuer(std::string_view typ) {
         wz("mnuAllgemein", "Allgemein"),
     };
     if (hatVzHeizk(typ)) b.push_back(ueberschrift(kWzVzHeizk, "Heizkosten Vz", kBandVzHeizk));
-    if (typ == "WR") {
+    if (typ.bibliothek == BibliothekZusatz::DatenOeffnen) {
         b.push_back(wz("mnuArchDatOef", "Mietvertragsdaten öffnen"));
         b.push_back(wz("mnuDatenOeffnen", ""));
-    } else if (typ == "EFH") {
+    } else if (typ.bibliothek == BibliothekZusatz::DatensicherungMenue) {
         b.push_back(wz("mnuArchDatOef", "Mietvertragsdaten öffnen"));
         b.push_back(wz("mnuArchDatSpeichern", "Mietvertragsdaten sichern"));
         b.push_back(ueberschrift("hmnDatensicherung", "Datensicherung", kBandDatensich));
@@ -242,10 +243,10 @@ std::vector<Werkzeug> bibliothekFuer(std::string_view typ) {
 
 }  // namespace
 
-WerkzeugLeiste werkzeugLeisteFuer(std::string_view typ) {
-    if (typ != "WR" && typ != "EFH" && typ != "EW" && typ != "GEW" && typ != "GAR") {
-        throw std::invalid_argument("Unbekannte Vertragsart: " + std::string(typ));
-    }
+WerkzeugLeiste werkzeugLeisteFuer(std::string_view code) {
+    const TypDaten* typDatenZeiger = typDaten(code);
+    if (!typDatenZeiger) throw std::invalid_argument("Unbekannte Vertragsart: " + std::string(code));
+    const TypDaten& typ = *typDatenZeiger;
     std::vector<Band> baender;
     baender.push_back({std::string(kBandMenue), BandArt::Menueleiste, "Menue", menueLeiste(typ)});
     baender.push_back({std::string(kBandToolBar), BandArt::Werkzeugleiste, "ToolBar",
@@ -273,7 +274,7 @@ WerkzeugLeiste werkzeugLeisteFuer(std::string_view typ) {
     if (hatVzHeizk(typ)) {
         baender.push_back({std::string(kBandVzHeizk), BandArt::Menue, "Heizkosten VZ", {}});
     }
-    return WerkzeugLeiste(std::string(typ), std::move(baender), bibliothekFuer(typ));
+    return WerkzeugLeiste(std::string(code), std::move(baender), bibliothekFuer(typ));
 }
 
 void layoutMenueAnpassen(WerkzeugLeiste& leiste, bool layoutModus) {

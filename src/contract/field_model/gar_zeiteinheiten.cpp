@@ -7,8 +7,8 @@
 
 namespace dorvala::contract {
 
-void zeiteinheitenLaden(FormModel& model, bool& klicksIgnorieren) {
-    klicksIgnorieren = true;
+void zeiteinheitenLaden(FormModel& model, Schalter& klicksIgnorieren) {
+    auto klicksAus = klicksIgnorieren.halten();
     for (int index : kGarZeiteinheitCombos) {
         const auto id = model.finden(ControlKind::ComboBox, index);
         if (!id) throw modellFehler(kFehlerKeinArrayElement);
@@ -16,7 +16,6 @@ void zeiteinheitenLaden(FormModel& model, bool& klicksIgnorieren) {
         for (std::string_view einheit : kGarZeiteinheiten) liste.emplace_back(einheit);
         model.setzeEintraege(*id, std::move(liste));
     }
-    klicksIgnorieren = false;
 }
 
 }  // namespace dorvala::contract

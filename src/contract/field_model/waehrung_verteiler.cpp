@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/types/typ_daten.h"
 #include "core/ini.h"
 #include "core/text.h"
 
@@ -28,9 +29,9 @@ void waehrungSetzen(FormModel& model, std::string_view waehrung) {
 }
 
 std::pair<int, int> verteilerBereich(std::string_view typCode) {
-    if (typCode == "WR" || typCode == "EW") return {401, 423};
-    if (typCode == "GEW") return {401, 425};
-    return {1, 0};
+    const TypDaten* typ = typDaten(typCode);
+    if (!typ) return {1, 0};
+    return {typ->verteilerCombos.von, typ->verteilerCombos.bis};
 }
 
 void verteilerListeLaden(FormModel& model, FormKontext& kontext) {

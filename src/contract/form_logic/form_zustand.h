@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "contract/field_model/schalter.h"
+
 namespace dorvala::contract {
 
 // How the load of a form ended.
@@ -37,12 +39,13 @@ struct FormZustand {
     // Page shown (tab index from 1); 0 before the first page shows.
     int aktSeite = 0;
     // Set while a page switch is under way (tab clicks are dropped).
-    bool seitenWechselSperre = false;
+    Schalter seitenWechselSperre;
     // Text field / combo box that had the focus last (-1: no combo yet).
     int letzterTextIndex = 0;
     int letzterComboIndex = 0;
-    // The form itself changes check boxes or menu check marks.
-    bool klicksIgnorieren = false;
+    // The form itself changes check boxes or menu check marks (held by
+    // Schalter::Bereich scopes).
+    Schalter klicksIgnorieren;
 
     // The word for a character code 44..57; empty for any other.
     const std::string& wortFuer(int zeichenCode) const {

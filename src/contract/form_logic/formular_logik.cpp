@@ -93,7 +93,7 @@ VertragsformularLogik::VertragsformularLogik(FormModel& model, const TypDaten& t
 
 LadeErgebnis VertragsformularLogik::laden() {
     const platform::Plattform& p = umgebung_.plattform;
-    if (p.sanduhr) p.sanduhr->beginnen();
+    platform::SanduhrGuard sanduhr(*p.sanduhr, platform::SanduhrGuard::Ende::Zuruecksetzen);
     try {
         ladeSchritte();
     } catch (const LaufzeitFehler& f) {
@@ -112,7 +112,7 @@ LadeErgebnis VertragsformularLogik::laden() {
         huelle_.startBildschirmSchliessen();
     } catch (...) {
     }
-    if (p.sanduhr) p.sanduhr->zuruecksetzen();
+    sanduhr.freigeben();
     return form_.ergebnis;
 }
 
@@ -178,7 +178,7 @@ void VertragsformularLogik::ladeSchritte() {
     else
         zwischenspeicherKnoepfeZeigen(leiste_, false);
 
-    if (typ_.heizkostenBereich)
+    if (typ_.heizkosten)
         vzHeizkMenueLaden(leiste_, v.paramDatei, start.benutzerDatei, labelTexte(model_), form_.klicksIgnorieren,
                           p.meldungen);
 
@@ -208,22 +208,24 @@ void VertragsformularLogik::ladeSchritte() {
     v.datenGeaendert = false;
     form_.letzterComboIndex = -1;
 
-    v.ladenLaeuft = true;
-    const VorbelegungsFelder& f = typ_.vorbelegung;
-    textSetzen(model_, f.vermieterZeile1, start.mkVermieterZeile1);
-    textSetzen(model_, f.vermieterZeile2, start.mkVermieterZeile2);
-    textSetzen(model_, f.blz, start.vermieterBLZ);
-    textSetzen(model_, f.bankname, start.vermieterBankname);
-    textSetzen(model_, f.kontoNr, start.vermieterKontoNr);
-    textSetzen(model_, f.zahlungAn, start.mkVermieterZeile1);
-    textSetzen(model_, f.iban, start.vermieterIBAN);
-    textSetzen(model_, f.bic, start.vermieterBIC);
-    v.ladenLaeuft = false;
+    {
+        auto ladenBereich = v.ladenLaeuft.halten();
+        const VorbelegungsFelder& f = typ_.vorbelegung;
+        textSetzen(model_, f.vermieterZeile1, start.mkVermieterZeile1);
+        textSetzen(model_, f.vermieterZeile2, start.mkVermieterZeile2);
+        textSetzen(model_, f.blz, start.vermieterBLZ);
+        textSetzen(model_, f.bankname, start.vermieterBankname);
+        textSetzen(model_, f.kontoNr, start.vermieterKontoNr);
+        textSetzen(model_, f.zahlungAn, start.mkVermieterZeile1);
+        textSetzen(model_, f.iban, start.vermieterIBAN);
+        textSetzen(model_, f.bic, start.vermieterBIC);
+    }
 
     form_.aktSeite = 0;
-    form_.seitenWechselSperre = true;
-    seiteAnzeigen();
-    form_.seitenWechselSperre = false;
+    {
+        auto sperre = form_.seitenWechselSperre.halten();
+        seiteAnzeigen();
+    }
 
     form_.ergebnis = LadeErgebnis::Vollstaendig;
     form_.druckErlaubt = true;
@@ -310,9 +312,10 @@ void VertragsformularLogik::tabKlick() {
 }
 
 void VertragsformularLogik::seiteWechseln() {
-    form_.seitenWechselSperre = true;
-    seiteAnzeigen();
-    form_.seitenWechselSperre = false;
+    {
+        auto sperre = form_.seitenWechselSperre.halten();
+        seiteAnzeigen();
+    }
     if (const auto feld = ersteFeldDerSeite(typ_, form_.aktSeite)) huelle_.fokusSetzen(*feld);
 }
 

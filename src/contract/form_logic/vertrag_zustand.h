@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "contract/field_model/schalter.h"
+
 namespace dorvala::contract {
 
 // The values of one contract for printing: field name -> value. Names are
@@ -66,10 +68,12 @@ struct VertragsZustand {
     bool layoutModus = false;
     // The print values; only after a complete load, released at close.
     std::optional<DruckWerte> druckWerte;
-    // The contract has unsaved changes.
-    bool datenGeaendert = false;
-    // The program itself fills contract fields (change handling muted).
-    bool ladenLaeuft = false;
+    // The contract has unsaved changes (a change sets it for good, a save
+    // or a complete load clears it).
+    Schalter datenGeaendert;
+    // The program itself fills contract fields (change handling muted); held
+    // by Schalter::Bereich scopes.
+    Schalter ladenLaeuft;
     // Printed width per LEN unit, in twips (set at every activation).
     double lenFaktor = 0.0;
     // The main window activated last; null when none.

@@ -1,16 +1,13 @@
 // Contract form of a type code.
 
 #include "contract/types/form_def.h"
+#include "contract/types/typ_daten.h"
 
 namespace dorvala::contract {
 
 const FormDef* formFuerTyp(std::string_view typeCode) {
-  if (typeCode == "WR") return &formWR();
-  if (typeCode == "EFH") return &formEFH();
-  if (typeCode == "EW") return &formEW();
-  if (typeCode == "GEW") return &formGEW();
-  if (typeCode == "GAR") return &formGAR();
-  return nullptr;
+  const TypDaten* typ = typDaten(typeCode);
+  return typ && typ->form ? &typ->form() : nullptr;
 }
 
 }  // namespace dorvala::contract

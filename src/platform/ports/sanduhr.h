@@ -22,10 +22,17 @@ public:
     virtual bool aktiv() const = 0;
 };
 
-// Shows the hourglass for the lifetime of the guard.
+// Shows the hourglass for the lifetime of the guard, on every way out.
 class SanduhrGuard {
 public:
-    explicit SanduhrGuard(Sanduhr& sanduhr) : sanduhr_(&sanduhr) { sanduhr_->beginnen(); }
+    // What the end of the guard does: end its own beginnen(), or put the
+    // pointer back to normal whatever is still open (the end of a load or a
+    // command).
+    enum class Ende { Beenden, Zuruecksetzen };
+
+    explicit SanduhrGuard(Sanduhr& sanduhr, Ende ende = Ende::Beenden) : sanduhr_(&sanduhr), ende_(ende) {
+        sanduhr_->beginnen();
+    }
     ~SanduhrGuard() { freigeben(); }
     SanduhrGuard(const SanduhrGuard&) = delete;
     SanduhrGuard& operator=(const SanduhrGuard&) = delete;
@@ -33,13 +40,17 @@ public:
     // Ends the hourglass before the guard goes out of scope.
     void freigeben() {
         if (sanduhr_) {
-            sanduhr_->beenden();
+            if (ende_ == Ende::Zuruecksetzen)
+                sanduhr_->zuruecksetzen();
+            else
+                sanduhr_->beenden();
             sanduhr_ = nullptr;
         }
     }
 
 private:
     Sanduhr* sanduhr_;
+    Ende ende_;
 };
 
 }  // namespace dorvala::platform

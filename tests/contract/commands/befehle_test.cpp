@@ -249,7 +249,7 @@ TEST_F(Klicks, EwIgnoriertKlicksUndTastenWaehrendKlicksIgnorieren) {
 
 TEST_F(Klicks, FremdesFlagKannGebundenWerden) {
     auto& s = steuerung("EW");
-    bool formFlag = true;
+    Schalter formFlag(true);
     s.klicksIgnorierenBinden(formFlag);
     s.werkzeugKlick(*leiste_->eintrag(kBandToolBar, "NEW"));
     EXPECT_TRUE(verteilt_.namen.empty());
@@ -261,14 +261,15 @@ TEST_F(Klicks, FremdesFlagKannGebundenWerden) {
 TEST_F(Klicks, HeizkostenEintragSchaltetSpeichertUndRechnet) {
     auto& s = steuerung("GEW");
     const auto ort = leiste_->eintragHinzufuegen(kBandVzHeizk, 401, "VZHK401");
-    s.klicksIgnorieren() = true;  // set by someone else before: left False afterwards
+    s.klicksIgnorieren() = true;  // set by someone else before: put back afterwards
     s.werkzeugKlick(ort);
     EXPECT_TRUE(leiste_->werkzeug(ort).angehakt);
     EXPECT_TRUE(vzhkAngehakt(*leiste_, 401));
     EXPECT_EQ(gespeichert("GEWVZHK", "VZHK401"), "-1");
     EXPECT_EQ(miete_, 1);
     EXPECT_TRUE(waehrendMiete_);
-    EXPECT_FALSE(s.klicksIgnorieren());
+    EXPECT_TRUE(s.klicksIgnorieren());
+    s.klicksIgnorieren() = false;
 
     s.werkzeugKlick(ort);
     EXPECT_FALSE(leiste_->werkzeug(ort).angehakt);

@@ -69,7 +69,7 @@ protected:
         return iniLesen(abschnitt, vzhkName(i), benutzer_, "<fehlt>");
     }
 
-    bool klicksIgnorieren_ = false;
+    Schalter klicksIgnorieren_;
     platform::testing::MeldungenDouble meldungen_;
 };
 
@@ -172,7 +172,7 @@ TEST_F(VzhkLaden, FehlendesLabelBrichtDasLadenAb) {
     } catch (const LaufzeitFehler& f) {
         EXPECT_EQ(f.nummer, 340);
     }
-    EXPECT_TRUE(klicksIgnorieren_);  // the failed load closes the form
+    EXPECT_FALSE(klicksIgnorieren_);  // the guard comes back on the error path too
     EXPECT_EQ(l.band(kBandVzHeizk)->eintraege.size(), 20u);
 }
 

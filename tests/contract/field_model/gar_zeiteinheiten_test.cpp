@@ -28,7 +28,7 @@ struct GarModell : TypModell, ::testing::Test {
 // Records the guard flag each time a combo's list changes.
 class ListenBeobachter : public FormBeobachter {
 public:
-    explicit ListenBeobachter(const bool& flag) : flag_(flag) {}
+    explicit ListenBeobachter(const Schalter& flag) : flag_(flag) {}
     void elementGeaendert(const FormModel&, ElementId, std::uint32_t eigenschaften) override {
         if (eigenschaften & kEigEintraege) flagBeiAenderung.push_back(flag_);
     }
@@ -36,13 +36,13 @@ public:
     std::vector<bool> flagBeiAenderung;
 
 private:
-    const bool& flag_;
+    const Schalter& flag_;
 };
 
 TEST_F(GarModell, TimeUnitsMonthsThenYearsWhileClicksAreIgnored) {
     ASSERT_TRUE(FelderLaden(m, u.kontext));
     m.setzeText(id(ControlKind::ComboBox, 103), "Wochen");
-    bool klicksIgnorieren = false;
+    Schalter klicksIgnorieren;
     ListenBeobachter beobachter(klicksIgnorieren);
     m.beobachterAnmelden(&beobachter);
     zeiteinheitenLaden(m, klicksIgnorieren);
@@ -67,7 +67,7 @@ TEST_F(GarModell, TimeUnitsMonthsThenYearsWhileClicksAreIgnored) {
 
 TEST_F(GarModell, TimeUnitsAreAppendedNotReplaced) {
     m.setzeEintraege(id(ControlKind::ComboBox, 102), {"Tag(e)"});
-    bool klicksIgnorieren = false;
+    Schalter klicksIgnorieren;
     zeiteinheitenLaden(m, klicksIgnorieren);
     EXPECT_EQ(el(ControlKind::ComboBox, 102).eintraege,
               (std::vector<std::string>{"Tag(e)", "Monat(e)", "Jahr(e)"}));
@@ -75,14 +75,15 @@ TEST_F(GarModell, TimeUnitsAreAppendedNotReplaced) {
 
 TEST_F(GarModell, TimeUnitsWithoutTheirCombosRaiseAnErrorForTheLoad) {
     FormModel wohnraum(formWR());  // has no combo 102 or 103
-    bool klicksIgnorieren = false;
+    Schalter klicksIgnorieren;
     try {
         zeiteinheitenLaden(wohnraum, klicksIgnorieren);
         FAIL() << "no error";
     } catch (const LaufzeitFehler& f) {
         EXPECT_EQ(f.nummer, 340);
     }
-    EXPECT_TRUE(klicksIgnorieren);
+    // The guard comes back on the error path too.
+    EXPECT_FALSE(klicksIgnorieren);
 }
 
 TEST_F(GarModell, RecordsBeyondTheFourthPageStopTheLoader) {

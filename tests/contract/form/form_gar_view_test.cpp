@@ -28,7 +28,7 @@ TEST_F(GarAnsicht, RecordMovesAWidgetAndTimeUnitsFillTheCombos) {
                   {"txtM200=txtM200;3000;1500;1500;285;MS Sans Serif;8;-1;0;0;-1;3.1 Miete;0;3;-1;1"});
     FormAnsicht a(m, &fenster);
     ASSERT_TRUE(FelderLaden(m, u.kontext));
-    bool klicksIgnorieren = false;
+    Schalter klicksIgnorieren;
     zeiteinheitenLaden(m, klicksIgnorieren);
     waehrungsVorlagenMerken(m);
     waehrungSetzen(m, "EUR");

@@ -1,0 +1,117 @@
+#include "contract/types/typ_daten.h"
+
+#include <array>
+
+namespace dorvala::contract {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr FeldRef kErsteWrEw[] = {{K::TextBox, 0},   {K::TextBox, 100}, {K::ComboBox, 200}, {K::TextBox, 300},
+                                  {K::TextBox, 460}, {K::CheckBox, 501}, {K::CheckBox, 603}, {K::TextBox, 701}};
+constexpr FeldRef kErsteEfh[] = {{K::TextBox, 0},   {K::TextBox, 100}, {K::ComboBox, 200}, {K::TextBox, 300},
+                                 {K::TextBox, 460}, {K::CheckBox, 501}, {K::CheckBox, 605}, {K::TextBox, 701}};
+constexpr FeldRef kErsteGew[] = {{K::TextBox, 0},    {K::TextBox, 100}, {K::ComboBox, 200}, {K::TextBox, 300},
+                                 {K::CheckBox, 401}, {K::TextBox, 501}, {K::TextBox, 601},  {K::TextBox, 701}};
+constexpr FeldRef kErsteGar[] = {{K::TextBox, 0}, {K::TextBox, 100}, {K::TextBox, 200}, {K::TextBox, 300}};
+
+TypDaten wr() {
+    TypDaten t;
+    t.code = "WR";
+    t.form = &formWR;
+    t.startIndex = 0;
+    t.seitenAnzahl = 16;
+    t.tabAnzahl = 8;
+    t.vorbelegung = {0, 1, 307, 308, 309, 313, 319, 320};
+    t.ersteFelder = kErsteWrEw;
+    t.heizkosten = VzhkBereich{"WRVZHK", 401, 423, false, false};
+    t.verteilerCombos = {401, 423};
+    t.bibliothek = BibliothekZusatz::DatenOeffnen;
+    return t;
+}
+
+TypDaten efh() {
+    TypDaten t;
+    t.code = "EFH";
+    t.form = &formEFH;
+    t.startIndex = 1;
+    t.seitenAnzahl = 15;
+    t.tabAnzahl = 8;
+    t.vorbelegung = {0, 1, 307, 308, 309, 317, 319, 320};
+    t.ersteFelder = kErsteEfh;
+    t.heizkosten = VzhkBereich{"EFHVZHK", 401, 422, false, false};
+    // The house form loads the list but offers it in no combo box.
+    t.verteilerCombos = {1, 0};
+    t.bibliothek = BibliothekZusatz::DatensicherungMenue;
+    return t;
+}
+
+TypDaten ew() {
+    TypDaten t;
+    t.code = "EW";
+    t.form = &formEW;
+    t.startIndex = 2;
+    t.seitenAnzahl = 15;
+    t.tabAnzahl = 8;
+    t.vorbelegung = {0, 1, 307, 308, 309, 316, 319, 320};
+    t.ersteFelder = kErsteWrEw;
+    t.heizkosten = VzhkBereich{"EWVZHK", 401, 423, false, false};
+    t.verteilerCombos = {401, 423};
+    t.klicksSperrenWerkzeuge = true;
+    t.archivAlsMenue = true;
+    return t;
+}
+
+TypDaten gew() {
+    TypDaten t;
+    t.code = "GEW";
+    t.form = &formGEW;
+    t.startIndex = 3;
+    t.seitenAnzahl = 14;
+    t.tabAnzahl = 8;
+    t.vorbelegung = {0, 1, std::nullopt, 316, std::nullopt, 308, 319, 320};
+    t.ersteFelder = kErsteGew;
+    t.heizkosten = VzhkBereich{"GEWVZHK", 401, 425, true, true};
+    t.verteilerCombos = {401, 425};
+    t.kostenzeilen = {401, 425};
+    t.manuelleSummenSperren = true;
+    t.archivAlsMenue = true;
+    return t;
+}
+
+TypDaten gar() {
+    TypDaten t;
+    t.code = "GAR";
+    t.form = &formGAR;
+    t.startIndex = 4;
+    t.seitenAnzahl = 4;
+    t.tabAnzahl = 4;
+    t.vorbelegung = {0, 1, 204, 205, 206, 211, 212, 213};
+    t.ersteFelder = kErsteGar;
+    t.verteilerListe = false;
+    t.zeiteinheiten = true;
+    return t;
+}
+
+const std::array<TypDaten, 5>& typen() {
+    static const std::array<TypDaten, 5> t{wr(), efh(), ew(), gew(), gar()};
+    return t;
+}
+
+}  // namespace
+
+std::span<const TypDaten> alleTypDaten() { return typen(); }
+
+const TypDaten* typDaten(std::string_view code) {
+    for (const TypDaten& t : typen())
+        if (t.code == code) return &t;
+    return nullptr;
+}
+
+std::optional<FeldRef> ersteFeldDerSeite(const TypDaten& typ, int seite) {
+    if (seite < 1 || seite > static_cast<int>(typ.ersteFelder.size())) return std::nullopt;
+    return typ.ersteFelder[static_cast<std::size_t>(seite - 1)];
+}
+
+}  // namespace dorvala::contract
