@@ -201,6 +201,9 @@ std::string textKodieren(std::string_view utf8, Kodierung k) {
             return out;
         }
         case Kodierung::Utf8:
+            // A text that begins with U+FEFF would lose it as a byte-order
+            // mark on reading: it gets a real one in front.
+            if (utf8.substr(0, kBom.size()) == kBom) return textKodieren(utf8, Kodierung::Utf8Bom);
             break;
     }
     return istGueltigesUtf8(utf8) ? std::string(utf8) : utf8MitErsatz(utf8);

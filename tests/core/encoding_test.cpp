@@ -123,6 +123,10 @@ TEST(TextKodieren, Windows1252DasWieUtf8AussiehtWirdUtf8MitBom) {
         EXPECT_EQ(bytes.starts_with(kUtf8Bom), f.bom);
         EXPECT_EQ(textDekodieren(bytes).text, f.text);
     }
+    // A text that begins with U+FEFF keeps it in every encoding.
+    const std::string_view mitBomZeichen = "\xEF\xBB\xBF" "a";
+    for (const Kodierung k : {Kodierung::Cp1252, Kodierung::Utf8, Kodierung::Utf8Bom})
+        EXPECT_EQ(textDekodieren(textKodieren(mitBomZeichen, k)).text, mitBomZeichen);
 }
 
 }  // namespace dorvala
