@@ -2,6 +2,7 @@
 // document or an error text, never a crash, a leak or a huge allocation.
 // Every input is tried as it is and once more with a correct checksum
 // appended, so that the fuzzer also reaches the checks behind the checksum.
+// A document that was read is saved to a file and loaded again unchanged.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "print/core/archiv.h"
+#include "fuzz_eingabe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     using namespace dorvala::druck;
@@ -24,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         const std::string neu = archivKodieren(*dok);
         const auto zurueck = archivDekodieren(neu);
         if (!zurueck || !(*zurueck == *dok)) __builtin_trap();
+        const auto datei = dorvala::fuzz::arbeitsOrdner() / "archiv.vs8";
+        if (!archivSpeichern(*dok, datei, &fehler)) dorvala::fuzz::fehlschlag("Speichern misslang");
+        const auto geladen = archivLaden(datei, &fehler);
+        dorvala::fuzz::pruefen(geladen && *geladen == *dok, "geladenes Archiv anders als gespeichertes");
     }
     return 0;
 }

@@ -188,7 +188,10 @@ DekodierterText textDekodieren(std::string_view bytes) {
 std::string textKodieren(std::string_view utf8, Kodierung k) {
     switch (k) {
         case Kodierung::Cp1252:
-            if (auto ansi = utf8ZuCp1252(utf8)) return std::move(*ansi);
+            // Bytes that a reader would take for UTF-8 are not written as
+            // Windows-1252 either: the text would read back differently.
+            if (auto ansi = utf8ZuCp1252(utf8); ansi && kodierungErkennen(*ansi) == Kodierung::Cp1252)
+                return std::move(*ansi);
             [[fallthrough]];
         case Kodierung::Utf8Bom: {
             std::string out;
@@ -198,6 +201,9 @@ std::string textKodieren(std::string_view utf8, Kodierung k) {
             return out;
         }
         case Kodierung::Utf8:
+            // A text that begins with U+FEFF would lose it as a byte-order
+            // mark on reading: it gets a real one in front.
+            if (utf8.substr(0, kBom.size()) == kBom) return textKodieren(utf8, Kodierung::Utf8Bom);
             break;
     }
     return istGueltigesUtf8(utf8) ? std::string(utf8) : utf8MitErsatz(utf8);

@@ -47,7 +47,10 @@ Kodierung kodierungErkennen(std::string_view bytes);
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // Cp1252 falls back to Utf8Bom for the whole text when one character cannot
-// be encoded (never writes "?"). Utf8Bom puts the byte-order mark in front.
+// be encoded (never writes "?"), and also when the Windows-1252 bytes would
+// be detected as UTF-8 on reading ("Ä€" alone), so that the text always reads
+// back as written. Utf8 puts a byte-order mark in front of a text that
+// begins with U+FEFF (it would be taken for one on reading). Utf8Bom puts the byte-order mark in front.
 std::string textKodieren(std::string_view utf8, Kodierung k);
 
 // True when the bytes are well-formed UTF-8 (no overlongs, no surrogates,

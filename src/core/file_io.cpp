@@ -6,7 +6,12 @@
 #include <cstring>
 #include <thread>
 
+#include <algorithm>
+#include <cstdint>
+
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,48 +66,73 @@ bool allesSchreiben(int fd, std::string_view bytes, int* fehlerNr) {
     return true;
 }
 
-// Write permission as the user sees it: a file or folder without any write
-// bit is read-only for everybody, also for root (who would pass access()).
-bool beschreibbar(const fs::path& p, const struct stat& st) {
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-    return ::access(p.c_str(), W_OK) == 0;
-}
-
 std::atomic<unsigned> tempZaehler{0};
 
 }  // namespace
 
-bool dateiLesen(const fs::path& p, std::string& inhalt) {
+LeseErgebnis dateiLesenBegrenzt(const fs::path& p, std::string& inhalt, std::size_t grenze) {
     int fdRoh;
     do {
         fdRoh = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fdRoh < 0 && errno == EINTR);
-    if (fdRoh < 0) return false;
+    if (fdRoh < 0) return LeseErgebnis::NichtLesbar;
     Deskriptor fd(fdRoh);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return LeseErgebnis::NichtLesbar;
+    if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > grenze) return LeseErgebnis::ZuGross;
 
     std::size_t gelesen = 0;
     // One byte more than the size, so that the end shows without a second read.
     inhalt.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
     for (;;) {
-        if (gelesen == inhalt.size()) inhalt.resize(inhalt.size() * 2 + 4096);
+        if (gelesen == inhalt.size()) {
+            // A file that grows while it is read (or a pipe) stops at the limit too.
+            if (gelesen > grenze) {
+                inhalt.clear();
+                return LeseErgebnis::ZuGross;
+            }
+            inhalt.resize(std::min(inhalt.size() * 2 + 4096, grenze + 1));
+        }
         const ssize_t n = ::read(fd.get(), inhalt.data() + gelesen, inhalt.size() - gelesen);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            inhalt.clear();
+            return LeseErgebnis::NichtLesbar;
         }
         if (n == 0) break;
         gelesen += static_cast<std::size_t>(n);
     }
+    if (gelesen > grenze) {
+        inhalt.clear();
+        return LeseErgebnis::ZuGross;
+    }
     inhalt.resize(gelesen);
-    return true;
+    return LeseErgebnis::Gelesen;
 }
 
-std::optional<std::string> dateiLesen(const fs::path& p) {
+bool dateiLesen(const fs::path& p, std::string& inhalt, std::size_t grenze) {
+    return dateiLesenBegrenzt(p, inhalt, grenze) == LeseErgebnis::Gelesen;
+}
+
+std::optional<std::string> dateiLesen(const fs::path& p, std::size_t grenze) {
     std::string inhalt;
-    if (!dateiLesen(p, inhalt)) return std::nullopt;
+    if (!dateiLesen(p, inhalt, grenze)) return std::nullopt;
     return inhalt;
+}
+
+bool dateiZuGross(const fs::path& p, std::size_t grenze) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           static_cast<std::uintmax_t>(st.st_size) > grenze;
+}
+
+std::string zuGrossMeldung(const fs::path& p, std::size_t grenze) {
+    std::string groesse;
+    if (grenze >= (std::size_t{1} << 20) && grenze % (std::size_t{1} << 20) == 0)
+        groesse = std::to_string(grenze >> 20) + " MiB";
+    else
+        groesse = std::to_string(grenze) + " Bytes";
+    return "Die Datei " + p.string() + " ist zu groß (mehr als " + groesse + ") und wird nicht gelesen.";
 }
 
 fs::path schreibZiel(const fs::path& p) {
@@ -116,6 +146,180 @@ fs::path schreibZiel(const fs::path& p) {
         ziel = verweis.is_absolute() ? verweis : ziel.parent_path() / verweis;
     }
     return ziel;
+}
+
+bool istTempDateiName(std::string_view name) {
+    // ".<name>.~<pid>-<n>.tmp"
+    constexpr std::string_view kEnde = ".tmp";
+    if (name.size() < 1 + 1 + 2 + 3 + kEnde.size() || name.front() != '.' ||
+        name.substr(name.size() - kEnde.size()) != kEnde)
+        return false;
+    const std::string_view mitte = name.substr(0, name.size() - kEnde.size());
+    const std::size_t tilde = mitte.rfind(".~");
+    if (tilde == std::string_view::npos || tilde < 2) return false;
+    const std::string_view nummern = mitte.substr(tilde + 2);
+    const std::size_t strich = nummern.find('-');
+    if (strich == std::string_view::npos || strich == 0 || strich + 1 == nummern.size()) return false;
+    for (std::size_t i = 0; i < nummern.size(); ++i)
+        if (i != strich && (nummern[i] < '0' || nummern[i] > '9')) return false;
+    return true;
+}
+
+namespace {
+
+// The process number in a temporary file's name (0 when it does not fit).
+pid_t tempProzess(std::string_view name) {
+    const std::size_t tilde = name.rfind(".~");
+    std::uint64_t pid = 0;
+    for (std::size_t i = tilde + 2; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) {
+        pid = pid * 10 + static_cast<unsigned>(name[i] - '0');
+        if (pid > 0x7FFFFFFF) return 0;
+    }
+    return static_cast<pid_t>(pid);
+}
+
+// Removes the temporary files that a crashed writer left in the folder: those
+// of a process that no longer runs, and those older than an hour (a process
+// number used again after a restart). Our own process's files belong to a
+// write still going on in another thread.
+void alteTempDateienEntfernen(int ordnerFd) {
+    const int kopie = ::openat(ordnerFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (kopie < 0) return;
+    DIR* ordner = ::fdopendir(kopie);
+    if (!ordner) {
+        ::close(kopie);
+        return;
+    }
+    const pid_t selbst = ::getpid();
+    const auto jetzt = std::chrono::system_clock::now();
+    while (const dirent* e = ::readdir(ordner)) {
+        const std::string_view name = e->d_name;
+        if (!istTempDateiName(name)) continue;
+        if (e->d_type != DT_REG && e->d_type != DT_UNKNOWN) continue;
+        const pid_t pid = tempProzess(name);
+        if (pid == selbst) continue;
+        struct stat st {};
+        if (::fstatat(ordnerFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        const bool prozessWeg = pid <= 0 || (::kill(pid, 0) != 0 && errno == ESRCH);
+        const auto alter = jetzt - std::chrono::system_clock::from_time_t(st.st_mtime);
+        if (prozessWeg || alter > std::chrono::hours(1)) ::unlinkat(ordnerFd, e->d_name, 0);
+    }
+    ::closedir(ordner);
+}
+
+std::string tempName(const std::string& name) {
+    return "." + name + ".~" + std::to_string(::getpid()) + "-" + std::to_string(tempZaehler.fetch_add(1)) +
+           ".tmp";
+}
+
+}  // namespace
+
+bool dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const std::string& name,
+                            std::string_view bytes, std::string* fehler, unsigned neueRechte,
+                            int* systemFehlerNr) {
+    const std::string anzeige = (ordnerAnzeige / name).string();
+    auto fehlschlag = [&](std::string text, int nr) {
+        if (systemFehlerNr) *systemFehlerNr = nr;
+        fehlerSetzen(fehler, std::move(text));
+        return false;
+    };
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+        return fehlschlag("Kein Dateiname angegeben: " + anzeige, EINVAL);
+
+    struct stat ordnerSt {};
+    if (::fstat(ordnerFd, &ordnerSt) != 0 || !S_ISDIR(ordnerSt.st_mode))
+        return fehlschlag("Der Ordner " + ordnerAnzeige.string() + " existiert nicht.", ENOENT);
+    if ((ordnerSt.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::faccessat(ordnerFd, ".", W_OK, 0) != 0)
+        return fehlschlag("Der Ordner " + ordnerAnzeige.string() + " ist schreibgeschützt.", EACCES);
+
+    struct stat zielSt {};
+    bool vorhanden = false;
+    if (::fstatat(ordnerFd, name.c_str(), &zielSt, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(zielSt.st_mode)) {
+        if (!S_ISREG(zielSt.st_mode)) return fehlschlag(anzeige + " ist keine Datei.", EISDIR);
+        if ((zielSt.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+            ::faccessat(ordnerFd, name.c_str(), W_OK, 0) != 0)
+            return fehlschlag("Die Datei " + anzeige + " ist schreibgeschützt.", EACCES);
+        vorhanden = true;
+    }
+
+    alteTempDateienEntfernen(ordnerFd);
+
+    auto schreibFehler = [&](int nr) {
+        return fehlschlag("Die Datei " + anzeige + " kann nicht geschrieben werden: " + systemFehler(nr), nr);
+    };
+    // Rights and content of the new file, then to disk.
+    auto befuellen = [&](int fd, int* nr) {
+        if (vorhanden) {
+            if (::fchown(fd, zielSt.st_uid, zielSt.st_gid) != 0) {
+                // Only root may give the file away; an ordinary user keeps ownership.
+            }
+            if (::fchmod(fd, zielSt.st_mode & 07777) != 0) {
+                *nr = errno;
+                return false;
+            }
+        }
+        if (!allesSchreiben(fd, bytes, nr)) return false;
+        if (::fsync(fd) != 0) {
+            *nr = errno;
+            return false;
+        }
+        return true;
+    };
+    auto umbenennen = [&](const std::string& temp) {
+        if (::renameat(ordnerFd, temp.c_str(), ordnerFd, name.c_str()) != 0) {
+            const int nr = errno;
+            ::unlinkat(ordnerFd, temp.c_str(), 0);
+            return schreibFehler(nr);
+        }
+        // The folder is not flushed: the content reached the disk before the
+        // rename, so after a crash the name shows the old or the new file.
+        return true;
+    };
+
+    // First choice: an unnamed file, which a crash takes away with it. It
+    // gets a temporary name only once its content is on disk.
+    const mode_t rechte = static_cast<mode_t>(neueRechte & 07777);
+    int fdRoh = ::openat(ordnerFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, rechte);
+    if (fdRoh >= 0) {
+        Deskriptor fd(fdRoh);
+        int nr = 0;
+        if (!befuellen(fd.get(), &nr)) return schreibFehler(nr);
+        const std::string temp = tempName(name);
+        const std::string prozessPfad = "/proc/self/fd/" + std::to_string(fd.get());
+        bool benannt = ::linkat(AT_FDCWD, prozessPfad.c_str(), ordnerFd, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        if (!benannt) benannt = ::linkat(fd.get(), "", ordnerFd, temp.c_str(), AT_EMPTY_PATH) == 0;
+        if (benannt) {
+            if (fd.schliessen() != 0) {
+                const int n = errno;
+                ::unlinkat(ordnerFd, temp.c_str(), 0);
+                return schreibFehler(n);
+            }
+            return umbenennen(temp);
+        }
+        // No way to name it here: write a named temporary file instead.
+    }
+
+    // Temporary file beside the target, so that the rename stays on one file system.
+    std::string temp;
+    fdRoh = -1;
+    for (int versuch = 0; versuch < 100 && fdRoh < 0; ++versuch) {
+        temp = tempName(name);
+        fdRoh = ::openat(ordnerFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rechte);
+        if (fdRoh < 0 && errno != EEXIST && errno != EINTR) break;
+    }
+    if (fdRoh < 0) return schreibFehler(errno);
+    Deskriptor fd(fdRoh);
+    int nr = 0;
+    bool gut = befuellen(fd.get(), &nr);
+    if (fd.schliessen() != 0 && gut) {
+        nr = errno;
+        gut = false;
+    }
+    if (!gut) {
+        ::unlinkat(ordnerFd, temp.c_str(), 0);
+        return schreibFehler(nr);
+    }
+    return umbenennen(temp);
 }
 
 bool dateiAtomarSchreiben(const fs::path& p, std::string_view bytes, std::string* fehler) {
@@ -132,62 +336,14 @@ bool dateiAtomarSchreiben(const fs::path& p, std::string_view bytes, std::string
         fehlerSetzen(fehler, "Der Ordner " + ordner.string() + " existiert nicht.");
         return false;
     }
-    if (!beschreibbar(ordner, ordnerSt)) {
-        fehlerSetzen(fehler, "Der Ordner " + ordner.string() + " ist schreibgeschützt.");
+    const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordnerFd < 0) {
+        fehlerSetzen(fehler, "Die Datei " + ziel.string() + " kann nicht geschrieben werden: " +
+                                 systemFehler(errno));
         return false;
     }
-
-    struct stat zielSt {};
-    const bool vorhanden = ::stat(ziel.c_str(), &zielSt) == 0;
-    if (vorhanden) {
-        if (!S_ISREG(zielSt.st_mode)) {
-            fehlerSetzen(fehler, ziel.string() + " ist keine Datei.");
-            return false;
-        }
-        if (!beschreibbar(ziel, zielSt)) {
-            fehlerSetzen(fehler, "Die Datei " + ziel.string() + " ist schreibgeschützt.");
-            return false;
-        }
-    }
-
-    // Temporary file beside the target, so that the rename stays on one file system.
-    fs::path temp;
-    int fdRoh = -1;
-    for (int versuch = 0; versuch < 100 && fdRoh < 0; ++versuch) {
-        temp = ordner / ("." + ziel.filename().string() + ".~" + std::to_string(::getpid()) + "-" +
-                         std::to_string(tempZaehler.fetch_add(1)) + ".tmp");
-        fdRoh = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fdRoh < 0 && errno != EEXIST && errno != EINTR) break;
-    }
-    if (fdRoh < 0) {
-        fehlerSetzen(fehler, "Die Datei " + ziel.string() +
-                                 " kann nicht geschrieben werden: " + systemFehler(errno));
-        return false;
-    }
-    Deskriptor fd(fdRoh);
-    auto abbrechen = [&](const std::string& grund) {
-        fd.schliessen();
-        ::unlink(temp.c_str());
-        fehlerSetzen(fehler, "Die Datei " + ziel.string() + " kann nicht geschrieben werden: " + grund);
-        return false;
-    };
-
-    if (vorhanden) {
-        if (::fchown(fd.get(), zielSt.st_uid, zielSt.st_gid) != 0) {
-            // Only root may give the file away; an ordinary user keeps ownership.
-        }
-        if (::fchmod(fd.get(), zielSt.st_mode & 07777) != 0)
-            return abbrechen(systemFehler(errno));
-    }
-
-    int fehlerNr = 0;
-    if (!allesSchreiben(fd.get(), bytes, &fehlerNr)) return abbrechen(systemFehler(fehlerNr));
-    if (::fsync(fd.get()) != 0) return abbrechen(systemFehler(errno));
-    if (fd.schliessen() != 0) return abbrechen(systemFehler(errno));
-    if (::rename(temp.c_str(), ziel.c_str()) != 0) return abbrechen(systemFehler(errno));
-    // The folder is not flushed: the content reached the disk before the
-    // rename, so after a crash the name shows the old or the new file.
-    return true;
+    Deskriptor ordnerDeskriptor(ordnerFd);
+    return dateiAtomarSchreibenIn(ordnerFd, ordner, ziel.filename().string(), bytes, fehler);
 }
 
 DateiSperre::DateiSperre(const fs::path& ziel, std::chrono::milliseconds hoechstWartezeit) {

@@ -10,12 +10,37 @@
 
 namespace dorvala {
 
+// What a file of the program may hold at most unless its reader says
+// otherwise: settings, templates and form files stay far below it.
+inline constexpr std::size_t kHoechstDateiGroesse = std::size_t{16} << 20;  // 16 MiB
+
+enum class LeseErgebnis {
+    Gelesen,
+    NichtLesbar,  // missing, a folder, no permission, read error
+    ZuGross,      // more bytes than the reader's limit; nothing was read
+};
+
+// The whole file as bytes into the buffer (content replaced, capacity
+// reused), at most `grenze` bytes: a larger file is refused before its
+// content is read.
+LeseErgebnis dateiLesenBegrenzt(const std::filesystem::path& p, std::string& puffer,
+                                std::size_t grenze = kHoechstDateiGroesse);
+
 // The whole file as bytes; nullopt when it cannot be read (missing, a folder,
-// no permission).
-std::optional<std::string> dateiLesen(const std::filesystem::path& p);
+// no permission) or is larger than the limit.
+std::optional<std::string> dateiLesen(const std::filesystem::path& p,
+                                      std::size_t grenze = kHoechstDateiGroesse);
 // The same into a given buffer (content replaced, capacity reused); false
-// when the file cannot be read.
-bool dateiLesen(const std::filesystem::path& p, std::string& puffer);
+// when the file cannot be read or is too large.
+bool dateiLesen(const std::filesystem::path& p, std::string& puffer,
+                std::size_t grenze = kHoechstDateiGroesse);
+
+// True when the path names a file larger than the limit (a reader's
+// failure can be told apart from a missing file this way).
+bool dateiZuGross(const std::filesystem::path& p, std::size_t grenze = kHoechstDateiGroesse);
+
+// "Die Datei <pfad> ist zu groß (mehr als 16 MiB) und wird nicht gelesen."
+std::string zuGrossMeldung(const std::filesystem::path& p, std::size_t grenze = kHoechstDateiGroesse);
 
 // Replaces the file's content in one step: the bytes go into a temporary file
 // in the same folder, which is flushed to disk and then renamed over the
@@ -27,8 +52,25 @@ bool dateiLesen(const std::filesystem::path& p, std::string& puffer);
 // user (root included). On any failure the old file stays untouched, the
 // temporary file is removed, false is returned and *fehler (when given)
 // receives a German description.
+// Where the system allows, the content is written into an unnamed file that
+// gets its name only after it is on disk, so that a crash while writing
+// leaves nothing behind; temporary files of this writer that a crashed
+// process left in the folder (".<name>.~<pid>-<n>.tmp" of a process no
+// longer running, or older than an hour) are removed at the next write there.
 bool dateiAtomarSchreiben(const std::filesystem::path& p, std::string_view bytes,
                           std::string* fehler = nullptr);
+
+// The same inside an open folder: `name` (one path component) is replaced,
+// a link of that name included (it is not followed). A new file gets
+// `neueRechte` less the umask. *systemFehlerNr receives the errno of a
+// failure (0 when the failure has no system cause).
+bool dateiAtomarSchreibenIn(int ordnerFd, const std::filesystem::path& ordnerAnzeige,
+                            const std::string& name, std::string_view bytes,
+                            std::string* fehler = nullptr, unsigned neueRechte = 0666,
+                            int* systemFehlerNr = nullptr);
+
+// True for a name of the writer's temporary files (".<name>.~<pid>-<n>.tmp").
+bool istTempDateiName(std::string_view name);
 
 // The path a write to p really changes: symbolic links of the last component
 // followed (at most 40 of them).

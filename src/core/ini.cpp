@@ -192,7 +192,17 @@ struct RohText {
 std::optional<RohText> rohLesen(const fs::path& datei, std::string& puffer) {
     if (!dateiLesen(datei, puffer)) return std::nullopt;
     RohText t{puffer, kodierungErkennen(puffer)};
-    if (t.kodierung == Kodierung::Utf8Bom) t.bytes.remove_prefix(kUtf8Bom.size());
+    if (t.kodierung == Kodierung::Utf8Bom) {
+        t.bytes.remove_prefix(kUtf8Bom.size());
+        // Stray bytes after a byte-order mark are read as Windows-1252 bytes
+        // once, up front, so that names are compared on what every reader
+        // (and the writer) sees.
+        if (!istGueltigesUtf8(t.bytes)) {
+            std::string sauber = utf8Bereinigen(t.bytes);
+            puffer = std::move(sauber);
+            t.bytes = puffer;
+        }
+    }
     return t;
 }
 
@@ -264,7 +274,7 @@ public:
     void setzen(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
         Abschnitt* a = abschnittFinden(abschnitt);
         if (!a) {
-            if (letzter_ != kKein && knoten_[letzter_].ende.empty()) knoten_[letzter_].ende = kCrLf;
+            if (letzter_ != kKein) zeileBeenden(letzter_);
             const std::size_t kopf = anhaengen(neu("[" + std::string(abschnitt) + "]"));
             const std::size_t zeile = anhaengen(neu(std::string(schluessel) + "=" + std::string(wert)));
             Abschnitt n;
@@ -285,7 +295,7 @@ public:
             return;
         }
         const std::size_t nach = a->letzterSchluessel;
-        if (knoten_[nach].ende.empty()) knoten_[nach].ende = kCrLf;
+        zeileBeenden(nach);
         const std::size_t zeile = einfuegenNach(nach, neu(std::string(schluessel) + "=" + std::string(wert)));
         a->letzterSchluessel = zeile;
         a->schluessel.emplace(gefaltet, zeile);
@@ -314,6 +324,14 @@ private:
         bool indexFertig = false;
         std::unordered_map<std::string, std::size_t> schluessel;
     };
+
+    // A line that gets a successor needs a whole line end: a last line
+    // without one, or ending in a bare CR, is ended with CR LF (a bare CR
+    // would make the next line part of its value).
+    void zeileBeenden(std::size_t i) {
+        std::string_view& ende = knoten_[i].ende;
+        if (ende.empty() || ende.back() != '\n') ende = kCrLf;
+    }
 
     void zerlegen() {
         knoten_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 8);
@@ -462,10 +480,11 @@ bool schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitt
     dokument.ausgeben(neu);
     std::string_view bytes = neu;
     if (kodierung == Kodierung::Cp1252) {
-        if (utf8ZuCp1252(neu, kodiert)) {
+        // A value beyond Windows-1252, or Windows-1252 bytes that would read
+        // back as UTF-8 ("Ä€" alone): the whole file becomes UTF-8 with BOM.
+        if (utf8ZuCp1252(neu, kodiert) && kodierungErkennen(kodiert) == Kodierung::Cp1252) {
             bytes = kodiert;
         } else {
-            // A value beyond Windows-1252: the whole file becomes UTF-8 with BOM.
             neu.insert(0, kUtf8Bom);
             bytes = neu;
         }
@@ -475,6 +494,37 @@ bool schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitt
 }
 
 }  // namespace
+
+std::optional<std::string> iniDateiFehler(const fs::path& datei) {
+    std::string puffer;
+    switch (dateiLesenBegrenzt(datei, puffer)) {
+        case LeseErgebnis::ZuGross:
+            return zuGrossMeldung(datei);
+        case LeseErgebnis::NichtLesbar:
+            return std::nullopt;
+        case LeseErgebnis::Gelesen:
+            break;
+    }
+    for (const char c : puffer) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != '\t' && b != '\r' && b != '\n' && b != '\f' && b != 0x1A)
+            return "Die Datei " + datei.string() + " ist keine Einstellungsdatei (sie enthält Binärdaten).";
+    }
+    return std::nullopt;
+}
+
+std::string einstellungsFehlerText(const fs::path& datei, std::string_view abschnitt, std::string_view schluessel,
+                                   std::string_view wert, std::string_view grund, std::string_view ersatz) {
+    constexpr std::size_t kHoechstAnzeige = 60;  // a long value is shown shortened
+    const std::string sauber = utf8Bereinigen(wert);
+    std::string gezeigt(ersteZeichen(sauber, kHoechstAnzeige));
+    if (gezeigt.size() < sauber.size()) gezeigt += "…";
+    std::string s = "Der Wert „" + gezeigt + "“ von " + std::string(schluessel) +
+                    " im Abschnitt [" + std::string(abschnitt) + "] der Datei " + datei.string() +
+                    " ist ungültig (" + std::string(grund) + ").";
+    if (!ersatz.empty()) s += " Es wird " + std::string(ersatz) + " verwendet.";
+    return s;
+}
 
 bool iniNamenGleich(std::string_view a, std::string_view b) {
     return gleichOhneGross(profilTrimmen(a), profilTrimmen(b));

@@ -79,6 +79,19 @@ bool iniMehrereSchreiben(const std::filesystem::path& datei,
 // that read a whole section with iniAbschnittRoh.
 std::string iniWertAufbereiten(std::string_view roh);
 
+// Why a file cannot serve as a settings file, as a German message naming the
+// file: larger than the readers' limit (16 MiB; every read then gives the
+// default and every write is refused), or binary content (NUL or other
+// control bytes). nullopt when the file is fine or missing.
+std::optional<std::string> iniDateiFehler(const std::filesystem::path& datei);
+
+// The message for a settings value that cannot be used: "Der Wert „<wert>“
+// von <schluessel> im Abschnitt [<abschnitt>] der Datei <datei> ist ungültig
+// (<grund>). Es wird <ersatz> verwendet."
+std::string einstellungsFehlerText(const std::filesystem::path& datei, std::string_view abschnitt,
+                                   std::string_view schluessel, std::string_view wert,
+                                   std::string_view grund, std::string_view ersatz);
+
 // Section or key names compared the way the settings access compares them.
 bool iniNamenGleich(std::string_view a, std::string_view b);
 

@@ -104,4 +104,29 @@ TEST(GleichOhneGross, FaltetDieBuchstabenVonWindows1252) {
 }
 
 }  // namespace
+TEST(TextKodieren, Windows1252DasWieUtf8AussiehtWirdUtf8MitBom) {
+    struct Fall {
+        std::string_view text;
+        bool bom;
+    };
+    const Fall faelle[] = {
+        {"\xC3\x84\xE2\x82\xAC", true},        // "Ä€" would read back as "Ā"
+        {"\xC3\x83\xC2\xA9", true},            // "Ã©"
+        {"\xC3\xAF\xC2\xBB\xC2\xBF", true},    // "ï»¿": the BOM's bytes
+        {"\xC3\x84", false},                   // "Ä" alone is no UTF-8
+        {"abc", false},
+        {"", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.text));
+        const std::string bytes = textKodieren(f.text, Kodierung::Cp1252);
+        EXPECT_EQ(bytes.starts_with(kUtf8Bom), f.bom);
+        EXPECT_EQ(textDekodieren(bytes).text, f.text);
+    }
+    // A text that begins with U+FEFF keeps it in every encoding.
+    const std::string_view mitBomZeichen = "\xEF\xBB\xBF" "a";
+    for (const Kodierung k : {Kodierung::Cp1252, Kodierung::Utf8, Kodierung::Utf8Bom})
+        EXPECT_EQ(textDekodieren(textKodieren(mitBomZeichen, k)).text, mitBomZeichen);
+}
+
 }  // namespace dorvala

@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -130,6 +131,9 @@ TEST_F(DateiIo, AbbruchWaehrendDesSchreibensLaesstKeineMischung) {
         ::waitpid(kind, nullptr, 0);
         const std::string jetzt = liesRoh(pfad("gross.txt"));
         ASSERT_TRUE(jetzt == a || jetzt == b) << "mixed or cut file after kill, size " << jetzt.size();
+        // The next write succeeds and leaves nothing else in the folder.
+        ASSERT_TRUE(dateiAtomarSchreiben(pfad("gross.txt"), jetzt));
+        EXPECT_EQ(inhalt(), std::vector<std::string>{"gross.txt"});
     }
 }
 
@@ -166,6 +170,81 @@ TEST_F(DateiIo, SperreWartetAufDenHalterUndRaeumtAuf) {
     ::waitpid(kind, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "waiting holder never got the lock";
     EXPECT_FALSE(fs::exists(pfad("Benutzer.txt.lock")));
+}
+
+TEST_F(DateiIo, LesenHatEineGrenze) {
+    schreibeRoh(pfad("klein.txt"), "12345");
+    std::string puffer = "alt";
+    EXPECT_EQ(dateiLesenBegrenzt(pfad("klein.txt"), puffer, 5), LeseErgebnis::Gelesen);
+    EXPECT_EQ(puffer, "12345");
+    EXPECT_EQ(dateiLesenBegrenzt(pfad("klein.txt"), puffer, 4), LeseErgebnis::ZuGross);
+    EXPECT_FALSE(dateiLesen(pfad("klein.txt"), 4).has_value());
+    EXPECT_TRUE(dateiZuGross(pfad("klein.txt"), 4));
+    EXPECT_FALSE(dateiZuGross(pfad("klein.txt"), 5));
+    EXPECT_FALSE(dateiZuGross(pfad("fehlt.txt"), 0));
+    EXPECT_EQ(dateiLesenBegrenzt(pfad("fehlt.txt"), puffer), LeseErgebnis::NichtLesbar);
+    // A pipe has no size up front: it stops at the limit too.
+    EXPECT_EQ(dateiLesenBegrenzt("/dev/zero", puffer, 1000), LeseErgebnis::ZuGross);
+    EXPECT_LE(puffer.capacity(), 1u << 20);
+    const std::string m = zuGrossMeldung(pfad("klein.txt"));
+    EXPECT_NE(m.find(pfad("klein.txt").string()), std::string::npos);
+    EXPECT_NE(m.find("16 MiB"), std::string::npos);
+}
+
+TEST_F(DateiIo, TempDateinamen) {
+    struct Fall {
+        std::string_view name;
+        bool temp;
+    };
+    const Fall faelle[] = {
+        {".Benutzer.txt.~123-0.tmp", true}, {".a.~1-22.tmp", true},   {".seite001.mvq.~99-7.tmp", true},
+        {"Benutzer.txt.~123-0.tmp", false}, {".a.~-1.tmp", false},    {".a.~1-.tmp", false},
+        {".a.~1x-2.tmp", false},            {".a.~1-2.txt", false},   {".~1-2.tmp", false},
+        {"Benutzer.txt", false},            {".a.~1-2-3.tmp", false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(istTempDateiName(f.name), f.temp) << f.name;
+}
+
+// Temporary files of a process that is gone (or that are very old) are
+// removed at the next write into their folder; those of a running process stay.
+TEST_F(DateiIo, ResteAbgebrochenerSchreibvorgaengeWerdenEntfernt) {
+    const pid_t tot = ::fork();
+    ASSERT_GE(tot, 0);
+    if (tot == 0) ::_exit(0);
+    ::waitpid(tot, nullptr, 0);
+    const std::string totName = ".Benutzer.txt.~" + std::to_string(tot) + "-4.tmp";
+    const std::string lebtName = ".Benutzer.txt.~" + std::to_string(::getppid()) + "-4.tmp";
+    const std::string altName = ".x.txt.~" + std::to_string(::getppid()) + "-5.tmp";
+    const std::string eigenName = ".x.txt.~" + std::to_string(::getpid()) + "-999999.tmp";
+    for (const auto& n : {totName, lebtName, altName, eigenName}) schreibeRoh(pfad(n), std::string(1000, 'x'));
+    const auto vorZweiStunden = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    fs::last_write_time(pfad(altName), vorZweiStunden);
+    fs::create_directory(pfad(".d.~1-1.tmp"));  // not a file: never touched
+
+    ASSERT_TRUE(dateiAtomarSchreiben(pfad("anders.txt"), "neu"));
+    EXPECT_EQ(inhalt(), (std::vector<std::string>{lebtName, ".d.~1-1.tmp", eigenName, "anders.txt"}));
+}
+
+TEST_F(DateiIo, SchreibenInEinemOffenenOrdner) {
+    const int fd = ::open(ordner_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    schreibeRoh(pfad("ziel.txt"), "ziel");
+    fs::create_symlink("ziel.txt", pfad("verweis"));
+    int nr = -1;
+    // A link of the name is replaced, not followed.
+    ASSERT_TRUE(dateiAtomarSchreibenIn(fd, ordner_, "verweis", "neu", nullptr, 0600, &nr));
+    EXPECT_FALSE(fs::is_symlink(pfad("verweis")));
+    EXPECT_EQ(liesRoh(pfad("verweis")), "neu");
+    EXPECT_EQ(liesRoh(pfad("ziel.txt")), "ziel");
+    EXPECT_EQ(modus(pfad("verweis")), 0600u & ~[] { const mode_t m = ::umask(0); ::umask(m); return m; }());
+    std::string fehler;
+    EXPECT_FALSE(dateiAtomarSchreibenIn(fd, ordner_, "../weg", "x", &fehler, 0600, &nr));
+    EXPECT_FALSE(fehler.empty());
+    fs::create_directory(pfad("ordner"));
+    EXPECT_FALSE(dateiAtomarSchreibenIn(fd, ordner_, "ordner", "x", &fehler, 0600, &nr));
+    EXPECT_NE(nr, 0);
+    ::close(fd);
+    EXPECT_EQ(inhalt(), (std::vector<std::string>{"ordner", "verweis", "ziel.txt"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/encoding.h"
+#include "core/file_io.h"
 #include "core/ini_testordner.h"
 
 namespace fs = std::filesystem;
@@ -368,6 +369,133 @@ TEST_F(Ini, GanzeDateiInEinemZug) {
 
     EXPECT_FALSE(iniDateiSchreiben(datei(), {{"S", {{"k=", "1"}}}}));
     EXPECT_EQ(iniLesen("S", "z", datei()), "\xE2\x86\x92");
+}
+
+// ---------------------------------------------------------------- writer faults
+
+TEST_F(Ini, SchreibenAendertKeinenAnderenWert) {
+    // The last line of the file ends in various ways; a write must keep the
+    // other key's value and the new key must read back.
+    struct Fall {
+        const char* name;
+        std::string_view vorher;
+        std::string_view abschnitt;  // where "b" is written
+    };
+    const Fall faelle[] = {
+        {"CR am Dateiende", "[PARAM]\r\na=1\r", "PARAM"},
+        {"CR am Dateiende, neuer Abschnitt", "[PARAM]\r\na=1\r", "NEU"},
+        {"kein Zeilenende", "[PARAM]\r\na=1", "PARAM"},
+        {"kein Zeilenende, neuer Abschnitt", "[PARAM]\r\na=1", "NEU"},
+        {"LF allein", "[PARAM]\na=1\n", "PARAM"},
+        {"CR LF", "[PARAM]\r\na=1\r\n", "PARAM"},
+        {"zwei CR am Ende", "[PARAM]\r\na=1\r\r", "PARAM"},
+        {"CR nach Kommentar", "[PARAM]\r\na=1\r\n;x\r", "PARAM"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreibeRoh(datei(), f.vorher);
+        EXPECT_EQ(iniLesen("PARAM", "a", datei()), "1");
+        ASSERT_TRUE(iniSchreiben(f.abschnitt, "b", datei(), "2"));
+        EXPECT_EQ(iniLesen("PARAM", "a", datei()), "1");
+        EXPECT_EQ(iniLesen(f.abschnitt, "b", datei()), "2");
+        const auto roh = iniAbschnittRoh("PARAM", datei());
+        ASSERT_FALSE(roh.empty());
+        EXPECT_EQ(roh.front().schluessel, "a");
+        EXPECT_EQ(iniWertAufbereiten(roh.front().wert), "1");
+    }
+    // The example of the fault report, byte for byte.
+    schreibeRoh(datei(), "[PARAM]\r\na=1\r");
+    ASSERT_TRUE(iniSchreiben("PARAM", "b", datei(), "2"));
+    EXPECT_EQ(liesRoh(datei()), "[PARAM]\r\na=1\r\nb=2\r\n");
+}
+
+TEST_F(Ini, WertKommtSoZurueckWieErGeschriebenWurde) {
+    // Texts whose Windows-1252 bytes happen to be valid UTF-8.
+    const std::string_view werte[] = {
+        "\xC3\x84\xE2\x82\xAC",              // "Ä€" -> C4 80 is UTF-8 for "Ā"
+        "\xC3\x83\xC2\xA9",                  // "Ã©" -> C3 A9 is UTF-8 for "é"
+        "\xC3\x82\xC2\xA0",                  // "Â" + no-break space
+        "\xC3\xAF\xC2\xBB\xC2\xBF" "abc",    // "ï»¿abc": the bytes of a BOM
+        "\xC3\xA4",                          // "ä" alone stays Windows-1252
+    };
+    for (const auto w : werte) {
+        SCOPED_TRACE(std::string(w));
+        std::error_code ec;
+        fs::remove(datei(), ec);
+        ASSERT_TRUE(iniSchreiben("PARAM", "k", datei(), w));
+        EXPECT_EQ(iniLesen("PARAM", "k", datei()), w);
+        ASSERT_TRUE(iniDateiSchreiben(pfad("ganz.txt"), {{"PARAM", {{"k", std::string(w)}}}}));
+        EXPECT_EQ(iniLesen("PARAM", "k", pfad("ganz.txt")), w);
+        // Into an existing Windows-1252 file, next to another value.
+        schreibeRoh(pfad("alt.txt"), "[PARAM]\r\nx=y\r\n");
+        ASSERT_TRUE(iniSchreiben("PARAM", "k", pfad("alt.txt"), w));
+        EXPECT_EQ(iniLesen("PARAM", "k", pfad("alt.txt")), w);
+        EXPECT_EQ(iniLesen("PARAM", "x", pfad("alt.txt")), "y");
+    }
+    // Plain Windows-1252 stays so: "ä" alone is no UTF-8.
+    ASSERT_TRUE(iniDateiSchreiben(datei(), {{"PARAM", {{"k", "\xC3\xA4"}}}}));
+    EXPECT_EQ(liesRoh(datei()), "[PARAM]\r\nk=\xE4\r\n");
+    // "Ä€" goes to UTF-8 with BOM.
+    ASSERT_TRUE(iniDateiSchreiben(datei(), {{"PARAM", {{"k", "\xC3\x84\xE2\x82\xAC"}}}}));
+    EXPECT_EQ(liesRoh(datei()), "\xEF\xBB\xBF[PARAM]\r\nk=\xC3\x84\xE2\x82\xAC\r\n");
+}
+
+TEST_F(Ini, AlleLeserSehenDieselbeKodierung) {
+    // A BOM followed by bytes that are no UTF-8: stray bytes count as
+    // Windows-1252 for every reader, names included.
+    schreibeRoh(datei(), "\xEF\xBB\xBF[PARAM]\r\n\xC4nderung=\xFC" "ber\r\n");
+    const auto roh = iniAbschnittRoh("PARAM", datei());
+    ASSERT_EQ(roh.size(), 1u);
+    EXPECT_EQ(roh[0].schluessel, "\xC3\x84nderung");
+    EXPECT_EQ(iniLesen("PARAM", roh[0].schluessel, datei()), "\xC3\xBC" "ber");
+    EXPECT_EQ(iniLesen("PARAM", "\xC3\xA4nderung", datei()), "\xC3\xBC" "ber");
+    const auto zeilen = iniDateiZeilen(datei());
+    ASSERT_TRUE(zeilen.has_value());
+    EXPECT_EQ(zeilen->at(1), "\xC3\x84nderung=\xC3\xBC" "ber");
+    // The writer finds the same key and changes it in its line.
+    ASSERT_TRUE(iniSchreiben("PARAM", "\xC3\x84nderung", datei(), "neu"));
+    EXPECT_EQ(iniAbschnittRoh("PARAM", datei()).size(), 1u);
+    EXPECT_EQ(iniLesen("PARAM", "\xC3\x84nderung", datei()), "neu");
+}
+
+TEST_F(Ini, UnbrauchbareDateienWerdenBenannt) {
+    EXPECT_FALSE(iniDateiFehler(pfad("fehlt.txt")).has_value());
+    schreibeRoh(datei(), "[PARAM]\r\na=1\tBemerkung\r\n\x1A");
+    EXPECT_FALSE(iniDateiFehler(datei()).has_value());
+
+    schreibeRoh(pfad("binaer.txt"), std::string("[PARAM]\r\na=\x01\x02\0\x7F", 14));
+    const auto binaer = iniDateiFehler(pfad("binaer.txt"));
+    ASSERT_TRUE(binaer.has_value());
+    EXPECT_NE(binaer->find(pfad("binaer.txt").string()), std::string::npos);
+
+    // Larger than the limit: named, every read gives the default, writes are refused.
+    {
+        std::string gross = "[PARAM]\r\na=1\r\n";
+        gross.resize(kHoechstDateiGroesse + 1, ' ');
+        schreibeRoh(pfad("gross.txt"), gross);
+    }
+    const auto gross = iniDateiFehler(pfad("gross.txt"));
+    ASSERT_TRUE(gross.has_value());
+    EXPECT_NE(gross->find(pfad("gross.txt").string()), std::string::npos);
+    EXPECT_NE(gross->find("zu gro\xC3\x9F"), std::string::npos);
+    EXPECT_EQ(iniLesen("PARAM", "a", pfad("gross.txt"), "std"), "std");
+    EXPECT_FALSE(iniSchreiben("PARAM", "b", pfad("gross.txt"), "2"));
+    EXPECT_EQ(fs::file_size(pfad("gross.txt")), kHoechstDateiGroesse + 1);
+}
+
+TEST(IniMeldung, NenntDateiAbschnittSchluesselUndWert) {
+    const std::string m = einstellungsFehlerText("/p/WR/WRprgparam.txt", "PARAM", "Oberer Rand",
+                                                 std::string(45, '9'), "\xC3\x9C" "berlauf", "0");
+    EXPECT_NE(m.find("/p/WR/WRprgparam.txt"), std::string::npos);
+    EXPECT_NE(m.find("[PARAM]"), std::string::npos);
+    EXPECT_NE(m.find("Oberer Rand"), std::string::npos);
+    EXPECT_NE(m.find("(\xC3\x9C" "berlauf)"), std::string::npos);
+    EXPECT_NE(m.find(std::string(45, '9')), std::string::npos);
+    EXPECT_NE(m.find("Es wird 0 verwendet."), std::string::npos);
+    // A very long value is shortened, stray bytes are shown as text.
+    const std::string lang = einstellungsFehlerText("d", "A", "k", std::string(500, 'x') + "\xFF", "g", "");
+    EXPECT_LT(lang.size(), 200u);
+    EXPECT_EQ(lang.find("verwendet"), std::string::npos);
 }
 
 }  // namespace

@@ -141,15 +141,31 @@ void VertragsformularLogik::ladeSchritte() {
 
     form_.befehlsListe = std::string(contract::kBefehlsListe);
 
-    v.obererRand = zuSingle(iniLesen("PARAM", "Oberer Rand", v.paramDatei, 0));
-    v.linkerRand = zuSingle(iniLesen("PARAM", "Linker Rand", v.paramDatei, 0));
+    // A settings file that cannot be one (too large, binary) is named; its
+    // values then fall back to their defaults.
+    for (const fs::path& datei : {v.paramDatei, start.benutzerDatei})
+        if (auto fehler = iniDateiFehler(datei)) p.meldungen->melden(*fehler);
+    // A number in the parameter file that cannot be used is that setting's
+    // error: named with its file and key, and the default is taken.
+    auto zahlEinstellung = [&](std::string_view schluessel, long long standard) {
+        const std::string wert = iniLesen("PARAM", schluessel, v.paramDatei, standard);
+        try {
+            return zuSingle(wert);
+        } catch (const LaufzeitFehler& f) {
+            p.meldungen->melden(einstellungsFehlerText(v.paramDatei, "PARAM", schluessel, wert, f.text(),
+                                                       std::to_string(standard)));
+            return static_cast<float>(standard);
+        }
+    };
+    v.obererRand = zahlEinstellung("Oberer Rand", 0);
+    v.linkerRand = zahlEinstellung("Linker Rand", 0);
     form_.inWorten = zuInteger(fuehrendeZahl(iniLesen(frmMain, "INWORTEN", v.paramDatei, 0)));
     const std::string worte = iniLesen(frmMain, "INWTYP1", v.paramDatei);
     for (int c = 44; c <= 57; ++c)
         form_.inWTyp1Worte[static_cast<std::size_t>(c - 44)] = feldHolen(c - 43, ";", worte);
     const std::string drucker = iniLesen("PARAM", "DRUCKER", start.benutzerDatei);
     v.seitenAnzahl = static_cast<std::int16_t>(typ_.seitenAnzahl);
-    v.zeilenAbstand = zuSingle(iniLesen("PARAM", "ZEILEN_ABSTAND", v.paramDatei, 4));
+    v.zeilenAbstand = zahlEinstellung("ZEILEN_ABSTAND", 4);
     v.vorlagenPfad = start.programmOrdner;
     v.waehrung = iniLesen("PARAM", "WAEHRUNG", v.paramDatei, "EUR");
     kontext_.waehrung = v.waehrung;

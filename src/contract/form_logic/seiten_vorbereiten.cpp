@@ -68,36 +68,18 @@ int arbeitsOrdnerOeffnen(const fs::path& ordner) {
     return fd;
 }
 
-// Writes the bytes as `name` inside the folder: a new temporary file, then
-// renamed over the name (a file or link of that name is replaced).
-void seiteSchreiben(int ordnerFd, const std::string& name, std::string_view bytes) {
-    static unsigned zaehler = 0;
-    const std::string temp = "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(++zaehler);
-    const int fd = ::openat(ordnerFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) throw systemFehler(errno);
-    std::size_t geschrieben = 0;
-    while (geschrieben < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int fehler = errno;
-            ::close(fd);
-            ::unlinkat(ordnerFd, temp.c_str(), 0);
-            throw systemFehler(fehler);
-        }
-        geschrieben += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) {
-        const int fehler = errno;
-        ::unlinkat(ordnerFd, temp.c_str(), 0);
-        throw systemFehler(fehler);
-    }
-    if (::renameat(ordnerFd, temp.c_str(), ordnerFd, name.c_str()) != 0) {
-        const int fehler = errno;
-        ::unlinkat(ordnerFd, temp.c_str(), 0);
-        throw systemFehler(fehler);
-    }
+// Writes the bytes as `name` inside the folder, atomically and flushed to
+// disk before the rename (a file or link of that name is replaced).
+void seiteSchreiben(int ordnerFd, const fs::path& ordner, const std::string& name, std::string_view bytes) {
+    int fehlerNr = 0;
+    if (!dateiAtomarSchreibenIn(ordnerFd, ordner, name, bytes, nullptr, 0600, &fehlerNr))
+        throw systemFehler(fehlerNr);
 }
+
+// A shipped template above the size limit: refused with a message naming it.
+struct VorlageZuGross {
+    std::string meldung;
+};
 
 // The shipped template of a page as bytes; a missing or unreadable one
 // raises its run-time error after the page's old decoded file is removed.
@@ -105,8 +87,19 @@ std::string quelleLesen(const fs::path& quelle, int ordnerFd, const std::string&
     std::error_code ec;
     int fehler = 0;
     if (!fs::exists(quelle, ec)) fehler = kFehlerDateiNichtGefunden;
-    else if (!dateiLesen(quelle, puffer)) fehler = kFehlerPfadDatei;
-    else if (puffer.empty()) fehler = kFehlerDateiende;
+    else {
+        switch (dateiLesenBegrenzt(quelle, puffer)) {
+            case LeseErgebnis::Gelesen:
+                if (puffer.empty()) fehler = kFehlerDateiende;
+                break;
+            case LeseErgebnis::NichtLesbar:
+                fehler = kFehlerPfadDatei;
+                break;
+            case LeseErgebnis::ZuGross:
+                ::unlinkat(ordnerFd, seitenName.c_str(), 0);
+                throw VorlageZuGross{zuGrossMeldung(quelle)};
+        }
+    }
     if (fehler != 0) {
         ::unlinkat(ordnerFd, seitenName.c_str(), 0);
         throw LaufzeitFehler(fehler);
@@ -184,9 +177,12 @@ bool seitenVorbereiten(const VorlagenAuftrag& a, const platform::Plattform& p, f
             const std::string name = vorlagenSeitenName(seite);
             const std::string bytes =
                 quelleLesen(typOrdner / vorlagenQuellName(a.mvArt, seite), ordner.fd(), name, puffer);
-            seiteSchreiben(ordner.fd(), name, bytes);
+            seiteSchreiben(ordner.fd(), vorlagenPfad, name, bytes);
         }
         return true;
+    } catch (const VorlageZuGross& f) {
+        meldungen.melden(f.meldung);
+        return false;
     } catch (const LaufzeitFehler& f) {
         meldungen.melden(fehlerZeile(kLaufzeitFehlerAnfang, f) + std::string(kLaufzeitFehlerEnde));
         return false;

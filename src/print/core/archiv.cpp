@@ -387,7 +387,7 @@ std::optional<Dokument> archivLaden(const std::filesystem::path& pfad, std::stri
         if (fehler) *fehler = "Die Archiv-Datei ist zu groß.";
         return std::nullopt;
     }
-    const auto bytes = dateiLesen(pfad);
+    const auto bytes = dateiLesen(pfad, kArchivHoechstGroesse);
     if (!bytes) {
         if (fehler) *fehler = "Die Datei " + pfad.string() + " kann nicht gelesen werden.";
         return std::nullopt;

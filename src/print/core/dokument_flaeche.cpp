@@ -262,7 +262,7 @@ void DokumentFlaeche::bildDatei(const std::filesystem::path& pfad, double x, dou
     if (!std::filesystem::is_regular_file(pfad, ec)) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
     const auto groesse = std::filesystem::file_size(pfad, ec);
     if (ec || groesse > kBildHoechstGroesse) throw LaufzeitFehler(481);
-    const auto bytes = dateiLesen(pfad);
+    const auto bytes = dateiLesen(pfad, kBildHoechstGroesse);
     if (!bytes) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
     bildDaten(*bytes, x, y, x2, y2);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/file_io.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "contract/form_logic/seiten_vorbereiten.h"
 #include "contract/types/form_def.h"
 #include "core/fehler.h"
+#include "core/file_io.h"
 #include "core/ini.h"
 #include "contract/form_logic/fake_huelle.h"
 #include "contract/form_logic/programm_ordner.h"
@@ -283,6 +286,37 @@ TEST(FormularLaden, RunTimeErrorFailsTheLoadAndActivationCloses) {
     EXPECT_EQ(f.vertrag.aktivesFenster, nullptr);
     EXPECT_TRUE(f.logik->schliessenAnfrage(SchliessGrund::Programm));
     EXPECT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
+}
+
+// A margin beyond the number range is that setting's error: named with its
+// file and key, the default is taken and the load goes on.
+TEST(FormularLaden, AnUnusableMarginIsNamedAndTheDefaultTaken) {
+    FORM_NOETIG("WR");
+    auto o = installiert("WR");
+    const fs::path param = o->pfad() / "WR" / "WRprgparam.txt";
+    ASSERT_TRUE(iniSchreiben("PARAM", "Oberer Rand", param, std::string(45, '9')));
+    ASSERT_TRUE(iniSchreiben("PARAM", "ZEILEN_ABSTAND", param, "1E400"));
+    Formular f(*o, "WR");
+    EXPECT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig);
+    const auto texte = f.tp.meldungen.texte();
+    ASSERT_EQ(texte.size(), 1u);  // "1E400" is no number at all: 0 as before
+    EXPECT_NE(texte[0].find(param.string()), std::string::npos) << texte[0];
+    EXPECT_NE(texte[0].find("Oberer Rand"), std::string::npos) << texte[0];
+    EXPECT_NE(texte[0].find(fehlerText(kFehlerUeberlauf)), std::string::npos) << texte[0];
+    EXPECT_EQ(f.vertrag.obererRand, 0.0f);
+    EXPECT_EQ(f.vertrag.zeilenAbstand, 0.0f);
+}
+
+TEST(FormularLaden, UnusableSettingsFilesAreNamed) {
+    FORM_NOETIG("WR");
+    auto o = installiert("WR");
+    fs::resize_file(o->benutzerDatei(), kHoechstDateiGroesse + 1);  // sparse
+    Formular f(*o, "WR");
+    f.logik->laden();
+    const auto texte = f.tp.meldungen.texte();
+    ASSERT_FALSE(texte.empty());
+    EXPECT_NE(texte[0].find(o->benutzerDatei().string()), std::string::npos) << texte[0];
+    EXPECT_NE(texte[0].find("zu groß"), std::string::npos) << texte[0];
 }
 
 TEST(FormularLaden, AmountInWordsSettings) {

@@ -8,6 +8,7 @@
 
 #include "contract/form_logic/seiten_vorbereiten.h"
 #include "core/base64.h"
+#include "core/file_io.h"
 #include "contract/form_logic/programm_ordner.h"
 #include "platform/ports/testing/test_plattform.h"
 
@@ -260,6 +261,26 @@ TEST(SeitenVorbereiten, AMissingPlainSourceDoesNotCostTheShippedTemplate) {
               "Fehler beim Lesen von WINDIR. Fehler:53 Datei nicht gefunden. Bitte Meldung an die Brisvane GmbH.");
     EXPECT_EQ(l.ordner.lesen("GAR/GARseite001.crq"), bytesKodieren("neu 1"));
     EXPECT_EQ(l.ordner.lesen("GAR/GARseite002.crq"), vorher);
+}
+
+TEST(SeitenVorbereiten, AnOversizedTemplateIsRefusedWithItsName) {
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.typAusDist("GAR");
+    const fs::path gross = l.ordner.pfad() / "GAR" / vorlagenQuellName("GAR", 2);
+    fs::resize_file(gross, kHoechstDateiGroesse + 1);  // sparse: costs no disk
+    EXPECT_FALSE(l.laufen("GAR", 4));
+    ASSERT_EQ(l.tp.meldungen.gezeigt().size(), 1u);
+    const std::string text = l.tp.meldungen.letzte().text;
+    EXPECT_NE(text.find(gross.string()), std::string::npos) << text;
+    EXPECT_NE(text.find("zu groß"), std::string::npos) << text;
+    // Page 1 was written, nothing else is in the work folder.
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(l.vorlagenPfad)) namen.push_back(e.path().filename().string());
+    EXPECT_EQ(namen, std::vector<std::string>{vorlagenSeitenName(1)});
+    struct stat st {};
+    ASSERT_EQ(::stat((l.vorlagenPfad / vorlagenSeitenName(1)).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0077, 0u);
 }
 
 TEST(SeitenVorbereiten, Names) {
