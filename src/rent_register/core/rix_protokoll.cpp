@@ -1,0 +1,55 @@
+#include "rent_register/core/rix_protokoll.h"
+
+#include "core/ini.h"
+#include "core/text.h"
+
+namespace dorvala::rix {
+
+std::string protokollFeld(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text) {
+        if (c == ';') s += ',';
+        else if (c == '\t' || c == '\r' || c == '\n') s += ' ';
+        else s += c;
+    }
+    s = ersetzenAlle(s, "/*", "/ *");
+    return trimmen(s);
+}
+
+std::string protokollEintrag(const Datum& heute, std::string_view mieter, std::string_view mitgliedsNr,
+                             std::string_view vermieter, std::string_view grundstueck) {
+    std::string e = heute.alsText();
+    for (std::string_view feld : {mieter, mitgliedsNr, vermieter, grundstueck}) {
+        e += ';';
+        e += protokollFeld(feld);
+    }
+    // What reading the value back gives: at most 511 characters, trimmed.
+    return iniWertAufbereiten(e);
+}
+
+ProtokollErgebnis bogenProtokollieren(const std::filesystem::path& benutzerDatei, std::string_view eintrag,
+                                      int* schluesselNummer) {
+    for (int n = 1;; ++n) {
+        const std::string schluessel = std::string(kProtokollSchluessel) + std::to_string(n);
+        const std::string wert = iniLesen(kProtokollAbschnitt, schluessel, benutzerDatei, "");
+        if (wert == eintrag) {
+            if (schluesselNummer) *schluesselNummer = n;
+            return ProtokollErgebnis::SchonVorhanden;
+        }
+        if (wert.empty()) {
+            if (schluesselNummer) *schluesselNummer = n;
+            return iniSchreiben(kProtokollAbschnitt, schluessel, benutzerDatei, eintrag)
+                       ? ProtokollErgebnis::Geschrieben
+                       : ProtokollErgebnis::Fehler;
+        }
+    }
+}
+
+ProtokollSatz protokollSatzLesen(std::string_view eintrag) {
+    ProtokollSatz s;
+    for (int i = 0; i < 5; ++i) s.felder[i] = feldHolen(i + 1, ";", eintrag);
+    return s;
+}
+
+}  // namespace dorvala::rix
