@@ -6,15 +6,14 @@
 namespace dorvala::rix {
 
 std::string protokollFeld(std::string_view text) {
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text) {
-        if (c == ';') s += ',';
-        else if (c == '\t' || c == '\r' || c == '\n') s += ' ';
-        else s += c;
+    // Valid UTF-8 (a broken byte becomes U+FFFD) without control characters,
+    // so that the settings file hands back exactly what was written.
+    std::u32string zeichen = utf8Dekodieren(text);
+    for (char32_t& c : zeichen) {
+        if (c == U';') c = U',';
+        else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) c = U' ';
     }
-    s = ersetzenAlle(s, "/*", "/ *");
-    return trimmen(s);
+    return trimmen(ersetzenAlle(utf8Kodieren(zeichen), "/*", "/ *"));
 }
 
 std::string protokollEintrag(const Datum& heute, std::string_view mieter, std::string_view mitgliedsNr,
@@ -39,9 +38,11 @@ ProtokollErgebnis bogenProtokollieren(const std::filesystem::path& benutzerDatei
         }
         if (wert.empty()) {
             if (schluesselNummer) *schluesselNummer = n;
-            return iniSchreiben(kProtokollAbschnitt, schluessel, benutzerDatei, eintrag)
-                       ? ProtokollErgebnis::Geschrieben
-                       : ProtokollErgebnis::Fehler;
+            // Read back: only a record the follow-up will find counts as logged.
+            if (!iniSchreiben(kProtokollAbschnitt, schluessel, benutzerDatei, eintrag) ||
+                iniLesen(kProtokollAbschnitt, schluessel, benutzerDatei, "") != eintrag)
+                return ProtokollErgebnis::Fehler;
+            return ProtokollErgebnis::Geschrieben;
         }
     }
 }

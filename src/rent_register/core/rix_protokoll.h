@@ -29,7 +29,7 @@ std::string protokollEintrag(const Datum& heute, std::string_view mieter, std::s
 enum class ProtokollErgebnis {
     Geschrieben,     // the record went into a free key
     SchonVorhanden,  // the same record stands before the first free key
-    Fehler,          // the settings file could not be written
+    Fehler,          // the settings file could not be written (or did not give the record back)
 };
 
 // Scans Rix1, Rix2, ... : stops at a key holding the record (nothing

@@ -50,9 +50,8 @@ void FrmRixEing::aufbauen() {
     const QColor hervor = palette().color(QPalette::Highlight);
 
     label1_ = textLabel(this, "Label1", {180, 90, 11535, 825},
-                        qtext(texte::kEinleitung1) + QStringLiteral("\r\n") + qtext(texte::kEinleitung2),
+                        qtext(texte::kEinleitung1) + QLatin1Char('\n') + qtext(texte::kEinleitung2),
                         formularSchrift(12, true));
-    label1_->setText(qtext(texte::kEinleitung1) + QLatin1Char('\n') + qtext(texte::kEinleitung2));
     QPalette lp = label1_->palette();
     lp.setColor(QPalette::WindowText, hervor);
     label1_->setPalette(lp);
@@ -125,6 +124,7 @@ void FrmRixEing::aufbauen() {
         b->setAutoDefault(false);
         b->setDefault(false);
         platzieren(b, links, oben, breite, hoehe);
+        b->installEventFilter(this);
         return b;
     };
     cmdZurueck_ = knopf("cmdZurueck", texte::kZurueck, 90, 7740, 1200, 345);
@@ -233,6 +233,15 @@ void FrmRixEing::keyPressEvent(QKeyEvent* ereignis) {
 
 bool FrmRixEing::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress) {
+        // Enter on a button with the focus presses it.
+        if (auto* knopf = qobject_cast<QPushButton*>(objekt)) {
+            const int k = static_cast<QKeyEvent*>(ereignis)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                knopf->click();
+                return true;
+            }
+            return QDialog::eventFilter(objekt, ereignis);
+        }
         for (QLineEdit* box : txtM_) {
             if (box != objekt) continue;
             const auto* taste = static_cast<QKeyEvent*>(ereignis);

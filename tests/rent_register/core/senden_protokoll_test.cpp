@@ -91,6 +91,7 @@ TEST(ProtokollEintrag, FieldsTrimmedAndMadeSafe) {
         {"Schulz", "4711", "Brandt", "Ahornstraße 17", "05.01.2026;Schulz;4711;Brandt;Ahornstraße 17"},
         {" Schulz; Erika ", "47;11", "Brandt;Söhne", "", "05.01.2026;Schulz, Erika;47,11;Brandt,Söhne;"},
         {"A\tB", "1/*2", "x\r\ny", " ", "05.01.2026;A B;1/ *2;x  y;"},
+        {"//**", "a\x01" "b", "\xff", "", "05.01.2026;// **;a b;\xef\xbf\xbd;"},
         {"", "", "", "", "05.01.2026;;;;"},
     };
     for (const auto& f : faelle) EXPECT_EQ(protokollEintrag(d, f.mieter, f.nr, f.vermieter, f.grund), f.satz);
@@ -135,10 +136,24 @@ TEST_F(ProtokollTest, UnwritableFileIsReported) {
     EXPECT_EQ(bogenProtokollieren(ordner.benutzerDatei(), "X", nullptr), ProtokollErgebnis::Fehler);
 }
 
+TEST_F(ProtokollTest, LoggedMeansTheFollowUpFindsTheRecord) {
+    // A file ending in a lone CR: whatever the settings writer makes of it,
+    // "written" is only reported for a record that reads back unchanged.
+    ordner.benutzer("[[=\r");
+    int n = 0;
+    const auto e = bogenProtokollieren(ordner.benutzerDatei(), "17.12.2026;a;b;c;d", &n);
+    EXPECT_EQ(n, 1);
+    if (e != ProtokollErgebnis::Fehler) {
+        EXPECT_EQ(e, ProtokollErgebnis::Geschrieben);
+        EXPECT_EQ(wert(1), "17.12.2026;a;b;c;d");
+    }
+}
+
 TEST_F(ProtokollTest, NormalisedRecordsAreFoundAgain) {
     const Datum d{5, 1, 2026};
     for (const std::string& mieter : {std::string("Tab\there"), std::string("a/*b"), std::string(700, 'z'),
-                                      std::string("\"quoted\""), std::string("Ümlaut;x")}) {
+                                      std::string("\"quoted\""), std::string("Ümlaut;x"),
+                                      std::string("\xff\xff\x1d[RIi"), std::string("a\x7f\xc2\x85" "b")}) {
         const std::string e = protokollEintrag(d, mieter, "1", "V", "G");
         EXPECT_NE(bogenProtokollieren(ordner.benutzerDatei(), e, nullptr), ProtokollErgebnis::Fehler);
         EXPECT_EQ(bogenProtokollieren(ordner.benutzerDatei(), e, nullptr), ProtokollErgebnis::SchonVorhanden)

@@ -144,6 +144,18 @@ TEST_F(RixQtTest, ClicksOnOptionBoxesKeepGroupsExclusive) {
     EXPECT_FALSE(f.kaestchen(6));
 }
 
+TEST_F(RixQtTest, EnterOnTheFocusedButtonPressesIt) {
+    RixFormular f(uebergabe, dienste);
+    FrmRixEing w(f, metrik);
+    aktivieren(w);
+    w.cmdOK()->setFocus();
+    QTest::keyClick(w.cmdOK(), Qt::Key_Return);
+    EXPECT_EQ(f.modus(), RixFormular::Modus::Bogen);
+    w.cmdZurueck()->setFocus();
+    QTest::keyClick(w.cmdZurueck(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(f.modus(), RixFormular::Modus::Eingabe);
+}
+
 TEST_F(RixQtTest, EscapeDoesNotCloseTheWindowButTheCloseBoxDoes) {
     RixFormular f(uebergabe, dienste);
     FrmRixEing w(f, metrik);
