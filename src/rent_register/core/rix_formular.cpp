@@ -19,6 +19,22 @@ namespace dorvala::rix {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Sets the flag for its lifetime and clears it on every way out.
+class KlickScope {
+public:
+    explicit KlickScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~KlickScope() { flag_ = false; }
+    KlickScope(const KlickScope&) = delete;
+    KlickScope& operator=(const KlickScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
 bool ordnerPrivatUndBeschreibbar(const fs::path& ordner) {
 #ifdef __unix__
     struct stat st {};
@@ -33,7 +49,7 @@ bool ordnerPrivatUndBeschreibbar(const fs::path& ordner) {
 }
 
 fs::path pdfPfadWaehlen(const fs::path& programmOrdner, const fs::path& datenOrdner) {
-    if (!programmOrdner.empty() && ordnerPrivatUndBeschreibbar(programmOrdner))
+    if (datenOrdner.empty() || (!programmOrdner.empty() && ordnerPrivatUndBeschreibbar(programmOrdner)))
         return programmOrdner / kPdfName;
     std::error_code f;
     fs::create_directories(datenOrdner, f);
@@ -89,9 +105,8 @@ void RixFormular::kaestchenGeklickt(int index, bool angekreuzt) {
     if (klickLaeuft_) return;
     eingaben_.kaestchen[index] = angekreuzt;
     if (angekreuzt) {
-        klickLaeuft_ = true;
+        KlickScope scope(klickLaeuft_);
         for (int partner : gruppenPartner(index)) eingaben_.kaestchen[partner] = false;
-        klickLaeuft_ = false;
     }
     geaendert();
 }

@@ -44,7 +44,8 @@ inline constexpr std::string_view kPdfName = "RIXFormular.pdf";
 bool ordnerPrivatUndBeschreibbar(const std::filesystem::path& ordner);
 
 // Where the sheet's PDF goes: the program folder when it is private to the
-// user and writable, else the data folder (created when missing).
+// user and writable (or when there is no data folder), else the data folder
+// (created when missing, private to the user).
 std::filesystem::path pdfPfadWaehlen(const std::filesystem::path& programmOrdner,
                                      const std::filesystem::path& datenOrdner);
 

@@ -33,6 +33,10 @@ TEST(FormularAdresse, ValuesArePercentEncodedAndArriveUnchanged) {
         EXPECT_EQ(*adresse, f.adresse);
         EXPECT_EQ(decodiert(*adresse, "m"), f.m);
         EXPECT_EQ(decodiert(*adresse, "t"), f.t);
+        // The desktop opener reads the address strictly and hands on the same bytes.
+        const QUrl gelesen(QString::fromStdString(*adresse), QUrl::StrictMode);
+        EXPECT_TRUE(gelesen.isValid()) << *adresse;
+        EXPECT_EQ(gelesen.toEncoded().toStdString(), *adresse);
     }
 }
 
