@@ -27,6 +27,7 @@ RixErgebnis mietkatasterBogenOeffnen(const RixUebergabe& uebergabe, RixDienste& 
     {
         FrmRixEing fenster(formular, fensterMetrik(dienste), eltern);
         fenster.setWindowModality(Qt::ApplicationModal);
+        fenster.setAttribute(Qt::WA_QuitOnClose, false);  // closing the sheet never ends the program
         fenster.exec();
     }
     return {formular.mitgliedsNr(), formular.telefon()};

@@ -236,6 +236,19 @@ TEST_F(FormularTest, PdfGoesToTheDataFolderWhenTheProgramFolderIsNotPrivate) {
     EXPECT_EQ(rechte & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
 
+TEST(PdfOrdner, PrivateWritableFoldersOnly) {
+    TempOrdner o;
+    EXPECT_TRUE(ordnerPrivatUndBeschreibbar(o.pfad()));
+    EXPECT_FALSE(ordnerPrivatUndBeschreibbar(o.pfad() / "fehlt"));
+    o.benutzer("x");
+    EXPECT_FALSE(ordnerPrivatUndBeschreibbar(o.benutzerDatei()));
+    fs::permissions(o.pfad(), fs::perms::others_write, fs::perm_options::add);
+    EXPECT_FALSE(ordnerPrivatUndBeschreibbar(o.pfad()));
+    EXPECT_EQ(pdfPfadWaehlen(o.pfad(), o.pfad() / "d"), o.pfad() / "d" / "RIXFormular.pdf");
+    EXPECT_EQ(pdfPfadWaehlen(o.pfad() / "fehlt", o.pfad() / "d"), o.pfad() / "d" / "RIXFormular.pdf");
+    EXPECT_EQ(pdfPfadWaehlen(o.pfad(), {}), o.pfad() / "RIXFormular.pdf");
+}
+
 TEST_F(FormularTest, PrintGoesToTheDefaultPrinterCaptionsEndAndLogsOncePerDay) {
     drucker.drucker = {"Buero", "Testdrucker"};
     drucker.standard = "Buero";
