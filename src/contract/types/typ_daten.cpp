@@ -16,6 +16,15 @@ constexpr FeldRef kErsteGew[] = {{K::TextBox, 0},    {K::TextBox, 100}, {K::Comb
                                  {K::CheckBox, 401}, {K::TextBox, 501}, {K::TextBox, 601},  {K::TextBox, 701}};
 constexpr FeldRef kErsteGar[] = {{K::TextBox, 0}, {K::TextBox, 100}, {K::TextBox, 200}, {K::TextBox, 300}};
 
+constexpr WorteFeld kWorteMiete[] = {{300, 301}};
+constexpr WorteFeld kWorteGar[] = {{200, 201}};
+constexpr WorteFeld kWorteGew[] = {{300, 301}, {501, 502}};
+constexpr int kSummenWr[] = {300, 424, 426};
+constexpr int kSummenEfh[] = {300, 424, 426, 315, 316};
+constexpr int kSummenEw[] = {300, 426};
+constexpr int kSummenGar[] = {200, 202, 208, 209};
+constexpr int kSummenGew[] = {300, 302, 309};
+
 TypDaten wr() {
     TypDaten t;
     t.code = "WR";
@@ -28,6 +37,7 @@ TypDaten wr() {
     t.heizkosten = VzhkBereich{"WRVZHK", 401, 423, false, false};
     t.verteilerCombos = {401, 423};
     t.bibliothek = BibliothekZusatz::DatenOeffnen;
+    t.folgen = {SummenFormel::Wohnraum, 99999, 999999, kWorteMiete, kSummenWr, {}, true, false, false};
     return t;
 }
 
@@ -44,6 +54,7 @@ TypDaten efh() {
     // The house form loads the list but offers it in no combo box.
     t.verteilerCombos = {1, 0};
     t.bibliothek = BibliothekZusatz::DatensicherungMenue;
+    t.folgen = {SummenFormel::Einfamilienhaus, 99999, 999999, kWorteMiete, kSummenEfh, {}, true, false, false};
     return t;
 }
 
@@ -60,6 +71,7 @@ TypDaten ew() {
     t.verteilerCombos = {401, 423};
     t.klicksSperrenWerkzeuge = true;
     t.archivAlsMenue = true;
+    t.folgen = {SummenFormel::Eigentumswohnung, 99999, 999999, kWorteMiete, kSummenEw, {401, 424}, true, false, false};
     return t;
 }
 
@@ -77,6 +89,7 @@ TypDaten gew() {
     t.kostenzeilen = {401, 425};
     t.manuelleSummenSperren = true;
     t.archivAlsMenue = true;
+    t.folgen = {SummenFormel::Gewerbe, 99999, 999999, kWorteGew, kSummenGew, {401, 427}, false, false, true};
     return t;
 }
 
@@ -91,6 +104,7 @@ TypDaten gar() {
     t.ersteFelder = kErsteGar;
     t.verteilerListe = false;
     t.zeiteinheiten = true;
+    t.folgen = {SummenFormel::Garage, 999999, 999999, kWorteGar, kSummenGar, {}, false, true, false};
     return t;
 }
 

@@ -30,6 +30,46 @@ struct IndexBereich {
     friend bool operator==(const IndexBereich&, const IndexBereich&) = default;
 };
 
+// Which formula the rent, cost and VAT sums of a type use.
+enum class SummenFormel {
+    Keine,
+    Wohnraum,          // WR
+    Eigentumswohnung,  // EW
+    Einfamilienhaus,   // EFH
+    Garage,            // GAR
+    Gewerbe,           // GEW
+};
+
+// An amount field and the field that receives it in words.
+struct WorteFeld {
+    int betrag = 0;
+    int worte = 0;
+};
+
+// What follows when a text field of the type is accepted: the amount
+// limits, the words fields, the fields that start the sums, the
+// graduated-rent rows and the exclusive cost lines.
+struct FeldFolgen {
+    SummenFormel formel = SummenFormel::Keine;
+    // Largest amount on page 4 (indices 400..499) and elsewhere.
+    double grenzeSeite4 = 999999;
+    double grenzeSonst = 999999;
+    std::span<const WorteFeld> worte;
+    // Fields whose acceptance recomputes the sums (single ones and a range).
+    std::span<const int> summenFelder;
+    IndexBereich summenBereich;
+    // Graduated rent: "von" 501..509 plus "um" 511..519 gives "auf" 521..529.
+    bool staffelmiete = false;
+    // In mode 2 the amount in words is the amount in digits (GAR).
+    bool zifferWorte = false;
+    // The cost lines and the manual totals 426/427 exclude each other (GEW).
+    bool kostenExklusiv = false;
+
+    constexpr double betragsGrenze(int index) const {
+        return index >= 400 && index <= 499 ? grenzeSeite4 : grenzeSonst;
+    }
+};
+
 // The fields that the load fills with the landlord and bank data, in the
 // order of filling; nullopt: the type fills no field with that value.
 struct VorbelegungsFelder {
@@ -89,6 +129,8 @@ struct TypDaten {
     // EW, GEW: the archive heading of the menu bar is "mnuArchiv".
     bool archivAlsMenue = false;
     BibliothekZusatz bibliothek = BibliothekZusatz::Keiner;
+    // Follow-ups of the text-field validation.
+    FeldFolgen folgen;
 
     // The heating-cost item range, as the load asks for it.
     std::optional<std::pair<int, int>> heizkostenBereich() const {

@@ -1,0 +1,154 @@
+#pragma once
+// The event logic of a contract form's input fields, without any window:
+// the view forwards what the user does (a text changed, a field got the
+// focus, a key, a click, the focus is about to leave a field) and the
+// controller runs the form's handlers against the field model and its
+// ports. One adapter per control kind holds the handlers of that kind; the
+// controller routes by kind and offers what the handlers share: program
+// writes that raise the change handling, the sums, the guard flags.
+//
+//   FeldSteuerung s(umgebung);
+//   view.onTextChanged = [&](ElementId id) { s.geaendert(id); };
+//   view.beforeFocusLeaves = [&](ElementId id) { return s.verlassenPruefen(id); };
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "contract/editing/mietsummen.h"
+#include "contract/editing/wert_pruefung.h"
+#include "contract/field_model/form_model.h"
+#include "contract/form_logic/breiten_mass.h"
+#include "contract/form_logic/form_zustand.h"
+#include "contract/types/typ_daten.h"
+#include "contract/form_logic/vertrag_zustand.h"
+#include "platform/ports/ereignisse.h"
+#include "platform/ports/meldungen.h"
+#include "platform/ports/uhr.h"
+
+namespace dorvala::contract {
+
+class WerkzeugLeiste;
+
+inline constexpr std::string_view kBetragZuGross = "Betrag zu groß";
+
+// The commercial form's manual totals and the check box "5.3 Manuell".
+inline constexpr int kGewSummeBetriebManuell = 426;
+inline constexpr int kGewSummeHeizManuell = 427;
+inline constexpr int kGewManuellHaken = 426;
+
+// Key codes the field handlers look at.
+inline constexpr int kTasteEnter = 13;
+inline constexpr int kTasteHoch = 38;
+inline constexpr int kTasteRunter = 40;
+
+// The focus and caret of the window's fields.
+class FeldFokus {
+public:
+    virtual ~FeldFokus() = default;
+    // Moves the focus into the field as a program move does (the field left
+    // is checked first); the field's focus handling runs.
+    virtual void fokusSetzen(FeldRef feld) = 0;
+    // Selection of a text or combo box: start (characters) and length.
+    virtual void auswahlSetzen(FeldRef feld, int start, int laenge) = 0;
+    // A simulated Tab (vorwaerts) or Shift+Tab: queued behind the current
+    // event, it moves the focus along the tab order, with the check.
+    virtual void weiterSchalten(bool vorwaerts) = 0;
+};
+
+struct EditierUmgebung {
+    FormModel& model;
+    FormZustand& form;
+    VertragsZustand& vertrag;
+    // The type's descriptor (its follow-ups).
+    const TypDaten& typ;
+    const BreitenMass& mass;
+    platform::Meldungen& meldungen;
+    const platform::Uhr& uhr;
+    platform::Ereignisse& ereignisse;
+    FeldFokus& fokus;
+    // The heating-cost menu (its check marks); null: no menu.
+    const WerkzeugLeiste* leiste = nullptr;
+    // The form's caption (title of "Betrag zu groß").
+    std::string titel;
+};
+
+class FeldSteuerung;
+
+// The handlers of one control kind. Every handler gets the element's index
+// within its array.
+class FeldArtAdapter {
+public:
+    virtual ~FeldArtAdapter() = default;
+    // The value changed (typed, chosen, or written by the program).
+    virtual void geaendert(int index) { (void)index; }
+    // The focus is about to leave the field: false keeps it there.
+    virtual bool pruefen(int index) { (void)index; return true; }
+    virtual void fokusErhalten(int index) { (void)index; }
+    // A key went down in the field: true when it is consumed.
+    virtual bool taste(int index, int tastenCode) { (void)index; (void)tastenCode; return false; }
+    // A click (check box, block button).
+    virtual void klick(int index) { (void)index; }
+};
+
+class FeldSteuerung {
+public:
+    explicit FeldSteuerung(EditierUmgebung umgebung);
+    ~FeldSteuerung();
+    FeldSteuerung(const FeldSteuerung&) = delete;
+    FeldSteuerung& operator=(const FeldSteuerung&) = delete;
+
+    // Installs the handlers of a kind (replacing those there were).
+    void adapterSetzen(ControlKind art, std::unique_ptr<FeldArtAdapter> adapter);
+    FeldArtAdapter* adapter(ControlKind art) const;
+
+    // Events from the view, by element.
+    void geaendert(ElementId id);
+    bool verlassenPruefen(ElementId id);
+    void fokusErhalten(ElementId id);
+    bool taste(ElementId id, int tastenCode);
+    void klick(ElementId id);
+
+    // The same by field (the commands validate the last field this way).
+    bool pruefen(FeldRef feld);
+
+    // Before SAVE and DRUCK: the text field that had the focus last (when its
+    // index is above 0) is validated again; refused, it gets the focus back
+    // and the answer is false (the command stops). Every follow-up has run
+    // when the answer is true.
+    bool letztesFeldPruefen();
+
+    // Program writes. A text that differs from the field's own is written
+    // and raises the field's change handling; an equal one changes nothing.
+    // False when the form has no such field.
+    bool textSchreiben(int index, const std::string& text);
+    // The text of txtM(index); empty when there is none.
+    std::string text(int index) const;
+    // Sets a check box; its click handling runs unless klicksIgnorieren is in
+    // force. False when there is no such box.
+    bool hakenSchreiben(int index, bool wert);
+    // Enables or disables a text field.
+    void textAktiv(int index, bool aktiv);
+
+    // Recomputes the sums of the form; a failure shows its box.
+    void mieteBerechnen();
+
+    // Shows what a refused check announces.
+    void ansagen(Ansage ansage);
+
+    EditierUmgebung& umgebung() { return u_; }
+    const EditierUmgebung& umgebung() const { return u_; }
+
+private:
+    FeldArtAdapter* adapterVon(ElementId id, int& index) const;
+
+    EditierUmgebung u_;
+    std::array<std::unique_ptr<FeldArtAdapter>, 7> adapter_;
+};
+
+// A tag value as a number: 0 when it is missing, empty, not numeric or
+// beyond 16 bits.
+int tagZahl(std::string_view schluessel, std::string_view tag);
+
+}  // namespace dorvala::contract

@@ -1,0 +1,41 @@
+#pragma once
+// The rent, cost and VAT sums of the five contract forms: each computed
+// amount field is recomputed from the amounts entered, per type with its own
+// formula. Amounts are read leniently (empty or no number counts 0), written
+// "#,##0.00"; where a formula uses a computed field again it reads the
+// rounded text just written.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "contract/types/typ_daten.h"
+
+namespace dorvala::contract {
+
+inline constexpr std::string_view kSummenFehlerTitel = "Miete/Vorauszahlung berechnen";
+
+// The fields the sums read and write, by text-field index.
+class SummenFelder {
+public:
+    virtual ~SummenFelder() = default;
+    // Text of txtM(index); throws LaufzeitFehler when there is no such field.
+    virtual std::string text(int index) const = 0;
+    // Writes txtM(index); throws LaufzeitFehler when there is no such field.
+    virtual void setzen(int index, const std::string& text) = 0;
+    // Whether cost line `index` counts as a heating-cost advance (its check
+    // mark in the heating-cost menu); nullopt when the menu has no entry.
+    virtual std::optional<bool> heizFlag(int index) const = 0;
+};
+
+// Cost lines of the commercial form and where its right column starts.
+inline constexpr int kGewKostenErste = 401;
+inline constexpr int kGewKostenLetzte = 425;
+inline constexpr int kGewRechteSpalte = 414;
+
+// Runs the formula. A run-time error (a missing field, a missing heating
+// entry, a value beyond range) ends it with LaufzeitFehler; fields written
+// before keep their new text.
+void mieteBerechnen(SummenFormel formel, SummenFelder& felder);
+
+}  // namespace dorvala::contract

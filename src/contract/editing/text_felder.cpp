@@ -1,0 +1,155 @@
+#include "contract/editing/text_felder.h"
+
+#include "contract/editing/betrag_worte.h"
+#include "contract/editing/umbruch.h"
+#include "contract/editing/wert_pruefung.h"
+#include "core/fehler.h"
+#include "core/text.h"
+
+namespace dorvala::contract {
+
+namespace {
+
+// Deeper nesting of the change handling through its own writes than any
+// passage of the forms needs (a bad continuation chain stops here).
+constexpr int kMaxTiefe = 64;
+
+// An amount read leniently: empty, no number or beyond range count 0.
+double wert(std::string_view text) {
+    try {
+        return zuDouble(text);
+    } catch (const LaufzeitFehler&) {
+        return 0.0;
+    }
+}
+
+FeldRef txt(int index) { return {ControlKind::TextBox, index}; }
+
+}  // namespace
+
+int TextFelder::fortsetzung(int index) const {
+    const auto id = s_.umgebung().model.finden(ControlKind::TextBox, index);
+    if (!id) return 0;
+    const int c = tagZahl("SPR:", s_.umgebung().model.element(*id).tag);
+    if (c == 0 || !s_.umgebung().model.finden(ControlKind::TextBox, c)) return 0;
+    return c;
+}
+
+void TextFelder::geaendert(int i) {
+    EditierUmgebung& u = s_.umgebung();
+    if (u.vertrag.ladenLaeuft) return;
+    u.vertrag.datenGeaendert.setzen(true);
+
+    const auto id = u.model.finden(ControlKind::TextBox, i);
+    if (!id) return;
+    const double grenze = tagZahl("LEN:", u.model.element(*id).tag) * u.vertrag.lenFaktor;
+    if (!(grenze > 0)) return;
+    if (tiefe_ >= kMaxTiefe) return;
+
+    const int c = fortsetzung(i);
+    const std::string text = u.model.element(*id).text;
+    const UmbruchPlan plan = umbruchPlanen(text, grenze, c != 0, c ? s_.text(c) : std::string(),
+                                           [&u](std::string_view t) { return u.mass.breite(t); });
+    ++tiefe_;
+    struct Zurueck {
+        int& t;
+        ~Zurueck() { --t; }
+    } zurueck{tiefe_};
+
+    switch (plan.art) {
+    case UmbruchPlan::Art::Passt:
+        if (c == 0) u.model.setzeMaxLaenge(*id, 0);
+        break;
+    case UmbruchPlan::Art::Sperren:
+        u.model.setzeMaxLaenge(*id, plan.sperrLaenge);
+        break;
+    case UmbruchPlan::Art::NurFokus:
+        u.fokus.fokusSetzen(txt(c));
+        u.ereignisse.ausstehendeVerarbeiten();
+        u.fokus.auswahlSetzen(txt(c), 0, 0);
+        break;
+    case UmbruchPlan::Art::Verschieben:
+        u.fokus.fokusSetzen(txt(c));
+        s_.textSchreiben(i, plan.bleibt);
+        s_.textSchreiben(c, plan.weiter);
+        u.ereignisse.ausstehendeVerarbeiten();
+        u.fokus.auswahlSetzen(txt(c), static_cast<int>(zeichenAnzahl(s_.text(c))), 0);
+        break;
+    }
+}
+
+bool TextFelder::pruefen(int i) {
+    EditierUmgebung& u = s_.umgebung();
+    const auto id = u.model.finden(ControlKind::TextBox, i);
+    if (!id) return true;
+    const int typ = tagZahl("TYP:", u.model.element(*id).tag);
+    if (typ >= kTypDatum && typ <= kTypZahlOhneKomma) {
+        const std::string arbeit = trimmen(umbruchZuLeerzeichen(u.model.element(*id).text));
+        const PruefErgebnis r = pruefNachTyp(typ, arbeit, u.uhr.heute());
+        if (!r.angenommen) {
+            s_.ansagen(r.ansage);
+            return false;
+        }
+        if (typ != kTypZahlOhneKomma) s_.textSchreiben(i, r.text);
+        if (typ == kTypBetrag && wert(s_.text(i)) > u.typ.folgen.betragsGrenze(i)) {
+            u.meldungen.melden(std::string(kBetragZuGross), u.titel);
+            s_.textSchreiben(i, {});
+            return false;
+        }
+    }
+    folgen(i);
+    return true;
+}
+
+void TextFelder::folgen(int i) {
+    EditierUmgebung& u = s_.umgebung();
+    const FeldFolgen& d = u.typ.folgen;
+    for (const WorteFeld& w : d.worte)
+        if (w.betrag == i)
+            s_.textSchreiben(w.worte, betragInWorten(s_.text(i), u.form.inWorten, u.form.inWTyp1Worte, d.zifferWorte));
+    if (d.kostenExklusiv && i >= kGewKostenErste && i <= kGewSummeHeizManuell) kostenExklusiv(i);
+    bool summen = d.summenBereich.enthaelt(i);
+    for (int f : d.summenFelder) summen = summen || f == i;
+    if (summen) s_.mieteBerechnen();
+    if (d.staffelmiete && ((i >= 501 && i <= 509) || (i >= 511 && i <= 519))) staffelmiete(i);
+}
+
+void TextFelder::kostenExklusiv(int i) {
+    if (wert(s_.text(i)) <= 0) return;
+    if (i == kGewSummeBetriebManuell || i == kGewSummeHeizManuell) {
+        for (int k = kGewKostenErste; k <= kGewKostenLetzte; ++k) s_.textSchreiben(k, {});
+        return;
+    }
+    s_.textSchreiben(kGewSummeBetriebManuell, {});
+    s_.textAktiv(kGewSummeBetriebManuell, false);
+    s_.textSchreiben(kGewSummeHeizManuell, {});
+    s_.textAktiv(kGewSummeHeizManuell, false);
+    const auto ohneKlicks = s_.umgebung().form.klicksIgnorieren.halten();
+    s_.hakenSchreiben(kGewManuellHaken, false);
+}
+
+void TextFelder::staffelmiete(int i) {
+    int k = i - 500;
+    if (k > 9) k -= 10;
+    s_.textSchreiben(520 + k, formatBetrag(wert(s_.text(500 + k)) + wert(s_.text(510 + k))));
+}
+
+void TextFelder::fokusErhalten(int i) {
+    EditierUmgebung& u = s_.umgebung();
+    const auto id = u.model.finden(ControlKind::TextBox, i);
+    if (!id) return;
+    if (fortsetzung(i) == 0) u.model.setzeMaxLaenge(*id, 0);
+    u.form.letzterTextIndex = i;
+    u.fokus.auswahlSetzen(txt(i), 0, static_cast<int>(zeichenAnzahl(u.model.element(*id).text)));
+}
+
+bool TextFelder::taste(int, int tastenCode) {
+    switch (tastenCode) {
+    case kTasteEnter:
+    case kTasteRunter: s_.umgebung().fokus.weiterSchalten(true); return true;
+    case kTasteHoch: s_.umgebung().fokus.weiterSchalten(false); return true;
+    default: return false;
+    }
+}
+
+}  // namespace dorvala::contract

@@ -1,0 +1,155 @@
+#include "contract/editing/wert_pruefung.h"
+
+#include <optional>
+
+#include "core/fehler.h"
+#include "core/text.h"
+
+namespace dorvala::contract {
+
+namespace {
+
+std::string ohne(std::string_view text, char zeichen) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (c != zeichen) s.push_back(c);
+    return s;
+}
+
+bool leer(std::string_view text) { return trimmen(text).empty(); }
+
+PruefErgebnis angenommen(std::string text) { return {true, std::move(text), Ansage::Nichts}; }
+PruefErgebnis abgelehnt(std::string_view text, Ansage ansage) { return {false, std::string(text), ansage}; }
+
+// Position (1-based) of the first comma; 0 when there is none.
+std::size_t erstesKomma(std::string_view s) {
+    const auto p = s.find(',');
+    return p == std::string_view::npos ? 0 : p + 1;
+}
+
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// A character written with two digits: a single digit gets a leading zero,
+// anything else stays as it is (and fails the date test later).
+std::string zweistellig(std::string_view zeichen) {
+    if (zeichen.size() == 1 && istZiffer(zeichen[0])) return "0" + std::string(zeichen);
+    return std::string(zeichen);
+}
+
+std::string ziffern(int wert, int stellen) {
+    std::string s = std::to_string(wert < 0 ? -wert : wert);
+    if (static_cast<int>(s.size()) < stellen) s.insert(0, static_cast<std::size_t>(stellen) - s.size(), '0');
+    return s;
+}
+
+// The value of a numeric text; nullopt for no number or one beyond range.
+std::optional<double> zahlSicher(std::string_view s) {
+    try {
+        return zahlLesen(s);
+    } catch (const LaufzeitFehler&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+PruefErgebnis pruefZahlOhneKomma(std::string_view text) {
+    const std::string kopie = ohne(text, ',');
+    if (leer(kopie) || istNumerisch(kopie)) return angenommen(std::string(text));
+    return abgelehnt(text, Ansage::NumerischeEingabe);
+}
+
+PruefErgebnis pruefZahl(std::string_view text) {
+    const std::string kopie = ohne(text, '.');
+    if (leer(kopie)) return angenommen(std::string(text));
+    if (istNumerisch(kopie)) return angenommen(kopie);
+    return abgelehnt(text, Ansage::NumerischeEingabe);
+}
+
+PruefErgebnis pruefBetrag(std::string_view text) {
+    const std::string kopie = ohne(text, '.');
+    const std::size_t laenge = zeichenAnzahl(kopie);
+    const std::size_t p = erstesKomma(kopie);
+    if (p > 0 && laenge - p > 2) return abgelehnt(text, Ansage::Piepen);
+    for (char c : kopie)
+        if (!istZiffer(c) && c != ',' && c != '-') return abgelehnt(text, Ansage::Piepen);
+    if (kopie.empty()) return angenommen({});
+    // Only allowed characters, but no number ("-", "1-2", "12,3,"): refused
+    // rather than counted as 0 in the sums and spelled in words.
+    // A number beyond every range is no amount either.
+    const auto wert = zahlSicher(kopie);
+    if (!wert) return abgelehnt(text, Ansage::Piepen);
+    return angenommen(formatBetrag(*wert));
+}
+
+PruefErgebnis pruefGanzzahl(std::string_view text, int maxVorKomma, int maxDezimalen) {
+    const std::string kopie = ohne(text, '.');
+    const std::size_t laenge = zeichenAnzahl(kopie);
+    const std::size_t p = erstesKomma(kopie);
+    if (maxVorKomma >= 0) {
+        const std::size_t k = p > 0 ? p : laenge + 1;
+        if (k > static_cast<std::size_t>(maxVorKomma) + 1) return abgelehnt(text, Ansage::Nichts);
+    }
+    if (p > 0 && static_cast<long>(laenge - p) > static_cast<long>(maxDezimalen))
+        return abgelehnt(text, Ansage::Nichts);
+    if (leer(kopie)) return angenommen({});
+    const auto wert = zahlSicher(kopie);
+    if (!wert) return abgelehnt(text, Ansage::Nichts);
+    return angenommen(formatZahl(*wert, maxDezimalen > 0 ? maxDezimalen : 0, true));
+}
+
+PruefErgebnis pruefDatum(std::string_view text, const Datum& heute) {
+    if (fuehrendeZahl(text) == 0.0) return angenommen({});
+    const std::string monat = ziffern(heute.monat, 2);
+    const std::string jahr = ziffern(heute.jahr, 4);
+
+    std::string s;
+    if (text.find('.') != std::string_view::npos) {
+        const auto d = datumLesen(text, heute.jahr);
+        if (!d) return abgelehnt(text, Ansage::Nichts);
+        s = ziffern(d->tag, 2) + ziffern(d->monat, 2) + ziffern(d->jahr, 4);
+    } else {
+        switch (zeichenAnzahl(text)) {
+        case 1:
+            s = zweistellig(text) + monat + jahr;
+            break;
+        case 2:
+            s = std::string(text) + monat + jahr;
+            break;
+        case 3:
+            s = zeichenLinks(text, 2) + zweistellig(zeichenMitte(text, 3, 1)) + jahr;
+            break;
+        case 4:
+            s = std::string(text) + jahr;
+            break;
+        case 6:
+            s = zeichenLinks(text, 4) + jahr.substr(0, 2) + zeichenRechts(text, 2);
+            break;
+        case 8:
+            s = std::string(text);
+            break;
+        case 10:
+            if (zeichenMitte(text, 5, 1) == "-" && zeichenMitte(text, 8, 1) == "-") return angenommen(std::string(text));
+            return abgelehnt(text, Ansage::Nichts);
+        default:
+            return abgelehnt(text, Ansage::Nichts);
+        }
+    }
+    const std::string punktiert = zeichenLinks(s, 2) + "." + zeichenMitte(s, 3, 2) + "." + zeichenRechts(s, 4);
+    if (datumPruefen(punktiert)) return angenommen(punktiert);
+    return abgelehnt(text, Ansage::Nichts);
+}
+
+PruefErgebnis pruefNachTyp(int typ, std::string_view text, const Datum& heute) {
+    switch (typ) {
+    case kTypDatum: return pruefDatum(text, heute);
+    case kTypBetrag: return pruefBetrag(text);
+    case kTypZahl: return pruefZahl(text);
+    case kTypGanzzahl: return pruefGanzzahl(text, -1, 0);
+    case kTypZahlOhneKomma: return pruefZahlOhneKomma(text);
+    default: return angenommen(std::string(text));
+    }
+}
+
+}  // namespace dorvala::contract

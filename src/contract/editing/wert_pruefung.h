@@ -1,0 +1,61 @@
+#pragma once
+// The checks of a field's text by its value type (the TYP group of its tag):
+// each tells whether the text is accepted, gives the text in its normal form
+// and says what the caller is to announce on a refusal. The checks show
+// nothing themselves and read no clock: pruefDatum takes today's date.
+
+#include <string>
+#include <string_view>
+
+#include "core/datum.h"
+
+namespace dorvala::contract {
+
+// Value types of the TYP group.
+inline constexpr int kTypText = 1;
+inline constexpr int kTypDatum = 2;
+inline constexpr int kTypBetrag = 3;
+inline constexpr int kTypZahl = 4;
+inline constexpr int kTypGanzzahl = 5;
+inline constexpr int kTypZahlOhneKomma = 6;
+
+inline constexpr std::string_view kNumerischErforderlich = "Numerische Eingabe erforderlich";
+
+// What the caller announces on a refusal.
+enum class Ansage {
+    Nichts,
+    Piepen,              // the system beep
+    NumerischeEingabe,   // the box kNumerischErforderlich (OK only, no icon, no title)
+};
+
+struct PruefErgebnis {
+    bool angenommen = false;
+    // Accepted: the text in its normal form. Refused: the text as given.
+    std::string text;
+    Ansage ansage = Ansage::Nichts;
+
+    friend bool operator==(const PruefErgebnis&, const PruefErgebnis&) = default;
+};
+
+// TYP 6: commas are ignored for the test; the text is never rewritten.
+PruefErgebnis pruefZahlOhneKomma(std::string_view text);
+// TYP 4: points dropped ("1.250,5" -> "1250,5"); decimals kept as typed.
+PruefErgebnis pruefZahl(std::string_view text);
+// TYP 3: at most two places after the first comma, only "0123456789,-",
+// and a number; written "#,##0.00". Refusals beep.
+PruefErgebnis pruefBetrag(std::string_view text);
+// TYP 5: at most maxVorKomma characters before the comma (-1: no limit) and
+// maxDezimalen after it; a number, written with grouping. Refusals are
+// silent.
+PruefErgebnis pruefGanzzahl(std::string_view text, int maxVorKomma, int maxDezimalen);
+// TYP 2: empty for a text whose leading number is 0; the dotted form; the
+// shorthands D, DD, DDM, DDMM, DDMMYY, DDMMYYYY (completed from today);
+// "YYYY-MM-DD" passes unchanged. Result "dd.mm.yyyy". Refusals are silent.
+PruefErgebnis pruefDatum(std::string_view text, const Datum& heute);
+
+// The check of a value type as a text field's validation runs it (TYP 5
+// without limit before the comma and without decimals); any other type is
+// accepted with its text unchanged.
+PruefErgebnis pruefNachTyp(int typ, std::string_view text, const Datum& heute);
+
+}  // namespace dorvala::contract

@@ -1,0 +1,144 @@
+#include "contract/editing/mietsummen.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "core/fehler.h"
+
+namespace dorvala::contract {
+namespace {
+
+class Felder : public SummenFelder {
+public:
+    std::map<int, std::string> texte;
+    std::set<int> heiz;          // checked heating marks
+    bool ohneMenue = false;
+    std::vector<int> geschrieben;
+
+    std::string text(int i) const override {
+        const auto it = texte.find(i);
+        if (it == texte.end()) throw LaufzeitFehler(kFehlerIndex);
+        return it->second;
+    }
+    void setzen(int i, const std::string& t) override {
+        if (!texte.count(i)) throw LaufzeitFehler(kFehlerIndex);
+        texte[i] = t;
+        geschrieben.push_back(i);
+    }
+    std::optional<bool> heizFlag(int i) const override {
+        if (ohneMenue) return std::nullopt;
+        return heiz.count(i) > 0;
+    }
+};
+
+Felder mit(std::initializer_list<int> indices, std::map<int, std::string> werte = {}) {
+    Felder f;
+    for (int i : indices) f.texte[i] = "";
+    for (auto& [i, t] : werte) f.texte[i] = t;
+    return f;
+}
+
+Felder gewerbe(std::map<int, std::string> werte = {}) {
+    Felder f = mit({300, 302, 303, 304, 305, 306, 309, 311, 426, 427, 451, 461}, werte);
+    for (int i = kGewKostenErste; i <= kGewKostenLetzte; ++i)
+        if (!f.texte.count(i)) f.texte[i] = "";
+    return f;
+}
+
+TEST(Mietsummen, WohnraumUndEigentumswohnung) {
+    Felder wr = mit({300, 305, 306, 316, 424, 426}, {{300, "500,00"}, {424, "60,00"}, {426, "150,00"}});
+    mieteBerechnen(SummenFormel::Wohnraum, wr);
+    EXPECT_EQ(wr.texte[305], "150,00");
+    EXPECT_EQ(wr.texte[316], "60,00");
+    EXPECT_EQ(wr.texte[306], "710,00");
+
+    Felder ew = mit({300, 305, 306, 315, 424, 426}, {{300, "500,00"}, {424, "60,00"}, {426, "150,00"}});
+    mieteBerechnen(SummenFormel::Eigentumswohnung, ew);
+    EXPECT_EQ(ew.texte[315], "60,00");
+    EXPECT_EQ(ew.texte[306], "710,00");
+}
+
+TEST(Mietsummen, LeereEingabenGebenNull) {
+    Felder wr = mit({300, 305, 306, 316, 424, 426}, {{300, "kein Betrag"}});
+    mieteBerechnen(SummenFormel::Wohnraum, wr);
+    for (int i : {305, 306, 316}) EXPECT_EQ(wr.texte[i], "0,00");
+}
+
+TEST(Mietsummen, EinfamilienhausMitZuschlag) {
+    Felder f = mit({300, 305, 306, 315, 316, 318, 424, 426},
+                   {{300, "1.000,00"}, {315, "2,50"}, {424, "80,00"}, {426, "120,00"}});
+    mieteBerechnen(SummenFormel::Einfamilienhaus, f);
+    EXPECT_EQ(f.texte[316], "25,00");
+    EXPECT_EQ(f.texte[305], "120,00");
+    EXPECT_EQ(f.texte[318], "80,00");
+    EXPECT_EQ(f.texte[306], "1.225,00");
+    f.texte[315] = "";
+    mieteBerechnen(SummenFormel::Einfamilienhaus, f);
+    EXPECT_EQ(f.texte[316], "0,00");
+    EXPECT_EQ(f.texte[306], "1.200,00");
+}
+
+TEST(Mietsummen, GarageMitMehrwertsteuer) {
+    Felder f = mit({200, 202, 203, 208, 209, 210}, {{200, "50,00"}, {202, "10,00"}, {209, "19,00"}});
+    mieteBerechnen(SummenFormel::Garage, f);
+    EXPECT_EQ(f.texte[210], "11,40");
+    EXPECT_EQ(f.texte[203], "71,40");
+}
+
+TEST(Mietsummen, GewerbeTeiltNachHeizkostenMarke) {
+    Felder mitMarke = gewerbe({{408, "100,00"}});
+    mitMarke.heiz = {408};
+    mieteBerechnen(SummenFormel::Gewerbe, mitMarke);
+    EXPECT_EQ(mitMarke.texte[304], "100,00");
+    EXPECT_EQ(mitMarke.texte[305], "0,00");
+    EXPECT_EQ(mitMarke.texte[461], "100,00");
+    EXPECT_EQ(mitMarke.texte[451], "100,00");
+
+    Felder ohneMarke = gewerbe({{408, "100,00"}});
+    mieteBerechnen(SummenFormel::Gewerbe, ohneMarke);
+    EXPECT_EQ(ohneMarke.texte[304], "0,00");
+    EXPECT_EQ(ohneMarke.texte[305], "100,00");
+    EXPECT_EQ(ohneMarke.texte[461], "100,00");
+    EXPECT_EQ(ohneMarke.texte[451], "100,00");
+}
+
+TEST(Mietsummen, GewerbeRechteSpalteNieImUebertrag) {
+    Felder f = gewerbe({{414, "20,00"}, {413, "5,00"}});
+    mieteBerechnen(SummenFormel::Gewerbe, f);
+    EXPECT_EQ(f.texte[461], "5,00");
+    EXPECT_EQ(f.texte[451], "25,00");
+}
+
+TEST(Mietsummen, GewerbeNettoMwstBrutto) {
+    Felder f = gewerbe({{300, "900,00"}, {302, "50,00"}, {426, "30,00"}, {427, "20,00"}, {309, "19,00"}});
+    mieteBerechnen(SummenFormel::Gewerbe, f);
+    EXPECT_EQ(f.texte[303], "1.000,00");
+    EXPECT_EQ(f.texte[311], "190,00");
+    EXPECT_EQ(f.texte[306], "1.190,00");
+    EXPECT_EQ(f.texte[305], "30,00");
+    EXPECT_EQ(f.texte[304], "20,00");
+}
+
+TEST(Mietsummen, NegativeWerteMitVorzeichen) {
+    Felder wr = mit({300, 305, 306, 316, 424, 426}, {{300, "500,00"}, {426, "-50,00"}});
+    mieteBerechnen(SummenFormel::Wohnraum, wr);
+    EXPECT_EQ(wr.texte[306], "450,00");
+}
+
+TEST(Mietsummen, FehlenderMenueeintragBrichtAbFruehereFelderBleiben) {
+    Felder f = gewerbe();
+    f.ohneMenue = true;
+    EXPECT_THROW(mieteBerechnen(SummenFormel::Gewerbe, f), LaufzeitFehler);
+    EXPECT_TRUE(f.geschrieben.empty());
+}
+
+TEST(Mietsummen, FehlendesFeldBrichtAb) {
+    Felder wr = mit({300, 305, 424, 426}, {{426, "10,00"}});
+    EXPECT_THROW(mieteBerechnen(SummenFormel::Wohnraum, wr), LaufzeitFehler);
+    EXPECT_EQ(wr.texte[305], "10,00");
+}
+
+}  // namespace
+}  // namespace dorvala::contract

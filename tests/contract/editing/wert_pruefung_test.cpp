@@ -1,0 +1,145 @@
+#include "contract/editing/wert_pruefung.h"
+
+#include <gtest/gtest.h>
+
+namespace dorvala::contract {
+namespace {
+
+struct Fall {
+    const char* eingabe;
+    bool angenommen;
+    const char* danach;  // accepted: the normal form
+    Ansage ansage;
+};
+
+void pruefeTabelle(const std::vector<Fall>& faelle, const std::function<PruefErgebnis(std::string_view)>& pruefung) {
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        const PruefErgebnis r = pruefung(f.eingabe);
+        EXPECT_EQ(r.angenommen, f.angenommen);
+        if (f.angenommen) EXPECT_EQ(r.text, f.danach);
+        else EXPECT_EQ(r.text, f.eingabe);
+        EXPECT_EQ(r.ansage, f.ansage);
+    }
+}
+
+constexpr auto N = Ansage::Nichts;
+constexpr auto B = Ansage::Piepen;
+constexpr auto M = Ansage::NumerischeEingabe;
+
+TEST(WertPruefung, ZahlOhneKommaPrueftOhneZuAendern) {
+    pruefeTabelle({{"", true, "", N},
+                   {",,,", true, ",,,", N},
+                   {"3,4,5", true, "3,4,5", N},
+                   {"12", true, "12", N},
+                   {"3 und 4", false, "", M},
+                   {"zwei", false, "", M}},
+                  pruefZahlOhneKomma);
+}
+
+TEST(WertPruefung, ZahlOhnePunkte) {
+    pruefeTabelle({{"85,5", true, "85,5", N},
+                   {"1.250", true, "1250", N},
+                   {"1.250,5", true, "1250,5", N},
+                   {"...", true, "...", N},
+                   {"", true, "", N},
+                   {"zwei", false, "", M},
+                   {"1,2,3", false, "", M}},
+                  pruefZahl);
+}
+
+TEST(WertPruefung, BetragFormatiertOderPiept) {
+    pruefeTabelle({{"1234,5", true, "1.234,50", N},
+                   {"1.234,5", true, "1.234,50", N},
+                   {"1.2.3.4", true, "1.234,00", N},
+                   {"0", true, "0,00", N},
+                   {",5", true, "0,50", N},
+                   {"-50", true, "-50,00", N},
+                   {"-2.000.000,00", true, "-2.000.000,00", N},
+                   {"999.999,00", true, "999.999,00", N},
+                   {"", true, "", N},
+                   {"12,345", false, "", B},
+                   {"12,3,4", false, "", B},
+                   {"50 €", false, "", B},
+                   {"abc", false, "", B},
+                   // allowed characters only, but no number
+                   {"-", false, "", B},
+                   {",", false, "", B},
+                   {"1-2", false, "", B},
+                   {"12,3,", false, "", B},
+                   {std::string(400, '9').c_str(), false, "", B}},
+                  pruefBetrag);
+}
+
+TEST(WertPruefung, GanzzahlOhneDezimalen) {
+    auto g = [](std::string_view t) { return pruefGanzzahl(t, -1, 0); };
+    pruefeTabelle({{"1234", true, "1.234", N},
+                   {"1.234", true, "1.234", N},
+                   {"12,", true, "12", N},
+                   {"", true, "", N},
+                   {"12,0", false, "", N},
+                   {"abc", false, "", N},
+                   {"-", false, "", N}},
+                  g);
+}
+
+TEST(WertPruefung, GanzzahlMitGrenzeVorDemKomma) {
+    EXPECT_TRUE(pruefGanzzahl("123", 3, 0).angenommen);
+    EXPECT_FALSE(pruefGanzzahl("1234", 3, 0).angenommen);
+    EXPECT_FALSE(pruefGanzzahl("1234,", 3, 0).angenommen);
+    EXPECT_EQ(pruefGanzzahl("12,5", 3, 1).text, "12,5");
+}
+
+TEST(WertPruefung, DatumAm20Mai2026) {
+    const Datum heute{20, 5, 2026};
+    auto d = [&](std::string_view t) { return pruefDatum(t, heute); };
+    pruefeTabelle({{"", true, "", N},
+                   {"0", true, "", N},
+                   {"00", true, "", N},
+                   {"abc", true, "", N},
+                   {"00.00.0000", true, "", N},
+                   {"0.0.2026", true, "", N},
+                   {"7", true, "07.05.2026", N},
+                   {"15", true, "15.05.2026", N},
+                   {"35", false, "", N},
+                   {"153", true, "15.03.2026", N},
+                   {"1503", true, "15.03.2026", N},
+                   {"150385", true, "15.03.2085", N},
+                   {"15031985", true, "15.03.1985", N},
+                   {"31022026", false, "", N},
+                   {"15.3.1985", true, "15.03.1985", N},
+                   {"15.3.85", true, "15.03.1985", N},
+                   {"15.3", true, "15.03.2026", N},
+                   {"15.03.2026", true, "15.03.2026", N},
+                   {"2026-03-15", true, "2026-03-15", N},
+                   {"2026-13-45", true, "2026-13-45", N},
+                   {"15-03-2026", false, "", N},
+                   {"12345", false, "", N},
+                   {"1234567", false, "", N},
+                   {"123456789", false, "", N},
+                   {"31.02.2026", false, "", N},
+                   {"15a", false, "", N}},
+                  d);
+}
+
+TEST(WertPruefung, SechsstelligesJahrNimmtDasJahrhundertVonHeute) {
+    EXPECT_EQ(pruefDatum("150385", Datum{1, 1, 1999}).text, "15.03.1985");
+    EXPECT_EQ(pruefDatum("150385", Datum{1, 1, 2100}).text, "15.03.2185");
+}
+
+TEST(WertPruefung, NachTyp) {
+    const Datum heute{20, 5, 2026};
+    EXPECT_EQ(pruefNachTyp(kTypBetrag, "5", heute).text, "5,00");
+    EXPECT_EQ(pruefNachTyp(kTypDatum, "7", heute).text, "07.05.2026");
+    EXPECT_EQ(pruefNachTyp(kTypZahl, "1.250", heute).text, "1250");
+    EXPECT_EQ(pruefNachTyp(kTypGanzzahl, "1234", heute).text, "1.234");
+    EXPECT_EQ(pruefNachTyp(kTypZahlOhneKomma, "3,4", heute).text, "3,4");
+    for (int typ : {0, 1, 7, 99}) {
+        const PruefErgebnis r = pruefNachTyp(typ, " irgendwas ", heute);
+        EXPECT_TRUE(r.angenommen);
+        EXPECT_EQ(r.text, " irgendwas ");
+    }
+}
+
+}  // namespace
+}  // namespace dorvala::contract
