@@ -1,8 +1,11 @@
 #include "contract/form/form_ansicht.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -32,6 +35,40 @@ struct Sperre {
     bool alt;
     explicit Sperre(bool& f) : flag(f), alt(f) { flag = true; }
     ~Sperre() { flag = alt; }
+};
+
+// A text box that reports its focus and its keys to the view.
+class TextFeld : public QLineEdit {
+public:
+    TextFeld(QWidget* eltern, std::function<void()> fokus, std::function<bool(int)> taste)
+        : QLineEdit(eltern), fokus_(std::move(fokus)), taste_(std::move(taste)) {}
+
+protected:
+    void focusInEvent(QFocusEvent* ereignis) override {
+        QLineEdit::focusInEvent(ereignis);
+        fokus_();
+    }
+    void keyPressEvent(QKeyEvent* ereignis) override {
+        if (const int code = tastenCode(ereignis->key()); code && taste_(code)) {
+            ereignis->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(ereignis);
+    }
+
+private:
+    static int tastenCode(int qtTaste) {
+        switch (qtTaste) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Up: return 38;
+        case Qt::Key_Down: return 40;
+        default: return 0;
+        }
+    }
+
+    std::function<void()> fokus_;
+    std::function<bool(int)> taste_;
 };
 
 }  // namespace
@@ -86,11 +123,20 @@ void FormAnsicht::widgetBauen(ElementId id) {
                              : QString::fromStdString(elementSchluessel(e.art, e.index));
     switch (e.art) {
     case ControlKind::TextBox: {
-        auto* t = new QLineEdit(panel);
+        auto* t = new TextFeld(
+            panel,
+            [this, id] {
+                if (rueckrufe.fokusErhalten) rueckrufe.fokusErhalten(id);
+            },
+            [this, id](int code) { return rueckrufe.taste ? rueckrufe.taste(id, code) : false; });
         connect(t, &QLineEdit::textChanged, this, [this, id](const QString& text) {
             if (ausModell_) return;
-            Sperre s(ausModell_);
-            model_.setzeText(id, text.toStdString());
+            {
+                Sperre s(ausModell_);
+                model_.setzeText(id, text.toStdString());
+            }
+            // Outside the guard: the handler may write fields and let
+            // pending input run, which must reach the model as well.
             if (rueckrufe.textGeaendert) rueckrufe.textGeaendert(id);
         });
         t->installEventFilter(this);
@@ -223,7 +269,11 @@ void FormAnsicht::anwenden(ElementId id, std::uint32_t m) {
         w->setPalette(p);
     }
     if (m & kEigMaxLaenge)
-        if (auto* t = qobject_cast<QLineEdit*>(w)) t->setMaxLength(e.maxLaenge > 0 ? e.maxLaenge : 32767);
+        if (auto* t = qobject_cast<QLineEdit*>(w)) {
+            // A lock never cuts the text it is set on (the box counts UTF-16
+            // units, the model characters).
+            t->setMaxLength(e.maxLaenge > 0 ? std::max(e.maxLaenge, static_cast<int>(t->text().size())) : 32767);
+        }
     if (m & kEigAusrichtung) {
         const Qt::Alignment h = e.ausrichtung == kAusrichtungRechts ? Qt::AlignRight
                                 : e.ausrichtung == kAusrichtungMitte ? Qt::AlignHCenter

@@ -44,6 +44,10 @@ public:
         std::function<void(ElementId)> angehaktGeaendert;  // check box value
         std::function<void(ElementId)> klick;              // check box, block button
         std::function<void(ElementId)> doppelklick;        // text box, label (not a plain label)
+        std::function<void(ElementId)> fokusErhalten;      // text box (after the box took the focus)
+        // Enter (13), Up (38) or Down (40) went down in a text box; true
+        // consumes the key.
+        std::function<bool(ElementId, int)> taste;
     };
 
     // Builds the page panels as children of `eltern` and every control's

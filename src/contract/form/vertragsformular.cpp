@@ -12,7 +12,9 @@
 #include <stdexcept>
 
 #include "contract/form/aktivierungs_verfolger.h"
+#include "contract/editing/feld_steuerung.h"
 #include "contract/form/breiten_mass_qt.h"
+#include "contract/form/feld_fokus_qt.h"
 #include "contract/form/form_ansicht.h"
 #include "contract/form/tab_streifen.h"
 #include "contract/form/werkzeuge_qt.h"
@@ -63,6 +65,7 @@ Vertragsformular::~Vertragsformular() {
     delete fokusWaechter_;
     delete werkzeuge_;
     delete ansicht_;
+    feldSteuerung_.reset();
 }
 
 void Vertragsformular::aufbauen() {
@@ -108,11 +111,37 @@ void Vertragsformular::aufbauen() {
     lblMVVersion_->setGeometry(2, 1, platform::twipsZuPixel(4000), platform::twipsZuPixel(kStatusHoehe) - 2);
     statusLeiste_ = status;
 
-    fokusWaechter_ = new platform::FokusWaechter(
-        this, [this](QWidget* verlassen, QWidget* ziel) { return feldPruefung_ ? feldPruefung_(verlassen, ziel) : true; });
+    fokusWaechter_ = new platform::FokusWaechter(this, [this](QWidget* verlassen, QWidget* ziel) {
+        return feldPruefung_ ? feldPruefung_(verlassen, ziel) : feldVerlassen(verlassen);
+    });
+    feldSteuerungAufbauen();
     tasten_ = new FunktionsTastenFilter(this, logik_->steuerung());
     verfolger_ = new AktivierungsVerfolger(this, [this] { aktivieren(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sitzungEndet_ = true; });
+}
+
+void Vertragsformular::feldSteuerungAufbauen() {
+    const platform::Plattform& p = plattform_;
+    if (!p.meldungen || !p.uhr || !p.ereignisse) return;
+    feldFokus_ = std::make_unique<QtFeldFokus>(*this);
+    feldSteuerung_ = std::make_unique<FeldSteuerung>(EditierUmgebung{
+        *model_, logik_->zustand(), vertrag_, *typDaten(model_->typCode()), breitenMass(), *p.meldungen, *p.uhr,
+        *p.ereignisse, *feldFokus_, &logik_->leiste(), std::string(model_->titel())});
+    FeldSteuerung* s = feldSteuerung_.get();
+    ansicht_->rueckrufe.textGeaendert = [s](ElementId id) { s->geaendert(id); };
+    ansicht_->rueckrufe.fokusErhalten = [s](ElementId id) { s->fokusErhalten(id); };
+    ansicht_->rueckrufe.taste = [s](ElementId id, int code) { return s->taste(id, code); };
+    logik_->steuerung().setzeMieteBerechnen([s] { s->mieteBerechnen(); });
+}
+
+bool Vertragsformular::feldVerlassen(QWidget* verlassen) {
+    if (!feldSteuerung_) return true;
+    // The widget of a field, or a part of it (the edit line of a combo box).
+    for (QWidget* w = verlassen; w && w != this; w = w->parentWidget()) {
+        const ElementId id = ansicht_->elementVon(w);
+        if (id < model_->anzahl()) return feldSteuerung_->verlassenPruefen(id);
+    }
+    return true;
 }
 
 LadeErgebnis Vertragsformular::laden() {
@@ -132,7 +161,11 @@ QWidget* Vertragsformular::feldWidget(FeldRef feld) const {
 }
 
 void Vertragsformular::feldEigenschaftenOeffnen(ElementId id, bool doppelklick) {
-    if (!vertrag_.layoutModus || id >= model_->anzahl()) return;
+    if (id >= model_->anzahl()) return;
+    if (!vertrag_.layoutModus) {
+        if (!doppelklick && feldSteuerung_) feldSteuerung_->klick(id);
+        return;
+    }
     const ControlKind art = model_->element(id).art;
     if (doppelklick && art == ControlKind::TextBox) feldProp_.Art = "txt";
     else if (doppelklick && art == ControlKind::Label) feldProp_.Art = "lbl";

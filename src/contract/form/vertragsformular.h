@@ -33,7 +33,9 @@ class FrmStartInfo;
 namespace dorvala::contract {
 
 class AktivierungsVerfolger;
+class FeldSteuerung;
 class FormAnsicht;
+class QtFeldFokus;
 class FunktionsTastenFilter;
 class QtBreitenMass;
 class TabStreifen;
@@ -64,12 +66,14 @@ public:
     const BreitenMass& breitenMass() const;
     // The widget of a field; nullptr when the form has none.
     QWidget* feldWidget(FeldRef feld) const;
+    // The event logic of the fields; null when the platform lacks a service
+    // it needs (messages, clock, pending events).
+    FeldSteuerung* feldSteuerung() const { return feldSteuerung_.get(); }
     // Activations so far (for tests and measurements).
     int aktivierungen() const { return aktivierungen_; }
 
-    // The check of a field that is about to lose the focus (the field
-    // validation): false keeps the focus there. Without one, every field
-    // passes.
+    // The check of a field that is about to lose the focus: false keeps the
+    // focus there. Without one, the field controller validates the field.
     void setzeFeldPruefung(platform::FokusWaechter::Pruefung pruefung) { feldPruefung_ = std::move(pruefung); }
     platform::FokusWaechter* fokusWaechter() const { return fokusWaechter_; }
 
@@ -99,6 +103,9 @@ private:
     void aufbauen();
     void anordnen();
     void aktivieren();
+    void feldSteuerungAufbauen();
+    // The field controller's check of the widget that loses the focus.
+    bool feldVerlassen(QWidget* verlassen);
     // Layout mode: a double click on a text box or label, a click on a check
     // box opens the property dialog for it; otherwise nothing happens.
     void feldEigenschaftenOeffnen(ElementId id, bool doppelklick);
@@ -110,6 +117,8 @@ private:
     std::unique_ptr<VertragsformularLogik> logik_;
     std::unique_ptr<startup::FrmStartInfo> startBildschirm_;
     mutable std::unique_ptr<QtBreitenMass> breitenMass_;
+    std::unique_ptr<QtFeldFokus> feldFokus_;
+    std::unique_ptr<FeldSteuerung> feldSteuerung_;
 
     QWidget* flaeche_ = nullptr;
     TabStreifen* tabFeld_ = nullptr;

@@ -238,6 +238,8 @@ TEST(Fenster, FunctionKeysWithRealKeyPresses) {
     QTest::keyClick(feld, Qt::Key_F1);
     ASSERT_EQ(u.tp.desktop.dateien().size(), 1u);
     EXPECT_EQ(u.tp.desktop.dateien()[0], u.ordner.pfad() / "WR" / "pdfhlpKLV.pdf");
+    // (Entering the field selected its text; the caret goes to its end.)
+    qobject_cast<QLineEdit*>(feld)->end(false);
     QTest::keyClick(feld, Qt::Key_X);
     EXPECT_EQ(imFeld.tasten, std::vector<int>{Qt::Key_X});
     EXPECT_EQ(qobject_cast<QLineEdit*>(feld)->text(), QStringLiteral("Hanna Beispielx"));

@@ -1,0 +1,192 @@
+// Typing into the text fields of the real contract windows.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTabBar>
+
+#include "contract/editing/feld_steuerung.h"
+#include "contract/form/fenster_fixture.h"
+#include "contract/form/tab_streifen.h"
+#include "core/text.h"
+#include "platform/qt/fokus_waechter.h"
+
+namespace dorvala::contract {
+namespace {
+
+using platform::Antwort;
+using testfenster::FensterUmgebung;
+using testfenster::warten;
+using K = ControlKind;
+
+QLineEdit* zeile(FensterUmgebung& u, int index) { return qobject_cast<QLineEdit*>(u.feld(K::TextBox, index)); }
+
+// Shows the page of a text field by clicking its tab, then focuses it.
+void hinein(FensterUmgebung& u, int index) {
+    Vertragsformular& f = *u.form;
+    QWidget* w = u.feld(K::TextBox, index);
+    for (int i = 0; i < f.panelAnzahl(); ++i) {
+        if (!f.panel(i)->isAncestorOf(w)) continue;
+        if (!f.panel(i)->isVisible()) {
+            QTabBar* leiste = f.tabFeld()->leiste();
+            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(i).center());
+        }
+    }
+    ASSERT_TRUE(f.fokusSetzen({K::TextBox, index}));
+    ASSERT_TRUE(warten([w] { return w->hasFocus(); }));
+}
+
+// Types key by key into whatever field has the focus (as the keyboard does).
+void tippen(const QString& text) {
+    for (QChar c : text) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, c.toLatin1());
+    }
+}
+
+void eintippen(FensterUmgebung& u, int index, const QString& text) {
+    hinein(u, index);
+    tippen(text);
+}
+
+TEST(TextFelderFenster, MietbestandteileErgebenDieGesamtmiete) {
+    FensterUmgebung u("WR");
+    u.oeffnen();
+    eintippen(u, 300, "500");
+    QTest::keyClick(u.feld(K::TextBox, 300), Qt::Key_Return);
+    ASSERT_TRUE(warten([&] { return !u.feld(K::TextBox, 300)->hasFocus(); }));
+    EXPECT_EQ(zeile(u, 300)->text(), "500,00");
+    EXPECT_EQ(zeile(u, 306)->text(), "500,00");
+
+    eintippen(u, 424, "60");
+    eintippen(u, 426, "150");
+    hinein(u, 300);
+    EXPECT_EQ(zeile(u, 305)->text(), "150,00");
+    EXPECT_EQ(zeile(u, 316)->text(), "60,00");
+    EXPECT_EQ(zeile(u, 306)->text(), "710,00");
+    EXPECT_TRUE(u.vertrag.datenGeaendert);
+    EXPECT_EQ(u.tp.meldungen.unerwartet(), 0);
+}
+
+TEST(TextFelderFenster, EnterUndPfeileGehenDurchDieFelder) {
+    FensterUmgebung u("WR");
+    u.oeffnen();
+    hinein(u, 300);
+    QWidget* feld = u.feld(K::TextBox, 300);
+    QWidget* naechstes = platform::FokusWaechter::tabZiel(feld, true);
+    ASSERT_NE(naechstes, nullptr);
+    zeile(u, 300)->setText("7");
+    QTest::keyClick(feld, Qt::Key_Return);
+    ASSERT_TRUE(warten([&] { return naechstes->hasFocus(); }));
+    EXPECT_EQ(zeile(u, 300)->text(), "7,00");  // Enter inserted nothing
+    QTest::keyClick(naechstes, Qt::Key_Up);
+    ASSERT_TRUE(warten([&] { return feld->hasFocus(); }));
+    // entering selects the whole text
+    EXPECT_EQ(zeile(u, 300)->selectedText(), "7,00");
+    QTest::keyClick(feld, Qt::Key_Down);
+    EXPECT_TRUE(warten([&] { return naechstes->hasFocus(); }));
+    EXPECT_EQ(u.tp.meldungen.piepser(), 0);
+}
+
+TEST(TextFelderFenster, AbgelehnterBetragBehaeltFokusUndSeite) {
+    FensterUmgebung u("WR");
+    Vertragsformular& f = u.oeffnen();
+    eintippen(u, 300, "12,345");
+    const int seite = f.tabFeld()->leiste()->currentIndex();
+    QTabBar* leiste = f.tabFeld()->leiste();
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(0).center());
+    EXPECT_EQ(leiste->currentIndex(), seite);
+    EXPECT_TRUE(u.feld(K::TextBox, 300)->hasFocus());
+    EXPECT_EQ(u.tp.meldungen.piepser(), 1);
+    EXPECT_EQ(zeile(u, 300)->text(), "12,345");
+
+    // Too large: the box, the field emptied, the focus kept.
+    zeile(u, 300)->setText("1000000");
+    u.tp.meldungen.antworten(Antwort::OK);
+    QTest::keyClick(u.feld(K::TextBox, 300), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(warten([&] { return !u.tp.meldungen.gezeigt().empty(); }));
+    EXPECT_EQ(u.tp.meldungen.letzte().text, "Betrag zu groß");
+    EXPECT_EQ(u.tp.meldungen.letzte().titel, "Mietvertrag über Wohnraum");
+    EXPECT_EQ(zeile(u, 300)->text(), "");
+    EXPECT_TRUE(u.feld(K::TextBox, 300)->hasFocus());
+}
+
+TEST(TextFelderFenster, WortWandertInDieNaechsteZeile) {
+    FensterUmgebung u("WR");
+    Vertragsformular& f = u.oeffnen();
+    hinein(u, 701);
+    const int len = tagZahl("LEN:", f.model().element(*f.model().finden(K::TextBox, 701)).tag);
+    const double grenze = len * u.vertrag.lenFaktor;
+    ASSERT_GT(grenze, 0);
+    // Words up to just below the limit, then typing goes on.
+    std::string text;
+    while (f.breitenMass().breite(text + "Wort ") <= grenze) text += "Wort ";
+    zeile(u, 701)->setText(QString::fromStdString(text));
+    zeile(u, 701)->end(false);
+    EXPECT_TRUE(u.feld(K::TextBox, 701)->hasFocus());
+    tippen("Mietsache");
+    QLineEdit* zweite = zeile(u, 702);
+    ASSERT_TRUE(warten([&] { return zweite->hasFocus(); }));
+    EXPECT_LE(f.breitenMass().breite(zeile(u, 701)->text().toStdString()), grenze);
+    EXPECT_TRUE(zeile(u, 701)->text().endsWith("Wort"));
+    // The unfinished word is there whole, the caret behind it, and the rest
+    // of it typed on in the next line.
+    EXPECT_EQ((zeile(u, 701)->text() + " " + zweite->text()).toStdString(), trimmen(text) + " Mietsache");
+    EXPECT_EQ(zweite->cursorPosition(), zweite->text().size());
+    EXPECT_FALSE(zweite->hasSelectedText());
+}
+
+TEST(TextFelderFenster, EinzelzeileSperrtOhneZuKuerzen) {
+    FensterUmgebung u("WR");
+    Vertragsformular& f = u.oeffnen();
+    hinein(u, 2);
+    QString breit;
+    for (int i = 0; i < 80; ++i) breit += QString::fromUtf8("\xF0\x9F\x98\x80");  // outside the BMP
+    zeile(u, 2)->setText(breit);
+    EXPECT_EQ(f.model().element(*f.model().finden(K::TextBox, 2)).maxLaenge, 80);
+    EXPECT_EQ(zeile(u, 2)->text(), breit);
+    tippen("x");
+    EXPECT_EQ(zeile(u, 2)->text(), breit);  // locked
+    hinein(u, 3);
+    hinein(u, 2);  // entering lifts the lock
+    zeile(u, 2)->end(false);
+    tippen("x");
+    EXPECT_EQ(zeile(u, 2)->text(), breit + "x");
+}
+
+TEST(TextFelderFenster, NachDemTippenFragtDasSchliessen) {
+    FensterUmgebung u("WR");
+    Vertragsformular& f = u.oeffnen();
+    EXPECT_FALSE(u.vertrag.datenGeaendert);
+    eintippen(u, 2, "Erika");
+    EXPECT_TRUE(u.vertrag.datenGeaendert);
+    u.tp.meldungen.antworten(Antwort::Nein);
+    EXPECT_FALSE(f.close());
+    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(u.tp.meldungen.letzte().titel, "Programm beenden");
+    u.tp.meldungen.antworten(Antwort::Ja);
+    EXPECT_TRUE(f.close());
+}
+
+TEST(TextFelderFenster, GewerbeKostenzeileSperrtDieManuellenSummen) {
+    FensterUmgebung u("GEW");
+    Vertragsformular& f = u.oeffnen();
+    eintippen(u, 300, "1000");
+    // (the cost line's check box enables its amount)
+    f.model().setzeAktiv(*f.model().finden(K::TextBox, 405), true);
+    f.model().setzeAktiv(*f.model().finden(K::TextBox, 406), true);
+    eintippen(u, 405, "10");
+    hinein(u, 406);
+    EXPECT_EQ(zeile(u, 303)->text(), "1.010,00");
+    EXPECT_EQ(zeile(u, 451)->text(), "10,00");
+    EXPECT_FALSE(u.feld(K::TextBox, 426)->isEnabled());
+    EXPECT_FALSE(u.feld(K::TextBox, 427)->isEnabled());
+    EXPECT_FALSE(f.model().element(*f.model().finden(K::CheckBox, 426)).angehakt);
+    EXPECT_EQ(u.tp.meldungen.unerwartet(), 0);
+}
+
+}  // namespace
+}  // namespace dorvala::contract
