@@ -258,11 +258,16 @@ TEST(TextValidierung, VorSpeichernUndDruckenDasLetzteFeld) {
 
 TEST(TextAenderung, MarkiertGeaendertAusserBeimLaden) {
     SteuerungFixture s("WR");
-    s.vertrag.ladenLaeuft = true;
-    s.tippen(2, std::string(100, 'x'));
+    {
+        const auto laden = s.vertrag.ladenLaeuft.halten();
+        s.tippen(2, std::string(100, 'x'));
+        s.tippen(201, std::string(50, 'a') + " Endzeitx");
+    }
     EXPECT_FALSE(s.vertrag.datenGeaendert);
     EXPECT_EQ(s.feld(2).maxLaenge, 0);
-    s.vertrag.ladenLaeuft = false;
+    EXPECT_TRUE(s.fokus.fokus.empty());
+    EXPECT_EQ(s.text(202), "");
+    EXPECT_FALSE(s.vertrag.ladenLaeuft);
     s.tippen(2, "y");
     EXPECT_TRUE(s.vertrag.datenGeaendert);
 }
