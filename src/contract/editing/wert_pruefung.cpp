@@ -69,7 +69,7 @@ PruefErgebnis pruefZahl(std::string_view text) {
 
 PruefErgebnis pruefBetrag(std::string_view text) {
     const std::string kopie = ohne(text, '.');
-    const std::size_t laenge = zeichenAnzahl(kopie);
+    const std::size_t laenge = kopie.size();  // bytes, like the comma position; non-ASCII fails later anyway
     const std::size_t p = erstesKomma(kopie);
     if (p > 0 && laenge - p > 2) return abgelehnt(text, Ansage::Piepen);
     for (char c : kopie)
@@ -85,7 +85,7 @@ PruefErgebnis pruefBetrag(std::string_view text) {
 
 PruefErgebnis pruefGanzzahl(std::string_view text, int maxVorKomma, int maxDezimalen) {
     const std::string kopie = ohne(text, '.');
-    const std::size_t laenge = zeichenAnzahl(kopie);
+    const std::size_t laenge = kopie.size();  // bytes, like the comma position; non-ASCII fails later anyway
     const std::size_t p = erstesKomma(kopie);
     if (maxVorKomma >= 0) {
         const std::size_t k = p > 0 ? p : laenge + 1;

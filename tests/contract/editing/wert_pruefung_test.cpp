@@ -61,6 +61,8 @@ TEST(WertPruefung, BetragFormatiertOderPiept) {
                    {"12,345", false, "", B},
                    {"12,3,4", false, "", B},
                    {"50 €", false, "", B},
+                   {"€€,5", false, "", B},
+                   {"5,€", false, "", B},
                    {"abc", false, "", B},
                    // allowed characters only, but no number
                    {"-", false, "", B},
@@ -79,7 +81,8 @@ TEST(WertPruefung, GanzzahlOhneDezimalen) {
                    {"", true, "", N},
                    {"12,0", false, "", N},
                    {"abc", false, "", N},
-                   {"-", false, "", N}},
+                   {"-", false, "", N},
+                   {"ä,", false, "", N}},
                   g);
 }
 
