@@ -74,6 +74,9 @@ struct VertragsZustand {
     // The program itself fills contract fields (change handling muted); held
     // by Schalter::Bereich scopes.
     Schalter ladenLaeuft;
+    // The contract has been printed for real (the preview opens for a
+    // reprint); a new contract and every load of contract data clear it.
+    Schalter echtDruck;
     // Printed width per LEN unit, in twips (set at every activation).
     double lenFaktor = 0.0;
     // The main window activated last; null when none.

@@ -14,6 +14,9 @@ constexpr FeldRef kErsteEfh[] = {{K::TextBox, 0},   {K::TextBox, 100}, {K::Combo
                                  {K::TextBox, 460}, {K::CheckBox, 501}, {K::CheckBox, 605}, {K::TextBox, 701}};
 constexpr FeldRef kErsteGew[] = {{K::TextBox, 0},    {K::TextBox, 100}, {K::ComboBox, 200}, {K::TextBox, 300},
                                  {K::CheckBox, 401}, {K::TextBox, 501}, {K::TextBox, 601},  {K::TextBox, 701}};
+constexpr int kGrunddaten[] = {0, 1, 2, 3};
+constexpr int kGrunddatenGew[] = {0, 1, 4, 5, 7};
+
 constexpr FeldRef kErsteGar[] = {{K::TextBox, 0}, {K::TextBox, 100}, {K::TextBox, 200}, {K::TextBox, 300}};
 
 constexpr WorteFeld kWorteMiete[] = {{300, 301}};
@@ -27,6 +30,8 @@ constexpr int kSummenGew[] = {300, 302, 309};
 
 TypDaten wr() {
     TypDaten t;
+    t.grunddaten = kGrunddaten;
+    t.neuMitHilfeHinweis = false;
     t.code = "WR";
     t.form = &formWR;
     t.startIndex = 0;
@@ -43,6 +48,7 @@ TypDaten wr() {
 
 TypDaten efh() {
     TypDaten t;
+    t.grunddaten = kGrunddaten;
     t.code = "EFH";
     t.form = &formEFH;
     t.startIndex = 1;
@@ -60,6 +66,7 @@ TypDaten efh() {
 
 TypDaten ew() {
     TypDaten t;
+    t.grunddaten = kGrunddaten;
     t.code = "EW";
     t.form = &formEW;
     t.startIndex = 2;
@@ -77,6 +84,8 @@ TypDaten ew() {
 
 TypDaten gew() {
     TypDaten t;
+    t.grunddaten = kGrunddatenGew;
+    t.mieterFeld = 4;
     t.code = "GEW";
     t.form = &formGEW;
     t.startIndex = 3;
@@ -95,6 +104,7 @@ TypDaten gew() {
 
 TypDaten gar() {
     TypDaten t;
+    t.grunddaten = kGrunddaten;
     t.code = "GAR";
     t.form = &formGAR;
     t.startIndex = 4;

@@ -131,6 +131,13 @@ struct TypDaten {
     BibliothekZusatz bibliothek = BibliothekZusatz::Keiner;
     // Follow-ups of the text-field validation.
     FeldFolgen folgen;
+    // Contract data: the basic-data text fields (all empty: the interim save
+    // warns), the text field of the tenant's name (source of the proposed
+    // file names) and whether the new-contract question points to the
+    // online help.
+    std::span<const int> grunddaten;
+    int mieterFeld = 2;
+    bool neuMitHilfeHinweis = true;
 
     // The heating-cost item range, as the load asks for it.
     std::optional<std::pair<int, int>> heizkostenBereich() const {

@@ -1,0 +1,80 @@
+// The contract data reader: any file must give contract data or a reason
+// why not, never a fault or a hang. What was read is written back and must
+// read the same again; the read walk fills a real form from it; the check
+// values and the layout editor's field list cope with every input.
+
+#include <string>
+#include <vector>
+
+#include "contract/data/daten_befehle.h"
+#include "contract/data/vertragsdaten.h"
+#include "contract/types/form_def.h"
+#include "core/ini.h"
+#include "fuzz_eingabe.h"
+#include "platform/ports/testing/test_plattform.h"
+
+using namespace dorvala;
+using namespace dorvala::contract;
+
+namespace {
+
+bool umSchluessel(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// A lone CR is stored as a line break (CR LF); such values do not come back
+// byte for byte.
+bool loseCr(const std::string& w) {
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (w[i] == '\r' && (i + 1 == w.size() || w[i + 1] != '\n')) return true;
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
+    const auto datei = fuzz::arbeitsOrdner() / "Archiv.txt";
+    fuzz::dateiSetzen(datei, bytes);
+
+    const LeseErgebnis gelesen = vertragsdatenLesen(datei);
+    (void)feldListeLesen(datei);
+    (void)checkWertAngehakt(bytes);
+    if (!gelesen.daten) {
+        fuzz::pruefen(!leseFehlerText(gelesen.fehler, datei).empty(), "Lesefehler ohne Text");
+        return 0;
+    }
+
+    // Every key line of the section is found under its name, and every value
+    // survives a write and a read.
+    std::vector<DatenFeld> felder;
+    for (const IniEintrag& e : iniAbschnittRoh(kAbschnittFelder, datei)) {
+        std::string name(e.schluessel);
+        while (!name.empty() && umSchluessel(name.front())) name.erase(0, 1);
+        while (!name.empty() && umSchluessel(name.back())) name.pop_back();
+        if (!alsSchluesselMoeglich(name)) continue;
+        const auto w = gelesen.daten->wert(name);
+        fuzz::pruefen(w.has_value(), "Schluessel nicht gefunden");
+        if (!loseCr(*w)) felder.push_back({name, 1, *w});
+    }
+    const auto kopie = fuzz::arbeitsOrdner() / "Kopie.txt";
+    std::error_code ec;
+    std::filesystem::remove(kopie, ec);
+    fuzz::pruefen(vertragsdatenSchreiben(kopie, felder), "Schreiben fehlgeschlagen");
+    if (!felder.empty()) {
+        const LeseErgebnis zurueck = vertragsdatenLesen(kopie);
+        fuzz::pruefen(zurueck.daten.has_value(), "Kopie nicht lesbar");
+        for (const DatenFeld& f : felder)
+            fuzz::pruefen(zurueck.daten->wert(f.name) == gelesen.daten->wert(f.name), "Wert veraendert");
+    }
+
+    // The read walk on the commercial form (the one with the most rules).
+    static FormModel model(formGEW());
+    static platform::testing::TestPlattform tp;
+    static startup::StartZustand start;
+    static VertragsZustand vertrag;
+    static FormZustand form;
+    static VertragsdatenBefehle befehle(model, vertrag, form, start, tp.plattform);
+    tp.meldungen.zuruecksetzen();
+    befehle.felderLesen(*gelesen.daten);
+    fuzz::pruefen(!vertrag.ladenLaeuft && !form.klicksIgnorieren, "Schalter nicht zurueckgesetzt");
+    return 0;
+}

@@ -1,0 +1,199 @@
+#include "contract/data/vertragsdaten.h"
+
+#include <cmath>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "contract/field_model/feld_tags.h"
+#include "core/encoding.h"
+#include "core/fehler.h"
+#include "core/file_io.h"
+#include "core/ini.h"
+#include "core/pfade.h"
+#include "core/text.h"
+
+namespace dorvala::contract {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool istDatenFeld(ControlKind art) {
+    return art == ControlKind::TextBox || art == ControlKind::ComboBox || art == ControlKind::CheckBox;
+}
+
+// Blanks and TABs (and the other spaces of the profile format) around a key
+// do not belong to it.
+bool umKey(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view schluesselTrimmen(std::string_view s) {
+    while (!s.empty() && umKey(s.front())) s.remove_prefix(1);
+    while (!s.empty() && umKey(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string schluesselFalten(std::string_view name) { return kleinbuchstaben(schluesselTrimmen(name)); }
+
+// Creates a missing file empty with owner-only permissions, so that the
+// atomic writer (which keeps the permissions of an existing file) leaves the
+// contract readable by its owner only. True when this call created it.
+bool privatAnlegen(const fs::path& datei) {
+    const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
+
+bool alsSchluesselMoeglich(std::string_view name) {
+    if (name.empty() || name.front() == ';') return false;
+    if (name.find_first_of(std::string_view("=[]\r\n\0", 6)) != std::string_view::npos) return false;
+    return istGueltigesUtf8(name);
+}
+
+std::vector<DatenFeld> felderSammeln(const FormModel& model) {
+    std::vector<DatenFeld> felder;
+    felder.reserve(model.anzahl());
+    for (ElementId id = 0; id < model.anzahl(); ++id) {
+        const FormElement& e = model.element(id);
+        if (!istDatenFeld(e.art)) continue;
+        std::string name = feldName(e.tag);
+        if (name.empty() || !alsSchluesselMoeglich(name)) continue;
+        if (e.art == ControlKind::CheckBox)
+            felder.push_back({std::move(name), kTypCheckBox, e.angehakt ? "1" : "0"});
+        else
+            felder.push_back({std::move(name), wertTyp(e.tag), zuText(e.text)});
+    }
+    return felder;
+}
+
+bool vertragsdatenSchreiben(const fs::path& datei, const std::vector<DatenFeld>& felder, std::string* fehler) {
+    std::vector<IniAbschnitt> abschnitte(2);
+    abschnitte[0].name = std::string(kAbschnittFelder);
+    abschnitte[1].name = std::string(kAbschnittTypen);
+    abschnitte[0].eintraege.reserve(felder.size());
+    abschnitte[1].eintraege.reserve(felder.size());
+    for (const DatenFeld& f : felder) {
+        if (!alsSchluesselMoeglich(f.name)) continue;
+        abschnitte[0].eintraege.push_back({f.name, f.wert});
+        abschnitte[1].eintraege.push_back({f.name, std::to_string(f.typ)});
+    }
+
+    const fs::path ziel = schreibZiel(datei);
+    std::error_code ec;
+    const bool neuAngelegt = !fs::exists(ziel, ec) && !ec && privatAnlegen(ziel);
+    if (iniDateiSchreiben(datei, abschnitte)) return true;
+    if (neuAngelegt) fs::remove(ziel, ec);
+    if (fehler) {
+        std::string grund;
+        struct stat st {};
+        if (::stat(ziel.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            grund = " Die Datei ist schreibgeschützt.";
+        else if (const fs::path ordner = ziel.parent_path(); !ordner.empty() && !verzeichnisVorhanden(ordner))
+            grund = " Der Ordner " + pfadText(ordner) + " ist nicht vorhanden.";
+        *fehler = "Die Datei " + pfadText(datei) + " konnte nicht geschrieben werden." + grund;
+    }
+    return false;
+}
+
+std::string leseFehlerText(LeseFehler fehler, const fs::path& datei) {
+    const std::string p = pfadText(datei);
+    switch (fehler) {
+    case LeseFehler::Fehlt:
+        return "Die Datei " + p + " ist nicht vorhanden.";
+    case LeseFehler::KeineDatei:
+        return p + " ist keine Datei.";
+    case LeseFehler::ZuGross:
+        return "Die Datei " + p + " ist zu groß für Mietvertragsdaten.";
+    case LeseFehler::NichtLesbar:
+        return "Die Datei " + p + " kann nicht gelesen werden.";
+    case LeseFehler::KeineDaten:
+        return "Die Datei " + p + " enthält keine Mietvertragsdaten.";
+    }
+    return {};
+}
+
+std::optional<std::string> Vertragsdaten::wert(std::string_view name) const {
+    const auto it = werte_.find(schluesselFalten(name));
+    if (it == werte_.end()) return std::nullopt;
+    return it->second;
+}
+
+void Vertragsdaten::eintragen(std::string_view name, std::string wert) {
+    werte_.try_emplace(schluesselFalten(name), std::move(wert));  // the first line counts
+}
+
+LeseErgebnis vertragsdatenLesen(const fs::path& datei) {
+    LeseErgebnis ergebnis;
+    struct stat st {};
+    if (::stat(datei.c_str(), &st) != 0) {
+        ergebnis.fehler = errno == EACCES ? LeseFehler::NichtLesbar : LeseFehler::Fehlt;
+        return ergebnis;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ergebnis.fehler = LeseFehler::KeineDatei;
+        return ergebnis;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > kHoechstGroesse) {
+        ergebnis.fehler = LeseFehler::ZuGross;
+        return ergebnis;
+    }
+    const std::vector<IniEintrag> eintraege = iniAbschnittRoh(kAbschnittFelder, datei);
+    if (eintraege.empty()) {
+        ergebnis.fehler = dateiLesen(datei) ? LeseFehler::KeineDaten : LeseFehler::NichtLesbar;
+        return ergebnis;
+    }
+    Vertragsdaten daten;
+    for (const IniEintrag& e : eintraege) {
+        const std::string_view name = schluesselTrimmen(e.schluessel);
+        if (name.empty()) continue;
+        daten.eintragen(name, umbruchDekodieren(e.wert));
+    }
+    ergebnis.daten = std::move(daten);
+    return ergebnis;
+}
+
+bool checkWertAngehakt(std::string_view wert) {
+    try {
+        if (const auto zahl = zahlLesen(wert)) return std::nearbyint(*zahl) != 0.0;
+    } catch (const LaufzeitFehler&) {
+        return true;  // a number beyond every range is far from 0
+    }
+    const std::string g = grossbuchstaben(trimmen(wert));
+    return g == "TRUE" || g == "WAHR";
+}
+
+std::vector<FeldListenEintrag> feldListeLesen(const fs::path& datei) {
+    std::vector<FeldListenEintrag> liste;
+    const auto zeilen = iniDateiZeilen(datei);
+    if (!zeilen) return liste;
+    std::size_t i = 0;
+    while (i < zeilen->size() && (*zeilen)[i] != "[MVFELDER]") ++i;
+    if (i == zeilen->size()) return liste;
+
+    std::unordered_map<std::string, int> typen;
+    for (const IniEintrag& e : iniAbschnittRoh(kAbschnittTypen, datei)) {
+        int typ = 0;
+        try {
+            typ = zuInteger(iniWertAufbereiten(e.wert));
+        } catch (const LaufzeitFehler&) {
+        }
+        typen.try_emplace(schluesselFalten(e.schluessel), typ);
+    }
+    for (++i; i < zeilen->size(); ++i) {
+        const std::string& z = (*zeilen)[i];
+        if (z.empty() || z.front() == '[') break;
+        const std::size_t gleich = z.find('=');
+        if (gleich == std::string::npos) continue;
+        std::string name = z.substr(0, gleich);
+        const auto it = typen.find(schluesselFalten(name));
+        liste.push_back({std::move(name), it == typen.end() ? 0 : it->second});
+    }
+    return liste;
+}
+
+}  // namespace dorvala::contract

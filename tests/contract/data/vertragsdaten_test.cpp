@@ -1,0 +1,406 @@
+// The contract data file: what the write walk takes, the file it writes,
+// the raw reader and the field list of the layout editor.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "contract/data/vertragsdaten.h"
+#include "core/ini.h"
+#include "core/pfade.h"
+#include "core/text.h"
+#include "daten_fixture.h"
+
+namespace dorvala::contract {
+namespace {
+
+using namespace testdaten;
+
+std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    while (a < text.size()) {
+        const std::size_t e = text.find("\r\n", a);
+        if (e == std::string::npos) {
+            z.push_back(text.substr(a));
+            break;
+        }
+        z.push_back(text.substr(a, e - a));
+        a = e + 2;
+    }
+    return z;
+}
+
+std::string schluessel(const std::string& zeile) { return zeile.substr(0, zeile.find('=')); }
+
+// --- The write walk on the five real forms ----------------------------------
+
+struct AnzahlFall {
+    std::string_view typ;
+    std::size_t felder;
+};
+
+void PrintTo(const AnzahlFall& f, std::ostream* os) { *os << f.typ; }
+
+class WriteWalkCount : public ::testing::TestWithParam<AnzahlFall> {};
+
+TEST_P(WriteWalkCount, NewFileHoldsEveryNamedFieldTwiceInTheSameOrder) {
+    DatenUmgebung u(std::string(GetParam().typ));
+    const auto felder = felderSammeln(*u.model);
+    ASSERT_EQ(felder.size(), GetParam().felder);
+    ASSERT_TRUE(vertragsdatenSchreiben(u.vertrag.archivDatei, felder));
+
+    const std::string roh = *dateiInhalt(u.vertrag.archivDatei);
+    EXPECT_EQ(zeilen(roh).size(), std::count(roh.begin(), roh.end(), '\n'));  // CR LF everywhere
+    const auto z = *iniDateiZeilen(u.vertrag.archivDatei);
+    const std::size_t n = GetParam().felder;
+    ASSERT_EQ(z.size(), 2 * n + 2);
+    EXPECT_EQ(z[0], "[MVFELDER]");
+    EXPECT_EQ(z[n + 1], "[MVTYP]");
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(schluessel(z[1 + i]), felder[i].name);
+        EXPECT_EQ(schluessel(z[n + 2 + i]), felder[i].name);
+        EXPECT_EQ(z[n + 2 + i], felder[i].name + "=" + std::to_string(felder[i].typ));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTypes, WriteWalkCount,
+                         ::testing::Values(AnzahlFall{"WR", 198}, AnzahlFall{"EFH", 182}, AnzahlFall{"EW", 200},
+                                           AnzahlFall{"GEW", 194}, AnzahlFall{"GAR", 63}),
+                         [](const auto& info) { return std::string(info.param.typ); });
+
+TEST(WriteWalk, ValuesAndTypeCodesFollowTheControlKind) {
+    DatenUmgebung u("WR");
+    u.setzeText(2, "  Erika Mustermann  ");
+    u.setzeHaken(101, true);
+    const auto felder = felderSammeln(*u.model);
+    std::map<std::string, DatenFeld> nachName;
+    for (const auto& f : felder) nachName.emplace(f.name, f);
+
+    EXPECT_EQ(nachName.at("0.0 Mieter 1 Name").wert, "Erika Mustermann");
+    EXPECT_EQ(nachName.at("0.0 Mieter 1 Name").typ, 1);
+    // The name of the fixed-term duration carries a trailing blank in its tag.
+    ASSERT_TRUE(nachName.count("2.3 Zeitmietvertrag Dauer"));
+    EXPECT_EQ(nachName.at("2.3 Zeitmietvertrag Dauer").typ, 4);
+    // Check boxes: "1"/"0" and the code 7.
+    const std::string angehakt = feldName(u.el(K::CheckBox, 101).tag);
+    EXPECT_EQ(nachName.at(angehakt).wert, "1");
+    EXPECT_EQ(nachName.at(angehakt).typ, 7);
+    const std::string frei = feldName(u.el(K::CheckBox, 102).tag);
+    EXPECT_EQ(nachName.at(frei).wert, "0");
+    // The hidden fields 90 to 93 are written like every other field.
+    EXPECT_EQ(nachName.at("0.0 Text MV-Stand").wert, "Stand 02/16");
+    EXPECT_TRUE(nachName.count("0.0 Dateiname Archiv"));
+    EXPECT_TRUE(nachName.count("0.0 Text Vermieter/Mieter"));
+    // No field without a name (copy templates, labels).
+    for (const auto& f : felder) EXPECT_FALSE(f.name.empty());
+}
+
+TEST(WriteWalk, EmptyFieldIsWrittenAsKeyWithEqualsSign) {
+    DatenUmgebung u("WR");
+    ASSERT_TRUE(vertragsdatenSchreiben(u.vertrag.archivDatei, felderSammeln(*u.model)));
+    const std::string inhalt = *dateiInhalt(u.vertrag.archivDatei);
+    EXPECT_NE(inhalt.find("\r\n0.0 Mieter 1 Name=\r\n"), std::string::npos);
+    EXPECT_NE(inhalt.find("\r\n2.3 Zeitmietvertrag Dauer="), std::string::npos);
+    EXPECT_EQ(inhalt.find("Zeitmietvertrag Dauer ="), std::string::npos);
+}
+
+TEST(WriteWalk, FieldsAddedAtRunTimeAndHiddenFieldsAreWritten) {
+    DatenUmgebung u("WR");
+    const ElementId neu = u.model->erzeugen(K::TextBox, 990);
+    u.model->setzeTag(neu, "[NAME:9.9 Zusatz][TYP:x]");
+    u.model->setzeText(neu, "extra");
+    u.model->setzeSichtbar(u.id(K::TextBox, 2), false);
+    u.setzeText(2, "versteckt");
+    const auto felder = felderSammeln(*u.model);
+    ASSERT_FALSE(felder.empty());
+    EXPECT_EQ(felder.back(), (DatenFeld{"9.9 Zusatz", 0, "extra"}));
+    bool gefunden = false;
+    for (const auto& f : felder) gefunden |= f.name == "0.0 Mieter 1 Name" && f.wert == "versteckt";
+    EXPECT_TRUE(gefunden);
+}
+
+TEST(WriteWalk, NamesThatCannotBeKeysAreLeftOut) {
+    EXPECT_TRUE(alsSchluesselMoeglich("4.1 Kaltmiete"));
+    EXPECT_FALSE(alsSchluesselMoeglich(""));
+    EXPECT_FALSE(alsSchluesselMoeglich("a=b"));
+    EXPECT_FALSE(alsSchluesselMoeglich("a[b"));
+    EXPECT_FALSE(alsSchluesselMoeglich(";kommentar"));
+}
+
+// --- Writing the file ----------------------------------------------------------
+
+TEST(DataFile, SaveReplacesTheWholeFile) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "daten.txt";
+    dateiSchreiben(d, "[MVFELDER]\r\nalt=1\r\nx=2\r\n[FREMD]\r\ny=3\r\n");
+    ASSERT_TRUE(vertragsdatenSchreiben(d, {{"x", 1, "neu"}}));
+    EXPECT_EQ(*dateiInhalt(d), "[MVFELDER]\r\nx=neu\r\n[MVTYP]\r\nx=1\r\n");
+}
+
+TEST(DataFile, DuplicateNameIsWrittenOnceWithTheLaterValue) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "daten.txt";
+    ASSERT_TRUE(vertragsdatenSchreiben(d, {{"A", 1, "erst"}, {"b", 1, "b"}, {"a", 3, "spaet"}}));
+    EXPECT_EQ(*dateiInhalt(d), "[MVFELDER]\r\nA=spaet\r\nb=b\r\n[MVTYP]\r\nA=3\r\nb=1\r\n");
+}
+
+TEST(DataFile, NewFileIsReadableByItsOwnerOnly) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "daten.txt";
+    ASSERT_TRUE(vertragsdatenSchreiben(d, {{"x", 1, "1"}}));
+    struct stat st {};
+    ASSERT_EQ(::stat(d.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(DataFile, ReadOnlyTargetIsReportedAndKeptByteForByte) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "daten.txt";
+    const std::string alt = "[MVFELDER]\r\nx=alt\r\n";
+    dateiSchreiben(d, alt);
+    ::chmod(d.c_str(), 0444);
+    std::string grund;
+    EXPECT_FALSE(vertragsdatenSchreiben(d, {{"x", 1, "neu"}}, &grund));
+    EXPECT_NE(grund.find("konnte nicht geschrieben werden"), std::string::npos) << grund;
+    EXPECT_EQ(*dateiInhalt(d), alt);
+}
+
+TEST(DataFile, MissingFolderIsReportedAndLeavesNothingBehind) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "fehlt" / "daten.txt";
+    std::string grund;
+    EXPECT_FALSE(vertragsdatenSchreiben(d, {{"x", 1, "1"}}, &grund));
+    EXPECT_NE(grund.find("konnte nicht geschrieben werden"), std::string::npos);
+    EXPECT_FALSE(fs::exists(d));
+}
+
+TEST(DataFile, ValueBeyondWindows1252SwitchesTheWholeFileToUtf8) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "daten.txt";
+    ASSERT_TRUE(vertragsdatenSchreiben(d, {{"a", 1, "Löwe"}, {"b", 1, "Haken \xE2\x9C\x93"}}));
+    const std::string inhalt = *dateiInhalt(d);
+    EXPECT_EQ(inhalt.rfind("\xEF\xBB\xBF", 0), 0u);
+    EXPECT_EQ(inhalt.find('?'), std::string::npos);
+    const auto gelesen = vertragsdatenLesen(d);
+    ASSERT_TRUE(gelesen.daten);
+    EXPECT_EQ(gelesen.daten->wert("b"), "Haken \xE2\x9C\x93");
+    EXPECT_EQ(gelesen.daten->wert("A"), "Löwe");
+}
+
+TEST(DataFile, Windows1252BytesThatLookLikeUtf8AreNotMisread) {
+    // "ß“" in Windows-1252 is DF 93, a valid UTF-8 sequence.
+    TempOrdner o;
+    const fs::path d = o.pfad() / "daten.txt";
+    ASSERT_TRUE(vertragsdatenSchreiben(d, {{"Firma", 1, "\"Spaß“"}}));
+    EXPECT_EQ(vertragsdatenLesen(d).daten->wert("Firma"), "\"Spaß“");
+}
+
+TEST(DataFile, PlainValuesAreStoredInWindows1252) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "daten.txt";
+    ASSERT_TRUE(vertragsdatenSchreiben(d, {{"Straße", 1, "Löwe 5 €"}}));
+    EXPECT_EQ(*dateiInhalt(d), "[MVFELDER]\r\nStra\xDF" "e=L\xF6we 5 \x80\r\n[MVTYP]\r\nStra\xDF" "e=1\r\n");
+}
+
+TEST(DataFile, KilledWriterLeavesTheOldOrTheNewFileNeverAMix) {
+    TempOrdner o;
+    std::vector<DatenFeld> a;
+    std::vector<DatenFeld> b;
+    for (int i = 0; i < 400; ++i) {
+        a.push_back({"Feld " + std::to_string(i), 1, "alter Wert " + std::string(40, 'a')});
+        b.push_back({"Feld " + std::to_string(i), 1, "neuer Wert"});
+    }
+    ASSERT_TRUE(vertragsdatenSchreiben(o.pfad() / "a.txt", a));
+    ASSERT_TRUE(vertragsdatenSchreiben(o.pfad() / "b.txt", b));
+    const std::string alt = *dateiInhalt(o.pfad() / "a.txt");
+    const std::string neu = *dateiInhalt(o.pfad() / "b.txt");
+    const fs::path d = o.pfad() / "Archiv.txt";
+    ASSERT_TRUE(vertragsdatenSchreiben(d, a));
+
+    for (int runde = 0; runde < 12; ++runde) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            for (int i = 0;; ++i) vertragsdatenSchreiben(d, i % 2 ? a : b);
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 + 7 * runde % 11));
+        ::kill(kind, SIGKILL);
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        const std::string jetzt = *dateiInhalt(d);
+        EXPECT_TRUE(jetzt == alt || jetzt == neu) << "round " << runde << ": " << jetzt.size() << " bytes";
+        const auto gelesen = vertragsdatenLesen(d);
+        ASSERT_TRUE(gelesen.daten);
+        EXPECT_EQ(gelesen.daten->anzahl(), 400u);
+    }
+}
+
+// --- Reading --------------------------------------------------------------------
+
+struct RohFall {
+    std::string_view name;
+    std::string_view zeile;  // value as stored
+    std::string_view erwartet;
+};
+
+void PrintTo(const RohFall& f, std::ostream* os) { *os << f.name; }
+
+class RawRead : public ::testing::TestWithParam<RohFall> {};
+
+TEST_P(RawRead, ValueComesBackAsStored) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "d.txt";
+    dateiSchreiben(d, "[MVFELDER]\r\nk=" + std::string(GetParam().zeile) + "\r\n");
+    const auto g = vertragsdatenLesen(d);
+    ASSERT_TRUE(g.daten);
+    EXPECT_EQ(g.daten->wert("k"), std::string(GetParam().erwartet));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RawRead,
+    ::testing::Values(RohFall{"Quotes", "\"Zum L\xF6wen\"", "\"Zum Löwen\""},
+                      RohFall{"SingleQuotes", "'x'", "'x'"},
+                      RohFall{"Comment", "Vermieter/*in", "Vermieter/*in"},
+                      RohFall{"Tab", "a\tb", "a\tb"},
+                      RohFall{"LineBreak", "Zeile 1||Zeile 2", "Zeile 1\r\nZeile 2"},
+                      RohFall{"EqualsInValue", "a=b", "a=b"},
+                      RohFall{"BlanksAround", "  wert  ", "wert"},
+                      RohFall{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Read, LongValueIsNotCut) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "d.txt";
+    const std::string lang(2000, 'x');
+    dateiSchreiben(d, "[MVFELDER]\r\nk=" + lang + "\r\n");
+    EXPECT_EQ(vertragsdatenLesen(d).daten->wert("k"), lang);
+}
+
+TEST(Read, KeysIgnoreCaseAndTheFirstLineCounts) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "d.txt";
+    dateiSchreiben(d, "[mvfelder]\r\n\xC4nderung=erst\r\n\xE4NDERUNG=zweit\r\n[MVTYP]\r\nx=1\r\n");
+    const auto g = vertragsdatenLesen(d);
+    ASSERT_TRUE(g.daten);
+    EXPECT_EQ(g.daten->wert("änderung"), "erst");
+    EXPECT_EQ(g.daten->wert("x"), std::nullopt);  // [MVTYP] is not read
+}
+
+struct FehlerFall {
+    std::string_view name;
+    std::function<fs::path(const fs::path&)> anlegen;
+    LeseFehler erwartet;
+};
+
+void PrintTo(const FehlerFall& f, std::ostream* os) { *os << f.name; }
+
+class ReadRefused : public ::testing::TestWithParam<FehlerFall> {};
+
+TEST_P(ReadRefused, FileIsCheckedBeforeAnythingIsUsed) {
+    TempOrdner o;
+    const fs::path d = GetParam().anlegen(o.pfad());
+    const auto g = vertragsdatenLesen(d);
+    EXPECT_FALSE(g.daten);
+    EXPECT_EQ(g.fehler, GetParam().erwartet);
+    EXPECT_NE(leseFehlerText(g.fehler, d).find(pfadText(d)), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadRefused,
+    ::testing::Values(
+        FehlerFall{"Missing", [](const fs::path& o) { return o / "fehlt.txt"; }, LeseFehler::Fehlt},
+        FehlerFall{"Folder", [](const fs::path& o) { return o; }, LeseFehler::KeineDatei},
+        FehlerFall{"NoSection",
+                   [](const fs::path& o) {
+                       dateiSchreiben(o / "f.txt", "[ANDERES]\r\na=b\r\n");
+                       return o / "f.txt";
+                   },
+                   LeseFehler::KeineDaten},
+        FehlerFall{"EmptyFile",
+                   [](const fs::path& o) {
+                       dateiSchreiben(o / "f.txt", "");
+                       return o / "f.txt";
+                   },
+                   LeseFehler::KeineDaten},
+        FehlerFall{"Binary",
+                   [](const fs::path& o) {
+                       dateiSchreiben(o / "f.txt", std::string("\x00\x01\xFF[MVFELD", 10));
+                       return o / "f.txt";
+                   },
+                   LeseFehler::KeineDaten},
+        FehlerFall{"TooLarge",
+                   [](const fs::path& o) {
+                       const fs::path p = o / "gross.txt";
+                       dateiSchreiben(p, "[MVFELDER]\r\na=b\r\n");
+                       fs::resize_file(p, kHoechstGroesse + 1);
+                       return p;
+                   },
+                   LeseFehler::ZuGross}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Check values ----------------------------------------------------------------
+
+struct CheckFall {
+    std::string_view wert;
+    bool angehakt;
+};
+
+void PrintTo(const CheckFall& f, std::ostream* os) { *os << '"' << f.wert << '"'; }
+
+class CheckValue : public ::testing::TestWithParam<CheckFall> {};
+
+TEST_P(CheckValue, TicksOnlyForNonZeroNumbersAndTrue) {
+    EXPECT_EQ(checkWertAngehakt(GetParam().wert), GetParam().angehakt) << GetParam().wert;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CheckValue,
+    ::testing::Values(CheckFall{"1", true}, CheckFall{"-1", true}, CheckFall{"2", true}, CheckFall{"TRUE", true},
+                      CheckFall{"wahr", true}, CheckFall{" Wahr ", true}, CheckFall{"70000", true},
+                      CheckFall{"40000", true}, CheckFall{"-99999999999999999999999999", true},
+                      CheckFall{"0,6", true}, CheckFall{"0", false}, CheckFall{"", false}, CheckFall{"FALSE", false},
+                      CheckFall{"FALSCH", false}, CheckFall{"x", false}, CheckFall{"nein", false},
+                      CheckFall{"0,4", false}, CheckFall{"0,5", false}, CheckFall{"-0", false}));
+
+// --- Field list for the layout editor ----------------------------------------------
+
+TEST(FieldList, NamesAndTypesOfAnInterimSave) {
+    DatenUmgebung u("GAR");
+    const auto felder = felderSammeln(*u.model);
+    ASSERT_TRUE(vertragsdatenSchreiben(u.vertrag.archivDatei, felder));
+    const auto liste = feldListeLesen(u.vertrag.archivDatei);
+    ASSERT_EQ(liste.size(), felder.size());
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        EXPECT_EQ(liste[i].name, felder[i].name);
+        EXPECT_EQ(liste[i].typ, felder[i].typ);
+    }
+}
+
+TEST(FieldList, StopsAtAnEmptyLineOrSectionAndDefaultsTheType) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "a.txt";
+    dateiSchreiben(d, "[MVTYP]\r\nb=7\r\nc=x\r\n[MVFELDER]\r\na=1\r\nohne\r\nb=\r\nc=2\r\n\r\nd=3\r\n");
+    EXPECT_EQ(feldListeLesen(d), (std::vector<FeldListenEintrag>{{"a", 0}, {"b", 7}, {"c", 0}}));
+}
+
+TEST(FieldList, EmptyWithoutTheSectionLine) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "a.txt";
+    dateiSchreiben(d, "[MVFELDERX]\r\na=1\r\n");
+    EXPECT_TRUE(feldListeLesen(d).empty());
+    EXPECT_TRUE(feldListeLesen(o.pfad() / "fehlt.txt").empty());
+}
+
+}  // namespace
+}  // namespace dorvala::contract
