@@ -45,7 +45,9 @@ struct VollerVertrag {
             if (feldName(e.tag).empty()) continue;
             if (e.art == ControlKind::CheckBox)
                 model.setzeAngehakt(i, n % 2 == 0);
-            else if (e.art == ControlKind::TextBox || e.art == ControlKind::ComboBox)
+            else if (e.art == ControlKind::ComboBox)
+                model.setzeText(i, "Nutzfl\xC3\xA4" "che " + std::to_string(n));  // a key fits its 22 characters
+            else if (e.art == ControlKind::TextBox)
                 model.setzeText(i, "Gewerbefl\xC3\xA4" "che Nr. " + std::to_string(n) + " \xE2\x82\xAC 1.234,50");
             ++n;
         }
