@@ -352,6 +352,13 @@ DatenErgebnis VertragsdatenBefehle::pMain_AddNew() {
                 model_.setzeAngehakt(id, false);
             } else if ((e.art == ControlKind::TextBox && e.index != kFussFeld) || e.art == ControlKind::ComboBox) {
                 model_.setzeText(id, std::string());
+                // An empty text fits its printed width: a field without a
+                // continuation field loses the length lock of an earlier
+                // over-long text, as an edit would lift it.
+                if (e.art == ControlKind::TextBox && druckLaenge(e.tag) > 0) {
+                    const int folge = folgeFeld(e.tag);
+                    if (folge == 0 || !model_.finden(ControlKind::TextBox, folge)) model_.setzeMaxLaenge(id, 0);
+                }
             }
         }
         // Emptying the form counts as a change, as an edit would.

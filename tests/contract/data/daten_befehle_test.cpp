@@ -677,6 +677,26 @@ TEST(NewContract, GewCostLinesAndManualTotalsAreDisabled) {
     EXPECT_FALSE(u.el(K::TextBox, 472).aktiv);
 }
 
+TEST(NewContract, LengthLockOfAFieldWithoutContinuationIsLifted) {
+    DatenUmgebung u("WR");
+    // A field with a printed width and no continuation, and one with both.
+    std::optional<ElementId> ohne;
+    std::optional<ElementId> mit;
+    for (ElementId i = 0; i < u.model->anzahl(); ++i) {
+        const FormElement& e = u.model->element(i);
+        if (e.art != K::TextBox || druckLaenge(e.tag) == 0) continue;
+        if (folgeFeld(e.tag) == 0 && !ohne) ohne = i;
+        if (folgeFeld(e.tag) != 0 && u.model->finden(K::TextBox, folgeFeld(e.tag)) && !mit) mit = i;
+    }
+    ASSERT_TRUE(ohne && mit);
+    u.model->setzeMaxLaenge(*ohne, 12);
+    u.model->setzeMaxLaenge(*mit, 12);
+    u.setzeText(0, "");
+    u.befehle->pMain_AddNew();
+    EXPECT_EQ(u.model->element(*ohne).maxLaenge, 0);
+    EXPECT_EQ(u.model->element(*mit).maxLaenge, 12);
+}
+
 TEST(NewContract, ChecksChangeWithClicksIgnored) {
     DatenUmgebung u("WR");
     u.setzeHaken(101, true);
