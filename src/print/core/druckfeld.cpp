@@ -112,7 +112,8 @@ std::vector<RtfZeile> rtfAbschnittLesen(const std::vector<std::string>& zeilen) 
 }
 
 void DruckFeldListe::hinzufuegen(std::string_view schluessel, std::string_view satz) {
-    if (position(schluessel) != 0) throw LaufzeitFehler(kFehlerSchluesselVorhanden);
+    if (!index_.emplace(grossbuchstaben(schluessel), eintraege_.size()).second)
+        throw LaufzeitFehler(kFehlerSchluesselVorhanden);
     eintraege_.push_back({std::string(schluessel), std::string(satz)});
 }
 
@@ -133,9 +134,8 @@ const std::string& DruckFeldListe::satz(std::string_view schluessel) const {
 }
 
 std::size_t DruckFeldListe::position(std::string_view schluessel) const {
-    for (std::size_t i = 0; i < eintraege_.size(); ++i)
-        if (gleichOhneGrossKlein(eintraege_[i].schluessel, schluessel)) return i + 1;
-    return 0;
+    const auto it = index_.find(grossbuchstaben(schluessel));
+    return it == index_.end() ? 0 : it->second + 1;
 }
 
 }  // namespace dorvala::druck

@@ -33,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace dorvala::druck {
@@ -118,12 +119,17 @@ public:
     // 1-based position of a key, 0 when missing.
     std::size_t position(std::string_view schluessel) const;
     bool enthaelt(std::string_view schluessel) const { return position(schluessel) != 0; }
-    void leeren() { eintraege_.clear(); }
+    void leeren() {
+        eintraege_.clear();
+        index_.clear();
+    }
 
     const std::vector<RtfZeile>& eintraege() const { return eintraege_; }
 
 private:
     std::vector<RtfZeile> eintraege_;
+    // Upper-cased key -> 0-based position.
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 }  // namespace dorvala::druck
