@@ -8,6 +8,7 @@
 #include "core/fehler.h"
 #include "core/ini.h"
 #include "core/text.h"
+#include "layout_editor/druckfeld_editor.h"
 
 namespace dorvala::layout_editor {
 
@@ -22,6 +23,8 @@ std::optional<std::string> unzulaessigImNamen(std::string_view name) {
             return std::string("Das Zeichen ") + c + " darf im Feldbezeichner nicht verwendet werden";
     if (name.find_first_of("\r\n") != std::string_view::npos)
         return std::string("Ein Zeilenumbruch darf im Feldbezeichner nicht verwendet werden");
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F) return std::string("Ein Steuerzeichen darf im Feldbezeichner nicht verwendet werden");
     return std::nullopt;
 }
 
@@ -190,6 +193,116 @@ bool propSpeichernVB(FeldProp& fp, const FeldPropEingaben& e, const std::filesys
         return false;
     }
     neu.Geaendert = -1;
+    fp = std::move(neu);
+    return true;
+}
+
+std::string druckFeldSatz(const FeldProp& fp, float linkerRand, float obererRand) {
+    const auto schalter = [](std::int16_t v) { return std::string(v != 0 ? "-1" : "0"); };
+    std::string r = fp.Steuerelement;
+    const auto add = [&](const std::string& teil) {
+        r += ';';
+        r += teil;
+    };
+    add(zahlZuText(satzLinks(fp.Links, linkerRand)));
+    add(zahlZuText(satzOben(fp.Oben, obererRand)));
+    add(singleZuText(fp.Breite));
+    add(singleZuText(fp.Hoehe));
+    add(fp.Schriftart);
+    add(singleZuText(fp.Schriftgrad));
+    add(schalter(fp.Fett));
+    add(schalter(fp.Kursiv));
+    add(schalter(fp.Unterstrichen));
+    add(schalter(fp.Sichtbar));
+    add(fp.Feldname);
+    add(std::to_string(fp.Seite));
+    add(std::to_string(fp.Typ));
+    add("-1");
+    add(std::to_string(fp.Ausrichtung));
+    return r;
+}
+
+bool propSpeichernMV(FeldProp& fp, const FeldPropEingaben& e, const std::filesystem::path& paramDatei,
+                     float linkerRand, float obererRand, platform::Meldungen& meldungen, Fokus* fokus) {
+    auto ablehnen = [&](std::string text, Fokus f) {
+        zeigen(meldungen, std::move(text));
+        if (fokus) *fokus = f;
+        return false;
+    };
+    if (fokus) *fokus = Fokus::Keiner;
+
+    FeldProp neu = fp;
+    bool geaendert = false;
+
+    const std::string name = trimmen(e.name);
+    if (name.empty()) return ablehnen("Bitte einen eindeutigen Bezeichner für dieses Feld eingeben", Fokus::Name);
+    if (auto fehler = unzulaessigImNamen(name)) return ablehnen(*fehler, Fokus::Name);
+    if (name != fp.Feldname) {
+        if (schonVerwendet(name, fp)) return ablehnen("Der Feldbezeichner wurde bereits verwendet", Fokus::Name);
+        neu.Feldname = name;
+        geaendert = true;
+    }
+
+    std::int16_t ausrichtung = 0;
+    try {
+        ausrichtung = zuInteger(e.ausrichtung);
+    } catch (const LaufzeitFehler&) {
+        return ablehnen("Bitte als Ausrichtung eine ganze Zahl von -32768 bis 32767 eingeben", Fokus::Ausrichtung);
+    }
+    const int typ = e.typ >= 0 ? e.typ : fp.Typ;
+    if (typ < 0 || typ >= static_cast<int>(kTypNamen.size()))
+        return ablehnen("Der Feld-Typ muss zwischen 0 und 7 liegen", Fokus::Keiner);
+
+    try {
+        auto zahl = [&](const std::string& box, float& member) {
+            const float v = zuSingle(box);
+            if (v != member) {
+                member = v;
+                geaendert = true;
+            }
+        };
+        zahl(e.links, neu.Links);
+        zahl(e.oben, neu.Oben);
+        zahl(e.laenge, neu.Breite);
+        zahl(e.hoehe, neu.Hoehe);
+        zahl(e.schriftgroesse, neu.Schriftgrad);
+    } catch (const LaufzeitFehler& f) {
+        zeigen(meldungen, fehlerMeldung("propSpeichernMV", f));
+        return false;
+    }
+
+    const std::string schrift = trimmen(e.schriftart);
+    if (schrift != fp.Schriftart) {
+        neu.Schriftart = schrift;
+        geaendert = true;
+    }
+    if (ausrichtung != fp.Ausrichtung) {
+        neu.Ausrichtung = ausrichtung;
+        geaendert = true;
+    }
+    auto schalter = [&](bool ja, std::int16_t& member) {
+        if (flag(ja) != member) {
+            member = flag(ja);
+            geaendert = true;
+        }
+    };
+    schalter(e.fett, neu.Fett);
+    schalter(e.kursiv, neu.Kursiv);
+    schalter(e.unterstrichen, neu.Unterstrichen);
+    schalter(e.sichtbar, neu.Sichtbar);
+    if (typ != fp.Typ) {
+        neu.Typ = static_cast<std::int16_t>(typ);
+        geaendert = true;
+    }
+
+    // Written in every case once the name has passed: the silent save of a
+    // placed or moved field relies on it.
+    if (!iniSchreiben(kAbschnittRtfFelder, neu.Steuerelement, paramDatei,
+                      druckFeldSatz(neu, linkerRand, obererRand))) {
+        zeigen(meldungen, contract::schreibFehlerText(paramDatei));
+        return false;
+    }
+    if (geaendert) neu.Geaendert = -1;
     fp = std::move(neu);
     return true;
 }

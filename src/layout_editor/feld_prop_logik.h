@@ -3,8 +3,9 @@
 // from the field-property block, the save of the contract-form layout
 // (record of section [VBFELDER]), "Feld kopieren", "Zurücksetzen (Löschen)",
 // the key filter of the number boxes and the hand-over to the multi-line
-// label editor. The printed-field layout (ModusMV -1) brings its own save
-// later; the box filling and the look already follow the mode.
+// label editor; and the save of the printed-field layout (ModusMV -1,
+// record of section [RTFFELDER]), which the printed-field editor also runs
+// without showing the dialog (the silent save).
 
 #include <array>
 #include <filesystem>
@@ -70,6 +71,23 @@ enum class Fokus { Keiner, Name, Reihenfolge, Ausrichtung };
 // write. Members of the block change only when the dialog may close.
 bool propSpeichernVB(FeldProp& fp, const FeldPropEingaben& e, const std::filesystem::path& paramDatei,
                      platform::Meldungen& meldungen, Fokus* fokus = nullptr);
+
+inline constexpr std::string_view kAbschnittRtfFelder = "RTFFELDER";
+
+// The print-field record of the block: Links and Oben less the print offsets
+// (millimetres x 56.7, in double precision, up to 15 significant digits),
+// Seite and Typ as given, NeuesElement -1.
+std::string druckFeldSatz(const FeldProp& fp, float linkerRand, float obererRand);
+
+// "Speichern" in the printed-field layout. The name tests of the
+// contract-form layout (whole names compared, trimmed, without regard to
+// letter case), then the record is written under Steuerelement in every
+// case, changed or not; Geaendert := -1 when a box differed from its member.
+// A type outside 0..7 or an alignment beyond 16 bits is refused. False after
+// a refusal or a failed write (message shown); the block is then unchanged.
+bool propSpeichernMV(FeldProp& fp, const FeldPropEingaben& e, const std::filesystem::path& paramDatei,
+                     float linkerRand, float obererRand, platform::Meldungen& meldungen,
+                     Fokus* fokus = nullptr);
 
 // "Feld kopieren": KopierQuelle := the edited control's own index (the last
 // three characters of Steuerelement). The dialog then closes without saving.
