@@ -11,10 +11,20 @@
 // field) or a record of exactly 16 ";"-separated fields whose first field is
 // the key. Duplicate keys are refused. Any fault stops the build with
 // "<file>:<line>: <reason>".
+//
+//   dorvala_druckfelder_gen param <prgparam.txt> <druckfelder.txt>
+//   dorvala_druckfelder_gen uebernehmen <prgparam.txt> <druckfelder.txt>
+//
+// Copy section [RTFFELDER], checked as above, from the data file into a
+// parameter file (the build does this for the program folder, so that the
+// layout editor starts from the built-in records), or back from a parameter
+// file that the layout editor has changed into the data file. The target
+// keeps its other lines, its encoding and its line ends.
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,6 +32,7 @@
 #include <vector>
 
 #include "core/encoding.h"
+#include "core/file_io.h"
 #include "core/text.h"
 
 namespace {
@@ -39,16 +50,25 @@ bool schluesselGueltig(std::string_view s) {
     return true;
 }
 
-bool lesen(const std::string& pfad, std::vector<Eintrag>& ziel) {
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein) {
-        std::cerr << pfad << ": nicht lesbar\n";
-        return false;
-    }
-    std::stringstream roh;
-    roh << ein.rdbuf();
-    const std::string text = dorvala::textDekodieren(roh.str()).text;
+struct Datei {
+    std::string text;  // UTF-8
+    dorvala::Kodierung kodierung = dorvala::Kodierung::Cp1252;
+    bool crlf = false;
+};
 
+std::optional<Datei> dateiLesen(const std::string& pfad) {
+    const auto roh = dorvala::dateiLesen(pfad);
+    if (!roh) {
+        std::cerr << pfad << ": nicht lesbar\n";
+        return std::nullopt;
+    }
+    auto d = dorvala::textDekodieren(*roh);
+    Datei r{std::move(d.text), d.kodierung, false};
+    r.crlf = r.text.find("\r\n") != std::string::npos;
+    return r;
+}
+
+std::vector<std::string> zeilenTeilen(const std::string& text) {
     std::vector<std::string> zeilen;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -59,7 +79,21 @@ bool lesen(const std::string& pfad, std::vector<Eintrag>& ziel) {
         zeilen.push_back(std::move(z));
         start = ende + 1;
     }
+    // A final line end does not open another line.
+    if (zeilen.size() > 1 && zeilen.back().empty()) zeilen.pop_back();
+    return zeilen;
+}
 
+bool istKopf(const std::string& z) {
+    const auto t = dorvala::trimmen(z);
+    return !t.empty() && t.front() == '[';
+}
+
+bool istRtfKopf(const std::string& z) { return dorvala::gleichOhneGrossKlein(dorvala::trimmen(z), "[RTFFELDER]"); }
+
+// Checks and takes the [RTFFELDER] lines of a file's lines; reports the first
+// fault as "<pfad>:<line>: <reason>".
+bool eintraegeLesen(const std::string& pfad, const std::vector<std::string>& zeilen, std::vector<Eintrag>& ziel) {
     bool drin = false;
     bool gefunden = false;
     std::set<std::string> schluessel;
@@ -70,7 +104,7 @@ bool lesen(const std::string& pfad, std::vector<Eintrag>& ziel) {
             return false;
         };
         if (!drin) {
-            if (dorvala::gleichOhneGrossKlein(dorvala::trimmen(z), "[RTFFELDER]")) drin = gefunden = true;
+            if (istRtfKopf(z)) drin = gefunden = true;
             continue;
         }
         if (z.empty() || z.front() == '[') break;
@@ -96,6 +130,59 @@ bool lesen(const std::string& pfad, std::vector<Eintrag>& ziel) {
         return false;
     }
     return true;
+}
+
+bool lesen(const std::string& pfad, std::vector<Eintrag>& ziel) {
+    const auto d = dateiLesen(pfad);
+    return d && eintraegeLesen(pfad, zeilenTeilen(d->text), ziel);
+}
+
+// The file's lines with section [RTFFELDER] replaced by the entries (or the
+// section appended at the end). Everything else stays as it was.
+std::vector<std::string> abschnittErsetzen(const std::vector<std::string>& zeilen,
+                                           const std::vector<Eintrag>& eintraege) {
+    std::vector<std::string> neu;
+    std::vector<std::string> abschnitt = {"[RTFFELDER]"};
+    for (const auto& e : eintraege) abschnitt.push_back(e.schluessel + "=" + e.satz);
+    bool ersetzt = false;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (!ersetzt && istRtfKopf(zeilen[i])) {
+            neu.insert(neu.end(), abschnitt.begin(), abschnitt.end());
+            ersetzt = true;
+            while (i + 1 < zeilen.size() && !istKopf(zeilen[i + 1])) ++i;
+            continue;
+        }
+        neu.push_back(zeilen[i]);
+    }
+    if (!ersetzt) {
+        while (!neu.empty() && neu.back().empty()) neu.pop_back();
+        neu.insert(neu.end(), abschnitt.begin(), abschnitt.end());
+    }
+    return neu;
+}
+
+// Writes the lines back in the file's own encoding and line ends (atomic;
+// only when something changed).
+bool zurueckschreiben(const std::string& pfad, const Datei& alt, const std::vector<std::string>& zeilen) {
+    const std::string ende = alt.crlf ? "\r\n" : "\n";
+    std::string text;
+    for (const auto& z : zeilen) text += z + ende;
+    if (text == alt.text) return true;
+    std::string fehler;
+    if (!dorvala::dateiAtomarSchreiben(pfad, dorvala::textKodieren(text, alt.kodierung), &fehler)) {
+        std::cerr << pfad << ": " << fehler << "\n";
+        return false;
+    }
+    return true;
+}
+
+// Section [RTFFELDER] of `quelle` into `ziel`, checked first.
+int abschnittUebertragen(const std::string& quelle, const std::string& ziel) {
+    std::vector<Eintrag> eintraege;
+    if (!lesen(quelle, eintraege)) return 1;
+    const auto d = dateiLesen(ziel);
+    if (!d) return 1;
+    return zurueckschreiben(ziel, *d, abschnittErsetzen(zeilenTeilen(d->text), eintraege)) ? 0 : 1;
 }
 
 // A C++ string literal; bytes outside printable ASCII as octal escapes.
@@ -125,8 +212,13 @@ std::string kleinschreibung(std::string s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Section [RTFFELDER] between a data file and a parameter file.
+    if (argc == 4 && std::string_view(argv[1]) == "param") return abschnittUebertragen(argv[3], argv[2]);
+    if (argc == 4 && std::string_view(argv[1]) == "uebernehmen") return abschnittUebertragen(argv[2], argv[3]);
     if (argc < 4 || (argc - 2) % 2 != 0) {
-        std::cerr << "Aufruf: dorvala_druckfelder_gen <ausgabe.cpp> <TYP> <datei> ...\n";
+        std::cerr << "Aufruf: dorvala_druckfelder_gen <ausgabe.cpp> <TYP> <datei> ...\n"
+                     "        dorvala_druckfelder_gen param <prgparam.txt> <druckfelder.txt>\n"
+                     "        dorvala_druckfelder_gen uebernehmen <prgparam.txt> <druckfelder.txt>\n";
         return 2;
     }
     std::ostringstream aus;

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "contract/types/form_def.h"
+#include "core/ini.h"
 #include "core/text.h"
 #include "print/core/druckfeld_tabellen.h"
 
@@ -139,6 +141,48 @@ TEST_P(Namen, SonderfelderSindVersteckteFelderDesFormulars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Typen, Namen, ::testing::Values("WR", "EFH", "EW", "GEW", "GAR"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace dorvala::druck
+
+namespace dorvala::druck {
+namespace {
+
+// The build writes the built-in records into section [RTFFELDER] of the
+// program folder's parameter files, where the layout editor reads them.
+class ParameterDatei : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(ParameterDatei, HaeltDieEingebautenSaetze) {
+    const std::string typ(GetParam());
+    const auto pfad = std::filesystem::path(DORVALA_PROGRAM_DIR) / typ / (typ + "prgparam.txt");
+    const auto zeilen = iniDateiZeilen(pfad);
+    ASSERT_TRUE(zeilen) << pfad;
+    const auto abschnitt = rtfAbschnittLesen(*zeilen);
+    const auto tabelle = eingebauteDruckfelder(typ);
+    ASSERT_EQ(abschnitt.size(), tabelle.size());
+    for (std::size_t i = 0; i < tabelle.size(); ++i) {
+        EXPECT_EQ(abschnitt[i].schluessel, tabelle[i].schluessel);
+        EXPECT_EQ(abschnitt[i].satz, tabelle[i].satz);
+    }
+    // Every other line is the shipped file's, in its order.
+    const auto quelle =
+        iniDateiZeilen(std::filesystem::path(DORVALA_SOURCE_DIR) / "dist" / typ / (typ + "prgparam.txt"));
+    ASSERT_TRUE(quelle);
+    std::vector<std::string> ohneAbschnitt, quelleOhneAbschnitt;
+    const auto ohne = [](const std::vector<std::string>& z, std::vector<std::string>& ziel) {
+        bool drin = false;
+        for (const auto& l : z) {
+            if (!l.empty() && l.front() == '[') drin = l == "[RTFFELDER]";
+            if (!drin && !l.empty()) ziel.push_back(l);
+        }
+    };
+    ohne(*zeilen, ohneAbschnitt);
+    ohne(*quelle, quelleOhneAbschnitt);
+    EXPECT_EQ(ohneAbschnitt, quelleOhneAbschnitt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typen, ParameterDatei, ::testing::Values("WR", "EFH", "EW", "GEW", "GAR"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
