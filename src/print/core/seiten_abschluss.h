@@ -91,7 +91,8 @@ public:
     void setzeAusfertigungIndex(std::int16_t index) { ausfertigungIndex_ = index; }
 
 private:
-    // Draws one record; false when a run-time error should end the page.
+    // Draws one record; a missing value is reported here, any other run-time
+    // error reaches vp_EndPage and ends the page.
     void satzZeichnen(Druckflaeche& vp, const std::string& satz, int seite);
     void hakenZeichnen(Druckflaeche& vp, const std::string& satz);
     void textZeichnen(Druckflaeche& vp, const std::string& satz);
