@@ -12,7 +12,12 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "core/encoding.h"
 #include "core/fehler.h"
+#include "core/file_io.h"
+#include "core/ini.h"
 #include "core/text.h"
 
 namespace dorvala::druck {
@@ -316,6 +321,45 @@ TEST(Tabellen, EinzelneTabellenprozeduren) {
         DruckFeldListe l;
         p(l);
         EXPECT_EQ(l.anzahl(), n);
+    }
+}
+
+}  // namespace
+}  // namespace dorvala::druck
+
+
+namespace dorvala::druck {
+namespace {
+
+// The table files are edited by hand and by the settings writer (the layout
+// editor's records, the text authoring tools): a write keeps the file's
+// encoding and its section readable, and the data file reads back as the
+// compiled table.
+TEST(TabellenDateien, LesenSichWieDieEingebautenTabellenUndVertragenDenSettingsSchreiber) {
+    for (std::string_view typ : {"WR", "EFH", "EW", "GEW", "GAR"}) {
+        SCOPED_TRACE(std::string(typ));
+        const auto quelle = std::filesystem::path(DORVALA_SOURCE_DIR) / "src/print/druckfelder" /
+                            (std::string(typ) + "druckfelder.txt");
+        const auto zeilen = iniDateiZeilen(quelle);
+        ASSERT_TRUE(zeilen);
+        const auto abschnitt = rtfAbschnittLesen(*zeilen);
+        const auto tabelle = eingebauteDruckfelder(typ);
+        ASSERT_EQ(abschnitt.size(), tabelle.size());
+        for (std::size_t i = 0; i < tabelle.size(); ++i) EXPECT_EQ(abschnitt[i].satz, tabelle[i].satz);
+
+        const auto kopie = std::filesystem::temp_directory_path() /
+                           ("dorvala_df_" + std::to_string(::getpid()) + std::string(typ) + ".txt");
+        std::filesystem::copy_file(quelle, kopie, std::filesystem::copy_options::overwrite_existing);
+        const std::string neu = "txtMain499;1;2;3;4;Arial;9,75;0;0;0;-1;5.3 Übertrag BK;4;3;-1;1";
+        ASSERT_TRUE(iniSchreiben("RTFFELDER", "txtMain499", kopie, neu));
+        ASSERT_TRUE(iniSchreiben("RTFFELDER", std::string(tabelle[1].schluessel), kopie, ""));
+        const auto danach = rtfAbschnittLesen(*iniDateiZeilen(kopie));
+        ASSERT_EQ(danach.size(), tabelle.size() + 1);
+        EXPECT_EQ(danach.back().schluessel, "txtMain499");
+        EXPECT_EQ(danach.back().satz, neu);
+        EXPECT_EQ(danach[1].satz, "");
+        EXPECT_NE(kodierungErkennen(*dateiLesen(kopie)), Kodierung::Cp1252);
+        std::filesystem::remove(kopie);
     }
 }
 
