@@ -1,0 +1,200 @@
+// Authoring tool for the printed contract texts.
+//
+//   dorvala_vertragstexte bauen <quellen> <T> <dist>
+//       Sets every page <quellen>/<T>/seiteNNN.txt, writes the encoded page
+//       templates <dist>/<T>/<T>seiteNNN.crq and the places of the fields
+//       <quellen>/<T>/plaetze.txt. Reports every page that does not fit.
+//   dorvala_vertragstexte ansehen <quellen> <T> <dist> <ziel>
+//       Builds the type's contract from the shipped templates as the print
+//       preview does, fills every field place with a sample value (long
+//       values, every box ticked) and writes <ziel>/<T>.pdf and one PNG per
+//       page (<ziel>/<T>-NN.png) to look at.
+//   dorvala_vertragstexte datensaetze <quellen> <T>
+//       Prints the print-field records (position part) that put each value
+//       on its place, one "name;seite;Links;Oben;Breite;Hoehe;Ausrichtung"
+//       line per place.
+//
+// Runs without a display (offscreen).
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "core/base64.h"
+#include "core/file_io.h"
+#include "platform/ports/meldungen.h"
+#include "platform/ports/plattform.h"
+#include "platform/qt/schriften.h"
+#include "print/core/dokument_flaeche.h"
+#include "print/core/vorlage.h"
+#include "print/core/vorlage_dokument.h"
+#include "print/qt/qt_ausgabe.h"
+#include "print/qt/qt_metrik.h"
+#include "print/qt/seiten_maler.h"
+#include "muster.h"
+#include "platz_datei.h"
+#include "satz.h"
+
+namespace fs = std::filesystem;
+using namespace dorvala;
+using namespace dorvala::vertragstexte;
+
+namespace {
+
+int fehler(const std::string& text) {
+    std::fprintf(stderr, "dorvala_vertragstexte: %s\n", text.c_str());
+    return 1;
+}
+
+std::string dreistellig(int n) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%03d", n);
+    return b;
+}
+
+class Konsole final : public platform::Meldungen {
+public:
+    platform::Antwort zeigen(const platform::Meldung& m) override {
+        ++anzahl;
+        std::fprintf(stderr, "Meldung: %s\n", m.text.c_str());
+        return platform::Antwort::OK;
+    }
+    void piepen() override {}
+    int anzahl = 0;
+};
+
+int bauen(const fs::path& quellen, const std::string& typ, const fs::path& dist) {
+    const int seiten = druck::vorlagenSeitenAnzahl(typ);
+    if (seiten == 0) return fehler("unbekannte Vertragsart " + typ);
+    druck::QtMetrik metrik;
+    std::vector<Feldplatz> alle;
+    int probleme = 0;
+    for (int s = 1; s <= seiten; ++s) {
+        const fs::path datei = quellen / typ / ("seite" + dreistellig(s) + ".txt");
+        const auto q = dateiLesen(datei);
+        if (!q) return fehler(datei.string() + " nicht lesbar");
+        SatzErgebnis e = seiteSetzen(*q, s, metrik);
+        for (const auto& f : e.fehler) {
+            std::fprintf(stderr, "%s: %s\n", typ.c_str(), f.c_str());
+            ++probleme;
+        }
+        const std::string text = vorlagenText(e.zeilen);
+        if (text.empty()) {
+            std::fprintf(stderr, "%s: Seite %d enthält Zeichen außerhalb von Windows-1252\n", typ.c_str(), s);
+            ++probleme;
+            continue;
+        }
+        const fs::path ziel = dist / typ / (typ + "seite" + dreistellig(s) + ".crq");
+        std::string grund;
+        if (!dateiAtomarSchreiben(ziel, bytesKodieren(text), &grund))
+            return fehler(ziel.string() + " nicht geschrieben: " + grund);
+        std::printf("%s Seite %2d: %3zu Zeilen, %2zu Felder, Text bis %.1f mm\n", typ.c_str(), s, e.zeilen.size(),
+                    e.felder.size(), e.endeY);
+        alle.insert(alle.end(), e.felder.begin(), e.felder.end());
+    }
+    std::string grund;
+    if (!dateiAtomarSchreiben(quellen / typ / "plaetze.txt", plaetzeText(alle), &grund))
+        return fehler("plaetze.txt nicht geschrieben: " + grund);
+    return probleme == 0 ? 0 : 1;
+}
+
+// The review document: the contract as the preview builds it, with a sample
+// value on every place.
+int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dist, const fs::path& ziel) {
+    const auto plaetzeRoh = dateiLesen(quellen / typ / "plaetze.txt");
+    if (!plaetzeRoh) return fehler("plaetze.txt fehlt; erst bauen");
+    const std::vector<Feldplatz> plaetze = plaetzeLesen(*plaetzeRoh);
+
+    std::error_code fc;
+    const fs::path arbeit = fs::temp_directory_path() / ("dorvala_vertragstexte_" + typ);
+    fs::create_directories(arbeit, fc);
+    fs::create_directories(ziel, fc);
+    const int seiten = druck::vorlagenSeitenAnzahl(typ);
+    for (int s = 1; s <= seiten; ++s) {
+        try {
+            dateiDekodieren(dist / typ / (typ + "seite" + dreistellig(s) + ".crq"),
+                            arbeit / ("seite" + dreistellig(s) + ".mvq"));
+        } catch (const std::exception& e) {
+            return fehler("Seite " + std::to_string(s) + " nicht dekodiert: " + e.what());
+        }
+    }
+
+    druck::QtMetrik metrik;
+    druck::DokumentFlaeche flaeche(metrik);
+    Konsole meldungen;
+    platform::Plattform plattform;
+    plattform.meldungen = &meldungen;
+    druck::DruckEinstellungen einst;
+    einst.programmOrdner = dist;
+    einst.vorlagenPfad = arbeit;
+    einst.seitenAnzahl = static_cast<std::int16_t>(seiten);
+    druck::VorlagenZustand zustand;
+    druck::VorlagenKontext kx{einst, zustand, plattform};
+
+    const std::map<std::string, std::string> werte = musterWerte(plaetze, metrik);
+    flaeche.setzeSeitenEnde([&] { musterZeichnen(flaeche, plaetze, werte, flaeche.seitenAnzahl(), seiten, metrik); });
+    if (!druck::ladeMVVorlage(flaeche, kx)) return fehler("Dokument nicht gebaut");
+
+    const druck::Dokument& dok = flaeche.dokument();
+    druck::QtPdfZiel pdf(metrik);
+    std::string grund;
+    if (!pdf.pdfSchreiben(dok, ziel / (typ + ".pdf"), &grund)) return fehler("PDF nicht geschrieben: " + grund);
+
+    // Drawn at a high resolution and scaled down for a sharp picture.
+    constexpr double dpi = 300.0;
+    constexpr int zielBreite = 1000;
+    druck::SeitenMaler maler(metrik);
+    for (int s = 1; s <= static_cast<int>(dok.seiten.size()); ++s) {
+        QImage bild(static_cast<int>(dok.breite / 1440.0 * dpi), static_cast<int>(dok.hoehe / 1440.0 * dpi),
+                    QImage::Format_RGB32);
+        bild.setDotsPerMeterX(static_cast<int>(dpi / 0.0254));
+        bild.setDotsPerMeterY(static_cast<int>(dpi / 0.0254));
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        druck::SeitenMaler::twipsTransformation(p, dpi);
+        maler.zeichnen(p, dok, s, dpi);
+        p.end();
+        bild = bild.scaledToWidth(zielBreite, Qt::SmoothTransformation);
+        const QString datei = QString::fromStdString((ziel / (typ + "-" + dreistellig(s).substr(1) + ".png")).string());
+        if (!bild.save(datei)) return fehler("PNG nicht geschrieben");
+    }
+    std::printf("%s: %zu Seiten, %d Meldungen\n", typ.c_str(), dok.seiten.size(), meldungen.anzahl);
+    return meldungen.anzahl == 0 ? 0 : 1;
+}
+
+int datensaetze(const fs::path& quellen, const std::string& typ) {
+    const auto roh = dateiLesen(quellen / typ / "plaetze.txt");
+    if (!roh) return fehler("plaetze.txt fehlt; erst bauen");
+    druck::QtMetrik metrik;
+    for (const Feldplatz& p : plaetzeLesen(*roh)) {
+        const Lage l = lageAusPlatz(p, metrik);
+        std::printf("%s;%d;%ld;%ld;%ld;%ld;%d\n", p.name.c_str(), p.seite, l.links, l.oben, l.breite, l.hoehe,
+                    p.rechts ? 1 : 0);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    platform::installiereSchriftErsetzungen();
+    const std::vector<std::string> a(argv + 1, argv + argc);
+    if (a.size() == 4 && a[0] == "bauen") return bauen(a[1], a[2], a[3]);
+    if (a.size() == 5 && a[0] == "ansehen") return ansehen(a[1], a[2], a[3], a[4]);
+    if (a.size() == 3 && a[0] == "datensaetze") return datensaetze(a[1], a[2]);
+    std::fprintf(stderr,
+                 "Aufruf: dorvala_vertragstexte bauen <quellen> <T> <dist>\n"
+                 "        dorvala_vertragstexte ansehen <quellen> <T> <dist> <ziel>\n"
+                 "        dorvala_vertragstexte datensaetze <quellen> <T>\n");
+    return 2;
+}

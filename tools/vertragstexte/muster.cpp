@@ -1,0 +1,160 @@
+#include "muster.h"
+
+#include <algorithm>
+
+#include "platz_datei.h"
+
+namespace dorvala::vertragstexte {
+
+namespace {
+
+bool enthaelt(const std::string& s, const char* teil) { return s.find(teil) != std::string::npos; }
+
+bool istDatum(const std::string& n) {
+    return enthaelt(n, "Geburtsdatum") || enthaelt(n, "Staffelmiete ab") || enthaelt(n, "Beginn") ||
+           n == "2.3 Zeitmietvertrag Ende";
+}
+
+bool istBetrag(const std::string& n) {
+    return enthaelt(n, "Kaltmiete") || enthaelt(n, "davon") || enthaelt(n, "Summe") || enthaelt(n, "Gesamtmiete") ||
+           enthaelt(n, "Kaution") || enthaelt(n, "Staffelmiete") || enthaelt(n, "Vertragskosten") ||
+           enthaelt(n, "Betrag");
+}
+
+constexpr const char* kFuellWoerter[] = {
+    "Grundstücksverwaltung", "Beispielstraße", "123a,", "Musterstadt", "Hinterhaus", "links,",
+    "Nebenkostenabrechnung", "vereinbart", "Wohnungseigentümer", "Gemeinschaft", "Erdgeschoss", "rechts",
+};
+
+std::string fuellen(const std::string& anfang, double breite, const druck::Schrift& s,
+                    const druck::TextMetrics& m) {
+    std::string t = anfang;
+    while (m.breite(t, s) > breite && !t.empty()) t.pop_back();
+    for (int runde = 0; runde < 8; ++runde)
+        for (const char* w : kFuellWoerter) {
+            const std::string neu = t + " " + w;
+            if (m.breite(neu, s) <= breite) t = neu;
+        }
+    return t;
+}
+
+std::string kennung(const std::string& name) {
+    // The field name without its clause number: "0.0 Mieter 1 Name" -> "Mieter-1-Name".
+    std::string n = name.substr(std::min(name.find(' ') + 1, name.size()));
+    std::replace(n.begin(), n.end(), ' ', '-');
+    return n;
+}
+
+}  // namespace
+
+druck::Schrift wertSchrift(const std::string& feldname) {
+    druck::Schrift s;
+    s.name = "Arial";
+    s.groesse = feldname == "4.2.0 Vz oder Pauschale Text" ? 9.0 : 9.75;
+    return s;
+}
+
+std::map<std::string, std::string> musterWerte(const std::vector<Feldplatz>& plaetze,
+                                               const druck::TextMetrics& metrik) {
+    std::map<std::string, double> breite;
+    std::map<std::string, bool> kreuz;
+    for (const Feldplatz& p : plaetze) {
+        auto [it, neu] = breite.emplace(p.name, p.breite);
+        if (!neu) it->second = std::min(it->second, p.breite);
+        kreuz[p.name] = p.kreuz;
+    }
+    std::map<std::string, std::string> werte;
+    for (const auto& [name, b] : breite) {
+        if (kreuz[name]) {
+            werte[name] = "1";
+            continue;
+        }
+        const druck::Schrift s = wertSchrift(name);
+        std::string w;
+        if (istDatum(name)) w = "31.12.2026";
+        else if (enthaelt(name, "(Worte)")) w = fuellen("eintausendzweihundertvierunddreißig", b, s, metrik);
+        else if (istBetrag(name)) w = "12.345,67";
+        else if (name == "1.1 Wohnfläche" || name == "1.1 Gartenfläche") w = "1.234,56";
+        else if (enthaelt(name, "Monate") || enthaelt(name, "Dauer")) w = "48";
+        else if (b < 900) w = "99";
+        else w = fuellen(kennung(name), b, s, metrik);
+        while (metrik.breite(w, s) > b && w.size() > 1) w.erase(0, 1);
+        werte[name] = w;
+    }
+    return werte;
+}
+
+void musterZeichnen(druck::Druckflaeche& f, const std::vector<Feldplatz>& plaetze,
+                    const std::map<std::string, std::string>& werte, int seite, int seitenAnzahl,
+                    const druck::TextMetrics& metrik) {
+    const druck::Schrift vorher = f.schrift();
+    for (const Feldplatz& p : plaetze) {
+        if (p.seite != seite) continue;
+        const auto it = werte.find(p.name);
+        if (it == werte.end()) continue;
+        const Lage l = lageAusPlatz(p, metrik);
+        if (p.kreuz) {
+            druck::Schrift s;
+            s.name = kKreuzSchrift;
+            s.groesse = kKreuzGroesse;
+            s.fett = true;
+            f.setzeSchrift(s);
+            const Ziel z = kreuzZiel(l);
+            f.setzeAktX(z.x);
+            f.setzeAktY(z.y);
+            f.textAusgeben("X");
+            continue;
+        }
+        const druck::Schrift s = wertSchrift(p.name);
+        f.setzeSchrift(s);
+        const Ziel z = textZiel(l, s.groesse);
+        double x = z.x;
+        if (p.rechts) x += static_cast<double>(l.breite) - f.textBreite(it->second);
+        f.setzeAktX(x);
+        f.setzeAktY(z.y);
+        f.textAusgeben(it->second);
+    }
+    // Footer line along the left edge, stand, copy label, page number.
+    druck::Schrift klein;
+    klein.name = "Arial";
+    klein.groesse = 6.75;
+    if (seite >= 2 && seite <= seitenAnzahl - (seitenAnzahl == 16 ? 1 : 0)) {
+        f.setzeSchrift(klein);
+        const Ziel z = textZiel(Lage{345, 15030, 211, 240}, 6.75);
+        f.setzeAktX(z.x);
+        f.setzeAktY(z.y);
+        f.setzeTextWinkel(900);
+        f.textAusgeben("\xC2\xA9 Kelvara \xE2\x80\x93 Nachdruck und Vervielf\xC3\xA4ltigung verboten \xE2\x80\x93 Formular 010.02/16");
+        f.setzeTextWinkel(0);
+    }
+    if (seite == 1 || seite == 12) {
+        f.setzeSchrift(klein);
+        const Ziel z = textZiel(Lage{5235, seite == 1 ? 13860 : 13890, 2000, 240}, 6.75);
+        f.setzeAktX(z.x);
+        f.setzeAktY(z.y);
+        f.textAusgeben("Stand 02/16");
+    }
+    if (seite == 1) {
+        druck::Schrift gross;
+        gross.name = "Arial";
+        gross.groesse = 14.25;
+        f.setzeSchrift(gross);
+        const Ziel z = textZiel(Lage{5070, 11490, 600, 420}, 14.25);
+        f.setzeAktX(z.x);
+        f.setzeAktY(z.y);
+        f.textAusgeben("Vermieter");
+    }
+    if (seite != 1) {
+        druck::Schrift nr;
+        nr.name = "Arial";
+        nr.groesse = 10;
+        nr.fett = true;
+        f.setzeSchrift(nr);
+        f.setzeAktX(f.seitenBreite() - 800);
+        f.setzeAktY(f.seitenHoehe() - 1000);
+        f.textAusgeben(std::to_string(seite - 1));
+    }
+    f.setzeSchrift(vorher);
+}
+
+}  // namespace dorvala::vertragstexte
