@@ -137,7 +137,7 @@ int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dis
     druck::VorlagenKontext kx{einst, zustand, plattform};
 
     const std::map<std::string, std::string> werte = musterWerte(plaetze, metrik);
-    flaeche.setzeSeitenEnde([&] { musterZeichnen(flaeche, plaetze, werte, flaeche.seitenAnzahl(), seiten, metrik); });
+    flaeche.setzeSeitenEnde([&] { musterZeichnen(flaeche, typ, plaetze, werte, flaeche.seitenAnzahl(), seiten, metrik); });
     if (!druck::ladeMVVorlage(flaeche, kx)) return fehler("Dokument nicht gebaut");
 
     const druck::Dokument& dok = flaeche.dokument();

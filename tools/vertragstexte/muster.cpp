@@ -1,7 +1,10 @@
 #include "muster.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "core/ini.h"
+#include "core/version.h"
 #include "platz_datei.h"
 
 namespace dorvala::vertragstexte {
@@ -58,33 +61,46 @@ std::map<std::string, std::string> musterWerte(const std::vector<Feldplatz>& pla
                                                const druck::TextMetrics& metrik) {
     std::map<std::string, double> breite;
     std::map<std::string, bool> kreuz;
+    std::map<std::string, bool> rechts;
     for (const Feldplatz& p : plaetze) {
         auto [it, neu] = breite.emplace(p.name, p.breite);
         if (!neu) it->second = std::min(it->second, p.breite);
         kreuz[p.name] = p.kreuz;
+        rechts[p.name] = p.rechts;
     }
+    // Every field gets a value of its own, so that each can be found again
+    // in the printed page.
+    int nummer = 0;
+    char puffer[32];
     std::map<std::string, std::string> werte;
     for (const auto& [name, b] : breite) {
+        ++nummer;
         if (kreuz[name]) {
             werte[name] = "1";
             continue;
         }
         const druck::Schrift s = wertSchrift(name);
         std::string w;
-        if (istDatum(name)) w = "31.12.2026";
-        else if (enthaelt(name, "(Worte)")) w = fuellen("eintausendzweihundertvierunddreißig", b, s, metrik);
-        else if (istBetrag(name)) w = "12.345,67";
-        else if (name == "1.1 Wohnfläche" || name == "1.1 Gartenfläche") w = "1.234,56";
-        else if (enthaelt(name, "Monate") || enthaelt(name, "Dauer")) w = "48";
-        else if (b < 900) w = "99";
-        else w = fuellen(kennung(name), b, s, metrik);
+        if (istDatum(name)) {
+            std::snprintf(puffer, sizeof puffer, "%02d.%02d.2027", 1 + nummer % 28, 1 + (nummer / 28) % 12);
+            w = puffer;
+        } else if (enthaelt(name, "(Worte)")) {
+            w = fuellen("eintausendzweihundertvierunddreißig", b, s, metrik);
+        } else if (rechts[name] && (istBetrag(name) || name == "1.1 Wohnfläche" || name == "1.1 Gartenfläche")) {
+            std::snprintf(puffer, sizeof puffer, "12.%03d,67", nummer % 1000);
+            w = puffer;
+        } else if (rechts[name]) {
+            w = std::to_string(nummer % 100);
+        } else {
+            w = fuellen(kennung(name), b, s, metrik);
+        }
         while (metrik.breite(w, s) > b && w.size() > 1) w.erase(0, 1);
         werte[name] = w;
     }
     return werte;
 }
 
-void musterZeichnen(druck::Druckflaeche& f, const std::vector<Feldplatz>& plaetze,
+void musterZeichnen(druck::Druckflaeche& f, const std::string& typ, const std::vector<Feldplatz>& plaetze,
                     const std::map<std::string, std::string>& werte, int seite, int seitenAnzahl,
                     const druck::TextMetrics& metrik) {
     const druck::Schrift vorher = f.schrift();
@@ -124,7 +140,7 @@ void musterZeichnen(druck::Druckflaeche& f, const std::vector<Feldplatz>& plaetz
         f.setzeAktX(z.x);
         f.setzeAktY(z.y);
         f.setzeTextWinkel(900);
-        f.textAusgeben("\xC2\xA9 Kelvara \xE2\x80\x93 Nachdruck und Vervielf\xC3\xA4ltigung verboten \xE2\x80\x93 Formular 010.02/16");
+        f.textAusgeben(copyrightText(typ));
         f.setzeTextWinkel(0);
     }
     if (seite == 1 || seite == 12) {
@@ -132,7 +148,7 @@ void musterZeichnen(druck::Druckflaeche& f, const std::vector<Feldplatz>& plaetz
         const Ziel z = textZiel(Lage{5235, seite == 1 ? 13860 : 13890, 2000, 240}, 6.75);
         f.setzeAktX(z.x);
         f.setzeAktY(z.y);
-        f.textAusgeben("Stand 02/16");
+        f.textAusgeben(kProgrammStand);
     }
     if (seite == 1) {
         druck::Schrift gross;

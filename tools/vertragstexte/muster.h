@@ -22,8 +22,8 @@ std::map<std::string, std::string> musterWerte(const std::vector<Feldplatz>& pla
 
 // Draws the sample values of page `seite` as the end-of-page renderer does,
 // with the footer line, the stand, the copy label on page 1 and the page
-// number.
-void musterZeichnen(druck::Druckflaeche& f, const std::vector<Feldplatz>& plaetze,
+// number. typ chooses the footer line.
+void musterZeichnen(druck::Druckflaeche& f, const std::string& typ, const std::vector<Feldplatz>& plaetze,
                     const std::map<std::string, std::string>& werte, int seite, int seitenAnzahl,
                     const druck::TextMetrics& metrik);
 

@@ -1,0 +1,292 @@
+// The shipped residential and condominium contract texts, built as the print
+// preview builds them, with a long sample value on every printed field.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/base64.h"
+#include "core/file_io.h"
+#include "erwartete_felder.h"
+#include "muster.h"
+#include "platform/ports/testing/test_plattform.h"
+#include "platform/qt/schriften.h"
+#include "platz_datei.h"
+#include "print/core/dokument_flaeche.h"
+#include "print/core/vorlage.h"
+#include "print/core/vorlage_dokument.h"
+#include "print/qt/qt_ausgabe.h"
+#include "print/qt/qt_metrik.h"
+#include "satz.h"
+
+namespace fs = std::filesystem;
+
+namespace dorvala::vertragstexte {
+namespace {
+
+constexpr double kTw = druck::kTwipsJeMillimeter;
+const fs::path kQuelle = DORVALA_SOURCE_DIR;
+
+std::string dreistellig(int n) {
+    std::string s = std::to_string(n);
+    return std::string(3 - s.size(), '0') + s;
+}
+
+struct Kasten {
+    double x1, y1, x2, y2;
+    std::string text;
+};
+
+bool ueberlappen(const Kasten& a, const Kasten& b) {
+    constexpr double luft = 8.0;  // twips: touching is not overlapping
+    return a.x1 + luft < b.x2 && b.x1 + luft < a.x2 && a.y1 + luft < b.y2 && b.y1 + luft < a.y2;
+}
+
+// The built contract: per page the template's text boxes and the boxes of
+// everything the end-of-page drawing added.
+struct Gebaut {
+    bool ok = false;
+    int meldungen = 0;
+    std::vector<std::string> meldungsTexte;
+    druck::Dokument dok;
+    std::vector<std::vector<Kasten>> vorlage;   // per page
+    std::vector<std::vector<Kasten>> werte;     // per page: values of places
+    std::vector<std::vector<Kasten>> zusatz;    // per page: footer, stand, label, number
+    std::vector<std::vector<druck::Punkt>> kaesten;  // per page: top-left of each box outline
+};
+
+class VertragsLayout : public ::testing::TestWithParam<const char*> {
+protected:
+    std::string typ() const { return GetParam(); }
+
+    std::vector<Feldplatz> plaetze() const {
+        const auto roh = dateiLesen(kQuelle / "tools/vertragstexte/quellen" / typ() / "plaetze.txt");
+        return roh ? plaetzeLesen(*roh) : std::vector<Feldplatz>{};
+    }
+
+    Kasten textKasten(const druck::TextElement& t) const {
+        const double b = metrik_.breite(t.text, t.schrift) +
+                         t.wortAbstand * static_cast<double>(std::count(t.text.begin(), t.text.end(), ' '));
+        const druck::ZeilenMass m = metrik_.zeilenMass(t.schrift);
+        return {t.x, t.y, t.x + b, t.y + m.oberlaenge + m.unterlaenge, t.text};
+    }
+
+    Gebaut bauen(bool duplex) {
+        Gebaut g;
+        QTemporaryDir arbeit;
+        const int seiten = druck::vorlagenSeitenAnzahl(typ());
+        for (int s = 1; s <= seiten; ++s)
+            dateiDekodieren(kQuelle / "dist" / typ() / (typ() + "seite" + dreistellig(s) + ".crq"),
+                            fs::path(arbeit.path().toStdString()) / ("seite" + dreistellig(s) + ".mvq"));
+        platform::testing::TestPlattform tp;
+        druck::DruckEinstellungen e;
+        e.programmOrdner = kQuelle / "dist";
+        e.vorlagenPfad = arbeit.path().toStdString();
+        e.seitenAnzahl = static_cast<std::int16_t>(seiten);
+        e.duplexDruck = duplex;
+        druck::VorlagenZustand z;
+        druck::VorlagenKontext kx{e, z, tp.plattform};
+        druck::DokumentFlaeche f(metrik_);
+        const std::vector<Feldplatz> pl = plaetze();
+        const auto werte = musterWerte(pl, metrik_);
+        std::vector<std::pair<std::size_t, std::size_t>> bereich;  // per page: value elements
+        std::vector<std::size_t> anzahlWerte;  // per page
+        f.setzeSeitenEnde([&] {
+            const int p = f.seitenAnzahl();
+            const std::size_t vorher = f.dokument().seiten.back().elemente.size();
+            int vertragsSeite = p;
+            if (duplex) vertragsSeite = p == 1 ? 1 : (p == 2 ? 0 : p - 1);
+            if (vertragsSeite > 0) {
+                // Values of the places first, then the fixed items.
+                std::vector<Feldplatz> nurSeite;
+                for (const auto& x : pl)
+                    if (x.seite == vertragsSeite) nurSeite.push_back(x);
+                musterZeichnen(f, typ(), nurSeite, werte, vertragsSeite, seiten, metrik_);
+            }
+            bereich.emplace_back(vorher, f.dokument().seiten.back().elemente.size());
+            std::size_t n = 0;
+            for (const auto& x : pl) n += x.seite == vertragsSeite ? 1 : 0;
+            anzahlWerte.push_back(n);
+        });
+        g.ok = druck::ladeMVVorlage(f, kx);
+        g.meldungen = static_cast<int>(tp.meldungen.gezeigt().size());
+        for (const auto& m : tp.meldungen.gezeigt()) g.meldungsTexte.push_back(m.text);
+        g.dok = f.dokument();
+        const std::size_t n = g.dok.seiten.size();
+        g.vorlage.resize(n);
+        g.werte.resize(n);
+        g.zusatz.resize(n);
+        g.kaesten.resize(n);
+        for (std::size_t s = 0; s < n && s < bereich.size(); ++s) {
+            const auto& el = g.dok.seiten[s].elemente;
+            for (std::size_t i = 0; i < el.size(); ++i) {
+                if (const auto* poly = std::get_if<druck::PolygonElement>(&el[i])) {
+                    if (!poly->punkte.empty()) g.kaesten[s].push_back(poly->punkte.front());
+                    continue;
+                }
+                const auto* t = std::get_if<druck::TextElement>(&el[i]);
+                if (!t) continue;
+                // The drawing puts the values of the page's places first, then
+                // the fixed items.
+                if (i < bereich[s].first) g.vorlage[s].push_back(textKasten(*t));
+                else if (i < bereich[s].first + anzahlWerte[s]) g.werte[s].push_back(textKasten(*t));
+                else g.zusatz[s].push_back(textKasten(*t));
+            }
+        }
+        return g;
+    }
+
+    druck::QtMetrik metrik_;
+};
+
+TEST_P(VertragsLayout, EveryPrintedFieldHasItsPlaceOnItsPage) {
+    std::map<std::pair<int, std::string>, int> soll, ist;
+    std::map<std::pair<int, std::string>, testdaten::Art> art;
+    for (const auto& e : testdaten::kErwarteteFelder)
+        if (e.typ == typ()) {
+            ++soll[{e.seite, std::string(e.name)}];
+            art[{e.seite, std::string(e.name)}] = e.art;
+        }
+    for (const auto& p : plaetze()) {
+        ++ist[{p.seite, p.name}];
+        const auto it = art.find({p.seite, p.name});
+        if (it == art.end()) continue;
+        const testdaten::Art a = p.kreuz ? testdaten::Art::Kreuz
+                                         : (p.rechts ? testdaten::Art::TextRechts : testdaten::Art::Text);
+        EXPECT_EQ(a, it->second) << p.name << " auf Seite " << p.seite;
+    }
+    EXPECT_EQ(ist, soll);
+}
+
+TEST_P(VertragsLayout, TheShippedTemplatesAreTheSetSources) {
+    const int seiten = druck::vorlagenSeitenAnzahl(typ());
+    for (int s = 1; s <= seiten; ++s) {
+        const auto quelle = dateiLesen(kQuelle / "tools/vertragstexte/quellen" / typ() / ("seite" + dreistellig(s) + ".txt"));
+        ASSERT_TRUE(quelle) << s;
+        const SatzErgebnis e = seiteSetzen(*quelle, s, metrik_);
+        EXPECT_TRUE(e.fehler.empty()) << typ() << " Seite " << s << ": " << (e.fehler.empty() ? "" : e.fehler.front());
+        const auto crq = dateiLesen(kQuelle / "dist" / typ() / (typ() + "seite" + dreistellig(s) + ".crq"));
+        ASSERT_TRUE(crq);
+        EXPECT_EQ(bytesDekodieren(*crq), vorlagenText(e.zeilen)) << typ() << " Seite " << s
+                                                                  << ": Vorlage nicht neu gesetzt";
+    }
+}
+
+TEST_P(VertragsLayout, TheDocumentHasItsPagesAndNoMessage) {
+    const int seiten = druck::vorlagenSeitenAnzahl(typ());
+    const Gebaut g = bauen(false);
+    EXPECT_TRUE(g.ok);
+    EXPECT_EQ(g.meldungen, 0) << (g.meldungsTexte.empty() ? "" : g.meldungsTexte.front());
+    EXPECT_EQ(static_cast<int>(g.dok.seiten.size()), seiten);
+    const Gebaut d = bauen(true);
+    EXPECT_EQ(d.meldungen, 0);
+    EXPECT_EQ(static_cast<int>(d.dok.seiten.size()), seiten + 1);
+    EXPECT_TRUE(d.dok.seiten[1].elemente.empty()) << "die leere Seite 2 beim Duplexdruck";
+}
+
+TEST_P(VertragsLayout, ValuesSitInTheirBlanksWithoutOverlapsInsideThePrintableArea) {
+    const Gebaut g = bauen(false);
+    const std::vector<Feldplatz> pl = plaetze();
+    for (std::size_t s = 0; s < g.dok.seiten.size(); ++s) {
+        const int seite = static_cast<int>(s) + 1;
+        std::size_t erwartet = 0;
+        for (const auto& p : pl) erwartet += p.seite == seite ? 1 : 0;
+        EXPECT_EQ(g.werte[s].size(), erwartet) << "Seite " << seite;
+
+        for (const Kasten& w : g.werte[s]) {
+            for (const Kasten& v : g.vorlage[s])
+                EXPECT_FALSE(ueberlappen(w, v)) << "Seite " << seite << ": Wert »" << w.text << "« über »" << v.text << "«";
+            EXPECT_GE(w.x1, 12 * kTw) << w.text;
+            EXPECT_LE(w.x2, g.dok.breite - 10 * kTw) << w.text;
+            EXPECT_LE(w.y2, 274 * kTw) << w.text;
+        }
+        for (std::size_t i = 0; i < g.werte[s].size(); ++i)
+            for (std::size_t j = i + 1; j < g.werte[s].size(); ++j)
+                EXPECT_FALSE(ueberlappen(g.werte[s][i], g.werte[s][j]))
+                    << "Seite " << seite << ": »" << g.werte[s][i].text << "« und »" << g.werte[s][j].text << "«";
+        // Footer line, stand, copy label and page number stay clear of the text.
+        for (const Kasten& z : g.zusatz[s])
+            for (const Kasten& v : g.vorlage[s])
+                EXPECT_FALSE(ueberlappen(z, v)) << "Seite " << seite << ": »" << z.text << "« über »" << v.text << "«";
+        // Template text stays inside the printable area, above the page number.
+        for (const Kasten& v : g.vorlage[s]) {
+            EXPECT_GE(v.x1, 12 * kTw) << v.text;
+            EXPECT_LE(v.x2, g.dok.breite - 10 * kTw) << "Seite " << seite << ": " << v.text;
+            EXPECT_LE(v.y2, 274 * kTw) << "Seite " << seite << ": " << v.text;
+        }
+    }
+    // Every check mark lies inside its box.
+    for (const auto& p : pl) {
+        if (!p.kreuz) continue;
+        const auto& werte = g.werte[static_cast<std::size_t>(p.seite - 1)];
+        const bool drin = std::any_of(werte.begin(), werte.end(), [&](const Kasten& k) {
+            const double mx = (k.x1 + k.x2) / 2.0;
+            return k.text == "X" && mx > p.x && mx < p.x + p.breite && k.y1 < p.y + p.hoehe && k.y2 > p.y;
+        });
+        EXPECT_TRUE(drin) << p.name << " auf Seite " << p.seite;
+    }
+}
+
+// The PDF of the contract holds every sample value on the page of its record.
+TEST_P(VertragsLayout, ThePdfTextHoldsEachValueOnItsPage) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) fehlt";
+    const Gebaut g = bauen(false);
+    QTemporaryDir dir;
+    const fs::path pdf = fs::path(dir.path().toStdString()) / "vertrag.pdf";
+    druck::QtPdfZiel ziel(metrik_);
+    ASSERT_TRUE(ziel.pdfSchreiben(g.dok, pdf));
+    const std::vector<Feldplatz> pl = plaetze();
+    const auto werte = musterWerte(pl, metrik_);
+    auto flach = [](std::string s) {
+        std::string o;
+        for (char c : s)
+            if (c != ' ' && c != '\n' && c != '\f' && c != '\r') o += c;
+        return o;
+    };
+    auto zaehlen = [](const std::string& heu, const std::string& nadel) {
+        int n = 0;
+        for (std::size_t pos = heu.find(nadel); pos != std::string::npos; pos = heu.find(nadel, pos + 1)) ++n;
+        return n;
+    };
+    for (std::size_t s = 0; s < g.dok.seiten.size(); ++s) {
+        const int seite = static_cast<int>(s) + 1;
+        QProcess p;
+        p.start(pdftotext, {QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"), QString::number(seite),
+                            QString::fromStdString(pdf.string()), QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const std::string text = flach(p.readAllStandardOutput().toStdString());
+        std::map<std::string, int> anzahl;
+        for (const auto& pl1 : pl)
+            if (pl1.seite == seite && !pl1.kreuz) ++anzahl[werte.at(pl1.name)];
+        for (const auto& [wert, n] : anzahl) {
+            const std::string nadel = flach(wert);
+            if (nadel.size() >= 8) EXPECT_EQ(zaehlen(text, nadel), n) << "Seite " << seite << ": " << wert;
+            else EXPECT_GE(zaehlen(text, nadel), 1) << "Seite " << seite << ": " << wert;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vertraege, VertragsLayout, ::testing::Values("WR", "EW"));
+
+}  // namespace
+}  // namespace dorvala::vertragstexte
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    dorvala::platform::installiereSchriftErsetzungen();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
