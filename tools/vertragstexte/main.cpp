@@ -13,6 +13,10 @@
 //       Prints the print-field records (position part) that put each value
 //       on its place, one "name;seite;Links;Oben;Breite;Hoehe;Ausrichtung"
 //       line per place.
+//   dorvala_vertragstexte positionen <quellen> <T> <datei>
+//       Sets the positions of the print-field records in the [RTFFELDER]
+//       lines of <datei> (a parameter file or a table's data file) from the
+//       places of the fields; lists the places that no record takes.
 //
 // Runs without a display (offscreen).
 
@@ -26,6 +30,7 @@
 #include <string>
 
 #include "core/base64.h"
+#include "core/encoding.h"
 #include "core/file_io.h"
 #include "platform/ports/meldungen.h"
 #include "platform/ports/plattform.h"
@@ -181,6 +186,24 @@ int datensaetze(const fs::path& quellen, const std::string& typ) {
     return 0;
 }
 
+int positionen(const fs::path& quellen, const std::string& typ, const fs::path& datei) {
+    const auto plaetzeRoh = dateiLesen(quellen / typ / "plaetze.txt");
+    if (!plaetzeRoh) return fehler("plaetze.txt fehlt; erst bauen");
+    const auto roh = dateiLesen(datei);
+    if (!roh) return fehler(datei.string() + " nicht lesbar");
+    const DekodierterText t = textDekodieren(*roh);
+    druck::QtMetrik metrik;
+    int gesetzt = 0;
+    std::vector<std::string> ohne;
+    const std::string neu = positionenEinsetzen(t.text, plaetzeLesen(*plaetzeRoh), metrik, gesetzt, ohne);
+    std::string grund;
+    if (!dateiAtomarSchreiben(datei, textKodieren(neu, t.kodierung), &grund))
+        return fehler(datei.string() + " nicht geschrieben: " + grund);
+    std::printf("%s: %d Datensätze gesetzt\n", typ.c_str(), gesetzt);
+    for (const auto& n : ohne) std::fprintf(stderr, "kein Datensatz für %s\n", n.c_str());
+    return ohne.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,9 +215,11 @@ int main(int argc, char** argv) {
     if (a.size() == 4 && a[0] == "bauen") return bauen(a[1], a[2], a[3]);
     if (a.size() == 5 && a[0] == "ansehen") return ansehen(a[1], a[2], a[3], a[4]);
     if (a.size() == 3 && a[0] == "datensaetze") return datensaetze(a[1], a[2]);
+    if (a.size() == 4 && a[0] == "positionen") return positionen(a[1], a[2], a[3]);
     std::fprintf(stderr,
                  "Aufruf: dorvala_vertragstexte bauen <quellen> <T> <dist>\n"
                  "        dorvala_vertragstexte ansehen <quellen> <T> <dist> <ziel>\n"
-                 "        dorvala_vertragstexte datensaetze <quellen> <T>\n");
+                 "        dorvala_vertragstexte datensaetze <quellen> <T>\n"
+                 "        dorvala_vertragstexte positionen <quellen> <T> <datei>\n");
     return 2;
 }

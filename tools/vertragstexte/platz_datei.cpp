@@ -90,3 +90,72 @@ Ziel kreuzZiel(const Lage& l) {
 }
 
 }  // namespace dorvala::vertragstexte
+
+namespace dorvala::vertragstexte {
+
+namespace {
+
+std::vector<std::string> felderTeilen(std::string_view s) {
+    std::vector<std::string> f;
+    std::size_t a = 0;
+    while (true) {
+        const std::size_t p = s.find(';', a);
+        f.emplace_back(s.substr(a, p == std::string_view::npos ? std::string_view::npos : p - a));
+        if (p == std::string_view::npos) return f;
+        a = p + 1;
+    }
+}
+
+}  // namespace
+
+std::string positionenEinsetzen(std::string_view text, const std::vector<Feldplatz>& plaetze,
+                                const druck::TextMetrics& metrik, int& gesetzt,
+                                std::vector<std::string>& ohneSatz) {
+    gesetzt = 0;
+    std::vector<bool> benutzt(plaetze.size(), false);
+    std::string out;
+    bool drin = text.find("[RTFFELDER]") == std::string_view::npos;  // a bare list of records
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t nl = text.find('\n', pos);
+        const std::size_t ende = nl == std::string_view::npos ? text.size() : nl + 1;
+        std::string zeile(text.substr(pos, ende - pos));
+        pos = ende;
+        std::string umbruch;
+        while (!zeile.empty() && (zeile.back() == '\n' || zeile.back() == '\r')) {
+            umbruch.insert(umbruch.begin(), zeile.back());
+            zeile.pop_back();
+        }
+        if (!zeile.empty() && zeile.front() == '[') {
+            drin = zeile.rfind("[RTFFELDER]", 0) == 0;
+        } else if (drin && zeile.size() > 11 && zeile[10] == '=') {
+            std::vector<std::string> f = felderTeilen(std::string_view(zeile).substr(11));
+            if (f.size() == 16) {
+                const int seite = std::atoi(f[12].c_str());
+                for (std::size_t i = 0; i < plaetze.size(); ++i) {
+                    const Feldplatz& p = plaetze[i];
+                    if (benutzt[i] || p.name != f[11] || p.seite != seite) continue;
+                    const Lage l = lageAusPlatz(p, metrik);
+                    f[1] = std::to_string(l.links);
+                    f[2] = std::to_string(l.oben);
+                    f[3] = std::to_string(l.breite);
+                    f[4] = std::to_string(l.hoehe);
+                    if (!p.kreuz) f[15] = p.rechts ? "1" : "0";
+                    std::string satz = zeile.substr(0, 11);
+                    for (std::size_t k = 0; k < f.size(); ++k) satz += (k ? ";" : "") + f[k];
+                    zeile = satz;
+                    benutzt[i] = true;
+                    ++gesetzt;
+                    break;
+                }
+            }
+        }
+        out += zeile;
+        out += umbruch;
+    }
+    for (std::size_t i = 0; i < plaetze.size(); ++i)
+        if (!benutzt[i]) ohneSatz.push_back(plaetze[i].name + " (Seite " + std::to_string(plaetze[i].seite) + ")");
+    return out;
+}
+
+}  // namespace dorvala::vertragstexte

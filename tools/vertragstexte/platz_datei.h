@@ -46,3 +46,18 @@ Ziel textZiel(const Lage& l, double schriftGroesse);
 Ziel kreuzZiel(const Lage& l);
 
 }  // namespace dorvala::vertragstexte
+
+namespace dorvala::vertragstexte {
+
+// Sets the positions (Links, Oben, Breite, Hoehe) of the print-field records
+// in the text of a settings file's [RTFFELDER] section ("key=record" lines;
+// the section header may be missing) from the places of the fields: a record
+// whose field name and page have a place takes that place's position. Other
+// lines, other sections and the records without a place (copy label, stand,
+// footer line, deleted keys) stay as they are. `gesetzt` counts the records
+// changed; the names of places that no record took go to `ohneSatz`.
+std::string positionenEinsetzen(std::string_view text, const std::vector<Feldplatz>& plaetze,
+                                const druck::TextMetrics& metrik, int& gesetzt,
+                                std::vector<std::string>& ohneSatz);
+
+}  // namespace dorvala::vertragstexte

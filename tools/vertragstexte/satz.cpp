@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "core/encoding.h"
 #include "core/fehler.h"
@@ -169,10 +170,27 @@ private:
         platzPruefen(y + zeilenHoeheMm(s));
     }
 
+    // Keeps a paragraph from breaking a line between a sign and its number
+    // ("§ 556", "Abs. 2", "Nr. 4", "70 %", "110 EUR", "§ 4 BGB").
+    static std::string bindungen(std::string t) {
+        static constexpr std::string_view kFest = "\xC2\xA0";
+        static const std::pair<std::string_view, std::string_view> kPaare[] = {
+            {"§§ ", "§§"}, {"§ ", "§"}, {"Abs. ", "Abs."}, {"Nr. ", "Nr."}, {" %", "%"},
+            {" EUR", "EUR"}, {" BGB", "BGB"}, {" WEG", "WEG"}, {" BetrKV", "BetrKV"}, {"Art. ", "Art."},
+        };
+        for (const auto& [suche, kern] : kPaare) {
+            const bool vorne = suche.front() == ' ';
+            const std::string ersatz = vorne ? std::string(kFest) + std::string(kern) : std::string(kern) + std::string(kFest);
+            for (std::size_t pos = t.find(suche); pos != std::string::npos; pos = t.find(suche, pos + ersatz.size()))
+                t.replace(pos, suche.size(), ersatz);
+        }
+        return t;
+    }
+
     // A justified paragraph from x (first line) with later lines at
     // einzugMm, top at y. Returns the bottom (mm).
     double absatz(double x, double einzugMm, double y, const std::string& t, const druck::Schrift& s) {
-        ausgeben("parstart;" + t);
+        ausgeben("parstart;" + bindungen(t));
         const long links = std::lround(einzugMm * kTw);
         const long rechts = std::lround((kSeitenBreiteMm - sp_.rechts) * kTw);
         ausgeben("parend;" + mm(x) + ";" + mm(y) + ";" + schriftFelder(s) + ";0;" + std::to_string(links) + ";" +

@@ -18,6 +18,7 @@
 
 #include "core/base64.h"
 #include "core/file_io.h"
+#include "core/ini.h"
 #include "erwartete_felder.h"
 #include "muster.h"
 #include "platform/ports/testing/test_plattform.h"
@@ -167,6 +168,18 @@ TEST_P(VertragsLayout, EveryPrintedFieldHasItsPlaceOnItsPage) {
         EXPECT_EQ(a, it->second) << p.name << " auf Seite " << p.seite;
     }
     EXPECT_EQ(ist, soll);
+}
+
+// The print settings of the parameter file are those the pages were set for.
+TEST_P(VertragsLayout, TheParameterFileHoldsThePrintSettingsOfTheTexts) {
+    const fs::path datei = kQuelle / "dist" / typ() / (typ() + "prgparam.txt");
+    EXPECT_EQ(iniLesen("PARAM", "Linker Rand", datei), "0");
+    EXPECT_EQ(iniLesen("PARAM", "Oberer Rand", datei), "0");
+    EXPECT_EQ(iniLesen("PARAM", "ZEILEN_ABSTAND", datei), "4");
+    EXPECT_EQ(Satzspiegel{}.zeilenAbstand, 4.0);
+    EXPECT_EQ(iniLesen("PARAM", "StdFontName", datei), kKreuzSchrift);
+    EXPECT_EQ(iniLesen("PARAM", "StdFontSize", datei), "10");
+    EXPECT_EQ(kKreuzGroesse, 10.0);
 }
 
 TEST_P(VertragsLayout, TheShippedTemplatesAreTheSetSources) {

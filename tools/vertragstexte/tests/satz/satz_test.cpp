@@ -128,5 +128,38 @@ TEST(Platz, RecordPositionsLeadTheRendererBackToThePlace) {
     EXPECT_NEAR(mitte, kasten.x + kasten.breite / 2.0, 1.5);
 }
 
+TEST(Platz, PositionsAreSetInTheRecordsOfTheirFieldAndPage) {
+    const std::vector<Feldplatz> p = {
+        {"4.1 Kaltmiete", 4, false, true, 5000, 8000, 1500, 240},
+        {"1.4 Einzel", 2, true, false, 3000, 6000, 181, 181},
+        {"9.9 Ohne Datensatz", 3, false, false, 1, 2, 3, 4},
+    };
+    const std::string text =
+        "[PARAM]\r\nx=1\r\n[RTFFELDER]\r\n"
+        "txtMain052=txtMain052;0;0;379;240;Arial;9,75;0;0;0;-1;4.1 Kaltmiete;4;3;-1;1\r\n"
+        "txtMain099=txtMain099;0;0;379;240;Arial;9,75;0;0;0;-1;4.1 Kaltmiete;5;3;-1;1\r\n"
+        "chkMain003=chkMain003;1;1;195;195;;0;0;0;0;-1;1.4 Einzel;2;0;-1;0\r\n"
+        "txtMain142=txtMain142;345;15030;211;240;Arial;6,75;0;0;0;-1;0.0 Text MV-Copyright;2;1;-1;0\r\n"
+        "txtMain079=\r\n"
+        "[VBFELDER]\r\nchkMain777=chkMain777;0;0;0;0;;0;0;0;0;-1;1.4 Einzel;2;0;-1;0\r\n";
+    int gesetzt = 0;
+    std::vector<std::string> ohne;
+    const std::string neu = positionenEinsetzen(text, p, kMetrik, gesetzt, ohne);
+    EXPECT_EQ(gesetzt, 2);
+    ASSERT_EQ(ohne.size(), 1u);
+    EXPECT_EQ(ohne[0], "9.9 Ohne Datensatz (Seite 3)");
+    const Lage miete = lageAusPlatz(p[0], kMetrik);
+    EXPECT_NE(neu.find("txtMain052=txtMain052;" + std::to_string(miete.links) + ";" + std::to_string(miete.oben) +
+                       ";1500;240;Arial;9,75;0;0;0;-1;4.1 Kaltmiete;4;3;-1;1\r\n"),
+              std::string::npos);
+    // Another page, the footer line, a deleted key and other sections stay.
+    EXPECT_NE(neu.find("txtMain099=txtMain099;0;0;379;240;"), std::string::npos);
+    EXPECT_NE(neu.find("txtMain142=txtMain142;345;15030;211;240;"), std::string::npos);
+    EXPECT_NE(neu.find("txtMain079=\r\n"), std::string::npos);
+    EXPECT_NE(neu.find("chkMain777=chkMain777;0;0;0;0;"), std::string::npos);
+    EXPECT_EQ(neu.find("chkMain003=chkMain003;1;1;"), std::string::npos);
+    EXPECT_EQ(neu.substr(0, 17), "[PARAM]\r\nx=1\r\n[RT");
+}
+
 }  // namespace
 }  // namespace dorvala::vertragstexte
