@@ -224,8 +224,13 @@ void DokumentFlaeche::absatzAusgeben(std::string_view text) {
             if (ausrichtung_ == 9 && !zeile.hartesEnde && n > 1 && zeile.breite < platz) {
                 // Justified: the blanks are widened so that the line ends
                 // exactly at the right edge.
+                // The painter widens every space character of the line, the
+                // no-break spaces inside words too, so they share the room.
                 const double natuerlich = metrik_.breite(ganz, schrift);
-                const double abstand = (platz - natuerlich) / static_cast<double>(n - 1);
+                std::size_t luecken = n - 1;
+                for (std::size_t p = ganz.find("\xC2\xA0"); p != std::string::npos; p = ganz.find("\xC2\xA0", p + 2))
+                    ++luecken;
+                const double abstand = (platz - natuerlich) / static_cast<double>(luecken);
                 z.push_back(TextElement{anfang, y, schrift, 0, std::move(ganz), abstand > 0 ? abstand : 0.0});
             } else {
                 double x = anfang;

@@ -227,6 +227,24 @@ TEST_F(FlaecheTest, AbsatzBlocksatzUndAusrichtungen) {
     }
 }
 
+// The painter widens every space character of a justified line; a no-break
+// space inside a word takes its share like a blank.
+TEST_F(FlaecheTest, AbsatzBlocksatzVerteiltAuchAufGeschuetzteLeerzeichen) {
+    f.dokumentBeginnen();
+    f.setzeLinkerEinzug(1000);
+    f.setzeRechterEinzug(906);
+    f.setzeAktX(1000);
+    f.setzeAktY(0);
+    f.setzeTextAusrichtung(9);
+    std::string text;
+    for (int i = 0; i < 10; ++i) text += (i == 3 ? std::string("abcd\xC2\xA0" "fgh3") : "abcdefgh" + std::to_string(i)) + " ";
+    text += "Ende";
+    f.absatzAusgeben(text);
+    const auto t = texte(1);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_DOUBLE_EQ(t[0].wortAbstand, 100 / 10.0);
+}
+
 TEST_F(FlaecheTest, AbsatzZeilenAbstandUndLeererText) {
     f.dokumentBeginnen();
     f.setzeZeilenAbstandProzent(90);

@@ -77,8 +77,11 @@ protected:
     }
 
     Kasten textKasten(const druck::TextElement& t) const {
-        const double b = metrik_.breite(t.text, t.schrift) +
-                         t.wortAbstand * static_cast<double>(std::count(t.text.begin(), t.text.end(), ' '));
+        // A justified line: every blank and no-break space is widened.
+        std::size_t luecken = static_cast<std::size_t>(std::count(t.text.begin(), t.text.end(), ' '));
+        for (std::size_t p = t.text.find("\xC2\xA0"); p != std::string::npos; p = t.text.find("\xC2\xA0", p + 2))
+            ++luecken;
+        const double b = metrik_.breite(t.text, t.schrift) + t.wortAbstand * static_cast<double>(luecken);
         const druck::ZeilenMass m = metrik_.zeilenMass(t.schrift);
         return {t.x, t.y, t.x + b, t.y + m.oberlaenge + m.unterlaenge, t.text};
     }
@@ -235,7 +238,7 @@ TEST_P(VertragsLayout, ValuesSitInTheirBlanksWithoutOverlapsInsideThePrintableAr
         // Template text stays inside the printable area, above the page number.
         for (const Kasten& v : g.vorlage[s]) {
             EXPECT_GE(v.x1, 12 * kTw) << v.text;
-            EXPECT_LE(v.x2, g.dok.breite - 10 * kTw) << "Seite " << seite << ": " << v.text;
+            EXPECT_LE(v.x2, 192.5 * kTw) << "Seite " << seite << ": " << v.text;
             EXPECT_LE(v.y2, 274 * kTw) << "Seite " << seite << ": " << v.text;
         }
     }
