@@ -1,10 +1,13 @@
 #include "muster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/ini.h"
 #include "core/version.h"
+#include "print/core/druckfeld.h"
+#include "print/core/druckfeld_tabellen.h"
 #include "platz_datei.h"
 
 namespace dorvala::vertragstexte {
@@ -101,7 +104,7 @@ std::map<std::string, std::string> musterWerte(const std::vector<Feldplatz>& pla
 }
 
 void musterZeichnen(druck::Druckflaeche& f, const std::string& typ, const std::vector<Feldplatz>& plaetze,
-                    const std::map<std::string, std::string>& werte, int seite, int seitenAnzahl,
+                    const std::map<std::string, std::string>& werte, int seite, [[maybe_unused]] int seitenAnzahl,
                     const druck::TextMetrics& metrik) {
     const druck::Schrift vorher = f.schrift();
     for (const Feldplatz& p : plaetze) {
@@ -130,35 +133,29 @@ void musterZeichnen(druck::Druckflaeche& f, const std::string& typ, const std::v
         f.setzeAktY(z.y);
         f.textAusgeben(it->second);
     }
-    // Footer line along the left edge, stand, copy label, page number.
-    druck::Schrift klein;
-    klein.name = "Arial";
-    klein.groesse = 6.75;
-    if (seite >= 2 && seite <= seitenAnzahl - (seitenAnzahl == 16 ? 1 : 0)) {
-        f.setzeSchrift(klein);
-        const Ziel z = textZiel(Lage{345, 15030, 211, 240}, 6.75);
+    // Footer line along the left edge, stand and copy label where the type's
+    // print-field table puts them.
+    for (const druck::DruckFeldEintrag& e : druck::eingebauteDruckfelder(typ)) {
+        if (e.satz.empty()) continue;
+        const druck::DruckFeld d = druck::DruckFeld::lesen(e.satz);
+        if (d.seite != seite) continue;
+        std::string text;
+        if (d.feldname == "0.0 Text MV-Copyright") text = copyrightText(typ);
+        else if (d.feldname == "0.0 Text MV-Stand") text = kProgrammStand;
+        else if (d.feldname == "0.0 Text Vermieter/Mieter") text = "Vermieter";
+        else continue;
+        druck::Schrift s;
+        s.name = d.schriftart.empty() ? std::string("Arial") : d.schriftart;
+        s.groesse = d.schriftgrad;
+        f.setzeSchrift(s);
+        const Lage l{std::lround(d.links), std::lround(d.oben), std::lround(d.breite), std::lround(d.hoehe)};
+        const Ziel z = textZiel(l, s.groesse);
         f.setzeAktX(z.x);
         f.setzeAktY(z.y);
-        f.setzeTextWinkel(900);
-        f.textAusgeben(copyrightText(typ));
-        f.setzeTextWinkel(0);
-    }
-    if (seite == 1 || seite == 12) {
-        f.setzeSchrift(klein);
-        const Ziel z = textZiel(Lage{5235, seite == 1 ? 13860 : 13890, 2000, 240}, 6.75);
-        f.setzeAktX(z.x);
-        f.setzeAktY(z.y);
-        f.textAusgeben(kProgrammStand);
-    }
-    if (seite == 1) {
-        druck::Schrift gross;
-        gross.name = "Arial";
-        gross.groesse = 14.25;
-        f.setzeSchrift(gross);
-        const Ziel z = textZiel(Lage{5070, 11490, 600, 420}, 14.25);
-        f.setzeAktX(z.x);
-        f.setzeAktY(z.y);
-        f.textAusgeben("Vermieter");
+        const bool gedreht = d.feldname == "0.0 Text MV-Copyright";
+        if (gedreht) f.setzeTextWinkel(900);
+        f.textAusgeben(text);
+        if (gedreht) f.setzeTextWinkel(0);
     }
     if (seite != 1) {
         druck::Schrift nr;

@@ -20,11 +20,15 @@
 #include "core/file_io.h"
 #include "core/ini.h"
 #include "erwartete_felder.h"
+#include "erwartete_felder_haus_gewerbe_garage.h"
 #include "muster.h"
 #include "platform/ports/testing/test_plattform.h"
 #include "platform/qt/schriften.h"
 #include "platz_datei.h"
+#include "core/version.h"
 #include "print/core/dokument_flaeche.h"
+#include "print/core/druckfeld.h"
+#include "print/core/druckfeld_tabellen.h"
 #include "print/core/vorlage.h"
 #include "print/core/vorlage_dokument.h"
 #include "print/qt/qt_ausgabe.h"
@@ -157,7 +161,10 @@ protected:
 TEST_P(VertragsLayout, EveryPrintedFieldHasItsPlaceOnItsPage) {
     std::map<std::pair<int, std::string>, int> soll, ist;
     std::map<std::pair<int, std::string>, testdaten::Art> art;
-    for (const auto& e : testdaten::kErwarteteFelder)
+    std::vector<testdaten::Erwartet> alle(std::begin(testdaten::kErwarteteFelder), std::end(testdaten::kErwarteteFelder));
+    alle.insert(alle.end(), std::begin(testdaten::kErwarteteFelderHausGewerbeGarage),
+                std::end(testdaten::kErwarteteFelderHausGewerbeGarage));
+    for (const auto& e : alle)
         if (e.typ == typ()) {
             ++soll[{e.seite, std::string(e.name)}];
             art[{e.seite, std::string(e.name)}] = e.art;
@@ -294,7 +301,33 @@ TEST_P(VertragsLayout, ThePdfTextHoldsEachValueOnItsPage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Vertraege, VertragsLayout, ::testing::Values("WR", "EW"));
+// The footer line stands on the pages where the type's print-field table puts
+// it; the commercial contract has it on pages 2 to 12 only, and its cost
+// table carries the carried-over sum twice on page 4.
+TEST_P(VertragsLayout, FooterLineOnTheTablesPages) {
+    std::set<int> soll;
+    for (const druck::DruckFeldEintrag& e : druck::eingebauteDruckfelder(typ()))
+        if (!e.satz.empty()) {
+            const druck::DruckFeld d = druck::DruckFeld::lesen(e.satz);
+            if (d.feldname == "0.0 Text MV-Copyright") soll.insert(d.seite);
+        }
+    if (typ() == "GEW") {
+        EXPECT_EQ(soll, (std::set<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+        int uebertrag = 0;
+        for (const auto& p : plaetze()) uebertrag += p.seite == 4 && p.name == "5.3 Übertrag BK" ? 1 : 0;
+        EXPECT_EQ(uebertrag, 2);
+    }
+    const Gebaut g = bauen(false);
+    const std::string fuss = copyrightText(typ());
+    for (std::size_t s = 0; s < g.dok.seiten.size(); ++s) {
+        const int seite = static_cast<int>(s) + 1;
+        const bool da = std::any_of(g.zusatz[s].begin(), g.zusatz[s].end(),
+                                    [&](const Kasten& k) { return k.text == fuss; });
+        EXPECT_EQ(da, soll.count(seite) == 1) << "Seite " << seite;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vertraege, VertragsLayout, ::testing::Values("WR", "EW", "EFH", "GEW"));
 
 }  // namespace
 }  // namespace dorvala::vertragstexte
