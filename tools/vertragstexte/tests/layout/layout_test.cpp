@@ -1,4 +1,4 @@
-// The shipped residential and condominium contract texts, built as the print
+// The shipped contract texts of every type, built as the print
 // preview builds them, with a long sample value on every printed field.
 
 #include <gtest/gtest.h>
@@ -327,7 +327,7 @@ TEST_P(VertragsLayout, FooterLineOnTheTablesPages) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Vertraege, VertragsLayout, ::testing::Values("WR", "EW", "EFH", "GEW"));
+INSTANTIATE_TEST_SUITE_P(Vertraege, VertragsLayout, ::testing::Values("WR", "EW", "EFH", "GEW", "GAR"));
 
 }  // namespace
 }  // namespace dorvala::vertragstexte
