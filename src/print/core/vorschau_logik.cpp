@@ -1,0 +1,302 @@
+#include "print/core/vorschau_logik.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/fehler.h"
+#include "core/ini.h"
+#include "core/text.h"
+#include "core/zahlen.h"
+#include "print/core/vorlage_dokument.h"
+
+namespace dorvala::druck {
+
+namespace {
+
+constexpr const char* kTipDrucken = "Den Mietvertrag in zweifacher Ausfertigung drucken (";
+constexpr const char* kTipTestAktuell = "Testdruck für die aktuelle Seite";
+constexpr const char* kTipDruWAktuell = "Druckwiederholung für die aktuelle Seite";
+constexpr const char* kTipTestAlle = "Testdruck für alle Seiten";
+constexpr const char* kTipDruWAlle = "Druckwiederholung für alle Seiten";
+
+}  // namespace
+
+VorschauLogik::VorschauLogik(VorschauUmgebung& umgebung, VorschauDienste dienste)
+    : u_(umgebung),
+      d_(dienste),
+      kx_{u_.einstellungen, vorlagenZustand_, d_.plattform},
+      flaeche_(d_.metrik) {
+    // The design values of the window.
+    ansicht_.knopf(VorschauKnopf::DruEinst).tip = "Druckeinstellungen";
+    ansicht_.knopf(VorschauKnopf::SaveAS).aktiv = false;
+    ansicht_.knopf(VorschauKnopf::SaveAS).tip = "Mietvertrag im internen vs8-Format archivieren";
+    ansicht_.knopf(VorschauKnopf::PDF).tip = std::string(kPdfTipErst);
+    ansicht_.knopf(VorschauKnopf::Close).tip = "Druckvorschau schliessen";
+    flaeche_.setzeSeitenEnde([this] { d_.renderer.seitenEnde(flaeche_); });
+}
+
+void VorschauLogik::melden(std::string text, std::string titel) {
+    if (d_.plattform.meldungen) d_.plattform.meldungen->melden(std::move(text), std::move(titel));
+}
+
+platform::Antwort VorschauLogik::frage(std::string text) {
+    if (!d_.plattform.meldungen) return platform::Antwort::Abbrechen;
+    return d_.plattform.meldungen->melden(std::move(text), ansicht_.titel, platform::Knoepfe::OKAbbrechen);
+}
+
+template <typename F>
+void VorschauLogik::geschuetzt(std::string_view prozedur, F&& schritt) {
+    // Nothing a command does may end the program: every failure is shown
+    // and the window stays usable.
+    const std::string praefix = "Fehler in frmDorvala (Prozedur: " + std::string(prozedur) + ") Fehler:";
+    try {
+        schritt();
+    } catch (const LaufzeitFehler& f) {
+        melden(fehlerZeile(praefix, f), {});
+    } catch (const std::exception& e) {
+        melden(fehlerZeile(praefix, LaufzeitFehler(kFehlerUngueltigesArgument, e.what())), {});
+    }
+    if (d_.plattform.sanduhr) d_.plattform.sanduhr->zuruecksetzen();
+}
+
+bool VorschauLogik::geraetSetzen(const std::string& name) {
+    // The control takes only the exact name of an installed printer and
+    // keeps its device otherwise.
+    if (name.empty() || !d_.drucker.druckerBekannt(name)) return false;
+    geraet_ = name;
+    return true;
+}
+
+void VorschauLogik::modusSetzen(bool reprint) {
+    ansicht_.knopf(VorschauKnopf::Drucken).aktiv = !reprint;
+    ansicht_.knopf(VorschauKnopf::Testdruck).aktiv = !reprint;
+    ansicht_.knopf(VorschauKnopf::DruW).aktiv = reprint;
+    ansicht_.knopf(VorschauKnopf::SaveAS).aktiv = reprint;
+    if (reprint) ansicht_.knopf(VorschauKnopf::PDF).tip = std::string(kPdfTipArchiv);
+}
+
+void VorschauLogik::seiteBegrenzen() {
+    const int n = flaeche_.seitenAnzahl();
+    seite_ = n == 0 ? 1 : std::clamp(seite_, 1, n);
+}
+
+void VorschauLogik::setzeSeite(int seite) {
+    seite_ = seite;
+    seiteBegrenzen();
+}
+
+bool VorschauLogik::vertragAufbauen() {
+    aufbauOk_ = ladeMVVorlage(flaeche_, kx_);
+    ++aufbauten_;
+    seiteBegrenzen();
+    if (dokumentGeaendert_) dokumentGeaendert_();
+    return aufbauOk_;
+}
+
+bool VorschauLogik::testAufbauen() {
+    const bool ok = ladeTestVorlage(flaeche_, kx_);
+    ++aufbauten_;
+    // The test document replaces the contract document until it is rebuilt.
+    aufbauOk_ = false;
+    seiteBegrenzen();
+    if (dokumentGeaendert_) dokumentGeaendert_();
+    return ok;
+}
+
+bool VorschauLogik::druckAuftrag(int von, int bis) {
+    std::string grund;
+    if (d_.drucker.drucken(flaeche_.dokument(), DruckAuftrag{geraet_, von, bis}, &grund)) return true;
+    if (grund.empty()) grund = "Der Druck auf " + geraet_ + " ist fehlgeschlagen.";
+    melden(grund, ansicht_.titel);
+    return false;
+}
+
+void VorschauLogik::laden() {
+    ansicht_.links = kVorschauLinks;
+    ansicht_.oben = kVorschauOben;
+    ansicht_.hoehe = kVorschauHoehe;
+    ansicht_.breite = kVorschauBreite;
+    u_.archivierungOffen = false;
+    // The control starts on the system's default printer; a name it does
+    // not know leaves the shared choice empty. Documents are always A4
+    // portrait, so there is no orientation to switch.
+    geraet_ = d_.drucker.standardDrucker();
+    if (!geraetSetzen(u_.aktDrucker)) u_.aktDrucker.clear();
+
+    geschuetzt("Form_Load", [&] {
+        ansicht_.zoom = kVorschauZoom;
+        ansicht_.titel += " auf " + u_.aktDrucker;
+
+        stdFontName_ = zuText(iniLesen("PARAM", "StdFontName", u_.paramDatei));
+        if (stdFontName_.empty()) stdFontName_ = std::string(kStdFontNameVorgabe);
+        stdFontSize_ = zuSingle(iniLesen("PARAM", "StdFontSize", u_.paramDatei, 0));
+        if (stdFontSize_ == 0.0f) stdFontSize_ = kStdFontSizeVorgabe;
+        d_.renderer.setzeHakenSchrift(stdFontName_, stdFontSize_);
+
+        if (auto meldung = d_.renderer.felderLaden(u_.mvArt)) melden(*meldung, {});
+        flaeche_.setzeRaender(Raender{});
+        vertragAufbauen();
+
+        modusSetzen(u_.echtDruck);
+        ansicht_.knopf(VorschauKnopf::Drucken).tip = kTipDrucken + u_.aktDrucker + ")";
+    });
+}
+
+void VorschauLogik::aktivieren() {
+    if (u_.aktivesFenster) u_.aktivesFenster(true);
+    optTestAktuellKlick();
+}
+
+void VorschauLogik::optTestAktuellKlick() {
+    ansicht_.testAktuell = true;
+    ansicht_.testAlle = false;
+    ansicht_.knopf(VorschauKnopf::Testdruck).tip = kTipTestAktuell;
+    ansicht_.knopf(VorschauKnopf::DruW).tip = kTipDruWAktuell;
+}
+
+void VorschauLogik::optTestAlleKlick() {
+    ansicht_.testAlle = true;
+    ansicht_.testAktuell = false;
+    ansicht_.knopf(VorschauKnopf::Testdruck).tip = kTipTestAlle;
+    ansicht_.knopf(VorschauKnopf::DruW).tip = kTipDruWAlle;
+}
+
+int VorschauLogik::breiteBegrenzen(int breiteTwips) const { return std::min(breiteTwips, kVorschauBreite); }
+
+void VorschauLogik::druckEinstellungen() {
+    geschuetzt("cmdDruEinst_Click", [&] {
+        geraetSetzen(u_.aktDrucker);
+        const std::string alt = geraet_;
+        const std::string neu = d_.druckerDialog.oeffnen(alt);
+        if (neu == alt) {
+            vertragAufbauen();
+        } else {
+            melden(std::string(kDruckerWechsel), ansicht_.titel);
+            geraet_ = alt;
+        }
+    });
+}
+
+void VorschauLogik::drucken() {
+    geschuetzt("cmdDrucken_Click", [&] {
+        if (!aufbauOk_) {
+            melden(std::string(kAufbauFehlt), ansicht_.titel);
+            return;
+        }
+        geraetSetzen(u_.aktDrucker);
+        optTestAlleKlick();
+        const std::string alt = geraet_;
+        druckEinstellungAngefordert_ = false;
+        for (;;) {
+            switch (d_.dialoge.druckenBestaetigen()) {
+            case VorschauDialoge::Bestaetigung::Drucken:
+                u_.echtDruck = true;
+                // A form without some of these fields keeps the others locked.
+                if (u_.parteienSperren) {
+                    try {
+                        u_.parteienSperren();
+                    } catch (...) {
+                    }
+                }
+                break;
+            case VorschauDialoge::Bestaetigung::Einstellungen:
+                druckEinstellungAngefordert_ = true;
+                break;
+            case VorschauDialoge::Bestaetigung::Abbrechen:
+                break;
+            }
+            if (!druckEinstellungAngefordert_) break;
+            druckEinstellungAngefordert_ = false;
+            const std::string neu = d_.druckerDialog.oeffnen(geraet_);
+            if (neu == alt) {
+                vertragAufbauen();
+            } else {
+                melden(std::string(kDruckerWechsel), ansicht_.titel);
+                geraet_ = alt;
+            }
+        }
+        if (!u_.echtDruck) return;
+        // A rebuild inside the loop may have failed: never print half a
+        // contract for real.
+        if (!aufbauOk_) {
+            melden(std::string(kAufbauFehlt), ansicht_.titel);
+            return;
+        }
+
+        const int index = d_.renderer.feldIndexSuchen(kKopieFeld);
+        d_.renderer.ausfertigungDrucken(flaeche_, index, 1, kVermieterKopie);
+        if (dokumentGeaendert_) dokumentGeaendert_();
+        if (!druckAuftrag(0, 0)) return;
+        d_.renderer.ausfertigungDrucken(flaeche_, index, 1, kMieterKopie);
+        if (dokumentGeaendert_) dokumentGeaendert_();
+        if (!druckAuftrag(0, 0)) return;
+
+        modusSetzen(true);
+        u_.archivierungOffen = true;
+        ansicht_.knopf(VorschauKnopf::PDF).tip = std::string(kPdfTipArchiv);
+        u_.datenGeaendert = false;
+        if (u_.ovGruppe == "KLV" && u_.mkAnbieten && u_.rixBogenZeigen) u_.rixBogenZeigen();
+    });
+}
+
+void VorschauLogik::druckWiederholung() {
+    geschuetzt("cmdDruW_Click", [&] {
+        // The page choice as it was when the button was clicked.
+        const bool alle = ansicht_.testAlle;
+        const int auswahl = d_.dialoge.ausfertigungWaehlen();
+        if (auswahl != 1 && auswahl != 2) return;
+        const std::string_view text = auswahl == 1 ? kVermieterKopie : kMieterKopie;
+        if (!aufbauOk_) {
+            melden(std::string(kAufbauFehlt), ansicht_.titel);
+            return;
+        }
+        if (!alle) {
+            if (frage("Druckwiederholung für die aktuelle Seite ?") != platform::Antwort::OK) return;
+            const int p = seite_;
+            if (p == 1) {
+                d_.renderer.ausfertigungDrucken(flaeche_, d_.renderer.feldIndexSuchen(kKopieFeld), 1, text);
+                if (dokumentGeaendert_) dokumentGeaendert_();
+            }
+            druckAuftrag(p, p);
+        } else {
+            if (frage("Druckwiederholung für alle Seiten ?") != platform::Antwort::OK) return;
+            d_.renderer.ausfertigungDrucken(flaeche_, d_.renderer.feldIndexSuchen(kKopieFeld), 1, text);
+            if (dokumentGeaendert_) dokumentGeaendert_();
+            druckAuftrag(0, 0);
+        }
+    });
+}
+
+void VorschauLogik::testdruck() {
+    geschuetzt("cmdTestdruck_Click", [&] {
+        const int p = seite_;
+        if (!testAufbauen()) {
+            // Never leave the half-built sample in the preview, where
+            // "Drucken" would print it.
+            vertragAufbauen();
+            setzeSeite(p);
+            return;
+        }
+        setzeSeite(p);
+        if (ansicht_.testAlle) {
+            if (frage("Testdruck für alle Seiten ?") == platform::Antwort::OK) druckAuftrag(0, 0);
+        } else {
+            if (frage("Testdruck für die aktuelle Seite ?") == platform::Antwort::OK) druckAuftrag(seite_, seite_);
+        }
+        vertragAufbauen();
+        setzeSeite(p);
+    });
+    // A failure on the way must not leave the sample document behind either.
+    if (!aufbauOk_ && flaeche_.dokument().abgeschlossen) {
+        const int p = seite_;
+        geschuetzt("cmdTestdruck_Click", [&] { vertragAufbauen(); });
+        setzeSeite(p);
+    }
+}
+
+void VorschauLogik::schliessen() {
+    d_.renderer.felderLeeren();
+    if (u_.aktivesFenster) u_.aktivesFenster(false);
+}
+
+}  // namespace dorvala::druck
