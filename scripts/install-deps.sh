@@ -9,6 +9,7 @@ PKGS=(
   clang libclang-rt-dev
   fonts-liberation2 poppler-utils
   xvfb xauth
+  cups printer-driver-cups-pdf
 )
 missing=()
 for p in "${PKGS[@]}"; do
