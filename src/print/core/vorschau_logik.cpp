@@ -223,11 +223,11 @@ void VorschauLogik::drucken() {
             return;
         }
 
-        const int index = d_.renderer.feldIndexSuchen(kKopieFeld);
-        d_.renderer.ausfertigungDrucken(flaeche_, index, 1, kVermieterKopie);
+        const int index = d_.renderer.feldIndexSuchen(kAusfertigungsFeld);
+        d_.renderer.ausfertigungDrucken(flaeche_, index, 1, kAusfertigungVermieter);
         if (dokumentGeaendert_) dokumentGeaendert_();
         if (!druckAuftrag(0, 0)) return;
-        d_.renderer.ausfertigungDrucken(flaeche_, index, 1, kMieterKopie);
+        d_.renderer.ausfertigungDrucken(flaeche_, index, 1, kAusfertigungMieter);
         if (dokumentGeaendert_) dokumentGeaendert_();
         if (!druckAuftrag(0, 0)) return;
 
@@ -245,7 +245,7 @@ void VorschauLogik::druckWiederholung() {
         const bool alle = ansicht_.testAlle;
         const int auswahl = d_.dialoge.ausfertigungWaehlen();
         if (auswahl != 1 && auswahl != 2) return;
-        const std::string_view text = auswahl == 1 ? kVermieterKopie : kMieterKopie;
+        const std::string_view text = auswahl == 1 ? kAusfertigungVermieter : kAusfertigungMieter;
         if (!aufbauOk_) {
             melden(std::string(kAufbauFehlt), ansicht_.titel);
             return;
@@ -254,13 +254,13 @@ void VorschauLogik::druckWiederholung() {
             if (frage("Druckwiederholung für die aktuelle Seite ?") != platform::Antwort::OK) return;
             const int p = seite_;
             if (p == 1) {
-                d_.renderer.ausfertigungDrucken(flaeche_, d_.renderer.feldIndexSuchen(kKopieFeld), 1, text);
+                d_.renderer.ausfertigungDrucken(flaeche_, d_.renderer.feldIndexSuchen(kAusfertigungsFeld), 1, text);
                 if (dokumentGeaendert_) dokumentGeaendert_();
             }
             druckAuftrag(p, p);
         } else {
             if (frage("Druckwiederholung für alle Seiten ?") != platform::Antwort::OK) return;
-            d_.renderer.ausfertigungDrucken(flaeche_, d_.renderer.feldIndexSuchen(kKopieFeld), 1, text);
+            d_.renderer.ausfertigungDrucken(flaeche_, d_.renderer.feldIndexSuchen(kAusfertigungsFeld), 1, text);
             if (dokumentGeaendert_) dokumentGeaendert_();
             druckAuftrag(0, 0);
         }

@@ -23,15 +23,13 @@
 #include "platform/ports/plattform.h"
 #include "print/core/ausgabe.h"
 #include "print/core/dokument_flaeche.h"
+#include "print/core/seiten_abschluss.h"
 #include "print/core/vorlage.h"
 #include "print/core/vorlage_einstellungen.h"
 
 namespace dorvala::druck {
 
 inline constexpr std::string_view kVorschauTitel = "Mietvertrag drucken";
-inline constexpr std::string_view kKopieFeld = "0.0 Text Vermieter/Mieter";
-inline constexpr std::string_view kVermieterKopie = "Vermieter";
-inline constexpr std::string_view kMieterKopie = "  Mieter";
 inline constexpr std::string_view kDruckerWechsel =
     "Bitte den Drucker-Wechsel vornehmen bevor Sie die Druckvorschau starten";
 inline constexpr std::string_view kPdfTipErst = "PDF-Testdatei erstellen";

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "print/core/abschluss_renderer.h"
 #include "print/qt/druck_dialoge.h"
 #include "print/qt/frm_dorvala.h"
 #include "print/qt/qt_ausgabe.h"
@@ -11,8 +12,20 @@
 
 namespace dorvala::druck {
 
-std::unique_ptr<SeitenRenderer> programmRenderer(const DruckWerteListe&, const VorschauUmgebung&) {
-    return std::make_unique<LeererSeitenRenderer>();
+namespace {
+
+// Without a message port the renderer's messages go nowhere.
+class StilleMeldungen final : public platform::Meldungen {
+public:
+    platform::Antwort zeigen(const platform::Meldung& m) override { return platform::standardAntwort(m); }
+    void piepen() override {}
+};
+
+}  // namespace
+
+std::unique_ptr<SeitenRenderer> programmRenderer(const DruckWerteListe& werte, const VorschauUmgebung& umgebung,
+                                                 platform::Meldungen& meldungen) {
+    return std::make_unique<AbschlussRenderer>(werte, umgebung.einstellungen, meldungen);
 }
 
 void druckvorschauZeigen(VorschauUmgebung& umgebung, const DruckWerteListe& werte,
@@ -22,8 +35,10 @@ void druckvorschauZeigen(VorschauUmgebung& umgebung, const DruckWerteListe& wert
         QtDruckZiel qtDrucker(metrik);
         QtDruckerDialog qtDruckerDialog(eltern);
         QtVorschauDialoge qtDialoge(eltern);
+        StilleMeldungen still;
+        platform::Meldungen& meldungen = plattform.meldungen ? *plattform.meldungen : still;
         std::unique_ptr<SeitenRenderer> renderer =
-            ausgaben.renderer ? ausgaben.renderer(werte, umgebung) : programmRenderer(werte, umgebung);
+            ausgaben.renderer ? ausgaben.renderer(werte, umgebung) : programmRenderer(werte, umgebung, meldungen);
         if (!renderer) renderer = std::make_unique<LeererSeitenRenderer>();
 
         DruckZiel& drucker = ausgaben.drucker ? *ausgaben.drucker : qtDrucker;

@@ -48,8 +48,11 @@ struct DruckAusgaben {
     std::function<void(FrmDorvala&)> geladen;
 };
 
-// The program's renderer for a preview.
-std::unique_ptr<SeitenRenderer> programmRenderer(const DruckWerteListe& werte, const VorschauUmgebung& umgebung);
+// The program's renderer for a preview: the built-in print-field table of
+// the type and the end-of-page renderer over the print values; its failures
+// go to `meldungen`, which must outlive it.
+std::unique_ptr<SeitenRenderer> programmRenderer(const DruckWerteListe& werte, const VorschauUmgebung& umgebung,
+                                                 platform::Meldungen& meldungen);
 
 // Opens the print preview modally over `eltern` and returns when it has
 // closed. Never throws: failures are shown.

@@ -4,6 +4,7 @@
 // ports recorded. Used by the Qt-free and the window tests.
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "print/core/text_metrics.h"
 #include "print/core/vorlage_dokument.h"
 #include "print/core/vorschau_logik.h"
+#include "print/core/druckfeld_tabellen.h"
 #include "print/core/vorlage_testhilfe.h"
 
 namespace dorvala::druck::testhilfe {
@@ -59,6 +61,40 @@ struct VorschauUmfeld {
     VorschauDienste dienste() { return {tp.plattform, drucker, druckerDialog, dialoge, renderer, metrik}; }
     std::unique_ptr<VorschauLogik> logik() { return std::make_unique<VorschauLogik>(umgebung, dienste()); }
 };
+
+// A value for every field the type's table prints ("1" for check marks,
+// "W<position>" for texts); the copy-label field stays empty.
+inline std::vector<std::pair<std::string, std::string>> werteFuer(std::string_view typ) {
+    DruckFeldListe liste;
+    DruckFelderLaden_Echtlauf(typ, liste);
+    std::vector<std::pair<std::string, std::string>> werte;
+    for (std::size_t i = 1; i <= liste.anzahl(); ++i) {
+        if (liste.satz(i).empty()) continue;
+        const DruckFeld f = DruckFeld::lesen(liste.satz(i));
+        bool schon = false;
+        for (const auto& w : werte) schon = schon || w.first == f.feldname;
+        if (schon) continue;
+        std::string wert = f.art() == DruckFeldArt::Haken ? "1" : "W" + std::to_string(i);
+        if (f.feldname == kAusfertigungsFeld) wert.clear();
+        werte.emplace_back(f.feldname, wert);
+    }
+    return werte;
+}
+
+// The shipped page templates and sample picture of a type, decoded into the
+// work folder as the contract form's load does.
+inline void versandVorlagen(VorschauUmfeld& u, const std::filesystem::path& dist, const std::string& typ) {
+    const int n = vorlagenSeitenAnzahl(typ);
+    u.umgebung.mvArt = typ;
+    u.umgebung.einstellungen.seitenAnzahl = static_cast<std::int16_t>(n);
+    for (int p = 1; p <= n; ++p) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%sseite%03d.crq", typ.c_str(), p);
+        dateiDekodieren(dist / typ / name, vorlagenSeitenDatei(u.umgebung.einstellungen, p));
+    }
+    std::filesystem::copy_file(dist / "bmus.crq", u.ordner.pfad() / "bmus.crq",
+                               std::filesystem::copy_options::overwrite_existing);
+}
 
 // Whether page n of the document shows the sample picture.
 inline bool hatBild(const Dokument& dok, int n) {

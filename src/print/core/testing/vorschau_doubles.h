@@ -74,7 +74,7 @@ public:
         f.setzeSchrift(alt);
     }
     int feldIndexSuchen(std::string_view name) const override {
-        return name == kKopieFeld ? labelIndex : 0;
+        return name == kAusfertigungsFeld ? labelIndex : 0;
     }
     void ausfertigungDrucken(Druckflaeche& f, int index, int seite, std::string_view text) override {
         labels.push_back({index, seite, std::string(text)});
