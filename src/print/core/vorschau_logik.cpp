@@ -234,7 +234,7 @@ void VorschauLogik::drucken() {
         modusSetzen(true);
         u_.archivierungOffen = true;
         ansicht_.knopf(VorschauKnopf::PDF).tip = std::string(kPdfTipArchiv);
-        u_.datenGeaendert = false;
+        if (u_.datenGeaendertLoeschen) u_.datenGeaendertLoeschen();
         if (u_.ovGruppe == "KLV" && u_.mkAnbieten && u_.rixBogenZeigen) u_.rixBogenZeigen();
     });
 }

@@ -108,7 +108,8 @@ struct VorschauUmgebung {
     std::string& aktDrucker;
     bool& echtDruck;
     bool& archivierungOffen;
-    bool& datenGeaendert;
+    // Clears the contract's unsaved-changes flag (after the real print).
+    std::function<void()> datenGeaendertLoeschen;
     // Disables the parties' fields txtM(0..7) of the contract form.
     std::function<void()> parteienSperren;
     // Shows the rent-register survey sheet modally.

@@ -4,7 +4,8 @@
 //
 //   druck::VorschauUmgebung u{mvArt, ovGruppe, paramDatei, einstellungen,
 //                             mkAnbieten, aktDrucker, echtDruck,
-//                             archivierungOffen, datenGeaendert, ...};
+//                             archivierungOffen, datenGeaendertLoeschen,
+//                             parteienSperren, rixBogenZeigen, aktivesFenster};
 //   druck::druckvorschauZeigen(u, druckWerte.eintraege(), plattform, fenster);
 
 #include <cstdint>

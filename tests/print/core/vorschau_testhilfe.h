@@ -39,7 +39,7 @@ struct VorschauUmfeld {
     int rixBoegen = 0;
     std::vector<bool> aktiveFenster;
     VorschauUmgebung umgebung{"WR", "TOR", {}, {}, true, aktDrucker, echtDruck, archivierungOffen,
-                              datenGeaendert, [this] { ++gesperrt; }, [this] { ++rixBoegen; },
+                              [this] { datenGeaendert = false; }, [this] { ++gesperrt; }, [this] { ++rixBoegen; },
                               [this](bool a) { aktiveFenster.push_back(a); }};
 
     explicit VorschauUmfeld(int seiten = 16) {
