@@ -28,6 +28,10 @@ FrmDorvala::FrmDorvala(VorschauUmgebung& umgebung, VorschauDienste dienste, cons
     setObjectName(QStringLiteral("frmDorvala"));
     setModal(true);
     setSizeGripEnabled(true);
+    // The row's places were laid out for this font.
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setPointSizeF(8.25);
+    setFont(schrift);
     logik_ = std::make_unique<VorschauLogik>(umgebung, dienste);
 
     // The preview first, so that the button row stays in front of it.
