@@ -74,7 +74,7 @@ void BM_DruckvorschauWR(benchmark::State& state) {
     bool echtDruck = false;
     bool archivierungOffen = false;
     druck::VorschauUmgebung u{"WR", "TOR", ordner / "WRprgparam.txt", {}, true, aktDrucker, echtDruck,
-                              archivierungOffen, {}, {}, {}, {}};
+                              archivierungOffen, {}, {}, {}, {}, ordner / "Benutzer.txt", false, "", {}};
     u.einstellungen.programmOrdner = ordner;
     u.einstellungen.vorlagenPfad = ordner;
     u.einstellungen.seitenAnzahl = 16;

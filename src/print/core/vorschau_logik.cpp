@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/fehler.h"
 #include "core/ini.h"
+#include "core/pfade.h"
+#include "print/core/archiv.h"
 #include "core/text.h"
 #include "core/zahlen.h"
 #include "print/core/vorlage_dokument.h"
@@ -294,9 +300,204 @@ void VorschauLogik::testdruck() {
     }
 }
 
+// ------------------------------------------------------------ archiving
+
+namespace {
+
+constexpr const char* kArchivTitel = "Mietvertrag archivieren";
+constexpr const char* kPdfTitel = "Mietvertrag als PDF-Datei speichern";
+
+std::string ohneAbschluss(std::string text) {
+    while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+    return text;
+}
+
+bool beschreibbar(const std::filesystem::path& ordner) { return ::access(ordner.c_str(), W_OK | X_OK) == 0; }
+
+}  // namespace
+
+std::string VorschauLogik::kopieWaehlen() {
+    switch (d_.dialoge.ausfertigungWaehlen()) {
+    case 1:
+        return std::string(kAusfertigungVermieter);
+    case 2:
+        return std::string(kAusfertigungMieter);
+    default:
+        return {};
+    }
+}
+
+void VorschauLogik::kopieBeschriften(std::string_view text) {
+    d_.renderer.ausfertigungDrucken(flaeche_, d_.renderer.feldIndexSuchen(kAusfertigungsFeld), 1, text);
+    if (dokumentGeaendert_) dokumentGeaendert_();
+}
+
+std::string VorschauLogik::dateiNameArchiv() const {
+    // Looking up a print value the contract does not have is an error.
+    if (!u_.dateiNameArchiv) throw LaufzeitFehler(kFehlerUngueltigesArgument);
+    return *u_.dateiNameArchiv;
+}
+
+std::filesystem::path VorschauLogik::archivOrdner(ArchivAufrufer aufrufer) {
+    const ArchivOrdnerQuellen q{u_.benutzerDatei, u_.paramDatei, u_.einstellungen.programmOrdner, u_.mvArt};
+    const std::string text = archivOrdnerText(q, aufrufer);
+    std::filesystem::path ordner = pfadAusEinstellung(text);
+    if (!archivOrdnerErstellen(aufrufer)) return ordner;
+
+    // The default folder lies in the program folder; where that is not
+    // writable (an installed program), personal data go to the user's own
+    // data folder instead.
+    const std::string abschnitt = "FRMMAIN_" + u_.mvArt;
+    const bool eigenerOrdner = !iniLesen(abschnitt, "ARCHIVPFAD", u_.benutzerDatei).empty() ||
+                               (aufrufer == ArchivAufrufer::Vs8 && !iniLesen(abschnitt, "ARCHIVPFAD", u_.paramDatei).empty());
+    if (!eigenerOrdner && !u_.benutzerOrdner.empty() && !beschreibbar(u_.einstellungen.programmOrdner)) {
+        ordner = u_.benutzerOrdner / u_.mvArt / "Archiv";
+        if (!ersatzGemeldet_) {
+            ersatzGemeldet_ = true;
+            melden("Der Programmordner ist schreibgeschützt. Archive und PDF-Dateien werden in " + pfadText(ordner) +
+                       " abgelegt.",
+                   ansicht_.titel);
+        }
+    }
+    const bool vorhanden = verzeichnisVorhanden(ordner);
+    if (!pfadErstellen(pfadText(ordner), true, [this](const std::string& m) { melden(m, {}); })) {
+        melden("Pfad " + pfadText(ordner) + " konnte nicht erstellt werden !", {});
+        return u_.einstellungen.programmOrdner;
+    }
+    if (!vorhanden) {
+        std::error_code fc;
+        std::filesystem::permissions(ordner, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                     fc);
+    }
+    return ordner;
+}
+
+void VorschauLogik::mvArchivierenVS8() {
+    geschuetzt("mvArchivierenVS8", [&] {
+        const std::string text = kopieWaehlen();
+        if (text.empty()) return;
+        kopieBeschriften(text);
+        const std::string vorschlag = vs8Vorschlag(dateiNameArchiv(), u_.mvArt);
+        const std::filesystem::path ordner = archivOrdner(ArchivAufrufer::Vs8);
+        if (!d_.plattform.dateiDialoge) return;
+        platform::DateiDialogEinstellungen e;
+        e.titel = kArchivTitel;
+        e.startOrdner = ordner;
+        e.dateiName = vorschlag;
+        e.filter = platform::filterAusText("Archiv-Dateien(*.vs8)|*.vs8");
+        e.ueberschreibenFragen = true;
+        e.mussExistieren = false;
+        const auto gewaehlt = d_.plattform.dateiDialoge->speichern(e);
+        if (!gewaehlt) return;
+        std::string pfad = pfadText(*gewaehlt);
+        if (trimmen(pfad).empty()) return;
+        std::string gewaehlterOrdner;
+        dateiNameAusPfad(pfad, &gewaehlterOrdner);
+        if (!iniSchreiben("FRMMAIN_" + u_.mvArt, "ARCHIVPFAD", u_.benutzerDatei, ohneAbschluss(gewaehlterOrdner))) {
+            melden("Der Archivpfad konnte nicht in " + pfadText(u_.benutzerDatei) + " gespeichert werden.", {});
+        }
+        pfad = mitEndung(pfad, ".vs8");
+        std::string fehler;
+        bool ok = false;
+        {
+            std::optional<platform::SanduhrGuard> sanduhr;
+            if (d_.plattform.sanduhr) sanduhr.emplace(*d_.plattform.sanduhr);
+            ok = archivSpeichern(flaeche_.dokument(), pfadAusEinstellung(pfad), &fehler);
+        }
+        if (!ok) {
+            melden(fehler.empty() ? "Die Archiv-Datei " + pfad + " konnte nicht geschrieben werden." : fehler, {});
+            return;
+        }
+        melden("Archiv-Datei " + pfad + " wurde erstellt", kArchivTitel);
+    });
+}
+
+void VorschauLogik::archivieren() {
+    mvArchivierenVS8();
+    u_.archivierungOffen = false;
+}
+
+void VorschauLogik::pdfSchritt() {
+    geschuetzt("cmdPDF_Click", [&] {
+        const std::string text = kopieWaehlen();
+        if (text.empty()) return;
+        const std::string basis = pdfBasisName(dateiNameArchiv(), u_.mvArt);
+        const std::filesystem::path ordner = archivOrdner(ArchivAufrufer::Pdf);
+        if (!d_.plattform.dateiDialoge) return;
+        platform::DateiDialogEinstellungen e;
+        e.titel = kPdfTitel;
+        e.startOrdner = ordner;
+        e.dateiName = "Muster_" + basis;
+        e.filter = platform::filterAusText("PDF-Dateien(*.pdf)|*.pdf");
+        e.ueberschreibenFragen = true;
+        e.mussExistieren = false;
+        const auto gewaehlt = d_.plattform.dateiDialoge->speichern(e);
+        if (!gewaehlt) return;
+        std::string pfad = pfadText(*gewaehlt);
+        if (trimmen(pfad).empty()) return;
+        if (d_.plattform.ereignisse) d_.plattform.ereignisse->ausstehendeVerarbeiten();
+        pfad = mitEndung(pfad, ".pdf");
+
+        std::string fehler;
+        bool ok = false;
+        if (ansicht_.knopf(VorschauKnopf::Testdruck).aktiv) {
+            // Sample mode: the test document with the label, then the
+            // contract again.
+            const int p = seite_;
+            if (!testAufbauen()) {
+                vertragAufbauen();
+                setzeSeite(p);
+                return;
+            }
+            kopieBeschriften(text);
+            {
+                std::optional<platform::SanduhrGuard> sanduhr;
+            if (d_.plattform.sanduhr) sanduhr.emplace(*d_.plattform.sanduhr);
+                ok = d_.pdf.pdfSchreiben(flaeche_.dokument(), pfadAusEinstellung(pfad), &fehler);
+            }
+            vertragAufbauen();
+        } else {
+            // Archive mode: the printed document with the chosen label.
+            if (!aufbauOk_) {
+                melden(std::string(kAufbauFehlt), ansicht_.titel);
+                return;
+            }
+            kopieBeschriften(text);
+            {
+                std::optional<platform::SanduhrGuard> sanduhr;
+            if (d_.plattform.sanduhr) sanduhr.emplace(*d_.plattform.sanduhr);
+                ok = d_.pdf.pdfSchreiben(flaeche_.dokument(), pfadAusEinstellung(pfad), &fehler);
+            }
+            if (ok) u_.archivierungOffen = false;
+        }
+        if (!ok) {
+            melden(fehler.empty() ? "Die PDF-Datei " + pfad + " konnte nicht geschrieben werden." : fehler, {});
+            return;
+        }
+        melden("PDF-Datei " + pfad + " wurde erstellt", kPdfTitel);
+    });
+}
+
+void VorschauLogik::pdfErstellen() { pdfSchritt(); }
+
 void VorschauLogik::schliessen() {
-    d_.renderer.felderLeeren();
+    if (u_.archivierungOffen) {
+        if (u_.archivierenErzwingen) {
+            melden("Der Mietvertrag muss noch als PDF-Datei archiviert werden.\r\n\r\n(Bemerkung: Über Einstellungen "
+                   "können Sie den Archivierungszwang zurücksetzen).",
+                   {});
+            pdfSchritt();
+        } else if (d_.plattform.meldungen &&
+                   d_.plattform.meldungen->melden(
+                       "Der Mietvertrag wurde noch nicht archiviert.\r\n\r\n(Bemerkung: Über Einstellungen können Sie "
+                       "in der Zukunft eine PDF-Archivierung erzwingen).\r\n\r\nWollen Sie den Mietvertrag im internen "
+                       "vs8-Format archivieren?",
+                       kArchivTitel, platform::Knoepfe::JaNein) == platform::Antwort::Ja) {
+            mvArchivierenVS8();
+        }
+    }
     if (u_.aktivesFenster) u_.aktivesFenster(false);
+    d_.renderer.felderLeeren();
 }
 
 }  // namespace dorvala::druck

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "platform/ports/plattform.h"
+#include "print/core/archivierung.h"
 #include "print/core/ausgabe.h"
 #include "print/core/dokument_flaeche.h"
 #include "print/core/seiten_abschluss.h"
@@ -117,6 +118,13 @@ struct VorschauUmgebung {
     // The preview became the program's active window (true) or closed
     // (false).
     std::function<void(bool)> aktivesFenster;
+    // Archiving: the user settings file, the forced PDF archive, the print
+    // value "0.0 Dateiname Archiv" (nullopt: the contract has none) and the
+    // per-user data folder used when the program folder is read-only.
+    std::filesystem::path benutzerDatei;
+    bool archivierenErzwingen = false;
+    std::optional<std::string> dateiNameArchiv;
+    std::filesystem::path benutzerOrdner;
 };
 
 struct VorschauDienste {
@@ -126,6 +134,7 @@ struct VorschauDienste {
     VorschauDialoge& dialoge;
     SeitenRenderer& renderer;
     const TextMetrics& metrik;
+    PdfZiel& pdf;
 };
 
 enum class VorschauKnopf { Drucken, DruEinst, Testdruck, DruW, SaveAS, PDF, Close };
@@ -175,7 +184,14 @@ public:
     void drucken();
     void druckWiederholung();
     void testdruck();
-    // The window closes: the records are emptied.
+    // "Archivieren": the .vs8 archive of one copy; archiving is no longer
+    // pending afterwards, whatever the outcome.
+    void archivieren();
+    // "PDF": a sample PDF before the real print, the archive PDF after it.
+    void pdfErstellen();
+    // The window closes (Form_QueryUnload; it never cancels): pending
+    // archiving forces the PDF or offers the .vs8 archive; the records are
+    // emptied.
     void schliessen();
 
     // The page shown (from 1), set by the view when the user turns pages.
@@ -209,6 +225,15 @@ private:
     template <typename F>
     void geschuetzt(std::string_view prozedur, F&& schritt);
     void seiteBegrenzen();
+    void mvArchivierenVS8();
+    void pdfSchritt();
+    // The copy label of the copy-choice dialog; empty for "Abbruch".
+    std::string kopieWaehlen();
+    void kopieBeschriften(std::string_view text);
+    std::string dateiNameArchiv() const;
+    // The archive folder of the caller, created when it creates folders.
+    std::filesystem::path archivOrdner(ArchivAufrufer aufrufer);
+    bool ersatzGemeldet_ = false;
 
     VorschauUmgebung& u_;
     VorschauDienste d_;

@@ -1,9 +1,11 @@
 #include "print/qt/druck_einstieg.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <exception>
 
+#include "core/text.h"
 #include "print/core/abschluss_renderer.h"
 #include "print/qt/druck_dialoge.h"
 #include "print/qt/frm_dorvala.h"
@@ -31,8 +33,21 @@ std::unique_ptr<SeitenRenderer> programmRenderer(const DruckWerteListe& werte, c
 void druckvorschauZeigen(VorschauUmgebung& umgebung, const DruckWerteListe& werte,
                          const platform::Plattform& plattform, QWidget* eltern, const DruckAusgaben& ausgaben) {
     try {
+        // The proposed archive name is a print value; the per-user folder
+        // takes archives when the program folder is read-only.
+        if (!umgebung.dateiNameArchiv) {
+            for (const auto& [name, wert] : werte)
+                if (gleichOhneGrossKlein(name, kArchivNamenFeld)) {
+                    umgebung.dateiNameArchiv = wert;
+                    break;
+                }
+        }
+        if (umgebung.benutzerOrdner.empty())
+            umgebung.benutzerOrdner =
+                QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString();
         QtMetrik metrik;
         QtDruckZiel qtDrucker(metrik);
+        QtPdfZiel qtPdf(metrik);
         QtDruckerDialog qtDruckerDialog(eltern);
         QtVorschauDialoge qtDialoge(eltern);
         StilleMeldungen still;
@@ -44,8 +59,9 @@ void druckvorschauZeigen(VorschauUmgebung& umgebung, const DruckWerteListe& wert
         DruckZiel& drucker = ausgaben.drucker ? *ausgaben.drucker : qtDrucker;
         DruckerDialog& druckerDialog = ausgaben.druckerDialog ? *ausgaben.druckerDialog : qtDruckerDialog;
         VorschauDialoge& dialoge = ausgaben.dialoge ? *ausgaben.dialoge : qtDialoge;
+        PdfZiel& pdf = ausgaben.pdf ? *ausgaben.pdf : qtPdf;
 
-        FrmDorvala fenster(umgebung, VorschauDienste{plattform, drucker, druckerDialog, dialoge, *renderer, metrik},
+        FrmDorvala fenster(umgebung, VorschauDienste{plattform, drucker, druckerDialog, dialoge, *renderer, metrik, pdf},
                            metrik, eltern);
         qtDrucker.setzeFortschritt(!ausgaben.drucker, &fenster);
         if (ausgaben.geladen) ausgaben.geladen(fenster);

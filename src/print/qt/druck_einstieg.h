@@ -43,6 +43,7 @@ struct DruckAusgaben {
     DruckZiel* drucker = nullptr;
     DruckerDialog* druckerDialog = nullptr;
     VorschauDialoge* dialoge = nullptr;
+    PdfZiel* pdf = nullptr;
     RendererFabrik renderer;
     // Called with the window right after its load, before it is shown
     // modally (tests schedule their steps and the closing from here).

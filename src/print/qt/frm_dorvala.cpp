@@ -86,6 +86,10 @@ FrmDorvala::FrmDorvala(VorschauUmgebung& umgebung, VorschauDienste dienste, cons
             [this] { befehl([this] { logik_->testdruck(); }); });
     connect(knopf(VorschauKnopf::DruW), &QPushButton::clicked, this,
             [this] { befehl([this] { logik_->druckWiederholung(); }); });
+    connect(knopf(VorschauKnopf::SaveAS), &QPushButton::clicked, this,
+            [this] { befehl([this] { logik_->archivieren(); }); });
+    connect(knopf(VorschauKnopf::PDF), &QPushButton::clicked, this,
+            [this] { befehl([this] { logik_->pdfErstellen(); }); });
     connect(knopf(VorschauKnopf::Close), &QPushButton::clicked, this, &QDialog::close);
     connect(optTestAktuell_, &QRadioButton::toggled, this, [this](bool an) {
         if (an && !spiegelt_) befehl([this] { logik_->optTestAktuellKlick(); });

@@ -84,6 +84,10 @@ TEST(Druckvorschau, F8OnAFilledContractOpensThePreview) {
                                              [&] { u.vertrag.datenGeaendert = false; },
                                              {},
                                              {},
+                                             {},
+                                             u.start.benutzerDatei,
+                                             u.start.archivierenErzwingen != 0,
+                                             "",
                                              {}};
             druck::DruckAusgaben aus;
             aus.drucker = &drucker;

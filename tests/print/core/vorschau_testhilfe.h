@@ -27,6 +27,7 @@ struct VorschauUmfeld {
     platform::testing::TestPlattform tp;
     testing::DruckZielDouble drucker;
     testing::DruckerDialogDouble druckerDialog;
+    testing::PdfZielDouble pdf;
     testing::VorschauDialogeDouble dialoge;
     testing::SeitenRendererDouble renderer;
     FesteMetrik metrik;
@@ -40,12 +41,13 @@ struct VorschauUmfeld {
     std::vector<bool> aktiveFenster;
     VorschauUmgebung umgebung{"WR", "TOR", {}, {}, true, aktDrucker, echtDruck, archivierungOffen,
                               [this] { datenGeaendert = false; }, [this] { ++gesperrt; }, [this] { ++rixBoegen; },
-                              [this](bool a) { aktiveFenster.push_back(a); }};
+                              [this](bool a) { aktiveFenster.push_back(a); }, {}, false, "Meier Anna.vs8", {}};
 
     explicit VorschauUmfeld(int seiten = 16) {
         drucker.drucker = {"Testdrucker", "Zweiter Drucker"};
         drucker.standard = "Zweiter Drucker";
         umgebung.paramDatei = ordner.pfad() / "WRprgparam.txt";
+        umgebung.benutzerDatei = ordner.pfad() / "Benutzer.txt";
         umgebung.einstellungen.programmOrdner = ordner.pfad();
         umgebung.einstellungen.vorlagenPfad = ordner.pfad();
         umgebung.einstellungen.seitenAnzahl = 16;
@@ -58,7 +60,7 @@ struct VorschauUmfeld {
 
     void param(const std::string& inhalt) { dateiSchreiben(umgebung.paramDatei, inhalt); }
 
-    VorschauDienste dienste() { return {tp.plattform, drucker, druckerDialog, dialoge, renderer, metrik}; }
+    VorschauDienste dienste() { return {tp.plattform, drucker, druckerDialog, dialoge, renderer, metrik, pdf}; }
     std::unique_ptr<VorschauLogik> logik() { return std::make_unique<VorschauLogik>(umgebung, dienste()); }
 };
 

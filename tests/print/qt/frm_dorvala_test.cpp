@@ -42,7 +42,7 @@ struct Fenster {
     explicit Fenster(bool echt = false) {
         u.echtDruck = echt;
         f = std::make_unique<FrmDorvala>(
-            u.umgebung, VorschauDienste{u.tp.plattform, u.drucker, u.druckerDialog, u.dialoge, u.renderer, metrik},
+            u.umgebung, VorschauDienste{u.tp.plattform, u.drucker, u.druckerDialog, u.dialoge, u.renderer, metrik, u.pdf},
             metrik);
     }
     void zeigen() {

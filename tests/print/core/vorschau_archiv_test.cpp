@@ -1,0 +1,211 @@
+// Archive and PDF of the preview, and its closing with archiving pending.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/ini.h"
+#include "print/core/archiv.h"
+#include "print/core/vorschau_testhilfe.h"
+
+namespace dorvala::druck {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Antwort;
+using platform::testing::DateiDialogeDouble;
+using testhilfe::VorschauUmfeld;
+using testing::overlayTexte;
+
+constexpr const char* kTitel = "Mietvertrag drucken auf Testdrucker";
+
+struct VorschauArchiv : ::testing::Test {
+    VorschauUmfeld u;
+    std::unique_ptr<VorschauLogik> l;
+    fs::path standardOrdner() const { return u.ordner.pfad() / "WR" / "Archiv"; }
+    void laden(bool echt = false) {
+        u.echtDruck = echt;
+        l = u.logik();
+        l->laden();
+        l->aktivieren();
+    }
+    const auto& dialoge() const { return u.tp.dateiDialoge.aufrufe(); }
+};
+
+TEST_F(VorschauArchiv, AbbruchInTheCopyChoiceDoesNothingButClearsPending) {
+    laden(true);
+    u.archivierungOffen = true;
+    u.dialoge.auswahlen = {0};
+    l->archivieren();
+    EXPECT_TRUE(dialoge().empty());
+    EXPECT_TRUE(overlayTexte(l->dokument(), 1).empty());
+    EXPECT_FALSE(u.archivierungOffen);
+    EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
+}
+
+TEST_F(VorschauArchiv, CancelledSaveKeepsTheLabelAndWritesNothingBack) {
+    laden(true);
+    u.dialoge.auswahlen = {2};
+    u.tp.dateiDialoge.abbrechen();
+    l->archivieren();
+    ASSERT_EQ(dialoge().size(), 1u);
+    const auto& e = dialoge()[0].einstellungen;
+    EXPECT_EQ(e.titel, "Mietvertrag archivieren");
+    EXPECT_EQ(e.startOrdner, standardOrdner());
+    EXPECT_EQ(e.dateiName, "Meier Anna.vs8");
+    ASSERT_EQ(e.filter.size(), 1u);
+    EXPECT_EQ(e.filter[0].muster, "*.vs8");
+    EXPECT_TRUE(e.ueberschreibenFragen);
+    EXPECT_TRUE(fs::is_directory(standardOrdner()));
+    EXPECT_EQ(overlayTexte(l->dokument(), 1), std::vector<std::string>{"  Mieter"});
+    EXPECT_EQ(iniLesen("FRMMAIN_WR", "ARCHIVPFAD", u.umgebung.benutzerDatei, "-"), "-");
+    EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
+}
+
+TEST_F(VorschauArchiv, SavesTheLabelledDocumentAndRemembersTheFolder) {
+    laden(true);
+    u.dialoge.auswahlen = {1};
+    const fs::path ziel = u.ordner.pfad() / "ablage";
+    fs::create_directories(ziel);
+    u.tp.dateiDialoge.waehlen(ziel / "X.VS8");
+    l->archivieren();
+    const fs::path datei = ziel / "X.VS8.vs8";
+    ASSERT_TRUE(fs::exists(datei));
+    const auto dok = archivLaden(datei);
+    ASSERT_TRUE(dok.has_value());
+    EXPECT_EQ(dok->seiten.size(), 16u);
+    EXPECT_EQ(overlayTexte(*dok, 1), std::vector<std::string>{"Vermieter"});
+    EXPECT_EQ(iniLesen("FRMMAIN_WR", "ARCHIVPFAD", u.umgebung.benutzerDatei), ziel.string());
+    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(u.tp.meldungen.letzte().text, "Archiv-Datei " + datei.string() + " wurde erstellt");
+    EXPECT_EQ(u.tp.meldungen.letzte().titel, "Mietvertrag archivieren");
+}
+
+TEST_F(VorschauArchiv, FailedSaveIsReportedWithoutSuccess) {
+    laden(true);
+    u.dialoge.auswahlen = {1};
+    u.tp.dateiDialoge.waehlen("/nicht/vorhanden/ordner/X.vs8");
+    l->archivieren();
+    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(u.tp.meldungen.letzte().text.find("wurde erstellt"), std::string::npos);
+    EXPECT_EQ(u.tp.meldungen.letzte().titel, "");
+}
+
+TEST_F(VorschauArchiv, ArchiveFolderThatCannotBeCreatedFallsBackToTheProgramFolder) {
+    testhilfe::dateiSchreiben(u.ordner.pfad() / "datei", "x");
+    testhilfe::dateiSchreiben(u.umgebung.benutzerDatei,
+                              "[FRMMAIN_WR]\r\nARCHIVPFAD=" + (u.ordner.pfad() / "datei" / "unter").string() + "\r\n");
+    laden(true);
+    u.dialoge.auswahlen = {1};
+    u.tp.dateiDialoge.abbrechen();
+    l->archivieren();
+    const std::string meldung = "Pfad " + (u.ordner.pfad() / "datei" / "unter").string() + " konnte nicht erstellt werden !";
+    EXPECT_EQ(u.tp.meldungen.texte(), (std::vector<std::string>{meldung, meldung}));
+    ASSERT_EQ(dialoge().size(), 1u);
+    EXPECT_EQ(dialoge()[0].einstellungen.startOrdner, u.ordner.pfad());
+}
+
+TEST_F(VorschauArchiv, MissingArchiveNameIsAnError) {
+    u.umgebung.dateiNameArchiv.reset();
+    laden(true);
+    u.dialoge.auswahlen = {1};
+    l->archivieren();
+    EXPECT_TRUE(dialoge().empty());
+    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_NE(u.tp.meldungen.letzte().text.find("Fehler:5"), std::string::npos);
+}
+
+TEST_F(VorschauArchiv, SamplePdfOverTheSampleThenTheContractAgain) {
+    laden(false);
+    u.archivierungOffen = true;  // untouched in sample mode
+    u.dialoge.auswahlen = {1};
+    u.tp.dateiDialoge.waehlen(u.ordner.pfad() / "probe");
+    l->pdfErstellen();
+    ASSERT_EQ(dialoge().size(), 1u);
+    const auto& e = dialoge()[0].einstellungen;
+    EXPECT_EQ(e.titel, "Mietvertrag als PDF-Datei speichern");
+    EXPECT_EQ(e.dateiName, "Muster_Meier Anna.pdf");
+    EXPECT_EQ(e.startOrdner, standardOrdner());
+    ASSERT_EQ(u.pdf.dateien.size(), 1u);
+    EXPECT_EQ(u.pdf.dateien[0].pfad, u.ordner.pfad() / "probe.pdf");
+    EXPECT_TRUE(testhilfe::hatBild(u.pdf.dateien[0].dokument, 1));
+    EXPECT_EQ(overlayTexte(u.pdf.dateien[0].dokument, 1), std::vector<std::string>{"Vermieter"});
+    EXPECT_FALSE(testhilfe::hatBild(l->dokument(), 1));
+    EXPECT_TRUE(u.archivierungOffen);
+    EXPECT_EQ(u.tp.meldungen.texte(),
+              std::vector<std::string>{"PDF-Datei " + (u.ordner.pfad() / "probe.pdf").string() + " wurde erstellt"});
+    // The PDF does not write the folder back.
+    EXPECT_EQ(iniLesen("FRMMAIN_WR", "ARCHIVPFAD", u.umgebung.benutzerDatei, "-"), "-");
+}
+
+TEST_F(VorschauArchiv, ArchivePdfOfThePrintedDocumentClearsPending) {
+    laden(true);
+    u.archivierungOffen = true;
+    u.dialoge.auswahlen = {2};
+    u.tp.dateiDialoge.waehlen(u.ordner.pfad() / "a.pdf");
+    l->pdfErstellen();
+    ASSERT_EQ(u.pdf.dateien.size(), 1u);
+    EXPECT_FALSE(testhilfe::hatBild(u.pdf.dateien[0].dokument, 1));
+    EXPECT_EQ(overlayTexte(u.pdf.dateien[0].dokument, 1), std::vector<std::string>{"  Mieter"});
+    EXPECT_FALSE(u.archivierungOffen);
+}
+
+TEST_F(VorschauArchiv, FailedPdfClaimsNothing) {
+    laden(true);
+    u.archivierungOffen = true;
+    u.pdf.scheitern = true;
+    u.dialoge.auswahlen = {2};
+    u.tp.dateiDialoge.waehlen(u.ordner.pfad() / "a.pdf");
+    l->pdfErstellen();
+    EXPECT_TRUE(u.archivierungOffen);
+    EXPECT_EQ(u.tp.meldungen.texte(), std::vector<std::string>{"Die PDF-Datei konnte nicht geschrieben werden."});
+}
+
+TEST_F(VorschauArchiv, ClosingWithForcedArchivingWritesThePdf) {
+    u.umgebung.archivierenErzwingen = true;
+    laden(true);
+    u.archivierungOffen = true;
+    u.dialoge.auswahlen = {1};
+    u.tp.dateiDialoge.waehlen(u.ordner.pfad() / "zwang.pdf");
+    l->schliessen();
+    ASSERT_EQ(u.pdf.dateien.size(), 1u);
+    ASSERT_GE(u.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(u.tp.meldungen.gezeigt()[0].text,
+              "Der Mietvertrag muss noch als PDF-Datei archiviert werden.\r\n\r\n(Bemerkung: Über Einstellungen "
+              "können Sie den Archivierungszwang zurücksetzen).");
+    EXPECT_FALSE(u.archivierungOffen);
+    EXPECT_EQ(u.renderer.geleert, 1);
+    EXPECT_FALSE(u.aktiveFenster.back());
+}
+
+TEST_F(VorschauArchiv, ClosingAsksForTheVs8Archive) {
+    for (Antwort a : {Antwort::Ja, Antwort::Nein}) {
+        SCOPED_TRACE(a == Antwort::Ja);
+        VorschauUmfeld v;
+        v.echtDruck = true;
+        auto logik = v.logik();
+        logik->laden();
+        v.archivierungOffen = true;
+        v.tp.meldungen.antworten(a);
+        v.dialoge.auswahlen = {1};
+        v.tp.dateiDialoge.abbrechen();
+        logik->schliessen();
+        ASSERT_GE(v.tp.meldungen.gezeigt().size(), 1u);
+        EXPECT_EQ(v.tp.meldungen.gezeigt()[0].titel, "Mietvertrag archivieren");
+        EXPECT_EQ(v.tp.meldungen.gezeigt()[0].knoepfe, platform::Knoepfe::JaNein);
+        EXPECT_EQ(v.dialoge.auswahlAufrufe, a == Antwort::Ja ? 1 : 0);
+        EXPECT_EQ(v.renderer.geleert, 1);
+    }
+}
+
+TEST_F(VorschauArchiv, ClosingWithoutPendingArchiveAsksNothing) {
+    laden(true);
+    l->schliessen();
+    EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
+    (void)kTitel;
+}
+
+}  // namespace
+}  // namespace dorvala::druck
