@@ -167,6 +167,8 @@ TEST(CupsDrucker, TwoCopiesOfAFilledContractAreTwoCompletedJobsWithTheirLabels) 
     const DruckWerteListe werte = testhilfe::werteFuer("WR");
     u.aktDrucker = "DorvalaDatei";
     u.dialoge.bestaetigungen = {Best::Drucken};
+    // Closing afterwards asks for the archive: no.
+    u.tp.meldungen.antworten(platform::Antwort::Nein);
     const auto vorher = jobs();
     int seiten = 0;
     vorschau(
@@ -176,7 +178,8 @@ TEST(CupsDrucker, TwoCopiesOfAFilledContractAreTwoCompletedJobsWithTheirLabels) 
             f.knopf(VorschauKnopf::Drucken)->click();
         },
         &werte);
-    EXPECT_EQ(u.tp.meldungen.gezeigt().size(), 0u) << u.tp.meldungen.letzte().text;
+    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u) << u.tp.meldungen.letzte().text;
+    EXPECT_EQ(u.tp.meldungen.letzte().titel, "Mietvertrag archivieren");
     ASSERT_EQ(seiten, 16);
     const auto ids = neueJobs(vorher);
     ASSERT_EQ(ids.size(), 2u);
