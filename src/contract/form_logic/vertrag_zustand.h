@@ -71,9 +71,6 @@ struct VertragsZustand {
     // The contract has unsaved changes (a change sets it for good, a save
     // or a complete load clears it).
     Schalter datenGeaendert;
-    // The contract has been printed for real (cleared by a new contract,
-    // an interim load and a backup open).
-    bool echtDruck = false;
     // Printed for real and not yet archived (printing only).
     bool archivierungOffen = false;
     // The program itself fills contract fields (change handling muted); held

@@ -71,6 +71,8 @@ TEST(Druckvorschau, F8OnAFilledContractOpensThePreview) {
         f.logik().setzeVerteiler([&](std::string_view befehl) {
             if (befehl != "DRUCK") return;
             ++aufrufe;
+            // The preview works on a plain flag; the contract keeps its own.
+            bool echtDruck = u.vertrag.echtDruck;
             druck::VorschauUmgebung umgebung{u.typ,
                                              u.start.ovGruppe,
                                              u.vertrag.paramDatei,
@@ -79,7 +81,7 @@ TEST(Druckvorschau, F8OnAFilledContractOpensThePreview) {
                                               u.start.duplexDruck != 0},
                                              true,
                                              u.vertrag.aktDrucker,
-                                             u.vertrag.echtDruck,
+                                             echtDruck,
                                              u.vertrag.archivierungOffen,
                                              [&] { u.vertrag.datenGeaendert = false; },
                                              {},
@@ -99,6 +101,7 @@ TEST(Druckvorschau, F8OnAFilledContractOpensThePreview) {
                 });
             };
             druck::druckvorschauZeigen(umgebung, druckWerte(f.model()), u.tp.plattform, &f, aus);
+            u.vertrag.echtDruck = echtDruck;
         });
         QTest::keyClick(&f, Qt::Key_F8);
         EXPECT_EQ(aufrufe, 1);
