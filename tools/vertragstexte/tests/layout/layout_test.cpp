@@ -18,7 +18,10 @@
 
 #include "core/base64.h"
 #include "core/file_io.h"
+#include "contract/types/form_def.h"
 #include "core/ini.h"
+#include "core/text.h"
+#include "core/zahlen.h"
 #include "erwartete_felder.h"
 #include "erwartete_felder_haus_gewerbe_garage.h"
 #include "muster.h"
@@ -190,6 +193,29 @@ TEST_P(VertragsLayout, TheParameterFileHoldsThePrintSettingsOfTheTexts) {
     EXPECT_EQ(iniLesen("PARAM", "StdFontName", datei), kKreuzSchrift);
     EXPECT_EQ(iniLesen("PARAM", "StdFontSize", datei), "10");
     EXPECT_EQ(kKreuzGroesse, 10.0);
+}
+
+// The contract form lets a text field take text up to LEN x 46.56 twips wide
+// in Arial 8 pt; printed in 9.75 pt such a text must still fit its blank.
+TEST_P(VertragsLayout, EveryBlankHoldsTheLongestTextItsFieldAccepts) {
+    const contract::FormDef* form = contract::formFuerTyp(typ());
+    ASSERT_NE(form, nullptr);
+    std::map<std::string, double> laenge;
+    for (const auto& c : form->controls) {
+        if (c.tag.empty()) continue;
+        const std::string name = trimmen(tagWertHolen("NAME:", c.tag));
+        const int len = zuInteger(tagWertHolen("LEN:", c.tag));
+        if (len > 0) laenge[name] = len;
+    }
+    int geprueft = 0;
+    for (const auto& p : plaetze()) {
+        const auto it = laenge.find(p.name);
+        if (p.kreuz || it == laenge.end()) continue;
+        const double breiteste = it->second * 46.56 * wertSchrift(p.name).groesse / 8.0;
+        EXPECT_GE(p.breite + 1.0, breiteste) << p.name << " auf Seite " << p.seite;
+        ++geprueft;
+    }
+    EXPECT_GT(geprueft, 40);
 }
 
 TEST_P(VertragsLayout, TheShippedTemplatesAreTheSetSources) {
