@@ -35,7 +35,11 @@
 #include "platform/ports/meldungen.h"
 #include "platform/ports/plattform.h"
 #include "platform/qt/schriften.h"
+#include "core/ini.h"
+#include "core/zahlen.h"
 #include "print/core/dokument_flaeche.h"
+#include "print/core/druckfeld_tabellen.h"
+#include "print/core/seiten_abschluss.h"
 #include "print/core/vorlage.h"
 #include "print/core/vorlage_dokument.h"
 #include "print/qt/qt_ausgabe.h"
@@ -141,9 +145,18 @@ int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dis
     druck::VorlagenZustand zustand;
     druck::VorlagenKontext kx{einst, zustand, plattform};
 
-    const std::map<std::string, std::string> werte = musterWerte(plaetze, metrik);
-    flaeche.setzeSeitenEnde([&] { musterZeichnen(flaeche, typ, plaetze, werte, flaeche.seitenAnzahl(), seiten, metrik); });
+    // The values are drawn as the preview draws them: the type's built-in
+    // print-field table and the end-of-page renderer, then the copy label.
+    const std::map<std::string, std::string> werte = musterWerte(typ, plaetze, metrik);
+    druck::DruckFeldListe pColF;
+    if (auto m = druck::DruckFelderLaden_Echtlauf(typ, pColF)) return fehler(*m);
+    druck::SeitenAbschluss abschluss(pColF, musterDruckWerte(typ, werte), einst, meldungen);
+    const fs::path param = dist / typ / (typ + "prgparam.txt");
+    abschluss.setzeStandardSchrift(iniLesen("PARAM", "StdFontName", param),
+                                   zuSingle(iniLesen("PARAM", "StdFontSize", param)));
+    flaeche.setzeSeitenEnde([&] { abschluss.vp_EndPage(flaeche); });
     if (!druck::ladeMVVorlage(flaeche, kx)) return fehler("Dokument nicht gebaut");
+    abschluss.kopieBeschriften(flaeche, druck::kAusfertigungVermieter);
 
     const druck::Dokument& dok = flaeche.dokument();
     druck::QtPdfZiel pdf(metrik);

@@ -1,13 +1,10 @@
 #include "muster.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "core/ini.h"
 #include "core/version.h"
-#include "print/core/druckfeld.h"
-#include "print/core/druckfeld_tabellen.h"
 #include "platz_datei.h"
 
 namespace dorvala::vertragstexte {
@@ -53,14 +50,14 @@ std::string kennung(const std::string& name) {
 
 }  // namespace
 
-druck::Schrift wertSchrift(const std::string& feldname) {
+druck::Schrift wertSchrift(const std::string& typ, const std::string& feldname) {
     druck::Schrift s;
     s.name = "Arial";
-    s.groesse = feldname == "4.2.0 Vz oder Pauschale Text" ? 9.0 : 9.75;
+    s.groesse = feldname == "4.2.0 Vz oder Pauschale Text" && (typ == "WR" || typ == "EFH") ? 9.0 : 9.75;
     return s;
 }
 
-std::map<std::string, std::string> musterWerte(const std::vector<Feldplatz>& plaetze,
+std::map<std::string, std::string> musterWerte(const std::string& typ, const std::vector<Feldplatz>& plaetze,
                                                const druck::TextMetrics& metrik) {
     std::map<std::string, double> breite;
     std::map<std::string, bool> kreuz;
@@ -82,7 +79,7 @@ std::map<std::string, std::string> musterWerte(const std::vector<Feldplatz>& pla
             werte[name] = "1";
             continue;
         }
-        const druck::Schrift s = wertSchrift(name);
+        const druck::Schrift s = wertSchrift(typ, name);
         std::string w;
         if (istDatum(name)) {
             std::snprintf(puffer, sizeof puffer, "%02d.%02d.2027", 1 + nummer % 28, 1 + (nummer / 28) % 12);
@@ -103,71 +100,15 @@ std::map<std::string, std::string> musterWerte(const std::vector<Feldplatz>& pla
     return werte;
 }
 
-void musterZeichnen(druck::Druckflaeche& f, const std::string& typ, const std::vector<Feldplatz>& plaetze,
-                    const std::map<std::string, std::string>& werte, int seite, [[maybe_unused]] int seitenAnzahl,
-                    const druck::TextMetrics& metrik) {
-    const druck::Schrift vorher = f.schrift();
-    for (const Feldplatz& p : plaetze) {
-        if (p.seite != seite) continue;
-        const auto it = werte.find(p.name);
-        if (it == werte.end()) continue;
-        const Lage l = lageAusPlatz(p, metrik);
-        if (p.kreuz) {
-            druck::Schrift s;
-            s.name = kKreuzSchrift;
-            s.groesse = kKreuzGroesse;
-            s.fett = true;
-            f.setzeSchrift(s);
-            const Ziel z = kreuzZiel(l);
-            f.setzeAktX(z.x);
-            f.setzeAktY(z.y);
-            f.textAusgeben("X");
-            continue;
-        }
-        const druck::Schrift s = wertSchrift(p.name);
-        f.setzeSchrift(s);
-        const Ziel z = textZiel(l, s.groesse);
-        double x = z.x;
-        if (p.rechts) x += static_cast<double>(l.breite) - f.textBreite(it->second);
-        f.setzeAktX(x);
-        f.setzeAktY(z.y);
-        f.textAusgeben(it->second);
-    }
-    // Footer line along the left edge, stand and copy label where the type's
-    // print-field table puts them.
-    for (const druck::DruckFeldEintrag& e : druck::eingebauteDruckfelder(typ)) {
-        if (e.satz.empty()) continue;
-        const druck::DruckFeld d = druck::DruckFeld::lesen(e.satz);
-        if (d.seite != seite) continue;
-        std::string text;
-        if (d.feldname == "0.0 Text MV-Copyright") text = copyrightText(typ);
-        else if (d.feldname == "0.0 Text MV-Stand") text = kProgrammStand;
-        else if (d.feldname == "0.0 Text Vermieter/Mieter") text = "Vermieter";
-        else continue;
-        druck::Schrift s;
-        s.name = d.schriftart.empty() ? std::string("Arial") : d.schriftart;
-        s.groesse = d.schriftgrad;
-        f.setzeSchrift(s);
-        const Lage l{std::lround(d.links), std::lround(d.oben), std::lround(d.breite), std::lround(d.hoehe)};
-        const Ziel z = textZiel(l, s.groesse);
-        f.setzeAktX(z.x);
-        f.setzeAktY(z.y);
-        const bool gedreht = d.feldname == "0.0 Text MV-Copyright";
-        if (gedreht) f.setzeTextWinkel(900);
-        f.textAusgeben(text);
-        if (gedreht) f.setzeTextWinkel(0);
-    }
-    if (seite != 1) {
-        druck::Schrift nr;
-        nr.name = "Arial";
-        nr.groesse = 10;
-        nr.fett = true;
-        f.setzeSchrift(nr);
-        f.setzeAktX(f.seitenBreite() - 800);
-        f.setzeAktY(f.seitenHoehe() - 1000);
-        f.textAusgeben(std::to_string(seite - 1));
-    }
-    f.setzeSchrift(vorher);
+druck::DruckWertSuche musterDruckWerte(const std::string& typ, const std::map<std::string, std::string>& werte) {
+    return [typ, werte](std::string_view name) -> std::optional<std::string> {
+        if (name == druck::kFusszeilenFeld) return copyrightText(typ);
+        if (name == "0.0 Text MV-Stand") return std::string(kProgrammStand);
+        if (name == druck::kAusfertigungsFeld) return std::string();
+        const auto it = werte.find(std::string(name));
+        if (it == werte.end()) return std::nullopt;
+        return it->second;
+    };
 }
 
 }  // namespace dorvala::vertragstexte

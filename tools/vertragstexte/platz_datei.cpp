@@ -12,8 +12,9 @@ std::string plaetzeText(const std::vector<Feldplatz>& plaetze) {
     std::string out;
     char b[160];
     for (const Feldplatz& p : plaetze) {
-        std::snprintf(b, sizeof b, ";%d;%s;%ld;%ld;%ld;%ld\n", p.seite, p.kreuz ? "chk" : (p.rechts ? "txtr" : "txt"),
-                      std::lround(p.x), std::lround(p.y), std::lround(p.breite), std::lround(p.hoehe));
+        std::snprintf(b, sizeof b, ";%d;%s;%ld;%ld;%ld;%ld%s\n", p.seite, p.kreuz ? "chk" : (p.rechts ? "txtr" : "txt"),
+                      std::lround(p.x), std::lround(p.y), std::lround(p.breite), std::lround(p.hoehe),
+                      p.fest ? ";fest" : "");
         out += p.name;
         out += b;
     }
@@ -37,7 +38,7 @@ std::vector<Feldplatz> plaetzeLesen(std::string_view text) {
             if (s == std::string_view::npos) break;
             a = s + 1;
         }
-        if (f.size() != 7) continue;
+        if (f.size() != 7 && f.size() != 8) continue;
         Feldplatz p;
         p.name = f[0];
         p.seite = std::atoi(f[1].c_str());
@@ -47,6 +48,7 @@ std::vector<Feldplatz> plaetzeLesen(std::string_view text) {
         p.y = std::atof(f[4].c_str());
         p.breite = std::atof(f[5].c_str());
         p.hoehe = std::atof(f[6].c_str());
+        p.fest = f.size() == 8 && f[7] == "fest";
         out.push_back(p);
     }
     return out;
@@ -135,6 +137,10 @@ std::string positionenEinsetzen(std::string_view text, const std::vector<Feldpla
                 for (std::size_t i = 0; i < plaetze.size(); ++i) {
                     const Feldplatz& p = plaetze[i];
                     if (benutzt[i] || p.name != f[11] || p.seite != seite) continue;
+                    if (p.fest) {  // the record keeps its given position
+                        benutzt[i] = true;
+                        break;
+                    }
                     const Lage l = lageAusPlatz(p, metrik);
                     f[1] = std::to_string(l.links);
                     f[2] = std::to_string(l.oben);

@@ -12,7 +12,8 @@
 namespace dorvala::vertragstexte {
 
 // "name;seite;art;x;y;breite;hoehe" per line; art "txt", "txtr" (right-
-// aligned) or "chk"; positions in whole twips of the page.
+// aligned) or "chk"; positions in whole twips of the page; ";fest" at the end
+// of a place whose record position is given.
 std::string plaetzeText(const std::vector<Feldplatz>& plaetze);
 std::vector<Feldplatz> plaetzeLesen(std::string_view text);
 
@@ -54,7 +55,8 @@ namespace dorvala::vertragstexte {
 // the section header may be missing) from the places of the fields: a record
 // whose field name and page have a place takes that place's position. Other
 // lines, other sections and the records without a place (copy label, stand,
-// footer line, deleted keys) stay as they are. `gesetzt` counts the records
+// footer line, deleted keys) and the records of places marked `fest` stay
+// as they are. `gesetzt` counts the records
 // changed; the names of places that no record took go to `ohneSatz`.
 std::string positionenEinsetzen(std::string_view text, const std::vector<Feldplatz>& plaetze,
                                 const druck::TextMetrics& metrik, int& gesetzt,

@@ -59,6 +59,7 @@ struct Baustein {
     std::string text;  // text, or the field name
     double mass = 0;   // width (mm) of a blank, x of a tab
     bool rechts = false;
+    bool fest = false;
 };
 
 std::optional<double> zahl(std::string_view s) {
@@ -258,7 +259,7 @@ private:
         std::vector<Baustein> teile;
         std::string text;
         auto textAbschliessen = [&] {
-            if (!text.empty()) teile.push_back({Baustein::Text, text, 0, false});
+            if (!text.empty()) teile.push_back({Baustein::Text, text, 0, false, false});
             text.clear();
         };
         std::size_t i = 0;
@@ -275,9 +276,12 @@ private:
                 textAbschliessen();
                 const std::string_view innen = z.substr(i + 1, ende - i - 1);
                 if (c == '[') {
-                    teile.push_back(Baustein{Baustein::Kasten, std::string(trim(innen)), kKastenMm, false});
+                    const std::size_t s1 = innen.find('|');
+                    Baustein k{Baustein::Kasten, std::string(trim(innen.substr(0, s1))), kKastenMm, false, false};
+                    if (s1 != std::string_view::npos) k.fest = trim(innen.substr(s1 + 1)) == "f";
+                    teile.push_back(k);
                 } else {
-                    Baustein b{Baustein::Feld, {}, 40.0, false};
+                    Baustein b{Baustein::Feld, {}, 40.0, false, false};
                     const std::size_t s1 = innen.find('|');
                     b.text = std::string(trim(innen.substr(0, s1)));
                     if (s1 != std::string_view::npos) {
@@ -285,7 +289,15 @@ private:
                         const std::size_t s2 = rest.find('|');
                         if (auto w = zahl(rest.substr(0, s2))) b.mass = *w;
                         else fehler("Breite fehlt bei " + b.text);
-                        if (s2 != std::string_view::npos) b.rechts = trim(rest.substr(s2 + 1)) == "r";
+                        std::string_view schalter = s2 == std::string_view::npos ? std::string_view() : rest.substr(s2 + 1);
+                        while (!schalter.empty()) {
+                            const std::size_t s3 = schalter.find('|');
+                            const std::string_view w = trim(schalter.substr(0, s3));
+                            if (w == "r") b.rechts = true;
+                            else if (w == "f") b.fest = true;
+                            else fehler("unbekannter Schalter " + std::string(w) + " bei " + b.text);
+                            schalter = s3 == std::string_view::npos ? std::string_view() : schalter.substr(s3 + 1);
+                        }
                     }
                     teile.push_back(b);
                 }
@@ -297,7 +309,7 @@ private:
                     ++ende;
                 textAbschliessen();
                 const double w = zahl(z.substr(i + 1, ende - i - 1)).value_or(0);
-                teile.push_back({c == '@' ? Baustein::Tab : Baustein::Leer, {}, w, false});
+                teile.push_back({c == '@' ? Baustein::Tab : Baustein::Leer, {}, w, false, false});
                 i = ende;
                 // one blank after a tab is only the separator of the source
                 if (c == '@' && i < z.size() && z[i] == ' ') ++i;
@@ -364,13 +376,15 @@ private:
                 p.name = b.text;
                 p.seite = seite_;
                 p.rechts = b.rechts;
+                p.fest = b.fest;
                 p.x = (x + kWertEinzugMm) * kTw;
                 p.breite = (b.mass - 2 * kWertEinzugMm) * kTw;
                 p.y = (grundlinie - oberlaengeMm(wert)) * kTw;
                 p.hoehe = zeilenHoeheMm(wert) * kTw;
                 erg_.felder.push_back(p);
                 x += b.mass;
-                if (x > sp_.rechts + 0.5) fehler("Feld " + b.text + " ragt über den rechten Rand");
+                // A blank may reach into the right margin, not beyond it.
+                if (x > kSeitenBreiteMm - 10.0) fehler("Feld " + b.text + " ragt über den rechten Rand");
                 break;
             }
             case Baustein::Kasten: {
@@ -381,6 +395,7 @@ private:
                     p.name = b.text;
                     p.seite = seite_;
                     p.kreuz = true;
+                    p.fest = b.fest;
                     p.x = x * kTw;
                     p.y = oben * kTw;
                     p.breite = kKastenMm * kTw;

@@ -35,8 +35,11 @@
 //
 //   plain text                    printed as it stands
 //   {Feldname|B|r}                blank of B mm for a contract field; "r":
-//                                 the value is right-aligned to the blank's end
-//   [Feldname]                    check box for a contract field
+//                                 the value is right-aligned to the blank's end;
+//                                 "f" (also "r|f"): the print-field record's
+//                                 position is given and is not set from here
+//   [Feldname]                    check box for a contract field ([Feldname|f]:
+//                                 with a given record position)
 //   []                            check box without a field
 //   @MM                           continue at MM from the left page edge
 //   _MM                           blank line of MM without a field
@@ -65,6 +68,7 @@ struct Feldplatz {
     double y = 0;
     double breite = 0;
     double hoehe = 0;
+    bool fest = false;  // the record's position is given; the place only follows it
 };
 
 struct SatzErgebnis {

@@ -32,6 +32,7 @@
 #include "print/core/dokument_flaeche.h"
 #include "print/core/druckfeld.h"
 #include "print/core/druckfeld_tabellen.h"
+#include "print/core/seiten_abschluss.h"
 #include "print/core/vorlage.h"
 #include "print/core/vorlage_dokument.h"
 #include "print/qt/qt_ausgabe.h"
@@ -93,6 +94,9 @@ protected:
         return {t.x, t.y, t.x + b, t.y + m.oberlaenge + m.unterlaenge, t.text};
     }
 
+    // The contract as the preview builds it: the type's built-in print-field
+    // table drawn by the end-of-page renderer, with a sample value for every
+    // field; then the tenant's copy label over page 1.
     Gebaut bauen(bool duplex) {
         Gebaut g;
         QTemporaryDir arbeit;
@@ -109,28 +113,21 @@ protected:
         druck::VorlagenZustand z;
         druck::VorlagenKontext kx{e, z, tp.plattform};
         druck::DokumentFlaeche f(metrik_);
-        const std::vector<Feldplatz> pl = plaetze();
-        const auto werte = musterWerte(pl, metrik_);
-        std::vector<std::pair<std::size_t, std::size_t>> bereich;  // per page: value elements
-        std::vector<std::size_t> anzahlWerte;  // per page
+
+        druck::DruckFeldListe pColF;
+        EXPECT_FALSE(druck::DruckFelderLaden_Echtlauf(typ(), pColF).has_value());
+        const auto werte = musterWerte(typ(), plaetze(), metrik_);
+        druck::SeitenAbschluss abschluss(pColF, musterDruckWerte(typ(), werte), e, tp.meldungen);
+        const fs::path param = kQuelle / "dist" / typ() / (typ() + "prgparam.txt");
+        abschluss.setzeStandardSchrift(iniLesen("PARAM", "StdFontName", param),
+                                       zuSingle(iniLesen("PARAM", "StdFontSize", param)));
+        std::vector<std::size_t> anfang;  // per page: first element drawn by the renderer
         f.setzeSeitenEnde([&] {
-            const int p = f.seitenAnzahl();
-            const std::size_t vorher = f.dokument().seiten.back().elemente.size();
-            int vertragsSeite = p;
-            if (duplex) vertragsSeite = p == 1 ? 1 : (p == 2 ? 0 : p - 1);
-            if (vertragsSeite > 0) {
-                // Values of the places first, then the fixed items.
-                std::vector<Feldplatz> nurSeite;
-                for (const auto& x : pl)
-                    if (x.seite == vertragsSeite) nurSeite.push_back(x);
-                musterZeichnen(f, typ(), nurSeite, werte, vertragsSeite, seiten, metrik_);
-            }
-            bereich.emplace_back(vorher, f.dokument().seiten.back().elemente.size());
-            std::size_t n = 0;
-            for (const auto& x : pl) n += x.seite == vertragsSeite ? 1 : 0;
-            anzahlWerte.push_back(n);
+            anfang.push_back(f.dokument().seiten.back().elemente.size());
+            abschluss.vp_EndPage(f);
         });
         g.ok = druck::ladeMVVorlage(f, kx);
+        if (g.ok) abschluss.kopieBeschriften(f, druck::kAusfertigungMieter);
         g.meldungen = static_cast<int>(tp.meldungen.gezeigt().size());
         for (const auto& m : tp.meldungen.gezeigt()) g.meldungsTexte.push_back(m.text);
         g.dok = f.dokument();
@@ -139,7 +136,8 @@ protected:
         g.werte.resize(n);
         g.zusatz.resize(n);
         g.kaesten.resize(n);
-        for (std::size_t s = 0; s < n && s < bereich.size(); ++s) {
+        const std::string stand = iniLesen("FRMMAIN_" + typ(), "STAND", param);
+        for (std::size_t s = 0; s < n && s < anfang.size(); ++s) {
             const auto& el = g.dok.seiten[s].elemente;
             for (std::size_t i = 0; i < el.size(); ++i) {
                 if (const auto* poly = std::get_if<druck::PolygonElement>(&el[i])) {
@@ -148,12 +146,16 @@ protected:
                 }
                 const auto* t = std::get_if<druck::TextElement>(&el[i]);
                 if (!t) continue;
-                // The drawing puts the values of the page's places first, then
-                // the fixed items.
-                if (i < bereich[s].first) g.vorlage[s].push_back(textKasten(*t));
-                else if (i < bereich[s].first + anzahlWerte[s]) g.werte[s].push_back(textKasten(*t));
-                else g.zusatz[s].push_back(textKasten(*t));
+                // The renderer's own items: the footer line (rotated), the
+                // stand and the page number below the text.
+                const bool eigenes = t->winkel != 0 || t->text == stand ||
+                                     (t->y > 275 * kTw && t->text == std::to_string(s));
+                if (i < anfang[s]) g.vorlage[s].push_back(textKasten(*t));
+                else if (eigenes) g.zusatz[s].push_back(textKasten(*t));
+                else g.werte[s].push_back(textKasten(*t));
             }
+            for (const auto& o : g.dok.seiten[s].overlay)
+                if (const auto* t = std::get_if<druck::TextElement>(&o)) g.zusatz[s].push_back(textKasten(*t));
         }
         return g;
     }
@@ -211,7 +213,7 @@ TEST_P(VertragsLayout, EveryBlankHoldsTheLongestTextItsFieldAccepts) {
     for (const auto& p : plaetze()) {
         const auto it = laenge.find(p.name);
         if (p.kreuz || it == laenge.end()) continue;
-        const double breiteste = it->second * 46.56 * wertSchrift(p.name).groesse / 8.0;
+        const double breiteste = it->second * 46.56 * wertSchrift(typ(), p.name).groesse / 8.0;
         EXPECT_GE(p.breite + 1.0, breiteste) << p.name << " auf Seite " << p.seite;
         ++geprueft;
     }
@@ -297,7 +299,7 @@ TEST_P(VertragsLayout, ThePdfTextHoldsEachValueOnItsPage) {
     druck::QtPdfZiel ziel(metrik_);
     ASSERT_TRUE(ziel.pdfSchreiben(g.dok, pdf));
     const std::vector<Feldplatz> pl = plaetze();
-    const auto werte = musterWerte(pl, metrik_);
+    const auto werte = musterWerte(typ(), pl, metrik_);
     auto flach = [](std::string s) {
         std::string o;
         for (char c : s)
