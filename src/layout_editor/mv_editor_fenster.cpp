@@ -154,7 +154,9 @@ FrmMVEdit::FrmMVEdit(const startup::StartZustand& start, contract::VertragsZusta
         abgleichen();
     });
 
-    setGeometry(px(kFensterLinks), 0, px(kFensterBreite), px(kFensterHoehe));
+    // Left and top of the frame, the size of the client area.
+    move(px(kFensterLinks), 0);
+    resize(px(kFensterBreite), px(kFensterHoehe));
     setMaximumWidth(px(kFensterBreite));
     laden();
 }
