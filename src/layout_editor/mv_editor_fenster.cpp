@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPrinterInfo>
 
 #include <cmath>
 #include <exception>
@@ -170,6 +171,11 @@ FrmMVEdit::~FrmMVEdit() {
 void FrmMVEdit::entladen() { close(); }
 
 void FrmMVEdit::laden() {
+    // The chosen printer; a printer that no longer exists is forgotten for
+    // the whole program.
+    if (!vertrag_.aktDrucker.empty() && QPrinterInfo::printerInfo(q(vertrag_.aktDrucker)).isNull())
+        vertrag_.aktDrucker.clear();
+
     // Standard font of the text samples.
     std::string stdName = trimmen(iniLesen("PARAM", "StdFontName", vertrag_.paramDatei));
     if (stdName.empty()) stdName = "Arial";
