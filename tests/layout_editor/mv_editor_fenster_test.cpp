@@ -172,6 +172,22 @@ TEST_F(MvEditorFenster, OpensOnceOverTheContractWithoutTheEmptyPage) {
         EXPECT_EQ(f->feldWidget(k.first, k.second)->isVisibleTo(f), feld.seite == 3) << feld.name;
 }
 
+TEST_F(MvEditorFenster, ClosingByProgramAndAMissingPrinter) {
+    vertrag.aktDrucker = "Kein solcher Drucker";
+    FrmMVEdit* f = oeffnen();
+    EXPECT_EQ(vertrag.aktDrucker, "");
+    // The active window is the editor while it is active; closing clears it.
+    vertrag.aktivesFenster = f;
+    static_cast<contract::ProgrammFenster*>(f)->entladen();
+    verarbeiten();
+    EXPECT_EQ(offenerMvEditor(), nullptr);
+    EXPECT_EQ(vertrag.aktivesFenster, nullptr);
+    // Never wider than 11500 twips.
+    FrmMVEdit* neu = oeffnen();
+    neu->resize(2000, neu->height());
+    EXPECT_EQ(neu->width(), 767);
+}
+
 TEST_F(MvEditorFenster, PlacedFieldIsAtTheSamePlaceAfterReopening) {
     FrmMVEdit* f = oeffnen();
     const int index = freierTextIndex();
