@@ -4,6 +4,9 @@
 
 #include "contract/commands/vzhk_menue.h"
 #include "contract/commands/werkzeuge.h"
+#include "contract/editing/combo_felder.h"
+#include "contract/editing/haken_felder.h"
+#include "contract/editing/text_bloecke.h"
 #include "contract/editing/text_felder.h"
 #include "core/fehler.h"
 #include "core/text.h"
@@ -52,6 +55,9 @@ int tagZahl(std::string_view schluessel, std::string_view tag) {
 
 FeldSteuerung::FeldSteuerung(EditierUmgebung umgebung) : u_(std::move(umgebung)) {
     adapter_[slot(ControlKind::TextBox)] = std::make_unique<TextFelder>(*this);
+    adapter_[slot(ControlKind::ComboBox)] = std::make_unique<ComboFelder>(*this);
+    adapter_[slot(ControlKind::CheckBox)] = std::make_unique<HakenFelder>(*this);
+    adapter_[slot(ControlKind::BlockButton)] = std::make_unique<TextBloecke>(*this);
 }
 
 FeldSteuerung::~FeldSteuerung() = default;
@@ -104,11 +110,22 @@ bool FeldSteuerung::pruefen(FeldRef feld) {
 
 bool FeldSteuerung::letztesFeldPruefen() {
     const int i = u_.form.letzterTextIndex;
-    if (i <= 0) return true;
-    const FeldRef feld{ControlKind::TextBox, i};
-    if (pruefen(feld)) return true;
-    u_.fokus.fokusSetzen(feld);
-    return false;
+    if (i > 0) {
+        const FeldRef feld{ControlKind::TextBox, i};
+        if (!pruefen(feld)) {
+            u_.fokus.fokusSetzen(feld);
+            return false;
+        }
+    }
+    const int c = u_.form.letzterComboIndex;
+    if (c >= 0) {
+        const FeldRef feld{ControlKind::ComboBox, c};
+        if (!pruefen(feld)) {
+            u_.fokus.fokusSetzen(feld);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool FeldSteuerung::textSchreiben(int index, const std::string& text) {
@@ -137,6 +154,38 @@ bool FeldSteuerung::hakenSchreiben(int index, bool wert) {
 
 void FeldSteuerung::textAktiv(int index, bool aktiv) {
     if (const auto id = u_.model.finden(ControlKind::TextBox, index)) u_.model.setzeAktiv(*id, aktiv);
+}
+
+bool FeldSteuerung::comboSchreiben(int index, const std::string& text) {
+    const auto id = u_.model.finden(ControlKind::ComboBox, index);
+    if (!id) return false;
+    if (u_.model.element(*id).text == text) return true;
+    u_.model.setzeText(*id, text);
+    if (FeldArtAdapter* a = adapter(ControlKind::ComboBox)) a->geaendert(index);
+    return true;
+}
+
+std::string FeldSteuerung::comboText(int index) const {
+    const auto id = u_.model.finden(ControlKind::ComboBox, index);
+    return id ? u_.model.element(*id).text : std::string();
+}
+
+void FeldSteuerung::comboAktiv(int index, bool aktiv) {
+    if (const auto id = u_.model.finden(ControlKind::ComboBox, index)) u_.model.setzeAktiv(*id, aktiv);
+}
+
+bool FeldSteuerung::aufklappen(ElementId id) {
+    if (id >= u_.model.anzahl() || u_.model.element(id).art != ControlKind::ComboBox) return false;
+    auto* c = dynamic_cast<ComboFelder*>(adapter(ControlKind::ComboBox));
+    return c && c->aufklappen(u_.model.element(id).index);
+}
+
+void FeldSteuerung::kalenderDatum(const Datum& datum) {
+    if (auto* c = dynamic_cast<ComboFelder*>(adapter(ControlKind::ComboBox))) c->kalenderDatum(datum);
+}
+
+void FeldSteuerung::kalenderVerbergen() {
+    if (u_.kalender) u_.kalender->verbergen();
 }
 
 void FeldSteuerung::mieteBerechnen() {

@@ -15,9 +15,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <optional>
+#include <vector>
 
 #include "contract/editing/mietsummen.h"
 #include "contract/editing/wert_pruefung.h"
+#include "contract/field_model/form_kontext.h"
 #include "contract/field_model/form_model.h"
 #include "contract/form_logic/breiten_mass.h"
 #include "contract/form_logic/form_zustand.h"
@@ -57,6 +60,26 @@ public:
     virtual void weiterSchalten(bool vorwaerts) = 0;
 };
 
+// The modal editor of a text block: shows the lines (at most `maxZeilen`,
+// each `zeichen` wide in print) as one passage and returns the display
+// lines after OK, nullopt after cancelling or closing.
+class BlockEditor {
+public:
+    virtual ~BlockEditor() = default;
+    virtual std::optional<std::vector<std::string>> bearbeiten(const std::vector<std::string>& zeilen, int maxZeilen,
+                                                               int zeichen) = 0;
+};
+
+// The pop-up calendar of the date combos.
+class KalenderAnzeige {
+public:
+    virtual ~KalenderAnzeige() = default;
+    // Shows it on a page panel at a twip position with `heute` marked and
+    // takes the focus; false when there is no such panel.
+    virtual bool zeigen(int seite, int links, int oben, const Datum& heute) = 0;
+    virtual void verbergen() = 0;
+};
+
 struct EditierUmgebung {
     FormModel& model;
     FormZustand& form;
@@ -72,6 +95,12 @@ struct EditierUmgebung {
     const WerkzeugLeiste* leiste = nullptr;
     // The form's caption (title of "Betrag zu groß").
     std::string titel;
+    // The form's settings (the standard distribution key); null: none.
+    const FormKontext* kontext = nullptr;
+    // The block editor and the calendar; null: the buttons and the date
+    // drop-down do nothing.
+    BlockEditor* blockEditor = nullptr;
+    KalenderAnzeige* kalender = nullptr;
 };
 
 class FeldSteuerung;
@@ -114,9 +143,10 @@ public:
     bool pruefen(FeldRef feld);
 
     // Before SAVE and DRUCK: the text field that had the focus last (when its
-    // index is above 0) is validated again; refused, it gets the focus back
-    // and the answer is false (the command stops). Every follow-up has run
-    // when the answer is true.
+    // index is above 0), then the combo box that had it last (index 0 or
+    // more) are validated again; refused, the field gets the focus back and
+    // the answer is false (the command stops). Every follow-up has run when
+    // the answer is true.
     bool letztesFeldPruefen();
 
     // Program writes. A text that differs from the field's own is written
@@ -130,6 +160,19 @@ public:
     bool hakenSchreiben(int index, bool wert);
     // Enables or disables a text field.
     void textAktiv(int index, bool aktiv);
+
+    // The same for combo boxes (cboM): the write raises the combo's change
+    // handling.
+    bool comboSchreiben(int index, const std::string& text);
+    std::string comboText(int index) const;
+    void comboAktiv(int index, bool aktiv);
+
+    // The drop-down of a combo is about to open: true when a calendar took
+    // its place (the list stays closed).
+    bool aufklappen(ElementId id);
+    // A date was clicked in the calendar; the calendar hides.
+    void kalenderDatum(const Datum& datum);
+    void kalenderVerbergen();
 
     // Recomputes the sums of the form; a failure shows its box.
     void mieteBerechnen();

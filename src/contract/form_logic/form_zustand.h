@@ -43,6 +43,11 @@ struct FormZustand {
     // Text field / combo box that had the focus last (-1: no combo yet).
     int letzterTextIndex = 0;
     int letzterComboIndex = 0;
+    // The date combo the calendar was opened for last.
+    int kalenderIndex = 0;
+    // Text of a key combo when it got the focus (trimmed), or the key whose
+    // note was written last; a refused choice puts it back.
+    std::string comboAltText;
     // The form itself changes check boxes or menu check marks (held by
     // Schalter::Bereich scopes).
     Schalter klicksIgnorieren;

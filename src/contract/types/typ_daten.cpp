@@ -28,6 +28,13 @@ constexpr int kSummenEw[] = {300, 426};
 constexpr int kSummenGar[] = {200, 202, 208, 209};
 constexpr int kSummenGew[] = {300, 302, 309};
 
+constexpr TextBlock kBloeckeWrEw[] = {{0, {701, 718}, {701, 718}, 168}, {1, {601, 603}, {601, 603}, 150}};
+constexpr TextBlock kBloeckeEfh[] = {{0, {701, 718}, {701, 718}, 168}};
+constexpr TextBlock kBloeckeGar[] = {{0, {300, 304}, {300, 304}, 168}};
+constexpr TextBlock kBloeckeGew[] = {{0, {601, 635}, {601, 618}, 170}, {1, {601, 635}, {619, 635}, 170}};
+constexpr HakenBetraege kHakenGar[] = {{201, 202, 0}, {202, 208, 0}, {205, 209, 210}};
+constexpr HakenBetraege kHakenGew[] = {{303, 309, 311}};
+
 TypDaten wr() {
     TypDaten t;
     t.grunddaten = kGrunddaten;
@@ -43,6 +50,13 @@ TypDaten wr() {
     t.verteilerCombos = {401, 423};
     t.bibliothek = BibliothekZusatz::DatenOeffnen;
     t.folgen = {SummenFormel::Wohnraum, 99999, 999999, kWorteMiete, kSummenWr, {}, true, false, false};
+    t.klicks.bloecke = kBloeckeWrEw;
+    t.klicks.schluesselCombos = {401, 423};
+    t.klicks.langTextCombos = {401, 448};
+    t.klicks.schluesselNotizen = true;
+    t.klicks.vzPauschale = true;
+    t.klicks.vzBerechnen = true;
+    t.klicks.mieterVermieter = HakenPaar{603, 604};
     return t;
 }
 
@@ -61,6 +75,10 @@ TypDaten efh() {
     t.verteilerCombos = {1, 0};
     t.bibliothek = BibliothekZusatz::DatensicherungMenue;
     t.folgen = {SummenFormel::Einfamilienhaus, 99999, 999999, kWorteMiete, kSummenEfh, {}, true, false, false};
+    t.klicks.bloecke = kBloeckeEfh;
+    t.klicks.vzPauschale = true;
+    t.klicks.vzBerechnen = true;
+    t.klicks.mieterVermieter = HakenPaar{605, 606};
     return t;
 }
 
@@ -79,6 +97,12 @@ TypDaten ew() {
     t.klicksSperrenWerkzeuge = true;
     t.archivAlsMenue = true;
     t.folgen = {SummenFormel::Eigentumswohnung, 99999, 999999, kWorteMiete, kSummenEw, {401, 424}, true, false, false};
+    t.klicks.bloecke = kBloeckeWrEw;
+    t.klicks.schluesselCombos = {401, 423};
+    t.klicks.langTextCombos = {401, 448};
+    t.klicks.schluesselNotizen = true;
+    t.klicks.vzPauschale = true;
+    t.klicks.mieterVermieter = HakenPaar{603, 604};
     return t;
 }
 
@@ -99,6 +123,11 @@ TypDaten gew() {
     t.manuelleSummenSperren = true;
     t.archivAlsMenue = true;
     t.folgen = {SummenFormel::Gewerbe, 99999, 999999, kWorteGew, kSummenGew, {401, 427}, false, false, true};
+    t.klicks.bloecke = kBloeckeGew;
+    t.klicks.schluesselCombos = {401, 425};
+    t.klicks.langTextCombos = {401, 448};
+    t.klicks.hakenBetraege = kHakenGew;
+    t.klicks.kostenHaken = true;
     return t;
 }
 
@@ -115,6 +144,8 @@ TypDaten gar() {
     t.verteilerListe = false;
     t.zeiteinheiten = true;
     t.folgen = {SummenFormel::Garage, 999999, 999999, kWorteGar, kSummenGar, {}, false, true, false};
+    t.klicks.bloecke = kBloeckeGar;
+    t.klicks.hakenBetraege = kHakenGar;
     return t;
 }
 

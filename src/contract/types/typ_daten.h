@@ -99,6 +99,54 @@ enum class BibliothekZusatz {
     DatensicherungMenue // EFH: open, save and the "Datensicherung" heading
 };
 
+// A block of one-line text fields edited as one passage ("Text bearbeiten"):
+// the button (index of its array), the line fields, the range whose last
+// focused line gets the focus back (else the range's first), the printed
+// width of a line.
+struct TextBlock {
+    int knopf = 0;
+    IndexBereich zeilen;
+    IndexBereich fokus;
+    int zeichen = 0;
+};
+
+// A check box whose amounts are emptied when it is unticked; the sums are
+// recomputed after every click and the focus stays on the box.
+struct HakenBetraege {
+    int haken = 0;
+    int betrag1 = 0;
+    int betrag2 = 0;  // 0: only one
+};
+
+// Two check boxes of which at most one is ticked.
+struct HakenPaar {
+    int a = 0;
+    int b = 0;
+};
+
+// What the combo boxes, check boxes and block buttons of a type do.
+struct FeldKlicks {
+    // The "Text bearbeiten" blocks.
+    std::span<const TextBlock> bloecke;
+    // Key combos whose text may have at most 22 characters (checked on leaving).
+    IndexBereich schluesselCombos;
+    // Combos that announce a text longer than 22 characters while typing.
+    IndexBereich langTextCombos;
+    // A key chosen from the list notes "<position> nach <key>" in the
+    // deviating-key lines (WR, EW).
+    bool schluesselNotizen = false;
+    // 451 "Vorauszahlung" / 452 "Pauschale" exclude each other and name the
+    // choice in txtM(452); vzBerechnen: ticking 451 recomputes the sums.
+    bool vzPauschale = false;
+    bool vzBerechnen = false;
+    // Tenant / landlord boxes.
+    std::optional<HakenPaar> mieterVermieter;
+    std::span<const HakenBetraege> hakenBetraege;
+    // The priced cost lines (TypDaten::kostenzeilen) enable their combo and
+    // amount; box 426 switches to manual totals (GEW).
+    bool kostenHaken = false;
+};
+
 struct TypDaten {
     std::string_view code;           // "WR", "EFH", "EW", "GEW", "GAR"
     // The form definition of the type.
@@ -138,6 +186,8 @@ struct TypDaten {
     std::span<const int> grunddaten;
     int mieterFeld = 2;
     bool neuMitHilfeHinweis = true;
+    // Combo boxes, check boxes and block buttons.
+    FeldKlicks klicks;
 
     // The heating-cost item range, as the load asks for it.
     std::optional<std::pair<int, int>> heizkostenBereich() const {

@@ -4,6 +4,7 @@
 // characters), today is 20.05.2026.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,41 @@ public:
     void weiterSchalten(bool vorwaerts) override { weiter.push_back(vorwaerts); }
 };
 
+// The block editor: records what it was given and answers with `antwort`.
+class BlockEditorDouble : public BlockEditor {
+public:
+    std::vector<std::string> gezeigt;
+    int maxZeilen = 0;
+    int zeichen = 0;
+    int aufrufe = 0;
+    std::optional<std::vector<std::string>> antwort;
+    std::optional<std::vector<std::string>> bearbeiten(const std::vector<std::string>& zeilen, int max,
+                                                       int z) override {
+        ++aufrufe;
+        gezeigt = zeilen;
+        maxZeilen = max;
+        zeichen = z;
+        return antwort;
+    }
+};
+
+class KalenderDouble : public KalenderAnzeige {
+public:
+    struct Ort {
+        int seite, links, oben;
+        Datum heute;
+        friend bool operator==(const Ort&, const Ort&) = default;
+    };
+    std::vector<Ort> gezeigt;
+    bool sichtbar = false;
+    bool zeigen(int seite, int links, int oben, const Datum& heute) override {
+        gezeigt.push_back({seite, links, oben, heute});
+        sichtbar = true;
+        return true;
+    }
+    void verbergen() override { sichtbar = false; }
+};
+
 struct SteuerungFixture {
     explicit SteuerungFixture(std::string_view typ)
         : model(*formFuerTyp(typ)), leiste(werkzeugLeisteFuer(typ)) {
@@ -58,7 +94,8 @@ struct SteuerungFixture {
             for (int i = 401; i <= 425; ++i) leiste.eintragHinzufuegen("mnuVzHeizk", i, "VZHK" + std::to_string(i));
         steuerung = std::make_unique<FeldSteuerung>(EditierUmgebung{model, form, vertrag, *typDaten(typ), mass,
                                                                     meldungen, uhr, ereignisse, fokus, &leiste,
-                                                                    "Titel " + std::string(typ)});
+                                                                    "Titel " + std::string(typ), &kontext,
+                                                                    &blockEditor, &kalender});
         fokus.steuerung = steuerung.get();
         fokus.model = &model;
     }
@@ -68,6 +105,23 @@ struct SteuerungFixture {
         return model.element(id(index, art));
     }
     std::string text(int index) const { return feld(index).text; }
+    std::string combo(int index) const { return feld(index, ControlKind::ComboBox).text; }
+    bool haken(int index) const { return feld(index, ControlKind::CheckBox).angehakt; }
+    // The user clicks a check box: the box flips, then its click handler runs.
+    void klicken(int index) {
+        model.setzeAngehakt(id(index, ControlKind::CheckBox), !haken(index));
+        steuerung->klick(id(index, ControlKind::CheckBox));
+    }
+    // The user types into a combo.
+    void comboTippen(int index, const std::string& text) {
+        model.setzeText(id(index, ControlKind::ComboBox), text);
+        steuerung->geaendert(id(index, ControlKind::ComboBox));
+    }
+    // The user enters a combo and chooses a key from its list.
+    void schluesselWaehlen(int index, const std::string& key) {
+        comboTippen(index, key);
+        steuerung->klick(id(index, ControlKind::ComboBox));
+    }
 
     // The user types: the view puts the text into the model and reports it.
     void tippen(int index, const std::string& text) {
@@ -92,6 +146,9 @@ struct SteuerungFixture {
     platform::testing::UhrDouble uhr;
     platform::testing::EreignisseDouble ereignisse;
     FokusProtokoll fokus;
+    FormKontext kontext;
+    BlockEditorDouble blockEditor;
+    KalenderDouble kalender;
     std::unique_ptr<FeldSteuerung> steuerung;
 };
 

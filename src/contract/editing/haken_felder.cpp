@@ -1,0 +1,114 @@
+#include "contract/editing/haken_felder.h"
+
+#include "contract/field_model/gew_kostenzeilen.h"
+
+namespace dorvala::contract {
+
+bool HakenFelder::angehakt(int index) const {
+    const auto id = s_.umgebung().model.finden(ControlKind::CheckBox, index);
+    return id && s_.umgebung().model.element(*id).angehakt;
+}
+
+void HakenFelder::ausschliessen(int andere) {
+    const auto ohneKlicks = s_.umgebung().form.klicksIgnorieren.halten();
+    s_.hakenSchreiben(andere, false);
+}
+
+bool HakenFelder::taste(int, int tastenCode) {
+    if (tastenCode != kTasteEnter) return false;
+    s_.umgebung().fokus.weiterSchalten(true);
+    return true;
+}
+
+void HakenFelder::klick(int i) {
+    EditierUmgebung& u = s_.umgebung();
+    if (u.form.klicksIgnorieren || u.vertrag.layoutModus) return;
+    const FeldKlicks& k = u.typ.klicks;
+    const bool an = angehakt(i);
+    // Every click acted on is an edit of the contract, a box of its own too.
+    u.vertrag.datenGeaendert.setzen(true);
+
+    if (k.vzPauschale && i == kHakenVorauszahlung) {
+        if (an) {
+            s_.textSchreiben(kVzPauschaleText, std::string(kTextVorauszahlung));
+            ausschliessen(kHakenPauschale);
+        } else {
+            s_.textSchreiben(kVzPauschaleText,
+                             std::string(angehakt(kHakenPauschale) ? kTextPauschale : kTextVorauszahlung));
+        }
+        if (k.vzBerechnen) s_.mieteBerechnen();
+        u.fokus.weiterSchalten(true);
+        return;
+    }
+    if (k.vzPauschale && i == kHakenPauschale) {
+        if (an) {
+            s_.textSchreiben(kVzPauschaleText, std::string(kTextPauschale));
+            ausschliessen(kHakenVorauszahlung);
+        } else {
+            s_.textSchreiben(kVzPauschaleText, std::string(kTextVorauszahlung));
+        }
+        u.fokus.weiterSchalten(true);
+        return;
+    }
+    if (k.mieterVermieter && (i == k.mieterVermieter->a || i == k.mieterVermieter->b)) {
+        if (an) ausschliessen(i == k.mieterVermieter->a ? k.mieterVermieter->b : k.mieterVermieter->a);
+        u.fokus.weiterSchalten(true);
+        return;
+    }
+    for (const HakenBetraege& h : k.hakenBetraege) {
+        if (h.haken != i) continue;
+        if (!an) {
+            s_.textSchreiben(h.betrag1, {});
+            if (h.betrag2) s_.textSchreiben(h.betrag2, {});
+        }
+        s_.mieteBerechnen();
+        return;
+    }
+    if (k.kostenHaken && u.typ.kostenzeilen.enthaelt(i)) {
+        kostenzeile(i, an);
+        u.fokus.weiterSchalten(true);
+        return;
+    }
+    if (k.kostenHaken && i == kGewManuellHaken) {
+        manuell(an);
+        return;
+    }
+    u.fokus.weiterSchalten(true);
+}
+
+void HakenFelder::kostenzeile(int i, bool an) {
+    const int art = gewKostenartIndex(i);
+    s_.comboAktiv(i, an);
+    s_.textAktiv(i, an);
+    if (art) s_.textAktiv(art, an);
+    if (an) {
+        if (s_.comboText(i).empty()) {
+            const FormKontext* kontext = s_.umgebung().kontext;
+            s_.comboSchreiben(i, kontext ? kontext->vtlStandard : std::string());
+        }
+        return;
+    }
+    s_.comboSchreiben(i, {});
+    s_.textSchreiben(i, {});
+    if (art) s_.textSchreiben(art, {});
+    s_.mieteBerechnen();
+}
+
+void HakenFelder::manuell(bool an) {
+    EditierUmgebung& u = s_.umgebung();
+    if (an) {
+        for (int z = u.typ.kostenzeilen.von; z <= u.typ.kostenzeilen.bis; ++z) s_.textSchreiben(z, {});
+        s_.textAktiv(kGewSummeHeizManuell, true);
+        s_.textAktiv(kGewSummeBetriebManuell, true);
+        u.fokus.fokusSetzen({ControlKind::TextBox, kGewSummeHeizManuell});
+    } else {
+        s_.textSchreiben(kGewSummeHeizManuell, {});
+        s_.textAktiv(kGewSummeHeizManuell, false);
+        s_.textSchreiben(kGewSummeBetriebManuell, {});
+        s_.textAktiv(kGewSummeBetriebManuell, false);
+        u.fokus.weiterSchalten(true);
+    }
+    s_.mieteBerechnen();
+}
+
+}  // namespace dorvala::contract

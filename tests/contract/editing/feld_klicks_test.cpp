@@ -1,0 +1,541 @@
+// Combo boxes, the calendar, the distribution-key notes, the check boxes
+// and the block buttons on the field controller.
+
+#include <gtest/gtest.h>
+
+#include "contract/editing/combo_felder.h"
+#include "contract/editing/haken_felder.h"
+#include "contract/editing/steuerung_fixture.h"
+#include "contract/editing/text_bloecke.h"
+#include "contract/editing/verteiler_notiz.h"
+
+namespace dorvala::contract {
+namespace {
+
+using testing::SteuerungFixture;
+
+FeldRef txt(int i) { return {ControlKind::TextBox, i}; }
+FeldRef cbo(int i) { return {ControlKind::ComboBox, i}; }
+constexpr auto kCbo = ControlKind::ComboBox;
+constexpr auto kChk = ControlKind::CheckBox;
+
+double zeichen(std::string_view t) { return static_cast<double>(zeichenAnzahl(t)); }
+
+// --- The note of a chosen key (pure) -------------------------------------------
+
+TEST(VerteilerNotiz, Position) {
+    EXPECT_EQ(notizPosition("2.1     Wasserversorgung"), "2.1");
+    EXPECT_EQ(notizPosition("  2.10  Müllabfuhr "), "2.10");
+    EXPECT_EQ(notizPosition("2.4.1"), "2.4.1");
+    EXPECT_EQ(notizPosition(""), "");
+    EXPECT_EQ(positionVergebenText("2.1"), "Position 2.1 bereits übernommen");
+}
+
+TEST(VerteilerNotiz, Platzieren) {
+    using A = NotizErgebnis::Art;
+    struct Fall {
+        const char* name;
+        std::string position;
+        std::array<std::string, 3> zeilen;
+        std::array<double, 3> grenzen;
+        NotizErgebnis erwartet;
+    } faelle[] = {
+        {"erste Notiz ohne Trenner", "2.1", {"", "", ""}, {160, 160, 160}, {A::Geschrieben, 0, "2.1 nach WFL"}},
+        {"zweite angehaengt", "2.4.1", {"2.1 nach WFL", "", ""}, {160, 160, 160},
+         {A::Geschrieben, 0, "2.1 nach WFL;  2.4.1 nach WFL"}},
+        {"passt nicht: naechste Zeile", "2.4.1", {"2.1 nach WFL", "", ""}, {20, 160, 160},
+         {A::Geschrieben, 1, "2.4.1 nach WFL"}},
+        {"genau die Grenze passt", "2.5", {"2.1 nach WFL", "", ""}, {27, 160, 160},
+         {A::Geschrieben, 0, "2.1 nach WFL;  2.5 nach WFL"}},
+        {"eins darueber nicht", "2.5", {"2.1 nach WFL", "x", ""}, {26, 1, 160}, {A::Geschrieben, 2, "2.5 nach WFL"}},
+        {"am Anfang vergeben", "2.1", {"", "2.1 nach X", ""}, {160, 160, 160}, {A::Vergeben, -1, ""}},
+        {"hinter dem Trenner vergeben", "2.1", {"2.5 nach X;  2.1 nach Y", "", ""}, {160, 160, 160},
+         {A::Vergeben, -1, ""}},
+        {"2.10 sperrt 2.1 nicht", "2.1", {"2.10 nach X", "", ""}, {160, 160, 160},
+         {A::Geschrieben, 0, "2.10 nach X;  2.1 nach WFL"}},
+        {"2.1 sperrt 2.10 nicht", "2.10", {"2.1 nach X", "", ""}, {160, 160, 160},
+         {A::Geschrieben, 0, "2.1 nach X;  2.10 nach WFL"}},
+        {"getippt am Anfang sperrt", "2.1", {"  2.1 irgendwas", "", ""}, {160, 160, 160}, {A::Vergeben, -1, ""}},
+        {"ein Blank nach Semikolon sperrt nicht", "2.1", {"x; 2.1 y", "", ""}, {160, 160, 160},
+         {A::Geschrieben, 0, "x; 2.1 y;  2.1 nach WFL"}},
+        {"Blanks am Ende fallen weg", "2.2.1", {"abc   ", "", ""}, {160, 160, 160},
+         {A::Geschrieben, 0, "abc;  2.2.1 nach WFL"}},
+        {"voll, leere zweite ohne Breitenpruefung", "2.3", {"xxxx", "", ""}, {5, 0, 0},
+         {A::Geschrieben, 1, "2.3 nach WFL"}},
+        {"alle voll", "2.3", {"xxxx", "yyyy", "zzzz"}, {5, 5, 5}, {A::ZuViele, -1, ""}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(notizPlatzieren(f.position, "WFL", f.zeilen, f.grenzen, zeichen), f.erwartet) << f.name;
+}
+
+// --- Key choice on the form ------------------------------------------------------
+
+TEST(SchluesselWahl, NotizInDieAbweichendeRegelung) {
+    SteuerungFixture s("WR");
+    s.steuerung->fokusErhalten(s.id(401, kCbo));
+    s.schluesselWaehlen(401, "Wohnfläche");
+    EXPECT_EQ(s.text(460), "2.1 nach Wohnfläche");
+    EXPECT_TRUE(s.vertrag.datenGeaendert);
+    s.steuerung->fokusErhalten(s.id(405, kCbo));
+    s.schluesselWaehlen(405, "Personen");
+    EXPECT_EQ(s.text(460), "2.1 nach Wohnfläche;  2.4.1 nach Personen");
+    EXPECT_TRUE(s.meldungen.gezeigt().empty());
+}
+
+TEST(SchluesselWahl, ZweiteWahlAbgelehntZurueckZumNotiertenSchluessel) {
+    SteuerungFixture s("EW");
+    s.model.setzeText(s.id(401, kCbo), "alt");
+    s.steuerung->fokusErhalten(s.id(401, kCbo));
+    EXPECT_EQ(s.form.comboAltText, "alt");
+    s.schluesselWaehlen(401, "Wohnfläche");
+    s.schluesselWaehlen(401, "Personen");
+    ASSERT_EQ(s.meldungen.texte(), std::vector<std::string>{"Position 2.1 bereits übernommen"});
+    EXPECT_EQ(s.meldungen.letzte().titel, "Titel EW");
+    // The combo shows the key whose note stands.
+    EXPECT_EQ(s.combo(401), "Wohnfläche");
+    EXPECT_EQ(s.text(460), "2.1 nach Wohnfläche");
+}
+
+TEST(SchluesselWahl, AlleZeilenVollBehaeltDenNeuenSchluessel) {
+    SteuerungFixture s("WR");
+    const std::string voll(160, 'x');
+    s.tippen(460, voll);
+    s.tippen(462, voll);
+    s.tippen(463, voll);
+    s.steuerung->fokusErhalten(s.id(402, kCbo));
+    s.schluesselWaehlen(402, "Zähler");
+    EXPECT_EQ(s.meldungen.texte(), std::vector<std::string>{"Zu viele Angaben."});
+    EXPECT_EQ(s.combo(402), "Zähler");
+    EXPECT_EQ(s.text(460), voll);
+}
+
+TEST(SchluesselWahl, NurWohnraumUndEigentumswohnung) {
+    for (const char* typ : {"GEW", "EFH"}) {
+        SteuerungFixture s(typ);
+        const std::string vorher = s.steuerung->text(460);
+        if (s.model.finden(kCbo, 401)) s.schluesselWaehlen(401, "X");
+        EXPECT_EQ(s.steuerung->text(460), vorher) << typ;
+        EXPECT_TRUE(s.meldungen.gezeigt().empty()) << typ;
+    }
+    SteuerungFixture s("WR");
+    s.comboTippen(401, "getippt");  // typed, not chosen: no note
+    EXPECT_EQ(s.text(460), "");
+}
+
+// --- Combo change, validation, focus, keys ----------------------------------------
+
+TEST(ComboAenderung, LaengeDerSchluessel) {
+    struct Fall {
+        const char* typ;
+        int index;
+        std::string text;
+        bool meldung;
+        bool verlassen;
+    } faelle[] = {
+        {"WR", 401, std::string(22, 'a'), false, true},
+        {"WR", 401, std::string(23, 'a'), true, false},
+        {"WR", 423, std::string(22, 'a') + "  ", true, true},  // typing counts blanks, leaving trims
+        {"EW", 410, std::string(23, 'a'), true, false},
+        {"GEW", 425, std::string(23, 'a'), true, false},
+        {"GAR", 102, std::string(40, 'a'), false, true},
+        {"WR", 401, std::string(22, 'a') + "ä", true, false},  // characters, not bytes
+    };
+    for (const Fall& f : faelle) {
+        SteuerungFixture s(f.typ);
+        s.comboTippen(f.index, f.text);
+        EXPECT_TRUE(s.vertrag.datenGeaendert) << f.typ << f.index;
+        EXPECT_EQ(s.meldungen.gezeigt().size(), f.meldung ? 1u : 0u) << f.typ << f.index;
+        if (f.meldung) {
+            EXPECT_EQ(s.meldungen.letzte().text, "Der Text ist zu lang");
+            EXPECT_EQ(s.meldungen.letzte().titel, "Titel " + std::string(f.typ));
+        }
+        EXPECT_EQ(s.steuerung->verlassenPruefen(s.id(f.index, kCbo)), f.verlassen) << f.typ << f.index;
+        EXPECT_EQ(s.combo(f.index), f.text);  // nothing is cut
+    }
+}
+
+TEST(ComboAenderung, JederTastendruckMeldetErneut) {
+    SteuerungFixture s("WR");
+    s.comboTippen(401, std::string(23, 'a'));
+    s.comboTippen(401, std::string(24, 'a'));
+    EXPECT_EQ(s.meldungen.gezeigt().size(), 2u);
+}
+
+TEST(ComboAenderung, AuchBeimLadenGeaendert) {
+    SteuerungFixture s("GAR");
+    const auto laden = s.vertrag.ladenLaeuft.halten();
+    s.comboTippen(102, "Jahr(e)");
+    EXPECT_TRUE(s.vertrag.datenGeaendert);
+}
+
+TEST(ComboPruefung, Datum) {
+    struct Fall {
+        std::string ein;
+        bool angenommen;
+        std::string danach;
+    } faelle[] = {
+        {"", true, ""},
+        {"0105", true, "01.05.2026"},
+        {" 1.5.2026 ", true, "01.05.2026"},
+        {"abc", true, ""},
+        {"32.13.2026", false, "32.13.2026"},
+    };
+    for (const Fall& f : faelle) {
+        SteuerungFixture s("WR");
+        s.comboTippen(200, f.ein);
+        EXPECT_EQ(s.steuerung->verlassenPruefen(s.id(200, kCbo)), f.angenommen) << f.ein;
+        EXPECT_EQ(s.combo(200), f.danach) << f.ein;
+        EXPECT_TRUE(s.meldungen.gezeigt().empty());
+    }
+}
+
+TEST(ComboFokus, MerktIndexUndAltText) {
+    SteuerungFixture s("WR");
+    s.model.setzeText(s.id(403, kCbo), "  Fläche ");
+    s.steuerung->fokusErhalten(s.id(403, kCbo));
+    EXPECT_EQ(s.form.letzterComboIndex, 403);
+    EXPECT_EQ(s.form.comboAltText, "Fläche");
+    s.steuerung->fokusErhalten(s.id(200, kCbo));
+    EXPECT_EQ(s.form.letzterComboIndex, 200);
+    EXPECT_EQ(s.form.comboAltText, "Fläche");
+    SteuerungFixture g("GEW");
+    g.model.setzeText(g.id(403, kCbo), "x");
+    g.steuerung->fokusErhalten(g.id(403, kCbo));
+    EXPECT_EQ(g.form.comboAltText, "");
+}
+
+TEST(ComboTasten, EnterRunterVorHochZurueckAlleVerbraucht) {
+    SteuerungFixture s("WR");
+    EXPECT_TRUE(s.steuerung->taste(s.id(401, kCbo), kTasteEnter));
+    EXPECT_TRUE(s.steuerung->taste(s.id(401, kCbo), kTasteRunter));
+    EXPECT_TRUE(s.steuerung->taste(s.id(401, kCbo), kTasteHoch));
+    EXPECT_FALSE(s.steuerung->taste(s.id(401, kCbo), 65));
+    EXPECT_EQ(s.fokus.weiter, (std::vector<bool>{true, true, false}));
+}
+
+TEST(ComboPruefung, VorSpeichernDieLetzteCombo) {
+    SteuerungFixture s("WR");
+    s.form.letzterComboIndex = -1;
+    s.comboTippen(401, std::string(30, 'a'));
+    EXPECT_TRUE(s.steuerung->letztesFeldPruefen());  // no combo visited yet
+    s.steuerung->fokusErhalten(s.id(401, kCbo));
+    s.steuerung->fokusErhalten(s.id(300));  // then only a text box
+    EXPECT_FALSE(s.steuerung->letztesFeldPruefen());
+    EXPECT_EQ(s.fokus.fokus.back(), cbo(401));
+    s.comboTippen(401, "kurz");
+    EXPECT_TRUE(s.steuerung->letztesFeldPruefen());
+    // A date is written back in its normal form.
+    s.steuerung->fokusErhalten(s.id(200, kCbo));
+    s.comboTippen(200, "0105");
+    EXPECT_TRUE(s.steuerung->letztesFeldPruefen());
+    EXPECT_EQ(s.combo(200), "01.05.2026");
+}
+
+// --- Calendar -----------------------------------------------------------------------
+
+TEST(Kalender, OeffnetUnterDerDatumsComboMitHeute) {
+    SteuerungFixture s("WR");
+    s.model.setzeText(s.id(200, kCbo), "01.01.2020");
+    const FormElement& e = s.feld(200, kCbo);
+    ASSERT_TRUE(s.steuerung->aufklappen(s.id(200, kCbo)));
+    ASSERT_EQ(s.kalender.gezeigt.size(), 1u);
+    const auto& ort = s.kalender.gezeigt[0];
+    EXPECT_EQ(ort.seite, e.seite);
+    EXPECT_EQ(ort.oben, static_cast<int>(e.oben) + 320);
+    EXPECT_EQ(ort.links, kalenderLinks(static_cast<int>(e.links), static_cast<int>(e.breite), s.model.designBreite()));
+    EXPECT_EQ(ort.heute, (Datum{20, 5, 2026}));
+    EXPECT_EQ(s.form.kalenderIndex, 200);
+    EXPECT_EQ(s.combo(200), "01.01.2020");
+    s.vertrag.datenGeaendert.setzen(false);
+    s.steuerung->kalenderDatum(Datum{3, 7, 2026});
+    EXPECT_EQ(s.combo(200), "03.07.2026");
+    EXPECT_FALSE(s.kalender.sichtbar);
+    EXPECT_TRUE(s.vertrag.datenGeaendert);
+}
+
+TEST(Kalender, NurFuerDatumsCombos) {
+    SteuerungFixture s("WR");
+    EXPECT_FALSE(s.steuerung->aufklappen(s.id(401, kCbo)));
+    SteuerungFixture g("GAR");
+    EXPECT_FALSE(g.steuerung->aufklappen(g.id(102, kCbo)));
+    EXPECT_TRUE(g.steuerung->aufklappen(g.id(0, kCbo)));
+    EXPECT_EQ(g.kalender.gezeigt.at(0).seite, 0);
+    EXPECT_TRUE(s.kalender.gezeigt.empty());
+    EXPECT_FALSE(s.steuerung->aufklappen(s.id(0)));  // a text box
+}
+
+TEST(Kalender, OhneSeitenPanelNichtGeoeffnet) {
+    SteuerungFixture s("WR");
+    s.model.setzeSeite(s.id(200, kCbo), 0);
+    // A page the form lacks cannot be set; an element beyond the pages is
+    // simulated by a calendar-less controller: nothing ends the program.
+    s.steuerung->umgebung().kalender = nullptr;
+    EXPECT_TRUE(s.steuerung->aufklappen(s.id(200, kCbo)));
+    s.steuerung->kalenderDatum(Datum{1, 2, 2026});
+    EXPECT_EQ(s.combo(200), "01.02.2026");
+}
+
+TEST(Kalender, LinkeKante) {
+    struct {
+        int links, breite, panel, erwartet;
+    } faelle[] = {{1000, 1500, 12000, 1000}, {10000, 1500, 12000, 10000 - 2490 + 1500}, {9510, 1500, 12000, 9510},
+                  {9511, 1500, 12000, 9511 - 990}};
+    for (const auto& f : faelle) EXPECT_EQ(kalenderLinks(f.links, f.breite, f.panel), f.erwartet) << f.links;
+}
+
+// --- Check boxes -------------------------------------------------------------------
+
+TEST(Haken, WohnraumVorauszahlungUndPauschale) {
+    SteuerungFixture s("WR");
+    s.tippen(300, "500,00");
+    s.klicken(452);
+    EXPECT_EQ(s.text(452), "Pauschale");
+    EXPECT_EQ(s.fokus.weiter.size(), 1u);
+    s.klicken(451);
+    EXPECT_TRUE(s.haken(451));
+    EXPECT_FALSE(s.haken(452));
+    EXPECT_EQ(s.text(452), "Vorauszahlung");
+    EXPECT_EQ(s.fokus.weiter.size(), 2u);
+    EXPECT_FALSE(s.form.klicksIgnorieren);
+    s.klicken(452);
+    EXPECT_FALSE(s.haken(451));
+    EXPECT_EQ(s.text(452), "Pauschale");
+    s.klicken(452);  // unticked, 451 stays unticked
+    EXPECT_EQ(s.text(452), "Vorauszahlung");
+    s.klicken(451);
+    s.klicken(451);  // unticked with 452 unticked
+    EXPECT_EQ(s.text(452), "Vorauszahlung");
+    EXPECT_FALSE(s.haken(451));
+    EXPECT_FALSE(s.haken(452));
+}
+
+TEST(Haken, VorauszahlungRechnetNeuNurWoVorgesehen) {
+    for (const char* typ : {"WR", "EW"}) {
+        SteuerungFixture s(typ);
+        s.model.setzeText(s.id(300), "100");  // no change handling, no sums yet
+        const std::string vorher = s.text(306);
+        s.klicken(451);
+        if (std::string(typ) == "WR") EXPECT_NE(s.text(306), vorher) << typ;
+        else EXPECT_EQ(s.text(306), vorher) << typ;
+    }
+}
+
+TEST(Haken, MieterOderVermieter) {
+    struct Fall {
+        const char* typ;
+        int a, b;
+    } faelle[] = {{"WR", 603, 604}, {"EW", 603, 604}, {"EFH", 605, 606}};
+    for (const Fall& f : faelle) {
+        SteuerungFixture s(f.typ);
+        s.klicken(f.a);
+        s.klicken(f.b);
+        EXPECT_FALSE(s.haken(f.a)) << f.typ;
+        EXPECT_TRUE(s.haken(f.b)) << f.typ;
+        s.klicken(f.a);
+        EXPECT_TRUE(s.haken(f.a)) << f.typ;
+        EXPECT_FALSE(s.haken(f.b)) << f.typ;
+        EXPECT_EQ(s.fokus.weiter.size(), 3u);
+    }
+    SteuerungFixture e("EFH");
+    e.klicken(603);
+    e.klicken(604);
+    EXPECT_TRUE(e.haken(603));
+    EXPECT_TRUE(e.haken(604));
+}
+
+TEST(Haken, GarageLeertBetraegeOhneFokusschritt) {
+    SteuerungFixture s("GAR");
+    EXPECT_TRUE(s.eingeben(200, "50"));
+    s.klicken(205);
+    EXPECT_TRUE(s.eingeben(209, "19"));
+    EXPECT_EQ(s.text(210), "9,50");
+    s.klicken(205);  // unticked
+    EXPECT_EQ(s.text(209), "");
+    EXPECT_EQ(s.text(210), "0,00");  // recomputed for a rate of 0
+    s.klicken(201);
+    s.tippen(202, "10,00");
+    s.klicken(201);
+    EXPECT_EQ(s.text(202), "");
+    s.klicken(202);
+    s.tippen(208, "5,00");
+    s.klicken(202);
+    EXPECT_EQ(s.text(208), "");
+    EXPECT_TRUE(s.fokus.weiter.empty());
+}
+
+TEST(Haken, GewerbeKostenzeile) {
+    SteuerungFixture s("GEW");
+    s.kontext.vtlStandard = "Fläche";
+    s.klicken(421);
+    EXPECT_TRUE(s.feld(421, kCbo).aktiv);
+    EXPECT_TRUE(s.feld(421).aktiv);
+    EXPECT_TRUE(s.feld(471).aktiv);
+    EXPECT_EQ(s.combo(421), "Fläche");
+    EXPECT_TRUE(s.eingeben(421, "40"));
+    s.tippen(471, "Wartung");
+    EXPECT_EQ(s.text(451), "40,00");
+    s.klicken(421);  // unticked
+    EXPECT_EQ(s.combo(421), "");
+    EXPECT_EQ(s.text(421), "");
+    EXPECT_EQ(s.text(471), "");
+    EXPECT_FALSE(s.feld(421, kCbo).aktiv);
+    EXPECT_FALSE(s.feld(421).aktiv);
+    EXPECT_FALSE(s.feld(471).aktiv);
+    EXPECT_EQ(s.text(451), "0,00");
+    // A key already shown stays; no standard key leaves the combo empty.
+    s.model.setzeText(s.id(402, kCbo), "Zähler");
+    s.klicken(402);
+    EXPECT_EQ(s.combo(402), "Zähler");
+    s.kontext.vtlStandard.clear();
+    s.klicken(403);
+    EXPECT_EQ(s.combo(403), "");
+    EXPECT_EQ(s.fokus.weiter.size(), 4u);
+}
+
+TEST(Haken, GewerbeManuelleSummen) {
+    SteuerungFixture s("GEW");
+    s.klicken(405);
+    EXPECT_TRUE(s.eingeben(405, "10"));
+    s.klicken(426);
+    for (int i = 401; i <= 425; ++i) EXPECT_EQ(s.text(i), "") << i;
+    EXPECT_TRUE(s.haken(405));  // the line stays ticked
+    EXPECT_TRUE(s.feld(426).aktiv);
+    EXPECT_TRUE(s.feld(427).aktiv);
+    EXPECT_EQ(s.fokus.fokus.back(), txt(427));
+    EXPECT_EQ(s.text(451), "0,00");
+    s.tippen(426, "30,00");
+    s.tippen(427, "20,00");
+    const std::size_t schritte = s.fokus.weiter.size();
+    s.klicken(426);
+    EXPECT_EQ(s.text(426), "");
+    EXPECT_EQ(s.text(427), "");
+    EXPECT_FALSE(s.feld(426).aktiv);
+    EXPECT_FALSE(s.feld(427).aktiv);
+    EXPECT_EQ(s.fokus.weiter.size(), schritte + 1);
+}
+
+TEST(Haken, GewerbeMehrwertsteuer) {
+    SteuerungFixture s("GEW");
+    s.klicken(303);
+    s.tippen(309, "19");
+    s.tippen(311, "19,00");
+    s.klicken(303);
+    EXPECT_EQ(s.text(309), "");
+    EXPECT_TRUE(s.fokus.weiter.empty());
+}
+
+TEST(Haken, ProgrammUndLayoutModusOhneFolgen) {
+    SteuerungFixture s("WR");
+    {
+        const auto ohne = s.form.klicksIgnorieren.halten();
+        s.klicken(452);
+    }
+    EXPECT_EQ(s.text(452), "Vorauszahlung");  // as designed
+    EXPECT_TRUE(s.fokus.weiter.empty());
+    EXPECT_FALSE(s.vertrag.datenGeaendert);
+    s.vertrag.layoutModus = true;
+    s.klicken(451);
+    EXPECT_TRUE(s.haken(451));
+    EXPECT_TRUE(s.haken(452));
+    EXPECT_TRUE(s.fokus.weiter.empty());
+}
+
+TEST(Haken, JederKlickMarkiertGeaendert) {
+    for (const char* typ : {"WR", "EFH", "EW", "GEW", "GAR"}) {
+        SteuerungFixture s(typ);
+        const int box = std::string(typ) == "GAR" ? 201 : 501;
+        s.klicken(box);
+        EXPECT_TRUE(s.vertrag.datenGeaendert) << typ;
+    }
+}
+
+TEST(Haken, EnterSchaltetWeiterOhneUmschalten) {
+    SteuerungFixture s("WR");
+    EXPECT_TRUE(s.steuerung->taste(s.id(451, kChk), kTasteEnter));
+    EXPECT_FALSE(s.steuerung->taste(s.id(451, kChk), kTasteHoch));
+    EXPECT_FALSE(s.haken(451));
+    EXPECT_EQ(s.fokus.weiter, std::vector<bool>{true});
+}
+
+// --- Block editor -------------------------------------------------------------------
+
+TEST(TextBlock, TextUndBreite) {
+    EXPECT_EQ(blockText({"", "", ""}), "");
+    EXPECT_EQ(blockText({" a ", "", "b", "", " "}), "a\n\nb");
+    EXPECT_EQ(blockBreiteTwips(150), 7219);
+    EXPECT_EQ(blockBreiteTwips(160), 7700);
+    EXPECT_EQ(blockBreiteTwips(168), 8085);
+    EXPECT_EQ(blockBreiteTwips(170), 8181);
+    EXPECT_EQ(zuVieleZeilenText(18), "Zu viele Zeilen. Bitte maximal 18 Zeilen eingeben");
+}
+
+TEST(TextBlock, KnoepfeJeTyp) {
+    struct Fall {
+        const char* typ;
+        int knopf;
+        int erste, letzte, zeichen;
+        int letzterText;
+        int fokus;
+    } faelle[] = {
+        {"WR", 0, 701, 718, 168, 705, 705},  {"WR", 1, 601, 603, 150, 705, 601},
+        {"EW", 0, 701, 718, 168, 0, 701},    {"EW", 1, 601, 603, 150, 602, 602},
+        {"EFH", 0, 701, 718, 168, 718, 718}, {"GAR", 0, 300, 304, 168, 303, 303},
+        {"GEW", 0, 601, 635, 170, 620, 601}, {"GEW", 1, 601, 635, 170, 620, 620},
+        {"GEW", 1, 601, 635, 170, 610, 619},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.typ) + " " + std::to_string(f.knopf));
+        SteuerungFixture s(f.typ);
+        s.model.setzeText(s.id(f.erste + 1), "  zwei  ");
+        s.form.letzterTextIndex = f.letzterText;
+        s.steuerung->klick(s.id(f.knopf, ControlKind::BlockButton));
+        ASSERT_EQ(s.blockEditor.aufrufe, 1);
+        EXPECT_EQ(s.blockEditor.maxZeilen, f.letzte - f.erste + 1);
+        EXPECT_EQ(s.blockEditor.zeichen, f.zeichen);
+        ASSERT_EQ(s.blockEditor.gezeigt.size(), static_cast<std::size_t>(f.letzte - f.erste + 1));
+        EXPECT_EQ(s.blockEditor.gezeigt[1], "zwei");
+        EXPECT_EQ(s.text(f.erste + 1), "  zwei  ");  // cancelled: unchanged
+        EXPECT_FALSE(s.vertrag.datenGeaendert);
+        EXPECT_EQ(s.fokus.fokus.back(), txt(f.fokus));
+    }
+}
+
+TEST(TextBlock, OkSchreibtZeilenOhneUmbruchUndMarkiert) {
+    for (const char* typ : {"WR", "GEW"}) {
+        SCOPED_TRACE(typ);
+        SteuerungFixture s(typ);
+        const int erste = std::string(typ) == "WR" ? 701 : 601;
+        s.model.setzeText(s.id(erste + 5), "alt");
+        // A line wider in print than its field: no word moves on.
+        const std::string lang(200, 'w');
+        s.blockEditor.antwort = std::vector<std::string>{lang + " ende", "", "drei"};
+        s.steuerung->klick(s.id(0, ControlKind::BlockButton));
+        EXPECT_EQ(s.text(erste), lang + " ende");
+        EXPECT_EQ(s.text(erste + 1), "");
+        EXPECT_EQ(s.text(erste + 2), "drei");
+        EXPECT_EQ(s.text(erste + 5), "");  // fewer lines empty the rest
+        EXPECT_TRUE(s.vertrag.datenGeaendert);
+        EXPECT_FALSE(s.vertrag.ladenLaeuft);
+    }
+}
+
+TEST(TextBlock, LeererBlockEineLeereZeileUnveraendert) {
+    SteuerungFixture s("GAR");
+    s.blockEditor.antwort = std::vector<std::string>{""};
+    s.steuerung->klick(s.id(0, ControlKind::BlockButton));
+    for (int i = 300; i <= 304; ++i) EXPECT_EQ(s.text(i), "");
+    EXPECT_FALSE(s.vertrag.datenGeaendert);  // nothing changed
+    EXPECT_EQ(s.blockEditor.gezeigt, std::vector<std::string>(5));
+}
+
+TEST(TextBlock, MehrZeilenAlsDerBlockWerdenNichtGeschrieben) {
+    SteuerungFixture s("WR");
+    s.blockEditor.antwort = std::vector<std::string>{"a", "b", "c", "d"};
+    s.steuerung->klick(s.id(1, ControlKind::BlockButton));
+    EXPECT_EQ(s.text(601), "a");
+    EXPECT_EQ(s.text(603), "c");
+    EXPECT_EQ(s.text(604), "");
+}
+
+}  // namespace
+}  // namespace dorvala::contract
