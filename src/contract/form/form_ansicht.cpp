@@ -71,6 +71,65 @@ private:
     std::function<bool(int)> taste_;
 };
 
+int tastenCodeVon(int qtTaste) {
+    switch (qtTaste) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Down: return 40;
+    default: return 0;
+    }
+}
+
+// A combo box that reports its focus, its keys and its drop-down.
+class ComboFeld : public QComboBox {
+public:
+    ComboFeld(QWidget* eltern, std::function<void()> fokus, std::function<bool(int)> taste,
+              std::function<bool()> aufklappen)
+        : QComboBox(eltern), fokus_(std::move(fokus)), taste_(std::move(taste)), aufklappen_(std::move(aufklappen)) {}
+
+    void showPopup() override {
+        if (aufklappen_()) return;
+        QComboBox::showPopup();
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* ereignis) override {
+        QComboBox::focusInEvent(ereignis);
+        fokus_();
+    }
+    void keyPressEvent(QKeyEvent* ereignis) override {
+        if (const int code = tastenCodeVon(ereignis->key()); code && taste_(code)) {
+            ereignis->accept();
+            return;
+        }
+        QComboBox::keyPressEvent(ereignis);
+    }
+
+private:
+    std::function<void()> fokus_;
+    std::function<bool(int)> taste_;
+    std::function<bool()> aufklappen_;
+};
+
+// A check box that reports its keys.
+class HakenFeld : public QCheckBox {
+public:
+    HakenFeld(QWidget* eltern, std::function<bool(int)> taste) : QCheckBox(eltern), taste_(std::move(taste)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override {
+        if (const int code = tastenCodeVon(ereignis->key()); code && taste_(code)) {
+            ereignis->accept();
+            return;
+        }
+        QCheckBox::keyPressEvent(ereignis);
+    }
+
+private:
+    std::function<bool(int)> taste_;
+};
+
 }  // namespace
 
 void SeitenPanel::linieHinzufuegen(double x1, double y1, double x2, double y2) {
@@ -92,6 +151,7 @@ FormAnsicht::FormAnsicht(FormModel& model, QWidget* eltern) : QObject(eltern), m
     for (int i = 0; i < model_.seitenAnzahl(); ++i) {
         auto* s = new SeitenPanel(eltern);
         s->setObjectName(QStringLiteral("pnlSeite%1").arg(i));
+        s->installEventFilter(this);
         s->resize(platform::twipsGroesse(model_.designBreite(), model_.designHoehe()));
         seiten_.push_back(s);
     }
@@ -144,7 +204,13 @@ void FormAnsicht::widgetBauen(ElementId id) {
         break;
     }
     case ControlKind::ComboBox: {
-        auto* c = new QComboBox(panel);
+        auto* c = new ComboFeld(
+            panel,
+            [this, id] {
+                if (rueckrufe.fokusErhalten) rueckrufe.fokusErhalten(id);
+            },
+            [this, id](int code) { return rueckrufe.taste ? rueckrufe.taste(id, code) : false; },
+            [this, id] { return rueckrufe.aufklappen ? rueckrufe.aufklappen(id) : false; });
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         connect(c, &QComboBox::currentTextChanged, this, [this, id](const QString& text) {
@@ -153,11 +219,17 @@ void FormAnsicht::widgetBauen(ElementId id) {
             model_.setzeText(id, text.toStdString());
             if (rueckrufe.textGeaendert) rueckrufe.textGeaendert(id);
         });
+        // A key chosen from the list (after the text changed).
+        connect(c, &QComboBox::activated, this, [this, id](int) {
+            if (rueckrufe.klick) rueckrufe.klick(id);
+        });
         w = c;
         break;
     }
     case ControlKind::CheckBox: {
-        auto* c = new QCheckBox(panel);
+        auto* c = new HakenFeld(panel, [this, id](int code) {
+            return code == 13 && rueckrufe.taste ? rueckrufe.taste(id, code) : false;
+        });
         connect(c, &QCheckBox::toggled, this, [this, id](bool an) {
             if (ausModell_) return;
             Sperre s(ausModell_);
@@ -304,6 +376,9 @@ void FormAnsicht::tabFolgeAnwenden() {
 }
 
 bool FormAnsicht::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::MouseButtonPress && rueckrufe.kalenderAusblenden &&
+        (qobject_cast<SeitenPanel*>(objekt) || qobject_cast<QLabel*>(objekt)))
+        rueckrufe.kalenderAusblenden();
     if (ereignis->type() == QEvent::MouseButtonDblClick && rueckrufe.doppelklick) {
         const ElementId id = elementVon(qobject_cast<QWidget*>(objekt));
         if (id < model_.anzahl()) rueckrufe.doppelklick(id);

@@ -44,10 +44,15 @@ public:
         std::function<void(ElementId)> angehaktGeaendert;  // check box value
         std::function<void(ElementId)> klick;              // check box, block button
         std::function<void(ElementId)> doppelklick;        // text box, label (not a plain label)
-        std::function<void(ElementId)> fokusErhalten;      // text box (after the box took the focus)
-        // Enter (13), Up (38) or Down (40) went down in a text box; true
-        // consumes the key.
+        std::function<void(ElementId)> fokusErhalten;      // text box, combo box (after it took the focus)
+        // Enter (13), Up (38) or Down (40) went down in a text box, combo
+        // box or check box; true consumes the key.
         std::function<bool(ElementId, int)> taste;
+        // A combo's list is about to open: true when something else took
+        // its place (the calendar of a date combo).
+        std::function<bool(ElementId)> aufklappen;
+        // A mouse button went down on a label or a page panel.
+        std::function<void()> kalenderAusblenden;
     };
 
     // Builds the page panels as children of `eltern` and every control's

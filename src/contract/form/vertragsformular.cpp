@@ -13,6 +13,8 @@
 
 #include "contract/form/aktivierungs_verfolger.h"
 #include "contract/editing/feld_steuerung.h"
+#include "contract/form/frm_text_bea.h"
+#include "contract/form/kalender_qt.h"
 #include "contract/form/breiten_mass_qt.h"
 #include "contract/form/feld_fokus_qt.h"
 #include "contract/form/form_ansicht.h"
@@ -124,10 +126,24 @@ void Vertragsformular::feldSteuerungAufbauen() {
     const platform::Plattform& p = plattform_;
     if (!p.meldungen || !p.uhr || !p.ereignisse) return;
     feldFokus_ = std::make_unique<QtFeldFokus>(*this);
+    blockEditor_ = std::make_unique<QtBlockEditor>(this, p.meldungen);
+    kalender_ = new QtKalender(
+        *ansicht_,
+        [this](const Datum& d) {
+            if (!feldSteuerung_) return;
+            const int index = logik_->zustand().kalenderIndex;
+            feldSteuerung_->kalenderDatum(d);
+            // Back to the combo the date went into.
+            if (QWidget* w = feldWidget({ControlKind::ComboBox, index})) w->setFocus(Qt::OtherFocusReason);
+        },
+        this);
     feldSteuerung_ = std::make_unique<FeldSteuerung>(EditierUmgebung{
         *model_, logik_->zustand(), vertrag_, *typDaten(model_->typCode()), breitenMass(), *p.meldungen, *p.uhr,
-        *p.ereignisse, *feldFokus_, &logik_->leiste(), std::string(model_->titel())});
+        *p.ereignisse, *feldFokus_, &logik_->leiste(), std::string(model_->titel()), &logik_->kontext(),
+        blockEditor_.get(), kalender_});
     FeldSteuerung* s = feldSteuerung_.get();
+    ansicht_->rueckrufe.aufklappen = [s](ElementId id) { return s->aufklappen(id); };
+    ansicht_->rueckrufe.kalenderAusblenden = [s] { s->kalenderVerbergen(); };
     ansicht_->rueckrufe.textGeaendert = [s](ElementId id) { s->geaendert(id); };
     ansicht_->rueckrufe.fokusErhalten = [s](ElementId id) { s->fokusErhalten(id); };
     ansicht_->rueckrufe.taste = [s](ElementId id, int code) { return s->taste(id, code); };

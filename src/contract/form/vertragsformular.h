@@ -37,6 +37,8 @@ class FeldSteuerung;
 class FormAnsicht;
 class QtFeldFokus;
 class FunktionsTastenFilter;
+class QtBlockEditor;
+class QtKalender;
 class QtBreitenMass;
 class TabStreifen;
 class WerkzeugeQt;
@@ -69,6 +71,8 @@ public:
     // The event logic of the fields; null when the platform lacks a service
     // it needs (messages, clock, pending events).
     FeldSteuerung* feldSteuerung() const { return feldSteuerung_.get(); }
+    // The pop-up calendar of the date combos.
+    QtKalender* kalender() const { return kalender_; }
     // Activations so far (for tests and measurements).
     int aktivierungen() const { return aktivierungen_; }
 
@@ -118,6 +122,8 @@ private:
     std::unique_ptr<startup::FrmStartInfo> startBildschirm_;
     mutable std::unique_ptr<QtBreitenMass> breitenMass_;
     std::unique_ptr<QtFeldFokus> feldFokus_;
+    std::unique_ptr<QtBlockEditor> blockEditor_;
+    QtKalender* kalender_ = nullptr;
     std::unique_ptr<FeldSteuerung> feldSteuerung_;
 
     QWidget* flaeche_ = nullptr;

@@ -1,0 +1,236 @@
+// The block editor, the calendar, the key choice and the check boxes on the
+// real contract windows.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "contract/editing/feld_steuerung.h"
+#include "contract/form/fenster_fixture.h"
+#include "contract/form/form_ansicht.h"
+#include "contract/form/frm_text_bea.h"
+#include "contract/form/kalender_qt.h"
+#include "contract/form/tab_streifen.h"
+
+namespace dorvala::contract {
+namespace {
+
+using testfenster::FensterUmgebung;
+using testfenster::warten;
+using K = ControlKind;
+
+QLineEdit* zeile(FensterUmgebung& u, int index) { return qobject_cast<QLineEdit*>(u.feld(K::TextBox, index)); }
+QComboBox* combo(FensterUmgebung& u, int index) { return qobject_cast<QComboBox*>(u.feld(K::ComboBox, index)); }
+
+// Shows the page that holds a widget by clicking its tab.
+void seiteZeigen(FensterUmgebung& u, QWidget* w) {
+    Vertragsformular& f = *u.form;
+    for (int i = 0; i < f.panelAnzahl(); ++i) {
+        if (!f.panel(i)->isAncestorOf(w) || f.panel(i)->isVisible()) continue;
+        QTabBar* leiste = f.tabFeld()->leiste();
+        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(i).center());
+    }
+    ASSERT_TRUE(warten([w] { return w->isVisible(); }));
+}
+
+// Runs `schritt` on the block editor once it is open.
+void imEditor(std::function<void(FrmTextBea&)> schritt) {
+    QTimer::singleShot(0, [schritt] {
+        FrmTextBea* d = nullptr;
+        warten([&d] {
+            d = qobject_cast<FrmTextBea*>(QApplication::activeModalWidget());
+            return d != nullptr;
+        });
+        ASSERT_NE(d, nullptr);
+        schritt(*d);
+    });
+}
+
+TEST(BlockEditorFenster, WohnraumSeite7HinUndZurueck) {
+    FensterUmgebung u("WR");
+    u.oeffnen();
+    zeile(u, 701)->setText("  Erste Zeile ");
+    zeile(u, 703)->setText("Dritte");
+    u.vertrag.datenGeaendert.setzen(false);
+    QWidget* knopf = u.feld(K::BlockButton, 0);
+    seiteZeigen(u, knopf);
+    std::string gezeigt;
+    std::vector<std::string> ergebnis;
+    imEditor([&](FrmTextBea& d) {
+        gezeigt = d.txtTB()->toPlainText().toStdString();
+        EXPECT_EQ(d.windowTitle(), "Text bearbeiten");
+        d.txtTB()->setPlainText(QStringLiteral("Eins\n\nDrei ") + QString(60, QChar('w')) + QStringLiteral(" ") +
+                                QString(60, QChar('x')) + QStringLiteral(" ") + QString(60, QChar('y')));
+        ergebnis = d.anzeigeZeilen();
+        QTest::mouseClick(d.cmdOK(), Qt::LeftButton);
+    });
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    ASSERT_TRUE(warten([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(gezeigt, "Erste Zeile\n\nDritte");
+    // The paragraph comes back split where the box wraps it.
+    ASSERT_GT(ergebnis.size(), 3u);
+    for (std::size_t k = 0; k < ergebnis.size(); ++k)
+        EXPECT_EQ(zeile(u, 701 + static_cast<int>(k))->text().toStdString(), ergebnis[k]) << k;
+    EXPECT_EQ(zeile(u, 701)->text(), "Eins");
+    EXPECT_EQ(zeile(u, 702)->text(), "");
+    EXPECT_TRUE(zeile(u, 703)->text().startsWith("Drei "));
+    EXPECT_EQ(zeile(u, 718)->text(), "");
+    EXPECT_TRUE(u.vertrag.datenGeaendert);
+    ASSERT_TRUE(warten([&] { return u.form->focusWidget() == zeile(u, 701); }))
+        << (u.form->focusWidget() ? u.form->focusWidget()->objectName().toStdString() : "-");
+    EXPECT_EQ(u.tp.meldungen.unerwartet(), 0);
+}
+
+TEST(BlockEditorFenster, ZuVieleZeilenDannAbbrechen) {
+    FensterUmgebung u("WR");
+    u.oeffnen();
+    zeile(u, 601)->setText("bleibt");
+    QWidget* knopf = u.feld(K::BlockButton, 1);
+    seiteZeigen(u, knopf);
+    bool offen = false;
+    imEditor([&](FrmTextBea& d) {
+        d.txtTB()->setPlainText(QStringLiteral("a\nb\nc\nd"));
+        QTest::mouseClick(d.cmdOK(), Qt::LeftButton);
+        offen = d.isVisible();
+        QTest::mouseClick(d.cmdAbbruch(), Qt::LeftButton);
+    });
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    ASSERT_TRUE(warten([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_TRUE(offen);
+    ASSERT_FALSE(u.tp.meldungen.gezeigt().empty());
+    EXPECT_EQ(u.tp.meldungen.letzte().text, "Zu viele Zeilen. Bitte maximal 3 Zeilen eingeben");
+    EXPECT_EQ(u.tp.meldungen.letzte().titel, "Text bearbeiten");
+    EXPECT_EQ(zeile(u, 601)->text(), "bleibt");
+    EXPECT_EQ(zeile(u, 602)->text(), "");
+}
+
+TEST(BlockEditorFenster, GewerbeZweiterKnopf) {
+    FensterUmgebung u("GEW");
+    u.oeffnen();
+    zeile(u, 625)->setText("Zeile 25");
+    u.vertrag.datenGeaendert.setzen(false);
+    QWidget* knopf = u.feld(K::BlockButton, 1);
+    seiteZeigen(u, knopf);
+    std::string gezeigt;
+    imEditor([&](FrmTextBea& d) {
+        gezeigt = d.txtTB()->toPlainText().toStdString();
+        d.txtTB()->setPlainText(QStringLiteral("Oben\nUnten"));
+        QTest::mouseClick(d.cmdOK(), Qt::LeftButton);
+    });
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    ASSERT_TRUE(warten([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(gezeigt, std::string(24, '\n') + "Zeile 25");
+    EXPECT_EQ(zeile(u, 601)->text(), "Oben");
+    EXPECT_EQ(zeile(u, 602)->text(), "Unten");
+    EXPECT_EQ(zeile(u, 625)->text(), "");
+    EXPECT_TRUE(u.vertrag.datenGeaendert);
+    ASSERT_TRUE(warten([&] { return u.form->focusWidget() == zeile(u, 619); }))
+        << (u.form->focusWidget() ? u.form->focusWidget()->objectName().toStdString() : "-");
+}
+
+TEST(KalenderFenster, DatumsComboOeffnetKalenderKlickSchreibt) {
+    FensterUmgebung u("WR");
+    u.oeffnen();
+    QComboBox* c = combo(u, 200);
+    seiteZeigen(u, c);
+    c->setFocus();
+    ASSERT_TRUE(warten([c] { return c->hasFocus(); }));
+    c->showPopup();
+    QtKalender* k = u.form->kalender();
+    ASSERT_TRUE(k->widget());
+    ASSERT_TRUE(warten([k] { return k->widget()->isVisible(); }));
+    EXPECT_EQ(k->widget()->parentWidget(), c->parentWidget());
+    const Datum heute = u.tp.uhr.heute();
+    EXPECT_EQ(k->widget()->selectedDate(), QDate(heute.jahr, heute.monat, heute.tag));
+    EXPECT_EQ(k->widget()->y(), c->y() + 21);  // 320 twips below the combo's top
+    u.vertrag.datenGeaendert.setzen(false);
+    emit k->widget()->clicked(QDate(2026, 7, 3));
+    EXPECT_EQ(c->currentText(), "03.07.2026");
+    EXPECT_FALSE(k->widget()->isVisible());
+    EXPECT_TRUE(u.vertrag.datenGeaendert);
+    // A key combo opens its list, no calendar.
+    QComboBox* schluessel = combo(u, 401);
+    seiteZeigen(u, schluessel);
+    EXPECT_FALSE(u.form->feldSteuerung()->aufklappen(*u.form->model().finden(K::ComboBox, 401)));
+}
+
+TEST(KalenderFenster, ZeigtHeute) {
+    FensterUmgebung u("GAR");
+    u.oeffnen();
+    QComboBox* c = combo(u, 0);
+    seiteZeigen(u, c);
+    c->setEditText("01.01.2001");
+    c->showPopup();
+    QCalendarWidget* k = u.form->kalender()->widget();
+    ASSERT_TRUE(k);
+    const Datum heute = u.tp.uhr.heute();
+    EXPECT_EQ(k->selectedDate(), QDate(heute.jahr, heute.monat, heute.tag));
+    EXPECT_EQ(c->currentText(), "01.01.2001");
+    // A mouse press on a label hides it.
+    QTest::mousePress(u.feld(K::Label, 0) ? u.feld(K::Label, 0) : u.form->ansicht().seite(0), Qt::LeftButton);
+    EXPECT_FALSE(k->isVisible());
+}
+
+TEST(SchluesselWahlFenster, WohnraumSeite4SchreibtNotiz) {
+    FensterUmgebung u("WR");
+    u.oeffnen();
+    QComboBox* c = combo(u, 401);
+    seiteZeigen(u, c);
+    if (c->count() == 0) u.form->model().setzeEintraege(*u.form->model().finden(K::ComboBox, 401), {"Wohnfläche", "Personen"});
+    ASSERT_GT(c->count(), 0);
+    c->setFocus();
+    ASSERT_TRUE(warten([c] { return c->hasFocus(); }));
+    c->showPopup();
+    QAbstractItemView* liste = c->view();
+    ASSERT_TRUE(warten([liste] { return liste->isVisible(); }));
+    const QModelIndex eintrag = liste->model()->index(0, 0);
+    const QString key = eintrag.data().toString();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(eintrag).center());
+    ASSERT_TRUE(warten([&] { return !zeile(u, 460)->text().isEmpty(); }));
+    EXPECT_EQ(zeile(u, 460)->text(), "2.1 nach " + key);
+    EXPECT_EQ(u.tp.meldungen.unerwartet(), 0);
+}
+
+TEST(HakenFenster, PauschaleSchreibtDenText) {
+    FensterUmgebung u("WR");
+    u.oeffnen();
+    auto* box = qobject_cast<QCheckBox*>(u.feld(K::CheckBox, 452));
+    seiteZeigen(u, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(zeile(u, 452)->text(), "Pauschale");
+    EXPECT_TRUE(u.vertrag.datenGeaendert);
+    // Enter moves on and does not toggle.
+    box->setFocus();
+    ASSERT_TRUE(warten([box] { return box->hasFocus(); }));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(warten([box] { return !box->hasFocus(); }));
+    EXPECT_TRUE(box->isChecked());
+}
+
+TEST(ComboFenster, FokusUndTasten) {
+    FensterUmgebung u("WR");
+    u.oeffnen();
+    QComboBox* c = combo(u, 405);
+    seiteZeigen(u, c);
+    c->setFocus();
+    ASSERT_TRUE(warten([c] { return c->hasFocus(); }));
+    EXPECT_EQ(u.form->logik().zustand().letzterComboIndex, 405);
+    const QString vorher = c->currentText();
+    QTest::keyClick(c, Qt::Key_Up);
+    ASSERT_TRUE(warten([c] { return !c->hasFocus(); }));
+    EXPECT_EQ(c->currentText(), vorher);
+    EXPECT_EQ(zeile(u, 460)->text(), "");
+}
+
+}  // namespace
+}  // namespace dorvala::contract
