@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include "platform/qt/qt_einheiten.h"
 
@@ -94,6 +95,9 @@ public:
     }
 
 protected:
+    // The wheel scrolls the page: it must not pick a key (and note it) in a
+    // combo the pointer passes over.
+    void wheelEvent(QWheelEvent* ereignis) override { ereignis->ignore(); }
     void focusInEvent(QFocusEvent* ereignis) override {
         QComboBox::focusInEvent(ereignis);
         fokus_();

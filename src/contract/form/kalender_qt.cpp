@@ -32,6 +32,10 @@ bool QtKalender::zeigen(int seite, int links, int oben, const Datum& heute) {
         kalender_->setFirstDayOfWeek(Qt::Monday);
         kalender_->setGridVisible(true);
         kalender_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // Six weeks of seven days in the fixed size: a compact font.
+        QFont schrift = kalender_->font();
+        schrift.setPointSizeF(7);
+        kalender_->setFont(schrift);
         connect(kalender_, &QCalendarWidget::clicked, this, [this](QDate d) {
             if (datumGeklickt_) datumGeklickt_(Datum{d.day(), d.month(), d.year()});
         });
