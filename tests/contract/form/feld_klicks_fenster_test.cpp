@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -20,6 +21,7 @@
 #include "contract/form/frm_text_bea.h"
 #include "contract/form/kalender_qt.h"
 #include "contract/form/tab_streifen.h"
+#include "platform/ports/testing/meldungen_double.h"
 
 namespace dorvala::contract {
 namespace {
@@ -111,6 +113,41 @@ TEST(BlockEditorFenster, ZuVieleZeilenDannAbbrechen) {
     EXPECT_EQ(u.tp.meldungen.letzte().titel, "Text bearbeiten");
     EXPECT_EQ(zeile(u, 601)->text(), "bleibt");
     EXPECT_EQ(zeile(u, 602)->text(), "");
+}
+
+TEST(BlockEditorDialog, EnterNachZeile18IstEineZuViel) {
+    platform::testing::MeldungenDouble meldungen;
+    meldungen.reaktion = [](const platform::Meldung&) { return std::optional{platform::Antwort::OK}; };
+    std::vector<std::string> zeilen;
+    for (int k = 1; k <= 18; ++k) zeilen.push_back("Zeile " + std::to_string(k));
+    FrmTextBea d(zeilen, 18, 168, &meldungen);
+    d.show();
+    EXPECT_EQ(d.anzeigeZeilen(), zeilen);
+    d.txtTB()->setFocus();
+    d.txtTB()->moveCursor(QTextCursor::End);
+    QTest::keyClick(d.txtTB(), Qt::Key_Return);  // a new line, no button
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.anzeigeZeilen().size(), 19u);
+    QTest::mouseClick(d.cmdOK(), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(meldungen.texte(), std::vector<std::string>{"Zu viele Zeilen. Bitte maximal 18 Zeilen eingeben"});
+    EXPECT_EQ(d.txtTB()->textCursor().position(), d.txtTB()->document()->characterCount() - 1);
+    QTest::keyClick(d.txtTB(), Qt::Key_Backspace);
+    QTest::mouseClick(d.cmdOK(), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.ergebnis(), zeilen);
+}
+
+TEST(BlockEditorDialog, LeereBoxGibtEineLeereZeile) {
+    FrmTextBea d({"", " ", ""}, 3, 150, nullptr);
+    EXPECT_EQ(d.txtTB()->toPlainText(), "");
+    EXPECT_EQ(d.anzeigeZeilen(), std::vector<std::string>{""});
+    // A line longer than 256 characters comes back whole.
+    FrmTextBea lang({std::string(300, 'a')}, 35, 170, nullptr);
+    const auto z = lang.anzeigeZeilen();
+    std::string alles;
+    for (const auto& t : z) alles += t;
+    EXPECT_EQ(alles, std::string(300, 'a'));
 }
 
 TEST(BlockEditorFenster, GewerbeZweiterKnopf) {
