@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer
 # (gcc, any undefined behaviour ends the test) into build-asan and runs them
-# once with ctest. Lean on purpose: -O1, line tables only, no benchmarks, no
-# program folder beyond what the tests need.
+# once with ctest. Lean on purpose: -O1, line tables only, only the test
+# binaries (no program, tools or benchmarks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=${JOBS:-$(nproc)}
@@ -13,7 +13,7 @@ CC=gcc CXX=g++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Sanitizer \
   -DCMAKE_EXE_LINKER_FLAGS_SANITIZER="$SAN" \
   -DDORVALA_BENCH=OFF -DDORVALA_WERROR=ON \
   ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER"} >/dev/null
-cmake --build build-asan --parallel "$JOBS"
+cmake --build build-asan --target dorvala_alle_tests --parallel "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0}
