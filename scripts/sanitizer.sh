@@ -24,7 +24,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # Left out for now: the window tests' fixture binds a reference to a form
 # that has already deleted itself (UBSan: reference binding to null pointer).
 # Its fix belongs to the window work; remove the name once it has landed.
-AUSGENOMMEN=" test_contract_qt "
+# test_print_cups needs the private print scheduler that ctest starts around
+# it; it runs in the plain test command (and is not built here).
+AUSGENOMMEN=" test_contract_qt test_print_cups "
 
 protokolle=build-asan/sanitizer-protokolle
 rm -rf "$protokolle"
