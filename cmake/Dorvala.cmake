@@ -41,6 +41,13 @@ function(dorvala_test)
   target_compile_definitions(${A_NAME} PRIVATE
     DORVALA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     DORVALA_PROGRAM_DIR="${DORVALA_PROGRAM_DIR}")
+  # Every test binary (and the program folder some tests read), so that a
+  # test-only build skips the program and the tools.
+  if(NOT TARGET dorvala_alle_tests)
+    add_custom_target(dorvala_alle_tests)
+    add_dependencies(dorvala_alle_tests dorvala_dist)
+  endif()
+  add_dependencies(dorvala_alle_tests ${A_NAME})
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"

@@ -322,6 +322,15 @@ bool dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const s
     return umbenennen(temp);
 }
 
+void tempResteEntfernen(const fs::path& p) {
+    fs::path ordner = schreibZiel(p).parent_path();
+    if (ordner.empty()) ordner = ".";
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    Deskriptor ordnerDeskriptor(fd);
+    if (::faccessat(fd, ".", W_OK, 0) == 0) alteTempDateienEntfernen(fd);
+}
+
 bool dateiAtomarSchreiben(const fs::path& p, std::string_view bytes, std::string* fehler) {
     const fs::path ziel = schreibZiel(p);
     fs::path ordner = ziel.parent_path();

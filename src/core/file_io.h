@@ -69,6 +69,10 @@ bool dateiAtomarSchreibenIn(int ordnerFd, const std::filesystem::path& ordnerAnz
                             std::string* fehler = nullptr, unsigned neueRechte = 0666,
                             int* systemFehlerNr = nullptr);
 
+// Removes what crashed writers left beside the target (as a write there
+// does); for callers that skip a write whose content is already on disk.
+void tempResteEntfernen(const std::filesystem::path& ziel);
+
 // True for a name of the writer's temporary files (".<name>.~<pid>-<n>.tmp").
 bool istTempDateiName(std::string_view name);
 

@@ -489,7 +489,10 @@ bool schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitt
             bytes = neu;
         }
     }
-    if (vorhanden && bytes == alt) return true;
+    if (vorhanden && bytes == alt) {
+        tempResteEntfernen(datei);
+        return true;
+    }
     return dateiAtomarSchreiben(datei, bytes);
 }
 

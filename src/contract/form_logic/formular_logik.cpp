@@ -147,19 +147,24 @@ void VertragsformularLogik::ladeSchritte() {
         if (auto fehler = iniDateiFehler(datei)) p.meldungen->melden(*fehler);
     // A number in the parameter file that cannot be used is that setting's
     // error: named with its file and key, and the default is taken.
-    auto zahlEinstellung = [&](std::string_view schluessel, long long standard) {
-        const std::string wert = iniLesen("PARAM", schluessel, v.paramDatei, standard);
+    auto einstellung = [&](const std::string& abschnitt, std::string_view schluessel, long long standard,
+                           auto umwandeln) {
+        const std::string wert = iniLesen(abschnitt, schluessel, v.paramDatei, standard);
         try {
-            return zuSingle(wert);
+            return umwandeln(wert);
         } catch (const LaufzeitFehler& f) {
-            p.meldungen->melden(einstellungsFehlerText(v.paramDatei, "PARAM", schluessel, wert, f.text(),
+            p.meldungen->melden(einstellungsFehlerText(v.paramDatei, abschnitt, schluessel, wert, f.text(),
                                                        std::to_string(standard)));
-            return static_cast<float>(standard);
+            return umwandeln(std::to_string(standard));
         }
+    };
+    auto zahlEinstellung = [&](std::string_view schluessel, long long standard) {
+        return einstellung("PARAM", schluessel, standard, [](const std::string& w) { return zuSingle(w); });
     };
     v.obererRand = zahlEinstellung("Oberer Rand", 0);
     v.linkerRand = zahlEinstellung("Linker Rand", 0);
-    form_.inWorten = zuInteger(fuehrendeZahl(iniLesen(frmMain, "INWORTEN", v.paramDatei, 0)));
+    form_.inWorten =
+        einstellung(frmMain, "INWORTEN", 0, [](const std::string& w) { return zuInteger(fuehrendeZahl(w)); });
     const std::string worte = iniLesen(frmMain, "INWTYP1", v.paramDatei);
     for (int c = 44; c <= 57; ++c)
         form_.inWTyp1Worte[static_cast<std::size_t>(c - 44)] = feldHolen(c - 43, ";", worte);

@@ -296,10 +296,14 @@ TEST(FormularLaden, AnUnusableMarginIsNamedAndTheDefaultTaken) {
     const fs::path param = o->pfad() / "WR" / "WRprgparam.txt";
     ASSERT_TRUE(iniSchreiben("PARAM", "Oberer Rand", param, std::string(45, '9')));
     ASSERT_TRUE(iniSchreiben("PARAM", "ZEILEN_ABSTAND", param, "1E400"));
+    ASSERT_TRUE(iniSchreiben("FRMMAIN_WR", "INWORTEN", param, "70000"));
     Formular f(*o, "WR");
     EXPECT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig);
     const auto texte = f.tp.meldungen.texte();
-    ASSERT_EQ(texte.size(), 1u);  // "1E400" is no number at all: 0 as before
+    ASSERT_EQ(texte.size(), 2u);  // "1E400" is no number at all: 0 as before
+    EXPECT_NE(texte[1].find("INWORTEN"), std::string::npos) << texte[1];
+    EXPECT_NE(texte[1].find("[FRMMAIN_WR]"), std::string::npos) << texte[1];
+    EXPECT_EQ(f.logik->zustand().inWorten, 0);
     EXPECT_NE(texte[0].find(param.string()), std::string::npos) << texte[0];
     EXPECT_NE(texte[0].find("Oberer Rand"), std::string::npos) << texte[0];
     EXPECT_NE(texte[0].find(fehlerText(kFehlerUeberlauf)), std::string::npos) << texte[0];
