@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabBar>
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "contract/commands/befehls_verteiler.h"
+#include "contract/data/daten_befehle.h"
 #include "contract/form/aktivierungs_verfolger.h"
 #include "contract/editing/feld_steuerung.h"
 #include "contract/form/frm_text_bea.h"
@@ -23,6 +26,7 @@
 #include "contract/types/form_def.h"
 #include "layout_editor/feld_prop_dialog.h"
 #include "platform/ports/einheiten.h"
+#include "startup/qt/einstellungs_dialoge.h"
 #include "startup/qt/frm_start_info.h"
 
 namespace dorvala::contract {
@@ -117,6 +121,7 @@ void Vertragsformular::aufbauen() {
         return feldPruefung_ ? feldPruefung_(verlassen, ziel) : feldVerlassen(verlassen);
     });
     feldSteuerungAufbauen();
+    befehleAufbauen();
     tasten_ = new FunktionsTastenFilter(this, logik_->steuerung());
     verfolger_ = new AktivierungsVerfolger(this, [this] { aktivieren(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sitzungEndet_ = true; });
@@ -148,6 +153,53 @@ void Vertragsformular::feldSteuerungAufbauen() {
     ansicht_->rueckrufe.fokusErhalten = [s](ElementId id) { s->fokusErhalten(id); };
     ansicht_->rueckrufe.taste = [s](ElementId id, int code) { return s->taste(id, code); };
     logik_->steuerung().setzeMieteBerechnen([s] { s->mieteBerechnen(); });
+}
+
+void Vertragsformular::befehleAufbauen() {
+    daten_ = std::make_unique<VertragsdatenBefehle>(*model_, vertrag_, logik_->zustand(), start_, plattform_);
+    BefehlsDienste d;
+    d.letztesFeldPruefen = [this] {
+        if (!feldSteuerung_ || feldSteuerung_->letztesFeldPruefen()) return true;
+        // Refused: the field gets the focus back, on its own page.
+        feldMitSeiteZeigen({ControlKind::TextBox, logik_->zustand().letzterTextIndex});
+        return false;
+    };
+    d.infoZeigen = [this](const std::string& stand) {
+        startup::infoZeigen(start_, vertrag_.vertragsNrText, stand, this);
+    };
+    d.benutzerDatenBearbeiten = [this] {
+        platform::Plattform p = plattform_;
+        startup::benutzerDatenBearbeiten(start_, p, this);
+    };
+    d.verteilerBearbeiten = [this](const std::string& liste) { return startup::verteilerBearbeiten(liste, this); };
+    d.waehrungBearbeiten = [this](const std::string& waehrung) {
+        platform::Plattform p = plattform_;
+        return startup::waehrungBearbeiten(p, waehrung, this);
+    };
+    befehle_ = std::make_unique<BefehlsVerteiler>(
+        BefehlsUmgebung{*model_, logik_->zustand(), logik_->kontext(), logik_->typ(), start_, vertrag_, plattform_,
+                        logik_->leiste(), *daten_},
+        std::move(d));
+    befehleAnschliessen();
+}
+
+void Vertragsformular::feldMitSeiteZeigen(FeldRef feld) {
+    QWidget* w = feldWidget(feld);
+    if (!w) return;
+    for (int i = 0; i < panelAnzahl(); ++i) {
+        if (!panels_[static_cast<std::size_t>(i)]->isAncestorOf(w)) continue;
+        if (i != tabFeld_->gewaehlt() - 1 && i < tabFeld_->leiste()->count()) {
+            const QSignalBlocker sperre(tabFeld_->leiste());
+            tabFeld_->leiste()->setCurrentIndex(i);
+            logik_->seiteAnzeigen();
+        }
+        break;
+    }
+    fokusSetzen(feld);
+}
+
+void Vertragsformular::befehleAnschliessen() {
+    logik_->setzeVerteiler([this](std::string_view name) { befehle_->ToolBar_Click(name); });
 }
 
 bool Vertragsformular::feldVerlassen(QWidget* verlassen) {

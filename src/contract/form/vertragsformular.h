@@ -33,6 +33,8 @@ class FrmStartInfo;
 namespace dorvala::contract {
 
 class AktivierungsVerfolger;
+class BefehlsVerteiler;
+class VertragsdatenBefehle;
 class FeldSteuerung;
 class FormAnsicht;
 class QtFeldFokus;
@@ -73,6 +75,13 @@ public:
     FeldSteuerung* feldSteuerung() const { return feldSteuerung_.get(); }
     // The pop-up calendar of the date combos.
     QtKalender* kalender() const { return kalender_; }
+    // The command dispatcher of the bar, the menus and the function keys,
+    // and the contract-data commands it runs.
+    BefehlsVerteiler& befehle() { return *befehle_; }
+    VertragsdatenBefehle& datenBefehle() { return *daten_; }
+    // Routes the commands of the bar to the dispatcher (the construction
+    // does this; a test may have replaced it).
+    void befehleAnschliessen();
     // Activations so far (for tests and measurements).
     int aktivierungen() const { return aktivierungen_; }
 
@@ -108,6 +117,10 @@ private:
     void anordnen();
     void aktivieren();
     void feldSteuerungAufbauen();
+    void befehleAufbauen();
+    // Brings the page of a field to the front (without the checks of a tab
+    // click) and gives the field the focus.
+    void feldMitSeiteZeigen(FeldRef feld);
     // The field controller's check of the widget that loses the focus.
     bool feldVerlassen(QWidget* verlassen);
     // Layout mode: a double click on a text box or label, a click on a check
@@ -125,6 +138,8 @@ private:
     std::unique_ptr<QtBlockEditor> blockEditor_;
     QtKalender* kalender_ = nullptr;
     std::unique_ptr<FeldSteuerung> feldSteuerung_;
+    std::unique_ptr<VertragsdatenBefehle> daten_;
+    std::unique_ptr<BefehlsVerteiler> befehle_;
 
     QWidget* flaeche_ = nullptr;
     TabStreifen* tabFeld_ = nullptr;

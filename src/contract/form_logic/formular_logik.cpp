@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "contract/commands/druck_uebergabe.h"
 #include "contract/commands/vzhk_menue.h"
 #include "contract/field_model/felder_laden.h"
 #include "contract/field_model/gar_zeiteinheiten.h"
@@ -210,6 +211,10 @@ void VertragsformularLogik::ladeSchritte() {
     };
 
     if (!FelderLaden(model_, kontext_)) return fruehGestoppt();
+    // Two fields of one name (or one named like a landlord item) could not
+    // both be printed: said now, and again by every print.
+    if (const auto doppelt = doppelteFeldnamen(model_); !doppelt.empty() && p.meldungen)
+        p.meldungen->melden(doppelteFeldnamenText(doppelt), std::string(model_.titel()));
 
     if (typ_.manuelleSummenSperren) {
         model_.setzeAktiv(element(model_, ControlKind::TextBox, 426), false);
@@ -308,8 +313,10 @@ void VertragsformularLogik::ende() {
             platform::Symbol::Keins, platform::StandardKnopf::Erster);
         if (a != platform::Antwort::Ja) return;
     }
-    ProgrammFenster* fenster = v.aktivesFenster ? v.aktivesFenster : &huelle_;
-    fenster->entladen();
+    // The form whose bar or key gave the command closes, never another
+    // window (the one activated last may be the layout editor or a second
+    // contract).
+    huelle_.entladen();
 }
 
 bool VertragsformularLogik::schliessenAnfrage(SchliessGrund grund) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "contract/field_model/schalter.h"
+#include "rent_register/core/rix_uebergabe.h"
 
 namespace dorvala::contract {
 
@@ -23,6 +24,8 @@ class DruckWerte {
 public:
     // Sets (or replaces) the value of a name.
     void setzen(std::string_view name, std::string_view wert);
+    // Appends a name the caller knows to be new (no look-up).
+    void anhaengen(std::string name, std::string wert) { eintraege_.emplace_back(std::move(name), std::move(wert)); }
     // The value of a name; nullopt when it has none.
     std::optional<std::string> wert(std::string_view name) const;
     bool enthaelt(std::string_view name) const { return wert(name).has_value(); }
@@ -68,6 +71,11 @@ struct VertragsZustand {
     bool layoutModus = false;
     // The print values; only after a complete load, released at close.
     std::optional<DruckWerte> druckWerte;
+    // What the last print hand-over of a residential, house or condominium
+    // contract left for the rent-register survey sheet (the landlord lines
+    // of every type), and whether the sheet is offered after a real print.
+    rix::RixUebergabe mietkataster;
+    bool mkAnbieten = false;
     // The contract has unsaved changes (a change sets it for good, a save
     // or a complete load clears it).
     Schalter datenGeaendert;

@@ -16,6 +16,8 @@ constexpr FeldRef kErsteGew[] = {{K::TextBox, 0},    {K::TextBox, 100}, {K::Comb
                                  {K::CheckBox, 401}, {K::TextBox, 501}, {K::TextBox, 601},  {K::TextBox, 701}};
 constexpr int kGrunddaten[] = {0, 1, 2, 3};
 constexpr int kGrunddatenGew[] = {0, 1, 4, 5, 7};
+constexpr int kDruckPruefen[] = {0, 2, 3};
+constexpr int kDruckPruefenGew[] = {0, 4};
 
 constexpr FeldRef kErsteGar[] = {{K::TextBox, 0}, {K::TextBox, 100}, {K::TextBox, 200}, {K::TextBox, 300}};
 
@@ -40,6 +42,7 @@ TypDaten wr() {
     t.grunddaten = kGrunddaten;
     t.neuMitHilfeHinweis = false;
     t.code = "WR";
+    t.druckPruefFelder = kDruckPruefen;
     t.form = &formWR;
     t.startIndex = 0;
     t.seitenAnzahl = 16;
@@ -64,6 +67,7 @@ TypDaten efh() {
     TypDaten t;
     t.grunddaten = kGrunddaten;
     t.code = "EFH";
+    t.druckPruefFelder = kDruckPruefen;
     t.form = &formEFH;
     t.startIndex = 1;
     t.seitenAnzahl = 15;
@@ -86,6 +90,7 @@ TypDaten ew() {
     TypDaten t;
     t.grunddaten = kGrunddaten;
     t.code = "EW";
+    t.druckPruefFelder = kDruckPruefen;
     t.form = &formEW;
     t.startIndex = 2;
     t.seitenAnzahl = 15;
@@ -111,6 +116,9 @@ TypDaten gew() {
     t.grunddaten = kGrunddatenGew;
     t.mieterFeld = 4;
     t.code = "GEW";
+    t.druckPruefFelder = kDruckPruefenGew;
+    t.druckFrageUngesichert = false;
+    t.mietkatasterWerte = false;
     t.form = &formGEW;
     t.startIndex = 3;
     t.seitenAnzahl = 14;
@@ -135,6 +143,9 @@ TypDaten gar() {
     TypDaten t;
     t.grunddaten = kGrunddaten;
     t.code = "GAR";
+    t.druckPruefFelder = kDruckPruefen;
+    t.druckFrageUngesichert = false;
+    t.mietkatasterWerte = false;
     t.form = &formGAR;
     t.startIndex = 4;
     t.seitenAnzahl = 4;

@@ -188,6 +188,13 @@ struct TypDaten {
     bool neuMitHilfeHinweis = true;
     // Combo boxes, check boxes and block buttons.
     FeldKlicks klicks;
+    // Printing: the text fields that must hold more than 3 characters
+    // before the preview opens (landlord and tenant), whether unsaved data
+    // are asked about first, and whether the print hands the rent-register
+    // values over (and offers the survey sheet after a real print).
+    std::span<const int> druckPruefFelder;
+    bool druckFrageUngesichert = true;
+    bool mietkatasterWerte = true;
 
     // The heating-cost item range, as the load asks for it.
     std::optional<std::pair<int, int>> heizkostenBereich() const {

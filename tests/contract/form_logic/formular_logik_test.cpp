@@ -633,6 +633,22 @@ TEST_F(Geladen, EndAsksOnceAndClosesByProgram) {
     EXPECT_EQ(f->tp.meldungen.gezeigt().size(), 2u);
 }
 
+TEST_F(Geladen, EndClosesItsOwnFormEvenWhenAnotherWindowWasActivatedLast) {
+    struct Anderes : ProgrammFenster {
+        int entladen_ = 0;
+        void entladen() override { ++entladen_; }
+    } anderes;
+    f->logik->aktivieren();
+    f->vertrag.aktivesFenster = &anderes;
+    f->vertrag.datenGeaendert = false;
+    f->logik->befehl(kWzEnde);
+    EXPECT_EQ(f->huelle.entladen_, 1);
+    EXPECT_EQ(anderes.entladen_, 0);
+    f->vertrag.aktivesFenster = nullptr;
+    f->logik->befehl(kWzEnde);
+    EXPECT_EQ(f->huelle.entladen_, 2);
+}
+
 TEST_F(Geladen, TabClicks) {
     f->logik->tabKlick();  // the page already shown: no panel change, focus all the same
     EXPECT_EQ(f->huelle.protokoll, std::vector<std::string>{"fokus:T0"});

@@ -1,0 +1,560 @@
+// The command dispatcher and the print hand-over against the form model and
+// the platform doubles.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contract/commands/befehls_verteiler.h"
+#include "contract/commands/druck_uebergabe.h"
+#include "contract/data/daten_fixture.h"
+#include "contract/form_logic/formular_logik.h"
+#include "core/fehler.h"
+#include "core/ini.h"
+#include "core/text.h"
+
+namespace dorvala::contract {
+namespace {
+
+using platform::Antwort;
+using platform::Meldung;
+using testdaten::dateiInhalt;
+using testdaten::dateiSchreiben;
+using K = ControlKind;
+
+struct Verteilung : testdaten::DatenUmgebung {
+    FormKontext kontext;
+    WerkzeugLeiste leiste;
+    std::unique_ptr<BefehlsVerteiler> verteiler;
+    std::vector<std::string> aufrufe;        // services reached
+    std::vector<Meldung> boxen;              // every box shown
+    std::map<std::string, Antwort> antwort;  // answer by title (default: the first button)
+    bool pruefungOk = true;
+    std::optional<std::string> dialogAntwort = std::string("neu");
+    std::optional<DruckWerte> gesehen;       // the print values the preview saw
+
+    explicit Verteilung(std::string typCode = "WR")
+        : DatenUmgebung(typCode), leiste(werkzeugLeisteFuer(typCode)) {
+        kontext.paramDatei = vertrag.paramDatei;
+        kontext.benutzerDatei = start.benutzerDatei;
+        kontext.meldungen = &tp.meldungen;
+        vertrag.druckWerte.emplace();
+        tp.meldungen.reaktion = [this](const Meldung& m) -> std::optional<Antwort> {
+            boxen.push_back(m);
+            if (auto it = antwort.find(m.titel); it != antwort.end()) return it->second;
+            return m.knoepfe == platform::Knoepfe::JaNein ? Antwort::Nein : Antwort::OK;
+        };
+        BefehlsDienste d;
+        d.letztesFeldPruefen = [this] {
+            aufrufe.push_back("pruefen");
+            return pruefungOk;
+        };
+        d.vorschauZeigen = [this] {
+            aufrufe.push_back("DRUCK");
+            gesehen = vertrag.druckWerte;
+            EXPECT_FALSE(tp.sanduhr.aktiv());
+        };
+        d.druckerWaehlen = [this] { aufrufe.push_back("DR_EINR"); };
+        d.layoutEditorZeigen = [this] { aufrufe.push_back("MV_VORL"); };
+        d.archivZeigen = [this] { aufrufe.push_back("mnuArchDruVorOef"); };
+        d.infoZeigen = [this](const std::string& s) { aufrufe.push_back("mnuInfo:" + s); };
+        d.benutzerDatenBearbeiten = [this] { aufrufe.push_back("mnuBenutzer"); };
+        d.verteilerBearbeiten = [this](const std::string& l) {
+            aufrufe.push_back("mnuVerteiler:" + l);
+            return dialogAntwort;
+        };
+        d.waehrungBearbeiten = [this](const std::string& w) {
+            aufrufe.push_back("mnuAllgemein:" + w);
+            return dialogAntwort;
+        };
+        verteiler = std::make_unique<BefehlsVerteiler>(
+            BefehlsUmgebung{*model, form, kontext, *typDaten(typ), start, vertrag, tp.plattform, leiste, *befehle},
+            std::move(d));
+    }
+
+    void klick(std::string_view b) {
+        verteiler->ToolBar_Click(b);
+        EXPECT_FALSE(tp.sanduhr.aktiv()) << b;
+    }
+    std::string benutzer(std::string_view abschnitt, std::string_view schluessel) const {
+        return iniLesen(abschnitt, schluessel, start.benutzerDatei);
+    }
+    void parteienFuellen() {
+        setzeText(0, "Hanna Beispiel");
+        setzeText(1, "Lindenweg 3, 12345 Musterstadt");
+        setzeText(typDaten(typ)->mieterFeld, "Ost/West, Block A");
+        if (typ != "GEW") setzeText(3, "Wohnhaft in Musterstadt");
+    }
+};
+
+// --- The command set --------------------------------------------------------
+
+TEST(Dispatcher, EveryCommandReachesExactlyItsHandler) {
+    for (std::string_view b : BefehlsVerteiler::befehle()) {
+        Verteilung u;
+        u.parteienFuellen();
+        dateiSchreiben(startup::hilfeDateiPfad(u.start), "%PDF");
+        u.start.hilfePdf = "pdfhlp.pdf";
+        dateiSchreiben(startup::hilfeDateiPfad(u.start), "%PDF");
+        u.tp.dateiDialoge.abbrechen();
+        u.klick(b);
+        const std::string name(b);
+        const std::vector<std::string> titel = [&] {
+            std::vector<std::string> t;
+            for (const auto& m : u.boxen) t.push_back(m.titel);
+            return t;
+        }();
+        if (name == "HELP") {
+            ASSERT_EQ(u.tp.desktop.dateien().size(), 1u);
+            EXPECT_TRUE(u.boxen.empty());
+        } else if (name == "NEW") {
+            ASSERT_FALSE(titel.empty());
+            EXPECT_EQ(titel[0], kNeuTitel);
+        } else if (name == "OPEN") {
+            ASSERT_FALSE(titel.empty());
+            EXPECT_EQ(titel[0], kLadenTitel);
+        } else if (name == "SAVE") {
+            EXPECT_EQ(u.aufrufe, (std::vector<std::string>{"pruefen"}));
+            ASSERT_FALSE(titel.empty());
+            EXPECT_EQ(titel[0], kSpeichernTitel);
+        } else if (name == "DRUCK") {
+            EXPECT_EQ(u.aufrufe, (std::vector<std::string>{"pruefen", "DRUCK"}));
+        } else if (name == "mnuArchDatOef") {
+            ASSERT_EQ(u.tp.dateiDialoge.aufrufe().size(), 1u);
+            EXPECT_EQ(u.tp.dateiDialoge.aufrufe()[0].art, platform::testing::DateiDialogeDouble::Art::Oeffnen);
+        } else if (name == "mnuArchDatSpeichern") {
+            ASSERT_EQ(u.tp.dateiDialoge.aufrufe().size(), 1u);
+            EXPECT_EQ(u.tp.dateiDialoge.aufrufe()[0].art, platform::testing::DateiDialogeDouble::Art::Speichern);
+        } else if (name == "mnuInfo") {
+            EXPECT_EQ(u.aufrufe, (std::vector<std::string>{"mnuInfo:Stand 02/16"}));
+        } else if (name == "mnuVerteiler") {
+            ASSERT_EQ(u.aufrufe.size(), 1u);
+            EXPECT_TRUE(u.aufrufe[0].starts_with("mnuVerteiler:"));
+        } else if (name == "mnuAllgemein") {
+            EXPECT_EQ(u.aufrufe, (std::vector<std::string>{"mnuAllgemein:"}));
+        } else if (name == "mnuZwischenspeich") {
+            EXPECT_EQ(u.benutzer("BENUTZER", "Zwischenspeicherung"), "-1");
+        } else if (name == "mnuZwischenspRaus") {
+            EXPECT_EQ(u.benutzer("BENUTZER", "Zwischenspeicherung"), "0");
+        } else if (name == "mnuArchivZwangSetzen") {
+            EXPECT_EQ(u.benutzer("PARAM", "ARCHIVIEREN_ERZWINGEN"), "Ja");
+            EXPECT_EQ(u.start.archivierenErzwingen, -1);
+        } else if (name == "mnuArchivZwangZurueckSetzen") {
+            EXPECT_EQ(u.benutzer("PARAM", "ARCHIVIEREN_ERZWINGEN"), "Nein");
+        } else {
+            EXPECT_EQ(u.aufrufe, (std::vector<std::string>{name}));
+        }
+        for (const auto& m : u.boxen) EXPECT_NE(m.text, kBefehlFehlt) << name;
+    }
+}
+
+TEST(Dispatcher, NamesOutsideTheSetDoNothing) {
+    for (std::string_view b : {"save", "Drucken", "help", "new", "END", "", "mnuinfo", "VZHK401", "mnuDatei",
+                               "SAVE ", " DRUCK", "mnuLinie"}) {
+        Verteilung u;
+        u.parteienFuellen();
+        const auto vorher = dateiInhalt(u.start.benutzerDatei);
+        u.klick(b);
+        EXPECT_TRUE(u.aufrufe.empty()) << b;
+        EXPECT_TRUE(u.boxen.empty()) << b;
+        EXPECT_TRUE(u.tp.desktop.dateien().empty()) << b;
+        EXPECT_EQ(dateiInhalt(u.start.benutzerDatei), vorher) << b;
+        EXPECT_GE(u.tp.sanduhr.zurueckgesetzt(), 1) << b;
+    }
+}
+
+TEST(Dispatcher, MissingWindowSaysItIsNotAvailable) {
+    Verteilung u;
+    u.verteiler->dienste().druckerWaehlen = {};
+    u.klick("DR_EINR");
+    ASSERT_EQ(u.boxen.size(), 1u);
+    EXPECT_EQ(u.boxen[0].text, kBefehlFehlt);
+}
+
+TEST(Dispatcher, HelpMissingSaysSoAndAFolderIsNoFile) {
+    Verteilung u;
+    u.start.hilfePdf = "pdfhlpKLV.pdf";
+    u.klick("HELP");
+    ASSERT_EQ(u.boxen.size(), 1u);
+    EXPECT_NE(u.boxen[0].text.find("pdfhlpKLV.pdf"), std::string::npos);
+    std::filesystem::create_directories(startup::hilfeDateiPfad(u.start));
+    u.klick("HELP");
+    EXPECT_EQ(u.boxen.size(), 2u);
+    EXPECT_TRUE(u.tp.desktop.dateien().empty());
+}
+
+TEST(Dispatcher, ErrorInACommandIsShownAndThePointerIsNormal) {
+    Verteilung u;
+    u.verteiler->dienste().druckerWaehlen = [] { throw LaufzeitFehler(53); };
+    u.tp.sanduhr.beginnen();
+    u.klick("DR_EINR");
+    ASSERT_EQ(u.boxen.size(), 1u);
+    EXPECT_TRUE(u.boxen[0].text.starts_with("Fehler in der Prozedur ToolBar_Click. Fehler:53 ")) << u.boxen[0].text;
+}
+
+// --- SAVE and DRUCK: the re-validation and the print check ------------------
+
+TEST(Dispatcher, RefusedValidationStopsSaveAndPrint) {
+    for (std::string_view b : {"SAVE", "DRUCK"}) {
+        Verteilung u;
+        u.parteienFuellen();
+        u.pruefungOk = false;
+        u.klick(b);
+        EXPECT_EQ(u.aufrufe, (std::vector<std::string>{"pruefen"})) << b;
+        EXPECT_TRUE(u.boxen.empty()) << b;
+        EXPECT_FALSE(std::filesystem::exists(u.vertrag.archivDatei));
+        EXPECT_EQ(u.vertrag.druckWerte->anzahl(), 0u);
+    }
+}
+
+TEST(Dispatcher, OnlySaveAndPrintValidateAgain) {
+    for (std::string_view b : BefehlsVerteiler::befehle()) {
+        if (b == "SAVE" || b == "DRUCK") continue;
+        Verteilung u;
+        u.tp.dateiDialoge.abbrechen();
+        u.klick(b);
+        for (const auto& a : u.aufrufe) EXPECT_NE(a, "pruefen") << b;
+    }
+}
+
+struct DruckFall {
+    std::string typ;
+    std::string mieter;
+    bool vorschau;
+};
+
+TEST(Dispatcher, PrintNeedsLandlordAndTenantOfMoreThanThreeCharacters) {
+    const DruckFall faelle[] = {
+        {"WR", "Abc", false},  {"WR", "  Abc  ", false}, {"WR", "Abcd", true}, {"EFH", "Öko", false},
+        {"EFH", "Ökos", true}, {"GAR", "", false},        {"GEW", "Abc", false}, {"GEW", "Abcd", true},
+    };
+    for (const auto& f : faelle) {
+        Verteilung u(f.typ);
+        u.parteienFuellen();
+        u.setzeText(typDaten(f.typ)->mieterFeld, f.mieter);
+        u.klick("DRUCK");
+        const bool gezeigt = !u.aufrufe.empty() && u.aufrufe.back() == "DRUCK";
+        EXPECT_EQ(gezeigt, f.vorschau) << f.typ << " '" << f.mieter << "'";
+        if (!f.vorschau) {
+            ASSERT_EQ(u.boxen.size(), 1u);
+            EXPECT_EQ(u.boxen[0].text, kDruckPruefenText);
+            EXPECT_EQ(u.boxen[0].titel, u.model->titel());
+        }
+    }
+}
+
+TEST(Dispatcher, GewPrintDoesNotNeedTheSecondTenantField) {
+    Verteilung u("GEW");
+    u.parteienFuellen();
+    u.setzeText(2, "");
+    u.klick("DRUCK");
+    EXPECT_EQ(u.aufrufe.back(), "DRUCK");
+}
+
+TEST(Dispatcher, UnsavedDataQuestionOnlyInResidentialHouseAndFlat) {
+    for (std::string_view typ : testdaten::kTypen) {
+        for (Antwort a : {Antwort::Ja, Antwort::Nein}) {
+            Verteilung u{std::string(typ)};
+            u.parteienFuellen();
+            u.vertrag.datenGeaendert = true;
+            u.antwort[std::string(kUngesichertTitel)] = a;
+            u.klick("DRUCK");
+            const bool frage = typ == "WR" || typ == "EFH" || typ == "EW";
+            const bool gezeigt = u.aufrufe.back() == "DRUCK";
+            EXPECT_EQ(gezeigt, !frage || a == Antwort::Ja) << typ;
+            EXPECT_EQ(u.boxen.size(), frage ? 1u : 0u) << typ;
+            if (frage) {
+                EXPECT_EQ(u.boxen[0].text, kUngesichertFrage);
+            }
+            EXPECT_TRUE(u.vertrag.datenGeaendert) << typ;
+        }
+    }
+}
+
+// --- The settings switches ----------------------------------------------------
+
+TEST(Dispatcher, InterimSaveSwitch) {
+    {
+        Verteilung u;  // off at the load: switched on, restart asked for
+        u.klick("mnuZwischenspeich");
+        ASSERT_EQ(u.boxen.size(), 1u);
+        EXPECT_EQ(u.boxen[0].text, kNeustartText);
+        EXPECT_EQ(u.boxen[0].titel, kNeustartTitel);
+        EXPECT_TRUE(u.leiste.werkzeug(*u.leiste.eintrag(kBandToolBar, "SAVE")).sichtbar);
+    }
+    {
+        Verteilung u;
+        u.form.zwischenspeicherungBeimStart = true;
+        u.klick("mnuZwischenspRaus");
+        EXPECT_TRUE(u.boxen.empty());
+        EXPECT_FALSE(u.leiste.werkzeug(*u.leiste.eintrag(kBandToolBar, "SAVE")).sichtbar);
+        EXPECT_FALSE(u.leiste.werkzeug(*u.leiste.eintrag(kBandToolBar, "OPEN")).sichtbar);
+        u.klick("mnuZwischenspeich");
+        EXPECT_TRUE(u.boxen.empty());
+        EXPECT_TRUE(u.leiste.werkzeug(*u.leiste.eintrag(kBandToolBar, "OPEN")).sichtbar);
+        EXPECT_EQ(u.benutzer("BENUTZER", "Zwischenspeicherung"), "-1");
+    }
+}
+
+TEST(Dispatcher, ForcedArchivingTwiceKeepsJaAndSaysSoEachTime) {
+    Verteilung u;
+    u.klick("mnuArchivZwangSetzen");
+    u.klick("mnuArchivZwangSetzen");
+    EXPECT_EQ(u.benutzer("PARAM", "ARCHIVIEREN_ERZWINGEN"), "Ja");
+    ASSERT_EQ(u.boxen.size(), 2u);
+    EXPECT_EQ(u.boxen[1].text, kArchivEinstellungText);
+    EXPECT_EQ(u.boxen[1].titel, kArchivEinstellungTitel);
+    u.klick("mnuArchivZwangZurueckSetzen");
+    EXPECT_EQ(u.start.archivierenErzwingen, 0);
+}
+
+TEST(Dispatcher, FailedSettingsWriteSaysSoAndChangesNothing) {
+    Verteilung u;
+    // A folder where the settings file should be: every write fails.
+    std::filesystem::remove(u.start.benutzerDatei);
+    std::filesystem::create_directories(u.start.benutzerDatei);
+    u.klick("mnuArchivZwangSetzen");
+    ASSERT_EQ(u.boxen.size(), 1u);
+    EXPECT_NE(u.boxen[0].text, kArchivEinstellungText);
+    EXPECT_EQ(u.start.archivierenErzwingen, 0);
+}
+
+// --- Distribution list and currency ------------------------------------------
+
+TEST(DistributionList, CleanedOnSave) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"a\nb", "a;b"},
+        {" a \r\n\r\n b\n", "a;b"},
+        {"x;y\nz", "x;y;z"},
+        {"", ""},
+        {"\n\n  \n", ""},
+    };
+    for (const auto& [ein, aus] : faelle) EXPECT_EQ(verteilerListeBereinigen(ein), aus) << ein;
+    std::string viele;
+    for (int i = 1; i <= 120; ++i) viele += "K" + std::to_string(i) + "\n";
+    const std::string l = verteilerListeBereinigen(viele);
+    EXPECT_EQ(std::count(l.begin(), l.end(), ';'), 98);
+    EXPECT_TRUE(l.ends_with(";K99"));
+}
+
+TEST(DistributionList, TypeFileListShownAndStoredInUserFileOnly) {
+    Verteilung u;
+    std::string lang;
+    for (int i = 1; i <= 120; ++i) lang += (i > 1 ? ";" : "") + std::string("Schluessel Nummer ") + std::to_string(i);
+    dateiSchreiben(u.vertrag.paramDatei, "[FRMMAIN_WR]\r\nVtlListe=" + lang + "\r\n");
+    const auto param = dateiInhalt(u.vertrag.paramDatei);
+    u.dialogAntwort = std::nullopt;
+    u.klick("mnuVerteiler");
+    ASSERT_EQ(u.aufrufe.size(), 1u);
+    const std::string gezeigt = u.aufrufe[0].substr(std::string("mnuVerteiler:").size());
+    EXPECT_EQ(std::count(gezeigt.begin(), gezeigt.end(), ';'), 98);  // 99 items, past the 511-character cut
+    EXPECT_TRUE(gezeigt.ends_with("Nummer 99"));
+    EXPECT_EQ(u.benutzer("FRMMAIN_WR", "VtlListe"), "");  // cancelled: nothing written
+
+    u.dialogAntwort = "Wohnfläche\n Personen \n\nEinheiten";
+    u.klick("mnuVerteiler");
+    EXPECT_EQ(u.benutzer("FRMMAIN_WR", "VtlListe"), "Wohnfläche;Personen;Einheiten");
+    EXPECT_EQ(dateiInhalt(u.vertrag.paramDatei), param);
+    EXPECT_EQ(u.el(K::ComboBox, 401).eintraege.size(), 3u);
+}
+
+TEST(DistributionList, GarageStoresOnly) {
+    Verteilung u("GAR");
+    u.dialogAntwort = "A\nB";
+    u.klick("mnuVerteiler");
+    EXPECT_EQ(u.benutzer("FRMMAIN_GAR", "VtlListe"), "A;B");
+}
+
+TEST(Currency, SavedIntoTheTypeFileAndLabels) {
+    Verteilung u;
+    u.vertrag.waehrung = "EUR";
+    u.dialogAntwort = std::nullopt;
+    u.klick("mnuAllgemein");
+    EXPECT_EQ(u.vertrag.waehrung, "EUR");
+    EXPECT_EQ(iniLesen("PARAM", "WAEHRUNG", u.vertrag.paramDatei), "EUR");
+    u.dialogAntwort = " CHF";
+    u.klick("mnuAllgemein");
+    EXPECT_EQ(u.vertrag.waehrung, "CHF");
+    EXPECT_EQ(iniLesen("PARAM", "WAEHRUNG", u.vertrag.paramDatei), "CHF");
+    EXPECT_EQ(u.aufrufe.back(), "mnuAllgemein:EUR");
+}
+
+// --- Data commands ------------------------------------------------------------
+
+TEST(Dispatcher, BackupCommandsKeepTheFlagWhenCancelled) {
+    for (std::string_view b : {"mnuArchDatSpeichern", "mnuArchDatOef"}) {
+        Verteilung u;
+        u.parteienFuellen();
+        u.vertrag.datenGeaendert = true;
+        u.tp.dateiDialoge.abbrechen();
+        u.klick(b);
+        EXPECT_TRUE(u.vertrag.datenGeaendert) << b;
+        EXPECT_FALSE(u.vertrag.ladenLaeuft) << b;
+    }
+}
+
+TEST(Dispatcher, SaveRunsUnderTheHourglassAndEndsWithTheNormalPointer) {
+    Verteilung u;
+    u.parteienFuellen();
+    u.antwort[std::string(kSpeichernTitel)] = Antwort::Ja;
+    u.klick("SAVE");
+    EXPECT_TRUE(std::filesystem::exists(u.vertrag.archivDatei));
+    EXPECT_GE(u.tp.sanduhr.hoechsteTiefe(), 1);
+    EXPECT_FALSE(u.vertrag.datenGeaendert);
+}
+
+// --- The print hand-over -------------------------------------------------------
+
+TEST(HandOver, OneItemPerNamedFieldPlusTheLandlordItems) {
+    Verteilung u;
+    u.parteienFuellen();
+    dateiSchreiben(u.start.benutzerDatei, "[BENUTZER]\r\nÜberschrift=Kopf\r\nTelefon= 030 1 \r\n");
+    std::size_t benannt = 0;
+    for (ElementId i = 0; i < u.model->anzahl(); ++i)
+        if (!feldName(u.model->element(i).tag).empty() && u.model->element(i).art != K::Label) ++benannt;
+    ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag));
+    const DruckWerte& w = *u.vertrag.druckWerte;
+    EXPECT_EQ(w.anzahl(), benannt + 10);
+    EXPECT_EQ(w.wert("Benutzer Überschrift"), "Kopf");
+    EXPECT_EQ(w.wert("benutzer telefon"), "030 1");
+    EXPECT_EQ(w.wert("Benutzer Internet"), "");
+    EXPECT_EQ(w.wert("0.0 Text MV-Stand"), "Stand 02/16");
+    EXPECT_EQ(w.wert("0.0 Dateiname Archiv"), "Ost West  Block A.vs8");
+    EXPECT_EQ(u.text(92), "Ost West  Block A.vs8");
+    EXPECT_TRUE(u.vertrag.datenGeaendert);
+}
+
+TEST(HandOver, SecondPrintHasNoStaleItemsAndTrimsAndTicks) {
+    Verteilung u;
+    u.parteienFuellen();
+    u.setzeText(100, "  Hauptstraße 5  ");
+    u.setzeHaken(501, true);
+    ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag));
+    const std::string name501 = feldName(u.el(K::CheckBox, 501).tag);
+    EXPECT_EQ(u.vertrag.druckWerte->wert(name501), "1");
+    EXPECT_EQ(u.vertrag.druckWerte->wert("1.0 Wohnhaus"), "Hauptstraße 5");
+    const std::size_t n = u.vertrag.druckWerte->anzahl();
+    u.setzeText(100, "Nebenweg 1");
+    u.setzeHaken(501, false);
+    ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag));
+    EXPECT_EQ(u.vertrag.druckWerte->anzahl(), n);
+    EXPECT_EQ(u.vertrag.druckWerte->wert("1.0 Wohnhaus"), "Nebenweg 1");
+    EXPECT_EQ(u.vertrag.druckWerte->wert(name501), "0");
+}
+
+TEST(HandOver, DuplicateNamesLeaveTheOldValuesAndNoPreviewOpens) {
+    Verteilung u;
+    u.parteienFuellen();
+    u.vertrag.druckWerte->setzen("alt", "1");
+    const ElementId id = u.id(K::TextBox, 100);
+    u.model->setzeTag(id, tagWertSetzen("NAME:", u.model->element(id).tag, "0.0 mieter 1 NAME "));
+    EXPECT_EQ(doppelteFeldnamen(*u.model), (std::vector<std::string>{"0.0 mieter 1 NAME"}));
+    u.klick("DRUCK");
+    EXPECT_EQ(u.aufrufe, (std::vector<std::string>{"pruefen"}));
+    ASSERT_EQ(u.boxen.size(), 1u);
+    EXPECT_NE(u.boxen[0].text.find("0.0 mieter 1 NAME"), std::string::npos);
+    EXPECT_EQ(u.vertrag.druckWerte->anzahl(), 1u);
+    EXPECT_EQ(u.start.mkVermieterZeile1, "Hanna Beispiel Lindenweg 3");
+}
+
+TEST(HandOver, ALandlordItemNameIsADuplicateToo) {
+    Verteilung u;
+    const ElementId id = u.id(K::TextBox, 100);
+    u.model->setzeTag(id, tagWertSetzen("NAME:", u.model->element(id).tag, "Benutzer Telefon"));
+    EXPECT_EQ(doppelteFeldnamen(*u.model).size(), 1u);
+    EXPECT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag));
+}
+
+TEST(HandOver, BankAndLandlordLinesGoToTheSharedState) {
+    for (std::string_view typ : testdaten::kTypen) {
+        Verteilung u{std::string(typ)};
+        u.parteienFuellen();
+        const VorbelegungsFelder& f = typDaten(typ)->vorbelegung;
+        if (f.bankname) u.setzeText(*f.bankname, " Neue Bank ");
+        if (f.iban) u.setzeText(*f.iban, "DE89370400440532013000");
+        if (f.blz) u.setzeText(*f.blz, "37040044");
+        ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten(typ), u.start, u.vertrag)) << typ;
+        EXPECT_EQ(u.start.vermieterBankname, "Neue Bank") << typ;
+        EXPECT_EQ(u.start.vermieterIBAN, "DE89370400440532013000") << typ;
+        EXPECT_EQ(u.start.vermieterBLZ, typ == "GEW" ? "10020030" : "37040044") << typ;
+        EXPECT_EQ(u.start.mkVermieterZeile1, "Hanna Beispiel") << typ;
+        EXPECT_EQ(u.start.mkVermieterZeile2, "Lindenweg 3, 12345 Musterstadt") << typ;
+        EXPECT_EQ(u.vertrag.mietkataster.vermieterZeile1, "Hanna Beispiel") << typ;
+        EXPECT_EQ(u.vertrag.mkAnbieten, typ != "GEW" && typ != "GAR") << typ;
+    }
+}
+
+struct RixFall {
+    std::string typ;
+    std::map<std::string, std::string> felder;  // field name -> text
+    int balkon;
+    long zimmer;
+    std::string seit;
+    std::string stockwerk;
+};
+
+TEST(HandOver, RentRegisterValues) {
+    const RixFall faelle[] = {
+        {"WR", {{"1.1 Balkon", ""}, {"1.1 Zimmer", "2.5"}, {"2.1 Mietvertrag Beginn", "01.03.2016"}}, 2, 2, "03.2016", ""},
+        {"WR", {{"1.1 Balkon", "0"}, {"1.1 Zimmer", "3.5"}, {"2.1 Mietvertrag Beginn", "1.3.2016"}}, 2, 4, "", ""},
+        {"WR", {{"1.1 Balkon", "nein"}, {"1.1 Zimmer", "3,5"}}, 2, 3, "", ""},
+        {"WR", {{"1.1 Balkon", "1"}, {"1.1 Zimmer", "drei"}, {"1.0 Geschoß", "2. OG"}}, 1, 0, "", "2. OG"},
+        {"WR", {{"1.1 Zimmer", "99999999999999999999"}}, 2, 0, "", ""},
+        {"EFH", {{"1.1 Loggia", "1"}, {"1.1 Balkon", "0"}}, 1, 0, "", ""},
+        {"EFH", {{"1.1 Loggia", "0"}, {"1.1 Zimmer", "5"}}, 2, 5, "", ""},
+        {"EW", {{"1.1 Loggia", "2"}, {"1.1 Balkon", "0"}}, 1, 0, "", ""},
+    };
+    for (const auto& f : faelle) {
+        Verteilung u(f.typ);
+        u.parteienFuellen();
+        for (const auto& [name, text] : f.felder) {
+            bool gefunden = false;
+            for (ElementId i = 0; i < u.model->anzahl(); ++i)
+                if (feldName(u.model->element(i).tag) == name && u.model->element(i).art != K::Label) {
+                    u.model->setzeText(i, text);
+                    gefunden = true;
+                }
+            ASSERT_TRUE(gefunden) << f.typ << " " << name;
+        }
+        ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten(f.typ), u.start, u.vertrag));
+        const rix::RixUebergabe& r = u.vertrag.mietkataster;
+        EXPECT_EQ(r.balkon, f.balkon) << f.typ;
+        EXPECT_EQ(r.zimmer, f.zimmer) << f.typ;
+        EXPECT_EQ(r.mieteSeit, f.seit) << f.typ;
+        EXPECT_EQ(r.stockwerk, f.stockwerk) << f.typ;
+        EXPECT_EQ(r.gebaeudeart, f.typ == "EFH" ? 1 : 2);
+        EXPECT_EQ(r.mieter, "Ost/West, Block A");
+    }
+}
+
+TEST(HandOver, GarageAndCommercialKeepTheRentRegisterValues) {
+    for (std::string_view typ : {"GEW", "GAR"}) {
+        Verteilung u{std::string(typ)};
+        u.parteienFuellen();
+        u.vertrag.mietkataster.mieter = "Vorher";
+        u.vertrag.mietkataster.zimmer = 3;
+        ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten(typ), u.start, u.vertrag));
+        EXPECT_EQ(u.vertrag.mietkataster.mieter, "Vorher");
+        EXPECT_EQ(u.vertrag.mietkataster.zimmer, 3);
+        EXPECT_FALSE(u.vertrag.mkAnbieten);
+    }
+}
+
+TEST(HandOver, WithoutPrintValuesItSaysSo) {
+    Verteilung u;
+    u.vertrag.druckWerte.reset();
+    const auto f = werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->starts_with("Fehler in der Prozedur werteSpeichernDruck. Fehler:91 "));
+}
+
+}  // namespace
+}  // namespace dorvala::contract
