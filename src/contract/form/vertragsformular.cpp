@@ -26,6 +26,9 @@
 #include "contract/types/form_def.h"
 #include "layout_editor/feld_prop_dialog.h"
 #include "platform/ports/einheiten.h"
+#include "print/qt/druck_einstieg.h"
+#include "print/qt/frm_mv_archiv.h"
+#include "rent_register/qt/rix_bogen_oeffnen.h"
 #include "startup/qt/einstellungs_dialoge.h"
 #include "startup/qt/frm_start_info.h"
 
@@ -176,6 +179,15 @@ void Vertragsformular::befehleAufbauen() {
         platform::Plattform p = plattform_;
         return startup::waehrungBearbeiten(p, waehrung, this);
     };
+    d.vorschauZeigen = [this] { druckvorschauOeffnen(); };
+    d.druckerWaehlen = [this] {
+        druck::druckerAuswahlZeigen(vertrag_.aktDrucker, start_.duplexDruck, start_.benutzerDatei, plattform_, this);
+    };
+    d.archivZeigen = [this] {
+        druck::ArchivViewerUmgebung u{std::string(model_->typCode()), start_.benutzerDatei, vertrag_.paramDatei,
+                                      start_.programmOrdner, vertrag_.aktDrucker, {}};
+        druck::archivViewerZeigen(u, plattform_, this);
+    };
     befehle_ = std::make_unique<BefehlsVerteiler>(
         BefehlsUmgebung{*model_, logik_->zustand(), logik_->kontext(), logik_->typ(), start_, vertrag_, plattform_,
                         logik_->leiste(), *daten_},
@@ -196,6 +208,50 @@ void Vertragsformular::feldMitSeiteZeigen(FeldRef feld) {
         break;
     }
     fokusSetzen(feld);
+}
+
+void Vertragsformular::druckvorschauOeffnen() {
+    if (!vertrag_.druckWerte) return;
+    // The preview works on a plain flag; the contract keeps its own.
+    bool echtDruck = vertrag_.echtDruck;
+    druck::VorschauUmgebung u{std::string(model_->typCode()),
+                              start_.ovGruppe,
+                              vertrag_.paramDatei,
+                              {start_.programmOrdner, vertrag_.vorlagenPfad, vertrag_.linkerRand, vertrag_.obererRand,
+                               vertrag_.zeilenAbstand, vertrag_.seitenAnzahl, start_.duplexDruck != 0},
+                              vertrag_.mkAnbieten,
+                              vertrag_.aktDrucker,
+                              echtDruck,
+                              vertrag_.archivierungOffen,
+                              [this] { vertrag_.datenGeaendert = false; },
+                              [this] {
+                                  // The parties of a contract printed for real stay as printed.
+                                  for (int i = 0; i <= 7; ++i)
+                                      if (const auto id = model_->finden(ControlKind::TextBox, i))
+                                          model_->setzeAktiv(*id, false);
+                              },
+                              [this] { mietkatasterBogenZeigen(); },
+                              [this](bool aktiv) {
+                                  if (!aktiv) vertrag_.aktivesFenster = this;
+                              },
+                              start_.benutzerDatei,
+                              start_.archivierenErzwingen != 0,
+                              std::nullopt,
+                              {}};
+    const DruckWerte werte = *vertrag_.druckWerte;
+    druck::druckvorschauZeigen(u, werte.eintraege(), plattform_, this);
+    vertrag_.echtDruck = echtDruck;
+}
+
+void Vertragsformular::mietkatasterBogenZeigen() {
+    platform::Plattform p = plattform_;
+    rix::QtRixDienste dienste(p, start_.benutzerDatei, start_.programmOrdner);
+    rix::RixErgebnis ergebnis;
+    if (rix::mietkatasterNachDruck(start_.ovGruppe, model_->typCode(), vertrag_.mietkataster, dienste.dienste(), this,
+                                   &ergebnis)) {
+        start_.mkMitgliedsNr = ergebnis.mitgliedsNr;
+        start_.mkTelefon = ergebnis.telefon;
+    }
 }
 
 void Vertragsformular::befehleAnschliessen() {

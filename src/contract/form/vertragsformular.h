@@ -121,6 +121,11 @@ private:
     // Brings the page of a field to the front (without the checks of a tab
     // click) and gives the field the focus.
     void feldMitSeiteZeigen(FeldRef feld);
+    // DRUCK after the hand-over: the preview over the print values; after a
+    // real print of a residential, house or condominium contract in the
+    // edition with the rent register, the survey sheet.
+    void druckvorschauOeffnen();
+    void mietkatasterBogenZeigen();
     // The field controller's check of the widget that loses the focus.
     bool feldVerlassen(QWidget* verlassen);
     // Layout mode: a double click on a text box or label, a click on a check

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -187,6 +188,39 @@ TEST(BefehleFenster, EndClosesTheWindow) {
     ASSERT_NE(ende, nullptr);
     ende->trigger();
     EXPECT_TRUE(testfenster::warten([&] { return b.u.form.isNull() || !b.u.form->isVisible(); }));
+}
+
+TEST(BefehleFenster, F8HandsTheContractOverAndOpensThePreview) {
+    FensterUmgebung u("WR");
+    Vertragsformular& f = u.oeffnen();
+    f.befehleAnschliessen();
+    auto setzen = [&](int i, const char* t) { f.model().setzeText(*f.model().finden(K::TextBox, i), t); };
+    setzen(0, "Hanna Beispiel");
+    setzen(2, "Ost/West, Block A");
+    setzen(3, "Wohnhaft in Musterstadt");
+    u.vertrag.datenGeaendert = true;
+    u.tp.meldungen.reaktion = [](const platform::Meldung& m) -> std::optional<Antwort> {
+        return m.knoepfe == platform::Knoepfe::JaNein ? Antwort::Ja : Antwort::OK;
+    };
+    QString gesehen;
+    // The preview is modal: look at it and close it once it shows.
+    std::function<void()> schliessen = [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            gesehen = QString::fromLatin1(w->metaObject()->className());
+            w->close();
+        } else {
+            QTimer::singleShot(20, schliessen);
+        }
+    };
+    QTimer::singleShot(20, schliessen);
+    QTest::keyClick(u.feld(K::TextBox, 0), Qt::Key_F8);
+    EXPECT_TRUE(gesehen.contains(QStringLiteral("FrmDorvala"))) << gesehen.toStdString();
+    ASSERT_TRUE(u.vertrag.druckWerte.has_value());
+    EXPECT_EQ(u.vertrag.druckWerte->wert("0.0 Dateiname Archiv"), "Ost West  Block A.vs8");
+    EXPECT_EQ(u.vertrag.druckWerte->wert("0.0 Mieter 1 Name"), "Ost/West, Block A");
+    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);  // the unsaved-data question only
+    EXPECT_EQ(u.tp.meldungen.gezeigt()[0].titel, kUngesichertTitel);
+    EXPECT_FALSE(u.tp.sanduhr.aktiv());
 }
 
 }  // namespace
