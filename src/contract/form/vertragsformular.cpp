@@ -25,6 +25,7 @@
 #include "contract/form/werkzeuge_qt.h"
 #include "contract/types/form_def.h"
 #include "layout_editor/feld_prop_dialog.h"
+#include "layout_editor/mv_editor_fenster.h"
 #include "platform/ports/einheiten.h"
 #include "print/qt/druck_einstieg.h"
 #include "print/qt/frm_mv_archiv.h"
@@ -188,6 +189,8 @@ void Vertragsformular::befehleAufbauen() {
                                       start_.programmOrdner, vertrag_.aktDrucker, {}};
         druck::archivViewerZeigen(u, plattform_, this);
     };
+    // A window of its own: it stays open when this contract form closes.
+    d.layoutEditorZeigen = [this] { layout_editor::mvEditorZeigen(start_, vertrag_, plattform_, nullptr); };
     befehle_ = std::make_unique<BefehlsVerteiler>(
         BefehlsUmgebung{*model_, logik_->zustand(), logik_->kontext(), logik_->typ(), start_, vertrag_, plattform_,
                         logik_->leiste(), *daten_},

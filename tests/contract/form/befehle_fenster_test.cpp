@@ -113,9 +113,7 @@ bool istBefehl(std::string_view name) {
 }
 
 TEST(BefehleFenster, EveryEntryOfACommandReachesItsHandler) {
-    // Commands whose windows other parts of the program bring; until they
-    // are there the command says so.
-    const std::set<std::string> offen = {"DRUCK", "DR_EINR", "MV_VORL", "mnuArchDruVorOef"};
+    // Every command has its handler: none says it is not available.
     for (std::string_view typ : kTypen) {
         BefehlsFenster b{std::string(typ)};
         dateiSchreiben(startup::hilfeDateiPfad(b.u.start), "%PDF");
@@ -136,7 +134,8 @@ TEST(BefehleFenster, EveryEntryOfACommandReachesItsHandler) {
                 a->setEnabled(true);
                 a->trigger();
                 EXPECT_GT(b.spuren(), vorher) << typ << " " << band.name << " " << w.name;
-                EXPECT_EQ(b.nichtVerfuegbar(), offen.contains(w.name) && !b.dienstDa(w.name)) << typ << " " << w.name;
+                EXPECT_TRUE(b.dienstDa(w.name)) << typ << " " << w.name;
+                EXPECT_FALSE(b.nichtVerfuegbar()) << typ << " " << w.name;
                 EXPECT_FALSE(b.u.tp.sanduhr.aktiv());
                 ++gesehen;
             }
