@@ -20,6 +20,7 @@
 #include "contract/form/fenster_fixture.h"
 #include "contract/form/werkzeuge_qt.h"
 #include "contract/form_logic/formular_logik.h"
+#include "layout_editor/mv_editor_fenster.h"
 
 namespace dorvala::contract {
 namespace {
@@ -220,6 +221,26 @@ TEST(BefehleFenster, F8HandsTheContractOverAndOpensThePreview) {
     ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);  // the unsaved-data question only
     EXPECT_EQ(u.tp.meldungen.gezeigt()[0].titel, kUngesichertTitel);
     EXPECT_FALSE(u.tp.sanduhr.aktiv());
+}
+
+TEST(BefehleFenster, EndInLayoutModeLeavesTheEditorOpen) {
+    FensterUmgebung u("WR", "/LM");
+    Vertragsformular& f = u.oeffnen();
+    f.befehleAnschliessen();
+    f.befehle().ToolBar_Click("MV_VORL");
+    QPointer<QWidget> editor = layout_editor::offenerMvEditor();
+    ASSERT_TRUE(editor);
+    f.befehle().ToolBar_Click("MV_VORL");
+    EXPECT_EQ(layout_editor::offenerMvEditor(), editor.data());  // one editor only
+    u.vertrag.datenGeaendert = false;
+    u.vertrag.aktivesFenster = nullptr;
+    f.logik().befehl(kWzEnde);
+    EXPECT_TRUE(testfenster::warten([&] { return u.form.isNull() || !u.form->isVisible(); }));
+    EXPECT_TRUE(editor);
+    if (editor) {
+        EXPECT_TRUE(editor->isVisible());
+        editor->close();
+    }
 }
 
 }  // namespace
