@@ -163,9 +163,11 @@ void Vertragsformular::befehleAufbauen() {
     daten_ = std::make_unique<VertragsdatenBefehle>(*model_, vertrag_, logik_->zustand(), start_, plattform_);
     BefehlsDienste d;
     d.letztesFeldPruefen = [this] {
+        fokusWunsch_.reset();
         if (!feldSteuerung_ || feldSteuerung_->letztesFeldPruefen()) return true;
-        // Refused: the field gets the focus back, on its own page.
-        feldMitSeiteZeigen({ControlKind::TextBox, logik_->zustand().letzterTextIndex});
+        // Refused: the field (text field or combo box) gets the focus back,
+        // on its own page.
+        if (fokusWunsch_) feldMitSeiteZeigen(*fokusWunsch_);
         return false;
     };
     d.infoZeigen = [this](const std::string& stand) {
@@ -372,6 +374,7 @@ void Vertragsformular::panelSichtbar(int panel, bool sichtbar) {
 void Vertragsformular::neuZeichnen() { repaint(); }
 
 bool Vertragsformular::fokusSetzen(FeldRef feld) {
+    fokusWunsch_ = feld;
     QWidget* w = feldWidget(feld);
     if (!w || !w->isEnabled() || !w->isVisibleTo(this)) return false;
     if (nachGepruefterWahl_) {

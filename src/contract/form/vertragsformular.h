@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,8 @@ private:
     FeldProp feldProp_;
     FeldPropDialog feldPropDialog_;
 
+    // The field the last focus request was for (the commands' re-check).
+    std::optional<FeldRef> fokusWunsch_;
     bool programmSchliesst_ = false;
     bool sitzungEndet_ = false;
     bool nachGepruefterWahl_ = false;  // a tab click has checked the field already
