@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -179,6 +180,29 @@ TEST(BefehleFenster, SaveWithLettersInTheLastAmountIsRefusedWithTheFocusBack) {
     EXPECT_TRUE(testfenster::warten([&] { return QApplication::focusWidget() == miete; }));
     EXPECT_TRUE(miete->isVisible());
     EXPECT_FALSE(b.u.tp.sanduhr.aktiv());
+}
+
+TEST(BefehleFenster, PrintWithABadDateInTheLastComboIsRefusedWithTheFocusBack) {
+    BefehlsFenster b("WR");
+    auto* beginn = qobject_cast<QComboBox*>(b.u.feld(K::ComboBox, 200));
+    ASSERT_NE(beginn, nullptr);
+    b.f.feldSteuerung()->fokusErhalten(*b.f.model().finden(K::ComboBox, 200));
+    b.f.model().setzeText(*b.f.model().finden(K::ComboBox, 200), "31.02.20x6");
+    b.u.tp.meldungen.zuruecksetzen();
+    b.fenster.clear();
+    b.u.vertrag.datenGeaendert = false;  // no unsaved-data question on the way
+    b.f.befehle().ToolBar_Click("DRUCK");
+    EXPECT_TRUE(b.fenster.empty());
+    // With a good date the same command reaches the preview.
+    b.f.model().setzeText(*b.f.model().finden(K::ComboBox, 200), "01.03.2016");
+    b.u.vertrag.datenGeaendert = false;
+    b.f.befehle().ToolBar_Click("DRUCK");
+    EXPECT_EQ(b.fenster, std::vector<std::string>{"DRUCK"});
+    EXPECT_TRUE(testfenster::warten([&] {
+        QWidget* w = QApplication::focusWidget();
+        return w && (w == beginn || beginn->isAncestorOf(w));
+    }));
+    EXPECT_TRUE(beginn->isVisible());
 }
 
 TEST(BefehleFenster, EndClosesTheWindow) {
