@@ -66,8 +66,7 @@ void BM_VertragsfensterOeffnen(benchmark::State& state, const std::string typ) {
     const fs::path ordner = programmOrdner(typ);
     platform::QtPlattform qt;
     platform::testing::MeldungenDouble meldungen;  // a box would wait for a user
-    platform::Plattform plattform = qt.plattform;
-    plattform.meldungen = &meldungen;
+    const platform::Plattform plattform = qt.plattform.mitMeldungen(meldungen);
     contract::VertragsZustand vertrag;
     startup::StartZustand start;
     start.programmOrdner = ordner;

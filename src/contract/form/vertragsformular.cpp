@@ -189,7 +189,7 @@ void Vertragsformular::feldEigenschaftenOeffnen(ElementId id, bool doppelklick) 
     else return;
     if (!feldPropDialog_) {
         feldPropDialog_ = [this](FeldProp& fp) {
-            layout_editor::FeldPropDialog dialog(fp, {vertrag_.paramDatei, plattform_.meldungen, {}, {}}, this);
+            layout_editor::FeldPropDialog dialog(fp, {vertrag_.paramDatei, &plattform_.meldungen, {}, {}}, this);
             dialog.exec();
         };
     }

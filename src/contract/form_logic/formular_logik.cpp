@@ -87,25 +87,25 @@ VertragsformularLogik::VertragsformularLogik(FormModel& model, const TypDaten& t
       leiste_(werkzeugLeisteFuer(typ.code)),
       steuerung_(leiste_, umgebung_.start.benutzerDatei, layoutModusVerlangt(umgebung_.kommandozeile),
                  BefehlsVerbindungen{[this](std::string_view name) { befehl(name); }, [this] { hilfeOeffnen(); },
-                                     {}, umgebung_.plattform.meldungen}) {
+                                     {}, &umgebung_.plattform.meldungen}) {
     steuerung_.klicksIgnorierenBinden(form_.klicksIgnorieren);
 }
 
 LadeErgebnis VertragsformularLogik::laden() {
     const platform::Plattform& p = umgebung_.plattform;
-    platform::SanduhrGuard sanduhr(*p.sanduhr, platform::SanduhrGuard::Ende::Zuruecksetzen);
+    platform::SanduhrGuard sanduhr(p.sanduhr, platform::SanduhrGuard::Ende::Zuruecksetzen);
     try {
         ladeSchritte();
     } catch (const LaufzeitFehler& f) {
         form_.ladenFehlgeschlagen = true;
         form_.ergebnis = LadeErgebnis::Fehlgeschlagen;
         form_.druckErlaubt = false;
-        p.meldungen->melden(f.text());
+        p.meldungen.melden(f.text());
     } catch (const std::exception&) {
         form_.ladenFehlgeschlagen = true;
         form_.ergebnis = LadeErgebnis::Fehlgeschlagen;
         form_.druckErlaubt = false;
-        p.meldungen->melden(fehlerText(kFehlerPfadDatei));
+        p.meldungen.melden(fehlerText(kFehlerPfadDatei));
     }
     // Clean-up, whatever happened: start screen gone, default pointer.
     try {
@@ -131,7 +131,7 @@ void VertragsformularLogik::ladeSchritte() {
     kontext_.paramDatei = v.paramDatei;
     kontext_.benutzerDatei = start.benutzerDatei;
     kontext_.mvArt = art;
-    kontext_.meldungen = p.meldungen;
+    kontext_.meldungen = &p.meldungen;
 
     v.vertragsNrText = iniLesen("PARAM", "VTRNR", v.paramDatei);
     huelle_.startBildschirmZeigen(v.vertragsNrText);
@@ -201,7 +201,7 @@ void VertragsformularLogik::ladeSchritte() {
 
     if (typ_.heizkosten)
         vzHeizkMenueLaden(leiste_, v.paramDatei, start.benutzerDatei, labelTexte(model_), form_.klicksIgnorieren,
-                          p.meldungen);
+                          &p.meldungen);
 
     auto fruehGestoppt = [this] {
         form_.ergebnis = LadeErgebnis::FruehGestoppt;
@@ -273,8 +273,7 @@ bool VertragsformularLogik::tasteGedrueckt(int tastenCode, int umschalt) {
 }
 
 void VertragsformularLogik::hilfeOeffnen() {
-    if (umgebung_.plattform.desktop)
-        umgebung_.plattform.desktop->dateiOeffnen(startup::hilfeDateiPfad(umgebung_.start));
+    umgebung_.plattform.desktop.dateiOeffnen(startup::hilfeDateiPfad(umgebung_.start));
 }
 
 void VertragsformularLogik::befehl(std::string_view name) {
@@ -295,15 +294,14 @@ void VertragsformularLogik::befehl(std::string_view name) {
         hilfeOeffnen();
         return;
     }
-    if (umgebung_.plattform.meldungen)
-        umgebung_.plattform.meldungen->melden(std::string(kBefehlFehlt), {}, platform::Knoepfe::OK,
+    umgebung_.plattform.meldungen.melden(std::string(kBefehlFehlt), {}, platform::Knoepfe::OK,
                                               platform::Symbol::Information);
 }
 
 void VertragsformularLogik::ende() {
     VertragsZustand& v = umgebung_.vertrag;
     if (v.datenGeaendert) {
-        const platform::Antwort a = umgebung_.plattform.meldungen->melden(
+        const platform::Antwort a = umgebung_.plattform.meldungen.melden(
             std::string(kSchliessenFrage), std::string(kSchliessenTitel), platform::Knoepfe::JaNein,
             platform::Symbol::Keins, platform::StandardKnopf::Erster);
         if (a != platform::Antwort::Ja) return;
@@ -315,7 +313,7 @@ void VertragsformularLogik::ende() {
 bool VertragsformularLogik::schliessenAnfrage(SchliessGrund grund) {
     VertragsZustand& v = umgebung_.vertrag;
     if (grund == SchliessGrund::Benutzer && v.datenGeaendert) {
-        const platform::Antwort a = umgebung_.plattform.meldungen->melden(
+        const platform::Antwort a = umgebung_.plattform.meldungen.melden(
             std::string(kSchliessenFrage), std::string(kSchliessenTitel), platform::Knoepfe::JaNein,
             platform::Symbol::Keins, platform::StandardKnopf::Erster);
         if (a != platform::Antwort::Ja) return false;

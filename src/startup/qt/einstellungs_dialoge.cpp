@@ -87,7 +87,7 @@ FrmBenutzer::FrmBenutzer(platform::Plattform& plattform, QWidget* eltern)
 
 bool FrmBenutzer::mitgliedsNrPruefen() {
     if (mitgliedsNrZulaessig(stdtext(txtMain_[kBoxMitgliedsNr]->text()))) return true;
-    plattform_.meldungen->melden(std::string(texte::kMitgliedsNrPunkt));
+    plattform_.meldungen.melden(std::string(texte::kMitgliedsNrPunkt));
     return false;
 }
 
@@ -149,7 +149,7 @@ FrmAllgemein::FrmAllgemein(platform::Plattform& plattform, QWidget* eltern)
     connect(cmdMain_[0], &QPushButton::clicked, this, &FrmAllgemein::reject);
     connect(cmdMain_[1], &QPushButton::clicked, this, [this] {
         if (!waehrungZulaessig(stdtext(txtMain0_->text()))) {
-            plattform_.meldungen->piepen();
+            plattform_.meldungen.piepen();
             return;
         }
         cancel_ = false;
