@@ -59,10 +59,6 @@ void BM_VertragsfensterOeffnen(benchmark::State& state, const std::string typ) {
         state.SkipWithError("keine QApplication");
         return;
     }
-    if (!contract::formFuerTyp(typ)) {
-        state.SkipWithError("Formular noch nicht gebaut");
-        return;
-    }
     const fs::path ordner = programmOrdner(typ);
     platform::QtPlattform qt;
     platform::testing::MeldungenDouble meldungen;  // a box would wait for a user

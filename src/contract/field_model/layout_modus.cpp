@@ -120,19 +120,14 @@ void getAlleNamen(const FormModel& model, FeldProp& fp, const FormKontext& konte
 
 void tabIndizesSpeich(FormModel& model, const FormKontext& kontext) {
     try {
-        const auto zeilen = iniDateiZeilen(kontext.paramDatei);
+        const auto zeilen = vbFelderLesen(kontext.paramDatei);
         if (!zeilen) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
-        std::size_t i = 0;
-        while (i < zeilen->size() && (*zeilen)[i] != kAbschnittZeileVBFelder) ++i;
-        if (i == zeilen->size()) return;
+        if (zeilen->empty()) return;
 
         std::unordered_map<std::string, std::string> saetze;
-        for (++i; i < zeilen->size(); ++i) {
-            const std::string& z = (*zeilen)[i];
-            if (z.empty() || z.front() == '[') break;
-            if (!saetze.emplace(grossbuchstaben(zeichenLinks(z, 7)), zeichenMitte(z, 9)).second)
+        for (const VbFeldZeile& z : *zeilen)
+            if (!saetze.emplace(grossbuchstaben(z.schluessel), z.satz).second)
                 throw LaufzeitFehler(kFehlerSchluesselVorhanden);
-        }
 
         IniAbschnitt neu{std::string(kAbschnittVBFelder), {}};
         for (ElementId id = 0; id < model.anzahl(); ++id) {

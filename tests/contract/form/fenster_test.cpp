@@ -29,7 +29,6 @@
 #include "core/ini.h"
 #include "platform/ports/einheiten.h"
 #include "print/qt/qt_metrik.h"
-#include "startup/core/platzhalter_fabrik.h"
 
 namespace dorvala::contract {
 namespace {
@@ -39,9 +38,6 @@ using platform::Antwort;
 using testfenster::FensterUmgebung;
 using testfenster::warten;
 using K = ControlKind;
-
-#define FORM_NOETIG(typ) \
-    if (!formFuerTyp(typ)) GTEST_SKIP() << "form " typ " not built yet"
 
 // Records the key presses that reach a widget (the modifier keys left out).
 class TastenZaehler : public QObject {
@@ -68,7 +64,6 @@ void tabKlicken(Vertragsformular& f, int index) {
 }
 
 TEST(Fenster, ResidentialFormComesUpLoadedWithItsFirstPage) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     EXPECT_EQ(f.logik().zustand().ergebnis, LadeErgebnis::Vollstaendig);
@@ -106,7 +101,6 @@ TEST(Fenster, ResidentialFormComesUpLoadedWithItsFirstPage) {
 }
 
 TEST(Fenster, LayoutModeShowsTheLayoutMenu) {
-    FORM_NOETIG("WR");
     FensterUmgebung u("WR", "/LM");
     Vertragsformular& f = u.oeffnen();
     EXPECT_EQ(sichtbareUeberschriften(f.menuBar()).back(), "Talmo");
@@ -114,7 +108,6 @@ TEST(Fenster, LayoutModeShowsTheLayoutMenu) {
 }
 
 TEST(Fenster, LayoutModeOpensThePropertyDialogOnDoubleClickAndCheckBoxClick) {
-    FORM_NOETIG("WR");
     struct Fall {
         const char* kommandozeile;
         bool layoutModus;
@@ -148,7 +141,6 @@ TEST(Fenster, LayoutModeOpensThePropertyDialogOnDoubleClickAndCheckBoxClick) {
 }
 
 TEST(Fenster, InterimSaveOffHidesTheToolbarButtonsOnly) {
-    FORM_NOETIG("WR");
     FensterUmgebung u("WR", {}, {"[BENUTZER]", "Zwischenspeicherung=0"});
     Vertragsformular& f = u.oeffnen();
     EXPECT_FALSE(f.werkzeuge().aktion(kBandToolBar, kWzSichern)->isVisible());
@@ -160,7 +152,6 @@ TEST(Fenster, InterimSaveOffHidesTheToolbarButtonsOnly) {
 }
 
 TEST(Fenster, TabClicksSwitchPagesAndFocusTheFirstField) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
 
@@ -182,7 +173,6 @@ TEST(Fenster, TabClicksSwitchPagesAndFocusTheFirstField) {
 }
 
 TEST(Fenster, ARefusedValueKeepsItsPageAndFocus) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     QWidget* feld0 = u.feld(K::TextBox, 0);
@@ -211,7 +201,6 @@ TEST(Fenster, ARefusedValueKeepsItsPageAndFocus) {
 }
 
 TEST(Fenster, FunctionKeysWithRealKeyPresses) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     QWidget* feld = u.feld(K::TextBox, 0);
@@ -247,7 +236,6 @@ TEST(Fenster, FunctionKeysWithRealKeyPresses) {
 }
 
 TEST(Fenster, AUserCloseWithChangesAsksAndNoKeepsTheWindow) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     u.vertrag.datenGeaendert = true;
@@ -268,7 +256,6 @@ TEST(Fenster, AUserCloseWithChangesAsksAndNoKeepsTheWindow) {
 }
 
 TEST(Fenster, AUserCloseWithoutChangesAsksNothing) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     EXPECT_TRUE(f.close());
@@ -276,7 +263,6 @@ TEST(Fenster, AUserCloseWithoutChangesAsksNothing) {
 }
 
 TEST(Fenster, EndAsksNothingTwice) {
-    FORM_NOETIG("WR");
     for (bool perTaste : {false, true}) {
         SCOPED_TRACE(perTaste ? "F12" : "Ende");
         FensterUmgebung u;
@@ -293,10 +279,9 @@ TEST(Fenster, EndAsksNothingTwice) {
 }
 
 TEST(Fenster, AFailedLoadClosesAtItsFirstActivationWithoutAsking) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     fs::create_directories(u.ordner.pfad() / "WR" / "Archiv.ini");
-    u.oeffnen();
+    u.starten();
     EXPECT_TRUE(warten([&] { return u.form.isNull(); }));
     // Only the error text of the load; no closing question.
     EXPECT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
@@ -304,7 +289,6 @@ TEST(Fenster, AFailedLoadClosesAtItsFirstActivationWithoutAsking) {
 }
 
 TEST(Fenster, AnEarlyStopLeavesNoPageAndRefusesPrinting) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     fs::remove(u.ordner.pfad() / "WR" / "WRseite007.crq");
     Vertragsformular& f = u.oeffnen();
@@ -320,7 +304,6 @@ TEST(Fenster, AnEarlyStopLeavesNoPageAndRefusesPrinting) {
 }
 
 TEST(Fenster, ActivationFollowsOwnDialogsOnly) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     QWidget* feld1 = u.feld(K::TextBox, 1);
@@ -373,7 +356,6 @@ TEST(Fenster, ActivationFollowsOwnDialogsOnly) {
 }
 
 TEST(Fenster, SizingFitsTabStripAndPanels) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     f.resize(900, 650);
@@ -404,7 +386,6 @@ TEST(Fenster, SizingFitsTabStripAndPanels) {
 }
 
 TEST(Fenster, CommercialFormClosesItsHintWindowWithIt) {
-    FORM_NOETIG("GEW");
     FensterUmgebung u("GEW");
     Vertragsformular& f = u.oeffnen();
     EXPECT_EQ(sichtbareUeberschriften(f.menuBar())[2], "Heizkosten Vz");
@@ -421,7 +402,6 @@ TEST(Fenster, CommercialFormClosesItsHintWindowWithIt) {
 }
 
 TEST(Fenster, HeatingCostEntriesAreCopiedOnFirstUseAndToggleOncePerTrigger) {
-    FORM_NOETIG("GEW");
     FensterUmgebung u("GEW");
     Vertragsformular& f = u.oeffnen();
     const auto benutzer = u.ordner.benutzerDatei();
@@ -444,7 +424,6 @@ TEST(Fenster, HeatingCostEntriesAreCopiedOnFirstUseAndToggleOncePerTrigger) {
 TEST(Fenster, EveryTypeOpensWithItsPages) {
     for (const char* typ : {"WR", "EFH", "EW", "GEW", "GAR"}) {
         SCOPED_TRACE(typ);
-        if (!formFuerTyp(typ)) continue;
         FensterUmgebung u(typ);
         Vertragsformular& f = u.oeffnen();
         EXPECT_EQ(f.logik().zustand().ergebnis, LadeErgebnis::Vollstaendig) << testing::PrintToString(u.tp.meldungen.texte());
@@ -469,19 +448,11 @@ TEST(BreitenMass, Arial8At1440DpiWhateverThePrinter) {
     EXPECT_FALSE(passtInBreite(mass, "Lindenweg 3", 2, kLenFaktor));
 }
 
-TEST(Fabrik, OpensTheChosenTypeOrHandsOverToTheStandIn) {
-    FORM_NOETIG("WR");
+TEST(Fabrik, OpensTheChosenTypeAndNothingForAnUnknownCode) {
     FensterUmgebung u;
-    struct Ersatz : startup::VertragsformularFabrik {
-        std::vector<std::string> typen;
-        bool oeffnen(startup::StartZustand&, std::string_view t) override {
-            typen.emplace_back(t);
-            return false;
-        }
-    } ersatz;
-    VertragsFabrik fabrik(u.vertrag, u.tp.plattform, "", &ersatz);
+    VertragsFabrik fabrik(u.vertrag, u.tp.plattform, "");
     EXPECT_FALSE(fabrik.oeffnen(u.start, "XY"));
-    EXPECT_EQ(ersatz.typen, std::vector<std::string>{"XY"});
+    EXPECT_EQ(fabrik.formular(), nullptr);
 
     ASSERT_TRUE(fabrik.oeffnen(u.start, "WR"));
     QPointer<Vertragsformular> f = fabrik.formular();
