@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "platform/qt/qt_einheiten.h"
+#include "platform/qt/knopf.h"
 
 namespace dorvala::contract {
 
@@ -266,7 +267,7 @@ void FormAnsicht::widgetBauen(ElementId id) {
         break;
     }
     case ControlKind::BlockButton: {
-        auto* b = new QPushButton(panel);
+        auto* b = new platform::Knopf(panel);
         connect(b, &QPushButton::clicked, this, [this, id]() {
             if (rueckrufe.klick) rueckrufe.klick(id);
         });

@@ -12,6 +12,7 @@
 #include "startup/core/benutzer_daten.h"
 #include "startup/core/texte.h"
 #include "startup/qt/formular_hilfen.h"
+#include "platform/qt/knopf.h"
 
 namespace dorvala::startup {
 
@@ -21,7 +22,7 @@ constexpr Qt::WindowFlags kDialogFenster = Qt::Dialog | Qt::CustomizeWindowHint 
                                            Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
 QPushButton* knopfAnlegen(QWidget* eltern, const char* name, const QString& text, const Rechteck& r) {
-    auto* k = new QPushButton(text, eltern);
+    auto* k = new platform::Knopf(text, eltern);
     k->setObjectName(QString::fromLatin1(name));
     k->setAutoDefault(false);
     platzieren(k, r);
