@@ -11,7 +11,10 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include "platform/qt/qt_einheiten.h"
 #include "platform/qt/knopf.h"
@@ -157,13 +160,43 @@ FormAnsicht::FormAnsicht(FormModel& model, QWidget* eltern) : QObject(eltern), m
         auto* s = new SeitenPanel(eltern);
         s->setObjectName(QStringLiteral("pnlSeite%1").arg(i));
         s->installEventFilter(this);
-        s->resize(platform::twipsGroesse(model_.designBreite(), model_.designHoehe()));
         seiten_.push_back(s);
     }
     widgets_.reserve(model_.anzahl());
     for (ElementId id = 0; id < model_.anzahl(); ++id) widgetBauen(id);
     tabFolgeAnwenden();
+    seitenGroessenAnpassen();
     model_.beobachterAnmelden(this);
+}
+
+QSize FormAnsicht::seitenBedarf(int nr) const {
+    constexpr int kRand = 4;  // pixels right and below the last control
+    float rechts = 0;
+    float unten = 0;
+    for (ElementId id = 0; id < model_.anzahl(); ++id) {
+        const FormElement& e = model_.element(id);
+        if (e.seite != nr || !e.sichtbar) continue;
+        // A line's rectangle may run backwards from its start.
+        rechts = std::max({rechts, e.links, e.links + e.breite});
+        unten = std::max({unten, e.oben, e.oben + e.hoehe});
+    }
+    return QSize(platform::twipsZuPixel(rechts) + kRand, platform::twipsZuPixel(unten) + kRand);
+}
+
+void FormAnsicht::seitenGroessenAnpassen() {
+    groessenVorgemerkt_ = false;
+    for (int i = 0; i < seitenAnzahl(); ++i) {
+        const QSize bedarf = seitenBedarf(i);
+        if (seite(i)->size() != bedarf) seite(i)->resize(bedarf);
+    }
+}
+
+void FormAnsicht::seitenGroessenVormerken() {
+    if (groessenVorgemerkt_) return;
+    groessenVorgemerkt_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (groessenVorgemerkt_) seitenGroessenAnpassen();
+    });
 }
 
 FormAnsicht::~FormAnsicht() { model_.beobachterAbmelden(this); }
@@ -364,9 +397,13 @@ void FormAnsicht::anwenden(ElementId id, std::uint32_t m) {
 
 void FormAnsicht::elementGeaendert(const FormModel&, ElementId id, std::uint32_t eigenschaften) {
     anwenden(id, eigenschaften);
+    if (eigenschaften & (kEigGeometrie | kEigSichtbar | kEigSeite)) seitenGroessenVormerken();
 }
 
-void FormAnsicht::elementErzeugt(const FormModel&, ElementId id) { widgetBauen(id); }
+void FormAnsicht::elementErzeugt(const FormModel&, ElementId id) {
+    widgetBauen(id);
+    seitenGroessenVormerken();
+}
 
 void FormAnsicht::tabFolgeGeaendert(const FormModel&) { tabFolgeAnwenden(); }
 

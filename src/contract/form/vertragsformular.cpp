@@ -5,7 +5,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QTabBar>
 
 #include <algorithm>
@@ -79,10 +81,10 @@ void Vertragsformular::aufbauen() {
     flaeche_->installEventFilter(this);
 
     tabFeld_ = new TabStreifen(flaeche_);
-    for (int i = 0; i < model_->seitenAnzahl(); ++i) tabFeld_->leiste()->addTab(qs(model_->seitenTitel(i)));
+    for (int i = 0; i < model_->seitenAnzahl(); ++i) tabFeld_->reiterHinzufuegen(qs(model_->seitenTitel(i)));
     tabFeld_->klickErlaubt = [this](int) {
         // The field that has the focus is checked before its page may go.
-        nachGepruefterWahl_ = !fokusWaechter_ || fokusWaechter_->pruefen(tabFeld_->leiste());
+        nachGepruefterWahl_ = !fokusWaechter_ || fokusWaechter_->pruefen(tabFeld_);
         return nachGepruefterWahl_;
     };
     tabFeld_->klick = [this] {
@@ -119,7 +121,7 @@ void Vertragsformular::aufbauen() {
     feldSteuerungAufbauen();
     tasten_ = new FunktionsTastenFilter(this, logik_->steuerung());
     verfolger_ = new AktivierungsVerfolger(this, [this] { aktivieren(); });
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sitzungEndet_ = true; });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sitzungsEndeBeginnt(); });
 }
 
 void Vertragsformular::feldSteuerungAufbauen() {
@@ -200,7 +202,34 @@ void Vertragsformular::feldEigenschaftenOeffnen(ElementId id, bool doppelklick) 
 
 void Vertragsformular::aktivieren() {
     ++aktivierungen_;
+    if (aktivierungen_ == 1) aussenGroesseAnwenden();  // the frame is known by now
     logik_->aktivieren();
+}
+
+void Vertragsformular::sitzungsEndeBeginnt() {
+    sitzungEndet_ = true;
+    QTimer::singleShot(0, this, [this] { sitzungEndet_ = false; });
+}
+
+void Vertragsformular::showEvent(QShowEvent* ereignis) {
+    QMainWindow::showEvent(ereignis);
+    aussenGroesseAnwenden();
+}
+
+void Vertragsformular::aussenGroesseAnwenden() {
+    if (aussenSoll_.isEmpty() || isMaximized() || isMinimized() || isFullScreen()) return;
+    QRect soll = aussenSoll_;
+    if (const QScreen* s = screen()) {
+        const QRect verfuegbar = s->availableGeometry();
+        soll.moveTopLeft(soll.topLeft() + verfuegbar.topLeft());
+        soll = soll.intersected(verfuegbar);
+    }
+    const QRect rahmen = frameGeometry();
+    const QRect innen = geometry();
+    const int randBreite = std::max(0, rahmen.width() - innen.width());
+    const int randHoehe = std::max(0, rahmen.height() - innen.height());
+    resize(std::max(1, soll.width() - randBreite), std::max(1, soll.height() - randHoehe));
+    move(soll.topLeft());
 }
 
 void Vertragsformular::entladen() {
@@ -246,8 +275,14 @@ void Vertragsformular::startBildschirmZeigen(const std::string& vertragsNrText) 
 void Vertragsformular::startBildschirmSchliessen() { startBildschirm_.reset(); }
 
 void Vertragsformular::fensterPlatzieren(int links, int oben, int hoehe, int breite) {
-    move(platform::twipsZuPixel(links), platform::twipsZuPixel(oben));
-    resize(platform::twipsZuPixel(breite), platform::twipsZuPixel(hoehe));
+    // The sizes are the outer ones, frame included: before the window has a
+    // frame they stand for the window itself, and are made good once it
+    // shows.
+    aussenSoll_ = QRect(platform::twipsZuPixel(links), platform::twipsZuPixel(oben), platform::twipsZuPixel(breite),
+                        platform::twipsZuPixel(hoehe));
+    move(aussenSoll_.topLeft());
+    resize(aussenSoll_.size());
+    if (isVisible()) aussenGroesseAnwenden();
 }
 
 std::string Vertragsformular::standardDrucker() { return QPrinterInfo::defaultPrinterName().toStdString(); }

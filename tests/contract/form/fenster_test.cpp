@@ -59,8 +59,8 @@ std::vector<std::string> sichtbareUeberschriften(QMenuBar* leiste) {
 }
 
 void tabKlicken(Vertragsformular& f, int index) {
-    QTabBar* leiste = f.tabFeld()->leiste();
-    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(index).center());
+    TabStreifen* leiste = f.tabFeld();
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->reiterRechteck(index).center());
 }
 
 TEST(Fenster, ResidentialFormComesUpLoadedWithItsFirstPage) {
@@ -71,10 +71,10 @@ TEST(Fenster, ResidentialFormComesUpLoadedWithItsFirstPage) {
     EXPECT_EQ(f.aktivierungen(), 1);
 
     // Eight tabs with their captions, the first page shown.
-    QTabBar* tabs = f.tabFeld()->leiste();
-    ASSERT_EQ(tabs->count(), 8);
-    EXPECT_EQ(tabs->tabText(3), QStringLiteral("§ 4, 6, 7 Miete "));
-    EXPECT_EQ(tabs->currentIndex(), 0);
+    TabStreifen* tabs = f.tabFeld();
+    ASSERT_EQ(tabs->anzahl(), 8);
+    EXPECT_EQ(tabs->reiterText(3), QStringLiteral("§ 4, 6, 7 Miete "));
+    EXPECT_EQ(tabs->aktuell(), 0);
     ASSERT_EQ(f.panelAnzahl(), 8);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(f.panel(i)->isVisible(), i == 0) << i;
 
@@ -156,7 +156,7 @@ TEST(Fenster, TabClicksSwitchPagesAndFocusTheFirstField) {
     Vertragsformular& f = u.oeffnen();
 
     tabKlicken(f, 2);
-    EXPECT_EQ(f.tabFeld()->leiste()->currentIndex(), 2);
+    EXPECT_EQ(f.tabFeld()->aktuell(), 2);
     EXPECT_TRUE(f.panel(2)->isVisible());
     EXPECT_FALSE(f.panel(0)->isVisible());
     EXPECT_EQ(f.logik().zustand().aktSeite, 3);
@@ -172,6 +172,42 @@ TEST(Fenster, TabClicksSwitchPagesAndFocusTheFirstField) {
     EXPECT_TRUE(u.feld(K::CheckBox, 603)->hasFocus());
 }
 
+TEST(Fenster, CtrlTabAndCtrlPageKeysWalkThePagesThroughTheSameCheck) {
+    FensterUmgebung u;
+    Vertragsformular& f = u.oeffnen();
+    QWidget* feld0 = u.feld(K::TextBox, 0);
+    ASSERT_TRUE(feld0->hasFocus());
+    struct Fall {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mods;
+        int seite;  // selected afterwards, from 0
+    };
+    const Fall faelle[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {Qt::Key_PageUp, Qt::ControlModifier, 0},
+        {Qt::Key_PageUp, Qt::ControlModifier, 7},  // wraps around
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+        {Qt::Key_Tab, Qt::NoModifier, 0},          // a plain Tab moves the focus only
+    };
+    for (const Fall& fall : faelle) {
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+        QTest::keyClick(ziel, fall.taste, fall.mods);
+        EXPECT_EQ(f.tabFeld()->aktuell(), fall.seite) << fall.taste;
+        EXPECT_TRUE(f.panel(fall.seite)->isVisible()) << fall.taste;
+        EXPECT_EQ(f.logik().zustand().aktSeite, fall.seite + 1) << fall.taste;
+    }
+    // A refused value keeps its page, as with a click.
+    f.tabFeld()->wechseln(1);
+    QWidget* feld = QApplication::focusWidget();
+    ASSERT_NE(feld, nullptr);
+    f.setzeFeldPruefung([&](QWidget* verlassen, QWidget*) { return verlassen != feld; });
+    QTest::keyClick(feld, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f.tabFeld()->aktuell(), 1);
+    EXPECT_TRUE(feld->hasFocus());
+}
+
 TEST(Fenster, ARefusedValueKeepsItsPageAndFocus) {
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
@@ -184,7 +220,7 @@ TEST(Fenster, ARefusedValueKeepsItsPageAndFocus) {
     });
     tabKlicken(f, 3);
     EXPECT_EQ(pruefungen, 1);
-    EXPECT_EQ(f.tabFeld()->leiste()->currentIndex(), 0);
+    EXPECT_EQ(f.tabFeld()->aktuell(), 0);
     EXPECT_TRUE(f.panel(0)->isVisible());
     EXPECT_FALSE(f.panel(3)->isVisible());
     EXPECT_TRUE(feld0->hasFocus());
@@ -366,9 +402,15 @@ TEST(Fenster, SizingFitsTabStripAndPanels) {
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(f.panel(i)->geometry(), QRect(client.left(), client.top() + 2, client.width(), client.height()));
     EXPECT_EQ(f.statusLeiste()->geometry(), QRect(0, flaeche->height() - 17, flaeche->width(), 17));
-    // The design is larger than the window: the page scrolls.
+    // A page that fits shows no scroll bar; a window smaller than the page scrolls.
+    EXPECT_LE(f.panel(0)->widget()->height(), f.panel(0)->viewport()->height());
+    EXPECT_FALSE(f.panel(0)->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(f.panel(0)->horizontalScrollBar()->isVisible());
+    f.resize(500, 300);
+    warten([&] { return f.centralWidget()->width() == 500; });
     EXPECT_GT(f.panel(0)->widget()->height(), f.panel(0)->viewport()->height());
-    EXPECT_TRUE(f.panel(0)->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(warten([&] { return f.panel(0)->verticalScrollBar()->isVisible(); }));
+    EXPECT_TRUE(f.panel(0)->horizontalScrollBar()->isVisible());
     // Minimised: nothing is laid out; restored: everything is laid out again.
     const QRect vorher = f.tabFeld()->geometry();
     f.showMinimized();
@@ -383,6 +425,42 @@ TEST(Fenster, SizingFitsTabStripAndPanels) {
     f.resize(300, 40);
     warten([&] { return f.height() <= 200; });
     EXPECT_GE(f.tabFeld()->height(), 0);
+}
+
+TEST(Fenster, OpeningSizeIsTheOuterSizeAndShowsEveryTabAndPage) {
+    for (const char* typ : {"WR", "EFH", "EW", "GEW", "GAR"}) {
+        SCOPED_TRACE(typ);
+        FensterUmgebung u(typ);
+        Vertragsformular& f = u.oeffnen();
+        const QRect verfuegbar = f.screen()->availableGeometry();
+        // 11880 x 8610 twips, frame included, as far as the screen holds it.
+        EXPECT_EQ(f.frameGeometry().width(), std::min(792, verfuegbar.width()));
+        EXPECT_EQ(f.frameGeometry().height(), std::min(574, verfuegbar.height()));
+        for (int i = 0; i < f.tabFeld()->anzahl(); ++i)
+            EXPECT_TRUE(f.tabFeld()->rect().contains(f.tabFeld()->reiterRechteck(i))) << i;
+        // Every page's panel holds its page; the strip never hides the client area.
+        EXPECT_GT(f.tabFeld()->clientRechteck().height(), 200);
+    }
+}
+
+TEST(Fenster, ACancelledSessionEndBringsTheCloseQuestionBack) {
+    FensterUmgebung u;
+    Vertragsformular& f = u.oeffnen();
+    u.vertrag.datenGeaendert = true;
+    f.sitzungsEndeBeginnt();
+    EXPECT_TRUE(f.sitzungEndet());
+    // The logout is cancelled: the session goes on.
+    QTest::qWait(10);
+    EXPECT_FALSE(f.sitzungEndet());
+    u.tp.meldungen.antworten(Antwort::Nein);
+    EXPECT_FALSE(f.close());
+    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(u.tp.meldungen.letzte().text, std::string(kSchliessenFrage));
+    // During a session end the window closes without a question.
+    f.sitzungsEndeBeginnt();
+    QPointer<Vertragsformular> fenster = &f;
+    EXPECT_TRUE(fenster->close());
+    EXPECT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
 }
 
 TEST(Fenster, CommercialFormClosesItsHintWindowWithIt) {
@@ -427,7 +505,13 @@ TEST(Fenster, EveryTypeOpensWithItsPages) {
         FensterUmgebung u(typ);
         Vertragsformular& f = u.oeffnen();
         EXPECT_EQ(f.logik().zustand().ergebnis, LadeErgebnis::Vollstaendig) << testing::PrintToString(u.tp.meldungen.texte());
-        EXPECT_EQ(f.tabFeld()->leiste()->count(), typDaten(typ)->tabAnzahl);
+        EXPECT_EQ(f.tabFeld()->anzahl(), typDaten(typ)->tabAnzahl);
+        // At the opening size every tab is whole inside the strip.
+        for (int i = 0; i < f.tabFeld()->anzahl(); ++i) {
+            const QRect r = f.tabFeld()->reiterRechteck(i);
+            EXPECT_TRUE(f.tabFeld()->rect().contains(r)) << i;
+            EXPECT_GE(r.width(), f.tabFeld()->fontMetrics().horizontalAdvance(f.tabFeld()->reiterText(i))) << i;
+        }
         EXPECT_TRUE(u.feld(K::TextBox, 0)->hasFocus());
     }
 }
