@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +35,21 @@ QString beschriftung(const std::string& s) {
 }
 
 QColor farbe(const Farbe& f) { return QColor(f.rot, f.gruen, f.blau); }
+
+// The drop-down list of a combo box is at least as wide as its longest
+// entry (never narrower than the box itself).
+void listenBreiteAnpassen(QComboBox* c) {
+    const QFontMetrics fm(c->view()->font());
+    int breite = 0;
+    for (int i = 0; i < c->count(); ++i) breite = std::max(breite, fm.horizontalAdvance(c->itemText(i)));
+    if (breite == 0) {
+        c->view()->setMinimumWidth(0);
+        return;
+    }
+    // Room for the entry's margins and a vertical scroll bar.
+    const int rand = 4 * fm.averageCharWidth() + c->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    c->view()->setMinimumWidth(breite + rand);
+}
 
 // Guard that marks changes made by the view itself.
 struct Sperre {
@@ -352,6 +369,8 @@ void FormAnsicht::anwenden(ElementId id, std::uint32_t m) {
     }
     if (m & kEigAngehakt)
         if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(e.angehakt);
+    if (m & (kEigEintraege | kEigSchrift))
+        if (auto* c = qobject_cast<QComboBox*>(w)) listenBreiteAnpassen(c);
     if (m & kEigAktiv) w->setEnabled(e.aktiv);
     if (m & kEigGeometrie) w->setGeometry(platform::twipsRechteck(e.links, e.oben, e.breite, e.hoehe));
     if (m & kEigSchrift) {

@@ -202,7 +202,17 @@ void Vertragsformular::feldEigenschaftenOeffnen(ElementId id, bool doppelklick) 
 
 void Vertragsformular::aktivieren() {
     ++aktivierungen_;
-    if (aktivierungen_ == 1) aussenGroesseAnwenden();  // the frame is known by now
+    if (aktivierungen_ == 1) {
+        // The window manager tells the frame's size a little after the
+        // window shows: set the outer size again then, unless the user has
+        // resized the window meanwhile.
+        aussenGroesseAnwenden();
+        for (const int ms : {50, 250, 1000}) {
+            QTimer::singleShot(ms, this, [this] {
+                if (size() == aussenGesetzt_) aussenGroesseAnwenden();
+            });
+        }
+    }
     logik_->aktivieren();
 }
 
@@ -228,7 +238,8 @@ void Vertragsformular::aussenGroesseAnwenden() {
     const QRect innen = geometry();
     const int randBreite = std::max(0, rahmen.width() - innen.width());
     const int randHoehe = std::max(0, rahmen.height() - innen.height());
-    resize(std::max(1, soll.width() - randBreite), std::max(1, soll.height() - randHoehe));
+    aussenGesetzt_ = QSize(std::max(1, soll.width() - randBreite), std::max(1, soll.height() - randHoehe));
+    resize(aussenGesetzt_);
     move(soll.topLeft());
 }
 

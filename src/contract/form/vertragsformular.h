@@ -155,7 +155,8 @@ private:
     bool sitzungEndet_ = false;
     bool nachGepruefterWahl_ = false;  // a tab click has checked the field already
     int aktivierungen_ = 0;
-    QRect aussenSoll_;  // pixels, frame included; empty until placed
+    QRect aussenSoll_;     // pixels, frame included; empty until placed
+    QSize aussenGesetzt_;  // the inner size set for it last
 };
 
 }  // namespace dorvala::contract
