@@ -260,6 +260,10 @@ void VertragsformularLogik::aktivieren() {
     VertragsZustand& v = umgebung_.vertrag;
     v.aktivesFenster = &huelle_;
     steuerung_.TB_Set(form_.befehlsListe);
+    // A load that stopped early refuses printing: its button and menu entries
+    // say so by being disabled.
+    for (const Band& band : leiste_.baender())
+        if (const auto ort = leiste_.eintrag(band.name, kWzDruck)) leiste_.setzeAktiv(*ort, form_.druckErlaubt);
     druckTippSetzen(leiste_, v.aktDrucker);
     if (huelle_.gewaehlterTab() == 1) {
         const auto id = model_.finden(ControlKind::TextBox, 0);

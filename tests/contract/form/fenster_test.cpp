@@ -331,6 +331,10 @@ TEST(Fenster, AnEarlyStopLeavesNoPageAndRefusesPrinting) {
     EXPECT_EQ(f.logik().zustand().ergebnis, LadeErgebnis::FruehGestoppt);
     EXPECT_TRUE(f.isVisible());
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(f.panel(i)->isVisible());
+    // Printing is refused, and its button and menu entry show it.
+    EXPECT_FALSE(f.werkzeuge().aktion(kBandToolBar, kWzDruck)->isEnabled());
+    EXPECT_FALSE(f.werkzeuge().aktion(kBandDatei, kWzDruck)->isEnabled());
+    EXPECT_TRUE(f.werkzeuge().aktion(kBandToolBar, kWzEnde)->isEnabled());
     f.werkzeuge().aktion(kBandToolBar, kWzDruck)->trigger();
     QTest::keyClick(&f, Qt::Key_F8);
     EXPECT_TRUE(u.befehle.empty());
