@@ -110,6 +110,12 @@ void DokumentFlaeche::dokumentBeginnen() {
     if (imSeitenEnde_) throw LaufzeitFehler(kFehlerUngueltigesArgument);
     dok_ = Dokument{};
     bildIndex_.clear();
+    // A new document draws in the default font again: a style of the last
+    // document (bold, italic, underlined, another face or size, a turned
+    // text) does not carry over.
+    schrift_ = Schrift{};
+    winkel_ = 0;
+    letzterPlan_.reset();
     overlaySeite_ = 0;
     offen_ = true;
     seiteAnfuegen();
