@@ -126,7 +126,6 @@ void Vertragsformular::aufbauen() {
 
 void Vertragsformular::feldSteuerungAufbauen() {
     const platform::Plattform& p = plattform_;
-    if (!p.meldungen || !p.uhr || !p.ereignisse) return;
     feldFokus_ = std::make_unique<QtFeldFokus>(*this);
     blockEditor_ = std::make_unique<QtBlockEditor>(this, p.meldungen);
     kalender_ = new QtKalender(
@@ -140,8 +139,8 @@ void Vertragsformular::feldSteuerungAufbauen() {
         },
         this);
     feldSteuerung_ = std::make_unique<FeldSteuerung>(EditierUmgebung{
-        *model_, logik_->zustand(), vertrag_, *typDaten(model_->typCode()), breitenMass(), *p.meldungen, *p.uhr,
-        *p.ereignisse, *feldFokus_, &logik_->leiste(), std::string(model_->titel()), &logik_->kontext(),
+        *model_, logik_->zustand(), vertrag_, *typDaten(model_->typCode()), breitenMass(), p.meldungen, p.uhr,
+        p.ereignisse, *feldFokus_, &logik_->leiste(), std::string(model_->titel()), &logik_->kontext(),
         blockEditor_.get(), kalender_});
     FeldSteuerung* s = feldSteuerung_.get();
     ansicht_->rueckrufe.aufklappen = [s](ElementId id) { return s->aufklappen(id); };

@@ -144,7 +144,7 @@ void VertragsformularLogik::ladeSchritte() {
     // A settings file that cannot be one (too large, binary) is named; its
     // values then fall back to their defaults.
     for (const fs::path& datei : {v.paramDatei, start.benutzerDatei})
-        if (auto fehler = iniDateiFehler(datei)) p.meldungen->melden(*fehler);
+        if (auto fehler = iniDateiFehler(datei)) p.meldungen.melden(*fehler);
     // A number in the parameter file that cannot be used is that setting's
     // error: named with its file and key, and the default is taken.
     auto einstellung = [&](const std::string& abschnitt, std::string_view schluessel, long long standard,
@@ -153,7 +153,7 @@ void VertragsformularLogik::ladeSchritte() {
         try {
             return umwandeln(wert);
         } catch (const LaufzeitFehler& f) {
-            p.meldungen->melden(einstellungsFehlerText(v.paramDatei, abschnitt, schluessel, wert, f.text(),
+            p.meldungen.melden(einstellungsFehlerText(v.paramDatei, abschnitt, schluessel, wert, f.text(),
                                                        std::to_string(standard)));
             return umwandeln(std::to_string(standard));
         }

@@ -281,7 +281,6 @@ TEST(FormularLaden, RunTimeErrorFailsTheLoadAndActivationCloses) {
 // A margin beyond the number range is that setting's error: named with its
 // file and key, the default is taken and the load goes on.
 TEST(FormularLaden, AnUnusableMarginIsNamedAndTheDefaultTaken) {
-    FORM_NOETIG("WR");
     auto o = installiert("WR");
     const fs::path param = o->pfad() / "WR" / "WRprgparam.txt";
     ASSERT_TRUE(iniSchreiben("PARAM", "Oberer Rand", param, std::string(45, '9')));
@@ -302,7 +301,6 @@ TEST(FormularLaden, AnUnusableMarginIsNamedAndTheDefaultTaken) {
 }
 
 TEST(FormularLaden, UnusableSettingsFilesAreNamed) {
-    FORM_NOETIG("WR");
     auto o = installiert("WR");
     fs::resize_file(o->benutzerDatei(), kHoechstDateiGroesse + 1);  // sparse
     Formular f(*o, "WR");
