@@ -1,5 +1,6 @@
 #include "contract/form_logic/formular_logik.h"
 
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -35,6 +36,14 @@ void textSetzen(FormModel& model, const std::optional<int>& index, const std::st
 }
 
 }  // namespace
+
+std::string unerwarteterLadeFehler(const std::exception& e) {
+    // A file system failure is the path error it always was; anything else
+    // is reported as what it is, not hidden behind a path error.
+    if (dynamic_cast<const std::filesystem::filesystem_error*>(&e)) return fehlerText(kFehlerPfadDatei);
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return fehlerText(7);
+    return "Unerwarteter Fehler beim Laden des Vertrags: " + std::string(e.what());
+}
 
 void DruckWerte::setzen(std::string_view name, std::string_view wert) {
     for (auto& [n, w] : eintraege_)
@@ -101,11 +110,11 @@ LadeErgebnis VertragsformularLogik::laden() {
         form_.ergebnis = LadeErgebnis::Fehlgeschlagen;
         form_.druckErlaubt = false;
         p.meldungen.melden(f.text());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         form_.ladenFehlgeschlagen = true;
         form_.ergebnis = LadeErgebnis::Fehlgeschlagen;
         form_.druckErlaubt = false;
-        p.meldungen.melden(fehlerText(kFehlerPfadDatei));
+        p.meldungen.melden(unerwarteterLadeFehler(e));
     }
     // Clean-up, whatever happened: start screen gone, default pointer.
     try {

@@ -250,6 +250,20 @@ TEST(FormularLaden, FailedTemplatesStopEarlyAfterTheFieldRecords) {
     EXPECT_TRUE(f.huelle.mit("panel").empty());
 }
 
+TEST(FormularLaden, ALogicFaultIsReportedAsWhatItIs) {
+    auto o = installiert("WR");
+    Formular f(*o, "WR");
+    f.huelle.druckerFehler = [] { throw std::logic_error("Index ausserhalb"); };
+    f.tp.meldungen.antworten(Antwort::OK);
+    EXPECT_EQ(f.logik->laden(), LadeErgebnis::Fehlgeschlagen);
+    ASSERT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(f.tp.meldungen.letzte().text, "Unerwarteter Fehler beim Laden des Vertrags: Index ausserhalb");
+    EXPECT_FALSE(f.tp.sanduhr.aktiv());
+    EXPECT_EQ(unerwarteterLadeFehler(fs::filesystem_error("x", std::make_error_code(std::errc::io_error))),
+              fehlerText(kFehlerPfadDatei));
+    EXPECT_EQ(unerwarteterLadeFehler(std::bad_alloc()), fehlerText(7));
+}
+
 TEST(FormularLaden, RunTimeErrorFailsTheLoadAndActivationCloses) {
     auto o = installiert("WR");
     fs::create_directories(o->pfad() / "WR" / "Archiv.ini");  // cannot be copied
