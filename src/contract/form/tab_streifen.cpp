@@ -13,10 +13,10 @@
 namespace dorvala::contract {
 
 namespace {
-constexpr int kRahmen = 2;         // pixels of the frame around the client area
-constexpr int kReiterRand = 8;     // blank left and right of a caption
+constexpr int kRahmen = 2;      // pixels of the frame around the client area
+constexpr int kReiterRand = 8;  // blank left and right of a caption
 constexpr int kReiterHoeheRand = 8;
-constexpr int kAussenRand = 2;     // blank left and right of the rows
+constexpr int kAussenRand = 2;  // blank left and right of the rows
 
 // +1 / -1 for the page-switch keys, 0 for every other key.
 int seitenSchritt(const QKeyEvent* taste) {
@@ -153,8 +153,10 @@ void TabStreifen::paintEvent(QPaintEvent*) {
         opt.rect = a.rechtecke[static_cast<std::size_t>(i)];
         opt.text = texte_[static_cast<std::size_t>(i)];
         opt.position = QStyleOptionTab::Middle;
-        if (i == aktuell_) opt.state |= QStyle::State_Selected;
-        else opt.state &= ~QStyle::State_Selected;
+        if (i == aktuell_)
+            opt.state |= QStyle::State_Selected;
+        else
+            opt.state &= ~QStyle::State_Selected;
         style()->drawControl(QStyle::CE_TabBarTab, &opt, &p, this);
     }
 }
