@@ -127,7 +127,7 @@ void Vertragsformular::aufbauen() {
 void Vertragsformular::feldSteuerungAufbauen() {
     const platform::Plattform& p = plattform_;
     feldFokus_ = std::make_unique<QtFeldFokus>(*this);
-    blockEditor_ = std::make_unique<QtBlockEditor>(this, p.meldungen);
+    blockEditor_ = std::make_unique<QtBlockEditor>(this, &p.meldungen);
     kalender_ = new QtKalender(
         *ansicht_,
         [this](const Datum& d) {
