@@ -59,15 +59,10 @@ void BM_VertragsfensterOeffnen(benchmark::State& state, const std::string typ) {
         state.SkipWithError("keine QApplication");
         return;
     }
-    if (!contract::formFuerTyp(typ)) {
-        state.SkipWithError("Formular noch nicht gebaut");
-        return;
-    }
     const fs::path ordner = programmOrdner(typ);
     platform::QtPlattform qt;
     platform::testing::MeldungenDouble meldungen;  // a box would wait for a user
-    platform::Plattform plattform = qt.plattform;
-    plattform.meldungen = &meldungen;
+    const platform::Plattform plattform = qt.plattform.mitMeldungen(meldungen);
     contract::VertragsZustand vertrag;
     startup::StartZustand start;
     start.programmOrdner = ordner;

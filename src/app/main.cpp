@@ -13,7 +13,6 @@
 #include "contract/form_logic/vertrag_zustand.h"
 #include "platform/qt/qt_plattform.h"
 #include "platform/qt/schriften.h"
-#include "startup/core/platzhalter_fabrik.h"
 #include "startup/core/start_zustand.h"
 #include "startup/qt/formular_hilfen.h"
 #include "startup/qt/frm_mv_auswahl.h"
@@ -50,13 +49,11 @@ int main(int argc, char** argv) {
     startup::QtLaufendeKopie laufendeKopie;
     startup::QtNetz netz;
     startup::QtRixFrage rixFrage;
-    // The type choice opens the contract window; a type whose form is not
-    // built yet is answered by the stand-in.
-    startup::PlatzhalterFabrik platzhalter(qtPlattform.plattform);
+    // The type choice opens the contract window.
     contract::VertragsZustand vertrag;
     const QStringList argumente = QApplication::arguments().mid(1);
     contract::VertragsFabrik fabrik(vertrag, qtPlattform.plattform,
-                                    argumente.join(QLatin1Char(' ')).toStdString(), &platzhalter);
+                                    argumente.join(QLatin1Char(' ')).toStdString());
 
     startup::FrmMVAuswahl startFormular(
         zustand, startup::StartDienste{qtPlattform.plattform, laufendeKopie, netz, rixFrage, fabrik});

@@ -59,6 +59,7 @@ constexpr FehlerEintrag kFehlerTexte[] = {
     {438, "Objekt unterstützt diese Eigenschaft oder Methode nicht"},
     {440, "Automatisierungsfehler"},
     {457, "Dieser Schlüssel ist bereits einem Element dieser Auflistung zugeordnet"},
+    {481, "Ungültiges Bild"},
     {482, "Druckerfehler"},
     {35600, "Index außerhalb des gültigen Bereichs"},
     {35601, "Element nicht gefunden"},

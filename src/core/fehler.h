@@ -17,6 +17,7 @@ inline constexpr int kFehlerZugriffVerweigert = 70;
 inline constexpr int kFehlerPfadDatei = 75;
 inline constexpr int kFehlerPfadNichtGefunden = 76;
 inline constexpr int kFehlerSchluesselVorhanden = 457;
+inline constexpr int kFehlerUngueltigesBild = 481;
 
 // A run-time error with its classic number; what() is its text.
 struct LaufzeitFehler : std::runtime_error {

@@ -205,14 +205,41 @@ double fuehrendeZahl(std::string_view v) {
   return wert;
 }
 
+namespace {
+
+// The value as the number shows it: 15 significant digits, in fixed
+// notation without exponent ("2.97500000000000" for 2.5 * 1.19, whose
+// binary value lies just below 2.975). Computed values thus round like the
+// typed text they stand for.
+std::string dezimalText15(double betrag) {
+  if (betrag == 0) return "0";
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, betrag, std::chars_format::scientific, 14);
+  const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+  const std::size_t e = s.find('e');
+  std::string ziffern;
+  for (const char c : s.substr(0, e))
+    if (c != '.') ziffern += c;
+  int exponent = 0;
+  const std::string_view ex = s.substr(e + 1);
+  std::from_chars(ex.data() + (ex[0] == '+' ? 1 : 0), ex.data() + ex.size(), exponent);
+  // The decimal point stands after digit exponent + 1.
+  const int stellen = static_cast<int>(ziffern.size());
+  const int punkt = exponent + 1;
+  if (punkt <= 0) return "0." + std::string(static_cast<std::size_t>(-punkt), '0') + ziffern;
+  if (punkt >= stellen) return ziffern + std::string(static_cast<std::size_t>(punkt - stellen), '0');
+  return ziffern.substr(0, static_cast<std::size_t>(punkt)) + "." + ziffern.substr(static_cast<std::size_t>(punkt));
+}
+
+}  // namespace
+
 std::string formatZahl(double wert, int dezimalen, bool gruppieren) {
   if (!std::isfinite(wert)) return {};
   if (dezimalen < 0) dezimalen = 0;
-  // The shortest decimal form that reads back as the same value; halves of
-  // that decimal value are rounded away from zero.
-  char buf[400];
-  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(wert), std::chars_format::fixed);
-  const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+  // The decimal text of the value (15 significant digits); halves of that
+  // decimal value are rounded away from zero.
+  const std::string text = dezimalText15(std::fabs(wert));
+  const std::string_view s(text);
   const std::size_t punkt = s.find('.');
   std::string ganz(s.substr(0, punkt));
   std::string bruch = punkt == std::string_view::npos ? std::string() : std::string(s.substr(punkt + 1));

@@ -43,8 +43,10 @@ bool nichtNull(std::string_view text);
 double fuehrendeZahl(std::string_view v);
 
 // Fixed-point formatting with the decimal comma; gruppieren puts "." between
-// thousands. Halves are rounded away from zero on the decimal value
-// (8.645 -> "8,65"); "-0,00" is never written. Non-finite values give "".
+// thousands. Halves are rounded away from zero on the decimal text of the
+// value with 15 significant digits, the text the number shows (8.645 ->
+// "8,65"; the computed 2.5 * 1.19 -> "2,98" like the typed "2,975"); "-0,00"
+// is never written. Non-finite values give "".
 std::string formatZahl(double wert, int dezimalen, bool gruppieren);
 
 // "0.00": 1234.5 -> "1234,50".

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_einheiten.h"
+#include "platform/qt/knopf.h"
 
 namespace dorvala::layout_editor {
 
@@ -100,13 +101,13 @@ FeldPropDialog::FeldPropDialog(FeldProp& fp, FeldPropDienste dienste, QWidget* e
     txtReihenf_->setFixedWidth(platform::twipsZuPixel(1785));
     gitter->addWidget(txtReihenf_, zeile++, 1, Qt::AlignLeft);
 
-    cmdSpeich_ = new QPushButton(QStringLiteral("Speichern"), this);
+    cmdSpeich_ = new platform::Knopf(QStringLiteral("Speichern"), this);
     cmdSpeich_->setObjectName(QStringLiteral("cmdSpeich"));
     cmdSpeich_->setDefault(true);
-    cmdKop_ = new QPushButton(QStringLiteral("Feld kopieren"), this);
+    cmdKop_ = new platform::Knopf(QStringLiteral("Feld kopieren"), this);
     cmdKop_->setObjectName(QStringLiteral("cmdKop"));
     cmdKop_->setAutoDefault(false);
-    cmdWerk_ = new QPushButton(QStringLiteral("Zurücksetzen (Löschen)"), this);
+    cmdWerk_ = new platform::Knopf(QStringLiteral("Zurücksetzen (Löschen)"), this);
     cmdWerk_->setObjectName(QStringLiteral("cmdWerk"));
     cmdWerk_->setAutoDefault(false);
 
@@ -244,7 +245,7 @@ LabelTextDialog::LabelTextDialog(FeldProp& fp, QWidget* eltern) : QDialog(eltern
     txtName_->setPalette(p);
     txtName_->setPlainText(q(labelTextMehrzeilig(fp_.PropCaptText)));
     spalte->addWidget(txtName_);
-    auto* knopf = new QPushButton(QStringLiteral("Speichern"), this);
+    auto* knopf = new platform::Knopf(QStringLiteral("Speichern"), this);
     knopf->setObjectName(QStringLiteral("cmdSpeich"));
     knopf->setAutoDefault(false);
     spalte->addWidget(knopf, 0, Qt::AlignHCenter);

@@ -197,7 +197,7 @@ void FrmMVEdit::laden() {
     d.duplex = false;  // the preview is built without the empty page
     d.stdFontName = stdName;
     d.stdFontSize = stdGroesse;
-    d.meldungen = plattform_.meldungen;
+    d.meldungen = &plattform_.meldungen;
     d.dialogZeigen = [this](contract::FeldProp& fp) { dialogZeigen(fp); };
     d.textBreite = [this](const std::string& text) {
         const QFontMetrics fm(txtCtrlL_->font());
@@ -227,8 +227,7 @@ void FrmMVEdit::laden() {
         modell_->laden(vertrag_.archivDatei);
         listeFuellen();
     } catch (const std::exception& f) {
-        if (plattform_.meldungen)
-            plattform_.meldungen->melden(std::string("Fehler in frmMVEdit (Prozedur: Form_Load) Fehler:") + f.what());
+        plattform_.meldungen.melden(std::string("Fehler in frmMVEdit (Prozedur: Form_Load) Fehler:") + f.what());
     }
     abgleichen();
 }
@@ -375,9 +374,9 @@ void FrmMVEdit::vorschauTaste(int taste) {
 void FrmMVEdit::dialogZeigen(contract::FeldProp& fp) {
     FeldPropDienste d;
     d.paramDatei = vertrag_.paramDatei;
-    d.meldungen = plattform_.meldungen;
+    d.meldungen = &plattform_.meldungen;
     d.druckfeldSpeichern = druckfeldSpeichernMit(vertrag_.paramDatei, vertrag_.linkerRand, vertrag_.obererRand,
-                                                 plattform_.meldungen);
+                                                 &plattform_.meldungen);
     FeldPropDialog dialog(fp, std::move(d), this);
     dialog.exec();
 }

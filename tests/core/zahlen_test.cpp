@@ -124,6 +124,64 @@ TEST(ZahlenFormat, BetragRoundsHalvesAwayFromZero) {
     EXPECT_EQ(format2Dez(f.wert), f.zweiDez) << f.wert;
   }
   EXPECT_EQ(formatGanzzahl(1234.0), "1.234");
+}
+
+// Computed values round like the decimal text they show, not like their
+// binary value (2.5 * 1.19 is stored just below 2.975).
+TEST(ZahlenFormat, ComputedHalvesRoundLikeTheirText) {
+  struct Fall {
+    double wert;
+    const char* betrag;
+  };
+  const Fall faelle[] = {
+      {2.5 * 1.19, "2,98"},
+      {1234.5 * 1.19, "1.469,06"},
+      {-2.5 * 1.19, "-2,98"},
+      {0.15 * 1.19, "0,18"},       // 0,1785
+      {1.15 * 0.5, "0,58"},        // 0,575
+      {1.005 * 1000 / 1000, "1,01"},
+      {100.0 / 3, "33,33"},
+      {200.0 / 3, "66,67"},
+      {30.0 / 12, "2,50"},
+      {0.3 / 12 * 1, "0,03"},      // 0,025
+      {1e15 + 0.3, "1.000.000.000.000.000,00"},
+      {1.0 / 3e9, "0,00"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(formatBetrag(f.wert), f.betrag) << f.wert;
+  EXPECT_EQ(format2Dez(2.5 * 1.19), "2,98");
+  EXPECT_EQ(format2Dez("2,975"), "2,98");
+}
+
+// Exact decimal rounding of cents, for the sweeps below.
+std::string centText(long long cents) {
+  std::string s = std::to_string(cents / 100) + "," + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
+  if (cents >= 100000) s.insert(s.size() - 6, ".");
+  if (cents >= 100000000) s.insert(s.size() - 10, ".");
+  return s;
+}
+
+TEST(ZahlenFormat, VatOnEveryAmountUpToAThousandIsExact) {
+  int falsch = 0;
+  for (long long c = 1; c <= 100000 && falsch < 5; ++c) {
+    const double brutto = static_cast<double>(c) / 100.0 * 1.19;
+    const long long erwartet = (c * 119 + 50) / 100;  // exact, halves up
+    if (formatBetrag(brutto) != centText(erwartet)) {
+      ADD_FAILURE() << c << ": " << formatBetrag(brutto) << " != " << centText(erwartet);
+      ++falsch;
+    }
+  }
+}
+
+TEST(ZahlenFormat, TwelfthsOfYearlyAmountsAreExact) {
+  int falsch = 0;
+  for (long long c = 1; c <= 833300 && falsch < 5; c += 7) {
+    const double monat = static_cast<double>(c) / 100.0 / 12.0;
+    const long long erwartet = (2 * c + 12) / 24;  // round(c / 12), halves up
+    if (formatBetrag(monat) != centText(erwartet)) {
+      ADD_FAILURE() << c << ": " << formatBetrag(monat) << " != " << centText(erwartet);
+      ++falsch;
+    }
+  }
   EXPECT_EQ(formatGanzzahl(12.0), "12");
   EXPECT_EQ(formatGanzzahl(2.5), "3");
   EXPECT_EQ(formatGanzzahl(-0.4), "0");

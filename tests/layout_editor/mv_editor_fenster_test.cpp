@@ -256,7 +256,7 @@ TEST_F(MvEditorFenster, ThePrintedContractShowsTheValueWherePlaced) {
     druck::DokumentFlaeche flaeche(metrik);
     druck::SeitenAbschluss abschluss(
         tabelle, [](std::string_view n) { return n == "zz Testfeld" ? std::optional<std::string>("WERT-XYZ") : std::nullopt; },
-        einst, *tp.plattform.meldungen);
+        einst, tp.plattform.meldungen);
     flaeche.setzeSeitenEnde([&] { abschluss.vp_EndPage(flaeche); });
     druck::VorlagenZustand zustand;
     druck::VorlagenKontext kx{einst, zustand, tp.plattform};

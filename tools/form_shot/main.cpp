@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "contract/types/form_def.h"
+#include "platform/qt/knopf_text.h"
 
 using namespace dorvala::contract;
 
@@ -141,7 +142,8 @@ int main(int argc, char** argv) {
           p.drawRect(r);
           p.setPen(Qt::black);
           caption = qs(c.text);
-          p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, caption.trimmed());
+          // As the program's button draws it: blanks kept, broken at blanks.
+          p.drawText(dorvala::platform::knopfTextRaum(r), dorvala::platform::kKnopfTextFlags, caption);
           break;
         }
         case ControlKind::Line: {
@@ -151,9 +153,8 @@ int main(int argc, char** argv) {
         }
       }
       if (c.kind == ControlKind::BlockButton) {
-        // Button captions wrap onto a second line.
-        const QRectF need = fm.boundingRect(r, Qt::TextWordWrap, caption.trimmed());
-        if (need.height() > r.height() || need.width() > r.width()) {
+        // Button captions wrap onto further lines, as the button does.
+        if (!dorvala::platform::knopfTextPasst(fm, r, caption)) {
           ++overflowing;
           std::printf("page %d button %d: caption does not fit\n", page, c.index);
         }

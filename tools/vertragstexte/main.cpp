@@ -29,6 +29,7 @@
 #include <map>
 #include <string>
 
+#include "platform/ports/testing/test_plattform.h"
 #include "core/base64.h"
 #include "core/encoding.h"
 #include "core/file_io.h"
@@ -136,8 +137,8 @@ int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dis
     druck::QtMetrik metrik;
     druck::DokumentFlaeche flaeche(metrik);
     Konsole meldungen;
-    platform::Plattform plattform;
-    plattform.meldungen = &meldungen;
+    platform::testing::TestPlattform dienste;  // quiet services; messages go to the console
+    const platform::Plattform plattform = dienste.plattform.mitMeldungen(meldungen);
     druck::DruckEinstellungen einst;
     einst.programmOrdner = dist;
     einst.vorlagenPfad = arbeit;

@@ -1,3 +1,4 @@
+#include "platform/ports/testing/test_plattform.h"
 #include "satz.h"
 
 #include <cmath>
@@ -79,7 +80,6 @@ public:
     Setzer(int seite, const druck::TextMetrics& metrik, const Satzspiegel& sp)
         : seite_(seite), metrik_(metrik), sp_(sp), flaeche_(metrik), sammler_(erg_.fehler),
           einst_{}, kx_{einst_, zustand_, plattform_} {
-        plattform_.meldungen = &sammler_;
         einst_.zeilenAbstand = static_cast<float>(sp.zeilenAbstand);
         flaeche_.dokumentBeginnen();
         y_ = 15.0;
@@ -417,7 +417,9 @@ private:
     SatzErgebnis erg_;
     druck::DokumentFlaeche flaeche_;
     Sammler sammler_;
-    platform::Plattform plattform_{};
+    // Quiet services; the messages go to the collector.
+    platform::testing::TestPlattform dienste_;
+    platform::Plattform plattform_{dienste_.plattform.mitMeldungen(sammler_)};
     druck::DruckEinstellungen einst_;
     druck::VorlagenZustand zustand_;
     druck::VorlagenKontext kx_;

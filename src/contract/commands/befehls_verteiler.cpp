@@ -35,15 +35,13 @@ constexpr std::array<std::string_view, 18> kBefehle = {
 // Puts the pointer back to normal when the command ends, however it ends.
 class ZeigerZurueck {
 public:
-    explicit ZeigerZurueck(platform::Sanduhr* s) : s_(s) {}
-    ~ZeigerZurueck() {
-        if (s_) s_->zuruecksetzen();
-    }
+    explicit ZeigerZurueck(platform::Sanduhr& s) : s_(s) {}
+    ~ZeigerZurueck() { s_.zuruecksetzen(); }
     ZeigerZurueck(const ZeigerZurueck&) = delete;
     ZeigerZurueck& operator=(const ZeigerZurueck&) = delete;
 
 private:
-    platform::Sanduhr* s_;
+    platform::Sanduhr& s_;
 };
 
 // VtlListe of a section exactly as written (no cut at 511 characters).
@@ -85,12 +83,11 @@ BefehlsVerteiler::BefehlsVerteiler(BefehlsUmgebung umgebung, BefehlsDienste dien
     : u_(umgebung), dienste_(std::move(dienste)) {}
 
 void BefehlsVerteiler::melden(std::string text, std::string_view titel) {
-    if (u_.plattform.meldungen) u_.plattform.meldungen->melden(std::move(text), std::string(titel));
+    u_.plattform.meldungen.melden(std::move(text), std::string(titel));
 }
 
 void BefehlsVerteiler::fehlt() {
-    if (u_.plattform.meldungen)
-        u_.plattform.meldungen->melden(std::string(kBefehlFehlt), {}, Knoepfe::OK, Symbol::Information);
+    u_.plattform.meldungen.melden(std::string(kBefehlFehlt), {}, Knoepfe::OK, Symbol::Information);
 }
 
 void BefehlsVerteiler::ToolBar_Click(std::string_view befehl) {
@@ -156,7 +153,7 @@ void BefehlsVerteiler::hilfe() {
         melden(std::string(kHilfeFehltAnfang) + datei.string() + std::string(kHilfeFehltEnde));
         return;
     }
-    if (u_.plattform.desktop) u_.plattform.desktop->dateiOeffnen(datei);
+    u_.plattform.desktop.dateiOeffnen(datei);
 }
 
 bool BefehlsVerteiler::nachpruefen() {
@@ -170,11 +167,11 @@ void BefehlsVerteiler::datenBefehl(DatenErgebnis (VertragsdatenBefehle::*befehl)
     DatenErgebnis ergebnis;
     {
         std::optional<platform::SanduhrGuard> busy;
-        if (sanduhr && u_.plattform.sanduhr) busy.emplace(*u_.plattform.sanduhr);
+        if (sanduhr) busy.emplace(u_.plattform.sanduhr);
         ergebnis = (u_.daten.*befehl)();
     }
-    if (u_.plattform.sanduhr) u_.plattform.sanduhr->zuruecksetzen();
-    if (u_.plattform.meldungen) ergebnisZeigen(ergebnis, *u_.plattform.meldungen);
+    u_.plattform.sanduhr.zuruecksetzen();
+    ergebnisZeigen(ergebnis, u_.plattform.meldungen);
 }
 
 bool BefehlsVerteiler::druckPruefen() {
@@ -193,18 +190,18 @@ void BefehlsVerteiler::drucken() {
     if (!dienste_.vorschauZeigen) return fehlt();
     if (!nachpruefen()) return;
     if (!druckPruefen()) return;
-    if (u_.typ.druckFrageUngesichert && u_.vertrag.datenGeaendert && u_.plattform.meldungen) {
-        const Antwort a = u_.plattform.meldungen->melden(std::string(kUngesichertFrage), std::string(kUngesichertTitel),
+    if (u_.typ.druckFrageUngesichert && u_.vertrag.datenGeaendert) {
+        const Antwort a = u_.plattform.meldungen.melden(std::string(kUngesichertFrage), std::string(kUngesichertTitel),
                                                          Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Erster);
         if (a != Antwort::Ja) return;
     }
     std::optional<std::string> fehler;
     {
         std::optional<platform::SanduhrGuard> busy;
-        if (u_.plattform.sanduhr) busy.emplace(*u_.plattform.sanduhr);
+        busy.emplace(u_.plattform.sanduhr);
         fehler = werteSpeichernDruck(u_.model, u_.typ, u_.start, u_.vertrag);
     }
-    if (u_.plattform.sanduhr) u_.plattform.sanduhr->zuruecksetzen();
+    u_.plattform.sanduhr.zuruecksetzen();
     if (fehler) {
         // No preview over values that are not this contract's.
         melden(*fehler);

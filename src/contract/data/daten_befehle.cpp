@@ -31,15 +31,8 @@ constexpr int kGewManuellHeizung = 427;
 constexpr std::size_t kSchluesselLaenge = 22;
 
 // The busy pointer while the scope lives (nothing without a pointer port).
-class Beschaeftigt {
-public:
-    explicit Beschaeftigt(platform::Sanduhr* s) {
-        if (s) guard_.emplace(*s);
-    }
-
-private:
-    std::optional<platform::SanduhrGuard> guard_;
-};
+// The busy pointer for one command, back on every way out.
+using Beschaeftigt = platform::SanduhrGuard;
 
 const TypDaten& typFuer(std::string_view code) {
     if (const TypDaten* t = typDaten(code)) return *t;
@@ -167,7 +160,7 @@ fs::path VertragsdatenBefehle::archivOrdner() const {
 fs::path VertragsdatenBefehle::ordnerBereitstellen() const {
     const fs::path ordner = archivOrdner();
     const bool da = pfadErstellen(pfadText(ordner), true, [this](const std::string& text) {
-        if (plattform_.meldungen) plattform_.meldungen->melden(text);
+        plattform_.meldungen.melden(text);
     });
     return da ? ordner : start_.programmOrdner;
 }
@@ -198,8 +191,8 @@ void VertragsdatenBefehle::felderLesen(const Vertragsdaten& daten) {
             // A distribution key that is too long is loaded all the same,
             // with the warning its box gives for such a text.
             if (e.art == ControlKind::ComboBox && schluessel.enthaelt(e.index) &&
-                zeichenAnzahl(model_.element(id).text) > kSchluesselLaenge && plattform_.meldungen)
-                plattform_.meldungen->melden("Der Text ist zu lang", std::string(model_.titel()));
+                zeichenAnzahl(model_.element(id).text) > kSchluesselLaenge)
+                plattform_.meldungen.melden("Der Text ist zu lang", std::string(model_.titel()));
         }
     }
     auto klicks = form_.klicksIgnorieren.halten();
@@ -210,7 +203,7 @@ void VertragsdatenBefehle::felderLesen(const Vertragsdaten& daten) {
 DatenErgebnis VertragsdatenBefehle::werteSpeichern() {
     bool leer = true;
     for (int i : typ_.grunddaten) leer = leer && zuText(feldText(i)).empty();
-    const Antwort a = plattform_.meldungen->melden(std::string(leer ? kSpeichernFrageLeer : kSpeichernFrage),
+    const Antwort a = plattform_.meldungen.melden(std::string(leer ? kSpeichernFrageLeer : kSpeichernFrage),
                                                    std::string(kSpeichernTitel), Knoepfe::JaNein, Symbol::Keins,
                                                    StandardKnopf::Erster);
     if (a != Antwort::Ja) return abgebrochen();
@@ -248,7 +241,7 @@ DatenErgebnis VertragsdatenBefehle::werteLesen() {
                                        std::string(kLadenTitel), Knoepfe::OK,
                                        nichtsDa ? Symbol::Information : Symbol::Kritisch});
         }
-        const Antwort a = plattform_.meldungen->melden(std::string(kLadenFrage), std::string(kLadenTitel),
+        const Antwort a = plattform_.meldungen.melden(std::string(kLadenFrage), std::string(kLadenTitel),
                                                        Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Erster);
         if (a != Antwort::Ja) return abgebrochen();
         const Beschaeftigt busy(plattform_.sanduhr);
@@ -273,8 +266,7 @@ DatenErgebnis VertragsdatenBefehle::MVDatenArchivieren() {
         e.dateiName = sicherungsDateiName(model_.typCode(), mieter);
         e.ueberschreibenFragen = true;
         e.mussExistieren = false;
-        if (!plattform_.dateiDialoge) return abgebrochen();
-        const auto gewaehlt = dialog_.speichernZeigen(*plattform_.dateiDialoge);
+        const auto gewaehlt = dialog_.speichernZeigen(plattform_.dateiDialoge);
         if (!gewaehlt) return abgebrochen();
         const std::string dateiText = zuText(pfadText(*gewaehlt));
         if (dateiText.empty()) return abgebrochen();
@@ -307,8 +299,7 @@ DatenErgebnis VertragsdatenBefehle::MVDatenOeffnen() {
         e.startOrdner = ordnerBereitstellen();
         e.ueberschreibenFragen = false;
         e.mussExistieren = true;
-        if (!plattform_.dateiDialoge) return abgebrochen();
-        const auto gewaehlt = dialog_.oeffnenZeigen(*plattform_.dateiDialoge);
+        const auto gewaehlt = dialog_.oeffnenZeigen(plattform_.dateiDialoge);
         if (!gewaehlt) return abgebrochen();
         const std::string dateiText = zuText(pfadText(*gewaehlt));
         if (dateiText.empty()) return abgebrochen();
@@ -338,7 +329,7 @@ DatenErgebnis VertragsdatenBefehle::pMain_AddNew() {
         std::string text = "Bestehende Daten werden überschrieben !\n";
         if (typ_.neuMitHilfeHinweis) text += "(siehe Online-Hilfe 'Neuer Vetrag')\n";
         text += "\nWollen Sie einen neuen Mietvertrag erfassen ?";
-        const Antwort a = plattform_.meldungen->melden(std::move(text), std::string(kNeuTitel), Knoepfe::JaNein,
+        const Antwort a = plattform_.meldungen.melden(std::move(text), std::string(kNeuTitel), Knoepfe::JaNein,
                                                        Symbol::Information, StandardKnopf::Erster);
         if (a != Antwort::Ja) return abgebrochen();
     }

@@ -153,19 +153,12 @@ bool FelderLaden(FormModel& model, const FormKontext& kontext) {
     try {
         const std::size_t anzahl = model.anzahl();
 
-        const auto zeilen = iniDateiZeilen(kontext.paramDatei);
+        const auto zeilen = vbFelderLesen(kontext.paramDatei);
         if (!zeilen) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
-
-        std::size_t i = 0;
-        while (i < zeilen->size() && (*zeilen)[i] != kAbschnittZeileVBFelder) ++i;
-        if (i == zeilen->size()) return true;
+        if (zeilen->empty()) return true;
 
         Arbeitsliste liste;
-        for (++i; i < zeilen->size(); ++i) {
-            const std::string& z = (*zeilen)[i];
-            if (z.empty() || z.front() == '[') break;
-            liste.hinzufuegen(zeichenLinks(z, 7), zeichenMitte(z, 9));
-        }
+        for (const VbFeldZeile& z : *zeilen) liste.hinzufuegen(z.schluessel, z.satz);
 
         for (ElementId id = 0; id < anzahl; ++id) {
             const FormElement& el = model.element(id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ini.h"
 #include "core/text.h"
 
 namespace dorvala::contract {
@@ -70,6 +71,21 @@ std::string einzeilig(std::string_view text) {
 std::string schreibFehlerText(const std::filesystem::path& datei) {
     return "Die Datei \"" + datei.string() +
            "\" konnte nicht geschrieben werden. Die Änderung wurde nicht gespeichert.";
+}
+
+std::optional<std::vector<VbFeldZeile>> vbFelderLesen(const std::filesystem::path& paramDatei) {
+    const auto zeilen = iniDateiZeilen(paramDatei);
+    if (!zeilen) return std::nullopt;
+    std::vector<VbFeldZeile> ergebnis;
+    std::size_t i = 0;
+    while (i < zeilen->size() && (*zeilen)[i] != kAbschnittZeileVBFelder) ++i;
+    if (i == zeilen->size()) return ergebnis;
+    for (++i; i < zeilen->size(); ++i) {
+        const std::string& z = (*zeilen)[i];
+        if (z.empty() || z.front() == '[') break;
+        ergebnis.push_back({zeichenLinks(z, 7), zeichenMitte(z, 9)});
+    }
+    return ergebnis;
 }
 
 }  // namespace dorvala::contract

@@ -4,6 +4,8 @@
 // form. Numbers are written in German form, flags as "-1" / "0".
 
 #include <array>
+#include <optional>
+#include <vector>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -34,6 +36,19 @@ enum FormFeldNr : int {
     kFfNeuesElement = 15,
     kFfAusrichtung = 16,
 };
+
+// One line of section [VBFELDER]: the first seven characters name the
+// control ("txtM705"), the record starts at the ninth (after the "=").
+struct VbFeldZeile {
+    std::string schluessel;
+    std::string satz;
+};
+
+// The lines of section [VBFELDER] of a parameter file, in file order: from
+// the line after "[VBFELDER]" (exact, the first such line) up to the first
+// empty line or the next section. Empty when the file has no such section;
+// nullopt when the file cannot be read.
+std::optional<std::vector<VbFeldZeile>> vbFelderLesen(const std::filesystem::path& paramDatei);
 
 inline std::string_view flagText(int wert) { return wert != 0 ? "-1" : "0"; }
 

@@ -50,12 +50,32 @@ std::optional<ElementId> kopieErzeugen(FormModel& m, FeldProp& fp, const FormKon
         const auto quellId = m.finden(art, quelle);
         if (!quellId) throw modellFehler(kFehlerKeinArrayElement);
 
-        id = m.erzeugen(art, neu);
-        fp.Links += 200;
-        fp.Oben += 100;
-        fp.Sichtbar = -1;
-        fp.Feldname.clear();
+        // The record is written first: when it cannot be stored, no copy
+        // appears on the form (the message says nothing was saved).
+        FeldProp kopie = fp;
+        kopie.Links += 200;
+        kopie.Oben += 100;
+        kopie.Sichtbar = -1;
+        kopie.Feldname.clear();
+        kopie.Steuerelement = std::string(arrayName(art)) + dreiStellig(neu);
+        const int reihenfolge = m.tabIndex(*quellId) + 1;
+        const bool text = art == ControlKind::TextBox;
+        // The copy is visible, has no name and follows its source in the tab
+        // order.
+        const std::string satz = formFeldSatz(
+            kopie, {
+                       .feldname = "",
+                       .reihenfolge = std::to_string(reihenfolge),
+                       .typ = text ? std::to_string(kopie.Typ) : std::string(),
+                       .ausrichtung = text ? std::to_string(kopie.Ausrichtung) : std::string("0"),
+                   });
+        if (!iniSchreiben(kAbschnittVBFelder, kopie.Steuerelement, k.paramDatei, satz)) {
+            melden(k, schreibFehlerText(k.paramDatei));
+            return std::nullopt;
+        }
+        fp = std::move(kopie);
 
+        id = m.erzeugen(art, neu);
         m.setzeGeometrie(*id, fp.Links, fp.Oben, fp.Breite, fp.Hoehe);
         m.setzeSchriftart(*id, fp.Schriftart);
         m.setzeSchriftgrad(*id, fp.Schriftgrad);
@@ -63,23 +83,9 @@ std::optional<ElementId> kopieErzeugen(FormModel& m, FeldProp& fp, const FormKon
         m.setzeSchriftstil(*id, fp.Fett != 0, fp.Kursiv != 0, fp.Unterstrichen != 0);
         m.setzeSichtbar(*id, true);
 
-        m.setzeTabIndex(*id, m.tabIndex(*quellId) + 1);
+        m.setzeTabIndex(*id, reihenfolge);
         m.setzeSeite(*id, seite);
         m.nachVorne(*id);
-
-        fp.Steuerelement = std::string(arrayName(art)) + dreiStellig(neu);
-        const bool text = art == ControlKind::TextBox;
-        // The copy is visible (fp.Sichtbar was set above), has no name and
-        // follows its source in the tab order.
-        const std::string satz = formFeldSatz(
-            fp, {
-                    .feldname = "",
-                    .reihenfolge = std::to_string(m.tabIndex(*id)),
-                    .typ = text ? std::to_string(fp.Typ) : std::string(),
-                    .ausrichtung = text ? std::to_string(fp.Ausrichtung) : std::string("0"),
-                });
-        if (!iniSchreiben(kAbschnittVBFelder, fp.Steuerelement, k.paramDatei, satz))
-            melden(k, schreibFehlerText(k.paramDatei));
     } catch (const LaufzeitFehler& f) {
         melden(k, fehlerMeldung(prozedur, f));
     }
@@ -120,19 +126,14 @@ void getAlleNamen(const FormModel& model, FeldProp& fp, const FormKontext& konte
 
 void tabIndizesSpeich(FormModel& model, const FormKontext& kontext) {
     try {
-        const auto zeilen = iniDateiZeilen(kontext.paramDatei);
+        const auto zeilen = vbFelderLesen(kontext.paramDatei);
         if (!zeilen) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
-        std::size_t i = 0;
-        while (i < zeilen->size() && (*zeilen)[i] != kAbschnittZeileVBFelder) ++i;
-        if (i == zeilen->size()) return;
+        if (zeilen->empty()) return;
 
         std::unordered_map<std::string, std::string> saetze;
-        for (++i; i < zeilen->size(); ++i) {
-            const std::string& z = (*zeilen)[i];
-            if (z.empty() || z.front() == '[') break;
-            if (!saetze.emplace(grossbuchstaben(zeichenLinks(z, 7)), zeichenMitte(z, 9)).second)
+        for (const VbFeldZeile& z : *zeilen)
+            if (!saetze.emplace(grossbuchstaben(z.schluessel), z.satz).second)
                 throw LaufzeitFehler(kFehlerSchluesselVorhanden);
-        }
 
         IniAbschnitt neu{std::string(kAbschnittVBFelder), {}};
         for (ElementId id = 0; id < model.anzahl(); ++id) {
@@ -205,9 +206,12 @@ void feldEigenschaften(FormModel& model, ElementId element, FeldProp& fp, const 
     }
     if (fp.KopierQuelle == -1) return;
 
-    if (fp.Art == "txt") neuesEingFeld(model, fp, kontext);
-    else if (fp.Art == "chk") neueChkBox(model, fp, kontext);
-    else if (fp.Art == "lbl") neueCaption(model, fp, kontext);
+    std::optional<ElementId> kopie;
+    if (fp.Art == "txt") kopie = neuesEingFeld(model, fp, kontext);
+    else if (fp.Art == "chk") kopie = neueChkBox(model, fp, kontext);
+    else if (fp.Art == "lbl") kopie = neueCaption(model, fp, kontext);
+    // Nothing was copied (its message is shown): nothing to store or reload.
+    if (!kopie) return;
     tabIndizesSpeich(model, kontext);
     FelderLaden(model, kontext);
 }

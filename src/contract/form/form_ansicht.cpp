@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,9 +13,13 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 #include "platform/qt/qt_einheiten.h"
+#include "platform/qt/knopf.h"
 
 namespace dorvala::contract {
 
@@ -29,6 +35,21 @@ QString beschriftung(const std::string& s) {
 }
 
 QColor farbe(const Farbe& f) { return QColor(f.rot, f.gruen, f.blau); }
+
+// The drop-down list of a combo box is at least as wide as its longest
+// entry (never narrower than the box itself).
+void listenBreiteAnpassen(QComboBox* c) {
+    const QFontMetrics fm(c->view()->font());
+    int breite = 0;
+    for (int i = 0; i < c->count(); ++i) breite = std::max(breite, fm.horizontalAdvance(c->itemText(i)));
+    if (breite == 0) {
+        c->view()->setMinimumWidth(0);
+        return;
+    }
+    // Room for the entry's margins and a vertical scroll bar.
+    const int rand = 4 * fm.averageCharWidth() + c->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    c->view()->setMinimumWidth(breite + rand);
+}
 
 // Guard that marks changes made by the view itself.
 struct Sperre {
@@ -156,13 +177,43 @@ FormAnsicht::FormAnsicht(FormModel& model, QWidget* eltern) : QObject(eltern), m
         auto* s = new SeitenPanel(eltern);
         s->setObjectName(QStringLiteral("pnlSeite%1").arg(i));
         s->installEventFilter(this);
-        s->resize(platform::twipsGroesse(model_.designBreite(), model_.designHoehe()));
         seiten_.push_back(s);
     }
     widgets_.reserve(model_.anzahl());
     for (ElementId id = 0; id < model_.anzahl(); ++id) widgetBauen(id);
     tabFolgeAnwenden();
+    seitenGroessenAnpassen();
     model_.beobachterAnmelden(this);
+}
+
+QSize FormAnsicht::seitenBedarf(int nr) const {
+    constexpr int kRand = 4;  // pixels right and below the last control
+    float rechts = 0;
+    float unten = 0;
+    for (ElementId id = 0; id < model_.anzahl(); ++id) {
+        const FormElement& e = model_.element(id);
+        if (e.seite != nr || !e.sichtbar) continue;
+        // A line's rectangle may run backwards from its start.
+        rechts = std::max({rechts, e.links, e.links + e.breite});
+        unten = std::max({unten, e.oben, e.oben + e.hoehe});
+    }
+    return QSize(platform::twipsZuPixel(rechts) + kRand, platform::twipsZuPixel(unten) + kRand);
+}
+
+void FormAnsicht::seitenGroessenAnpassen() {
+    groessenVorgemerkt_ = false;
+    for (int i = 0; i < seitenAnzahl(); ++i) {
+        const QSize bedarf = seitenBedarf(i);
+        if (seite(i)->size() != bedarf) seite(i)->resize(bedarf);
+    }
+}
+
+void FormAnsicht::seitenGroessenVormerken() {
+    if (groessenVorgemerkt_) return;
+    groessenVorgemerkt_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (groessenVorgemerkt_) seitenGroessenAnpassen();
+    });
 }
 
 FormAnsicht::~FormAnsicht() { model_.beobachterAbmelden(this); }
@@ -266,7 +317,7 @@ void FormAnsicht::widgetBauen(ElementId id) {
         break;
     }
     case ControlKind::BlockButton: {
-        auto* b = new QPushButton(panel);
+        auto* b = new platform::Knopf(panel);
         connect(b, &QPushButton::clicked, this, [this, id]() {
             if (rueckrufe.klick) rueckrufe.klick(id);
         });
@@ -318,6 +369,8 @@ void FormAnsicht::anwenden(ElementId id, std::uint32_t m) {
     }
     if (m & kEigAngehakt)
         if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(e.angehakt);
+    if (m & (kEigEintraege | kEigSchrift))
+        if (auto* c = qobject_cast<QComboBox*>(w)) listenBreiteAnpassen(c);
     if (m & kEigAktiv) w->setEnabled(e.aktiv);
     if (m & kEigGeometrie) w->setGeometry(platform::twipsRechteck(e.links, e.oben, e.breite, e.hoehe));
     if (m & kEigSchrift) {
@@ -363,9 +416,13 @@ void FormAnsicht::anwenden(ElementId id, std::uint32_t m) {
 
 void FormAnsicht::elementGeaendert(const FormModel&, ElementId id, std::uint32_t eigenschaften) {
     anwenden(id, eigenschaften);
+    if (eigenschaften & (kEigGeometrie | kEigSichtbar | kEigSeite)) seitenGroessenVormerken();
 }
 
-void FormAnsicht::elementErzeugt(const FormModel&, ElementId id) { widgetBauen(id); }
+void FormAnsicht::elementErzeugt(const FormModel&, ElementId id) {
+    widgetBauen(id);
+    seitenGroessenVormerken();
+}
 
 void FormAnsicht::tabFolgeGeaendert(const FormModel&) { tabFolgeAnwenden(); }
 

@@ -62,6 +62,9 @@ public:
 
     int seitenAnzahl() const { return static_cast<int>(seiten_.size()); }
     SeitenPanel* seite(int nr) const { return seiten_.at(static_cast<std::size_t>(nr)); }
+    // The size a page needs: every visible control and line, plus a small
+    // border.
+    QSize seitenBedarf(int nr) const;
     // The widget of a control (nullptr for lines).
     QWidget* widget(ElementId id) const;
     ElementId elementVon(const QWidget* w) const;  // anzahl() of the model when unknown
@@ -79,8 +82,14 @@ private:
     void widgetBauen(ElementId id);
     void anwenden(ElementId id, std::uint32_t eigenschaften);
     void tabFolgeAnwenden();
+    // Each page panel as large as what stands on it (so that a page that
+    // fits its window shows no scroll bars); later changes are gathered and
+    // applied once.
+    void seitenGroessenAnpassen();
+    void seitenGroessenVormerken();
 
     FormModel& model_;
+    bool groessenVorgemerkt_ = false;
     std::vector<SeitenPanel*> seiten_;
     std::vector<QPointer<QWidget>> widgets_;
     bool ausModell_ = false;  // the view itself is changing widgets

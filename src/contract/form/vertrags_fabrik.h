@@ -1,7 +1,6 @@
 #pragma once
 // The type choice of the start-up form opens the contract window of the
-// chosen type: it is created, loaded, shown and activated. Types whose form
-// is not built go to a stand-in (which tells the user).
+// chosen type: it is created, loaded, shown and activated.
 
 #include <QPointer>
 
@@ -16,10 +15,8 @@ namespace dorvala::contract {
 
 class VertragsFabrik : public startup::VertragsformularFabrik {
 public:
-    // `kommandozeile`: the program's arguments joined by blanks. `ersatz`
-    // (may be null) answers the types without a form.
-    VertragsFabrik(VertragsZustand& vertrag, const platform::Plattform& plattform, std::string kommandozeile,
-                   startup::VertragsformularFabrik* ersatz = nullptr);
+    // `kommandozeile`: the program's arguments joined by blanks.
+    VertragsFabrik(VertragsZustand& vertrag, const platform::Plattform& plattform, std::string kommandozeile);
 
     bool oeffnen(startup::StartZustand& zustand, std::string_view mvArt) override;
 
@@ -30,7 +27,6 @@ private:
     VertragsZustand& vertrag_;
     const platform::Plattform& plattform_;
     std::string kommandozeile_;
-    startup::VertragsformularFabrik* ersatz_;
     QPointer<Vertragsformular> formular_;
 };
 

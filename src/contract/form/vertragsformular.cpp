@@ -5,8 +5,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QScrollArea>
-#include <QSignalBlocker>
+#include <QTimer>
 #include <QTabBar>
 
 #include <algorithm>
@@ -87,10 +88,10 @@ void Vertragsformular::aufbauen() {
     flaeche_->installEventFilter(this);
 
     tabFeld_ = new TabStreifen(flaeche_);
-    for (int i = 0; i < model_->seitenAnzahl(); ++i) tabFeld_->leiste()->addTab(qs(model_->seitenTitel(i)));
+    for (int i = 0; i < model_->seitenAnzahl(); ++i) tabFeld_->reiterHinzufuegen(qs(model_->seitenTitel(i)));
     tabFeld_->klickErlaubt = [this](int) {
         // The field that has the focus is checked before its page may go.
-        nachGepruefterWahl_ = !fokusWaechter_ || fokusWaechter_->pruefen(tabFeld_->leiste());
+        nachGepruefterWahl_ = !fokusWaechter_ || fokusWaechter_->pruefen(tabFeld_);
         return nachGepruefterWahl_;
     };
     tabFeld_->klick = [this] {
@@ -128,14 +129,13 @@ void Vertragsformular::aufbauen() {
     befehleAufbauen();
     tasten_ = new FunktionsTastenFilter(this, logik_->steuerung());
     verfolger_ = new AktivierungsVerfolger(this, [this] { aktivieren(); });
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sitzungEndet_ = true; });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sitzungsEndeBeginnt(); });
 }
 
 void Vertragsformular::feldSteuerungAufbauen() {
     const platform::Plattform& p = plattform_;
-    if (!p.meldungen || !p.uhr || !p.ereignisse) return;
     feldFokus_ = std::make_unique<QtFeldFokus>(*this);
-    blockEditor_ = std::make_unique<QtBlockEditor>(this, p.meldungen);
+    blockEditor_ = std::make_unique<QtBlockEditor>(this, &p.meldungen);
     kalender_ = new QtKalender(
         *ansicht_,
         [this](const Datum& d) {
@@ -147,8 +147,8 @@ void Vertragsformular::feldSteuerungAufbauen() {
         },
         this);
     feldSteuerung_ = std::make_unique<FeldSteuerung>(EditierUmgebung{
-        *model_, logik_->zustand(), vertrag_, *typDaten(model_->typCode()), breitenMass(), *p.meldungen, *p.uhr,
-        *p.ereignisse, *feldFokus_, &logik_->leiste(), std::string(model_->titel()), &logik_->kontext(),
+        *model_, logik_->zustand(), vertrag_, *typDaten(model_->typCode()), breitenMass(), p.meldungen, p.uhr,
+        p.ereignisse, *feldFokus_, &logik_->leiste(), std::string(model_->titel()), &logik_->kontext(),
         blockEditor_.get(), kalender_});
     FeldSteuerung* s = feldSteuerung_.get();
     ansicht_->rueckrufe.aufklappen = [s](ElementId id) { return s->aufklappen(id); };
@@ -205,9 +205,8 @@ void Vertragsformular::feldMitSeiteZeigen(FeldRef feld) {
     if (!w) return;
     for (int i = 0; i < panelAnzahl(); ++i) {
         if (!panels_[static_cast<std::size_t>(i)]->isAncestorOf(w)) continue;
-        if (i != tabFeld_->gewaehlt() - 1 && i < tabFeld_->leiste()->count()) {
-            const QSignalBlocker sperre(tabFeld_->leiste());
-            tabFeld_->leiste()->setCurrentIndex(i);
+        if (i != tabFeld_->aktuell() && i < tabFeld_->anzahl()) {
+            tabFeld_->setzeAktuell(i);
             logik_->seiteAnzeigen();
         }
         break;
@@ -302,7 +301,7 @@ void Vertragsformular::feldEigenschaftenOeffnen(ElementId id, bool doppelklick) 
     else return;
     if (!feldPropDialog_) {
         feldPropDialog_ = [this](FeldProp& fp) {
-            layout_editor::FeldPropDialog dialog(fp, {vertrag_.paramDatei, plattform_.meldungen, {}, {}}, this);
+            layout_editor::FeldPropDialog dialog(fp, {vertrag_.paramDatei, &plattform_.meldungen, {}, {}}, this);
             dialog.exec();
         };
     }
@@ -313,7 +312,45 @@ void Vertragsformular::feldEigenschaftenOeffnen(ElementId id, bool doppelklick) 
 
 void Vertragsformular::aktivieren() {
     ++aktivierungen_;
+    if (aktivierungen_ == 1) {
+        // The window manager tells the frame's size a little after the
+        // window shows: set the outer size again then, unless the user has
+        // resized the window meanwhile.
+        aussenGroesseAnwenden();
+        for (const int ms : {50, 250, 1000}) {
+            QTimer::singleShot(ms, this, [this] {
+                if (size() == aussenGesetzt_) aussenGroesseAnwenden();
+            });
+        }
+    }
     logik_->aktivieren();
+}
+
+void Vertragsformular::sitzungsEndeBeginnt() {
+    sitzungEndet_ = true;
+    QTimer::singleShot(0, this, [this] { sitzungEndet_ = false; });
+}
+
+void Vertragsformular::showEvent(QShowEvent* ereignis) {
+    QMainWindow::showEvent(ereignis);
+    aussenGroesseAnwenden();
+}
+
+void Vertragsformular::aussenGroesseAnwenden() {
+    if (aussenSoll_.isEmpty() || isMaximized() || isMinimized() || isFullScreen()) return;
+    QRect soll = aussenSoll_;
+    if (const QScreen* s = screen()) {
+        const QRect verfuegbar = s->availableGeometry();
+        soll.moveTopLeft(soll.topLeft() + verfuegbar.topLeft());
+        soll = soll.intersected(verfuegbar);
+    }
+    const QRect rahmen = frameGeometry();
+    const QRect innen = geometry();
+    const int randBreite = std::max(0, rahmen.width() - innen.width());
+    const int randHoehe = std::max(0, rahmen.height() - innen.height());
+    aussenGesetzt_ = QSize(std::max(1, soll.width() - randBreite), std::max(1, soll.height() - randHoehe));
+    resize(aussenGesetzt_);
+    move(soll.topLeft());
 }
 
 void Vertragsformular::entladen() {
@@ -359,8 +396,14 @@ void Vertragsformular::startBildschirmZeigen(const std::string& vertragsNrText) 
 void Vertragsformular::startBildschirmSchliessen() { startBildschirm_.reset(); }
 
 void Vertragsformular::fensterPlatzieren(int links, int oben, int hoehe, int breite) {
-    move(platform::twipsZuPixel(links), platform::twipsZuPixel(oben));
-    resize(platform::twipsZuPixel(breite), platform::twipsZuPixel(hoehe));
+    // The sizes are the outer ones, frame included: before the window has a
+    // frame they stand for the window itself, and are made good once it
+    // shows.
+    aussenSoll_ = QRect(platform::twipsZuPixel(links), platform::twipsZuPixel(oben), platform::twipsZuPixel(breite),
+                        platform::twipsZuPixel(hoehe));
+    move(aussenSoll_.topLeft());
+    resize(aussenSoll_.size());
+    if (isVisible()) aussenGroesseAnwenden();
 }
 
 std::string Vertragsformular::standardDrucker() { return QPrinterInfo::defaultPrinterName().toStdString(); }

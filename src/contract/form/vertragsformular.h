@@ -109,8 +109,16 @@ public:
     bool fokusSetzen(FeldRef feld) override;
     void beimSchliessen() override;
 
+    // The session is ending: the windows are asked to close right after this
+    // (a close then asks nothing). When the session goes on after all (the
+    // logout was cancelled), the flag is gone again once the event loop
+    // runs, so that a later close by the user asks as usual.
+    void sitzungsEndeBeginnt();
+    bool sitzungEndet() const { return sitzungEndet_; }
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -129,6 +137,9 @@ private:
     void mietkatasterBogenZeigen();
     // The field controller's check of the widget that loses the focus.
     bool feldVerlassen(QWidget* verlassen);
+    // The outer size of the load (frame included), as far as the screen
+    // holds it.
+    void aussenGroesseAnwenden();
     // Layout mode: a double click on a text box or label, a click on a check
     // box opens the property dialog for it; otherwise nothing happens.
     void feldEigenschaftenOeffnen(ElementId id, bool doppelklick);
@@ -167,6 +178,8 @@ private:
     bool sitzungEndet_ = false;
     bool nachGepruefterWahl_ = false;  // a tab click has checked the field already
     int aktivierungen_ = 0;
+    QRect aussenSoll_;     // pixels, frame included; empty until placed
+    QSize aussenGesetzt_;  // the inner size set for it last
 };
 
 }  // namespace dorvala::contract

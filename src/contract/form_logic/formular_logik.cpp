@@ -1,5 +1,6 @@
 #include "contract/form_logic/formular_logik.h"
 
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -36,6 +37,14 @@ void textSetzen(FormModel& model, const std::optional<int>& index, const std::st
 }
 
 }  // namespace
+
+std::string unerwarteterLadeFehler(const std::exception& e) {
+    // A file system failure is the path error it always was; anything else
+    // is reported as what it is, not hidden behind a path error.
+    if (dynamic_cast<const std::filesystem::filesystem_error*>(&e)) return fehlerText(kFehlerPfadDatei);
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return fehlerText(7);
+    return "Unerwarteter Fehler beim Laden des Vertrags: " + std::string(e.what());
+}
 
 void DruckWerte::setzen(std::string_view name, std::string_view wert) {
     for (auto& [n, w] : eintraege_)
@@ -88,25 +97,25 @@ VertragsformularLogik::VertragsformularLogik(FormModel& model, const TypDaten& t
       leiste_(werkzeugLeisteFuer(typ.code)),
       steuerung_(leiste_, umgebung_.start.benutzerDatei, layoutModusVerlangt(umgebung_.kommandozeile),
                  BefehlsVerbindungen{[this](std::string_view name) { befehl(name); }, [this] { hilfeOeffnen(); },
-                                     {}, umgebung_.plattform.meldungen}) {
+                                     {}, &umgebung_.plattform.meldungen}) {
     steuerung_.klicksIgnorierenBinden(form_.klicksIgnorieren);
 }
 
 LadeErgebnis VertragsformularLogik::laden() {
     const platform::Plattform& p = umgebung_.plattform;
-    platform::SanduhrGuard sanduhr(*p.sanduhr, platform::SanduhrGuard::Ende::Zuruecksetzen);
+    platform::SanduhrGuard sanduhr(p.sanduhr, platform::SanduhrGuard::Ende::Zuruecksetzen);
     try {
         ladeSchritte();
     } catch (const LaufzeitFehler& f) {
         form_.ladenFehlgeschlagen = true;
         form_.ergebnis = LadeErgebnis::Fehlgeschlagen;
         form_.druckErlaubt = false;
-        p.meldungen->melden(f.text());
-    } catch (const std::exception&) {
+        p.meldungen.melden(f.text());
+    } catch (const std::exception& e) {
         form_.ladenFehlgeschlagen = true;
         form_.ergebnis = LadeErgebnis::Fehlgeschlagen;
         form_.druckErlaubt = false;
-        p.meldungen->melden(fehlerText(kFehlerPfadDatei));
+        p.meldungen.melden(unerwarteterLadeFehler(e));
     }
     // Clean-up, whatever happened: start screen gone, default pointer.
     try {
@@ -132,7 +141,7 @@ void VertragsformularLogik::ladeSchritte() {
     kontext_.paramDatei = v.paramDatei;
     kontext_.benutzerDatei = start.benutzerDatei;
     kontext_.mvArt = art;
-    kontext_.meldungen = p.meldungen;
+    kontext_.meldungen = &p.meldungen;
 
     v.vertragsNrText = iniLesen("PARAM", "VTRNR", v.paramDatei);
     huelle_.startBildschirmZeigen(v.vertragsNrText);
@@ -145,7 +154,7 @@ void VertragsformularLogik::ladeSchritte() {
     // A settings file that cannot be one (too large, binary) is named; its
     // values then fall back to their defaults.
     for (const fs::path& datei : {v.paramDatei, start.benutzerDatei})
-        if (auto fehler = iniDateiFehler(datei)) p.meldungen->melden(*fehler);
+        if (auto fehler = iniDateiFehler(datei)) p.meldungen.melden(*fehler);
     // A number in the parameter file that cannot be used is that setting's
     // error: named with its file and key, and the default is taken.
     auto einstellung = [&](const std::string& abschnitt, std::string_view schluessel, long long standard,
@@ -154,7 +163,7 @@ void VertragsformularLogik::ladeSchritte() {
         try {
             return umwandeln(wert);
         } catch (const LaufzeitFehler& f) {
-            p.meldungen->melden(einstellungsFehlerText(v.paramDatei, abschnitt, schluessel, wert, f.text(),
+            p.meldungen.melden(einstellungsFehlerText(v.paramDatei, abschnitt, schluessel, wert, f.text(),
                                                        std::to_string(standard)));
             return umwandeln(std::to_string(standard));
         }
@@ -202,7 +211,7 @@ void VertragsformularLogik::ladeSchritte() {
 
     if (typ_.heizkosten)
         vzHeizkMenueLaden(leiste_, v.paramDatei, start.benutzerDatei, labelTexte(model_), form_.klicksIgnorieren,
-                          p.meldungen);
+                          &p.meldungen);
 
     auto fruehGestoppt = [this] {
         form_.ergebnis = LadeErgebnis::FruehGestoppt;
@@ -213,8 +222,8 @@ void VertragsformularLogik::ladeSchritte() {
     if (!FelderLaden(model_, kontext_)) return fruehGestoppt();
     // Two fields of one name (or one named like a landlord item) could not
     // both be printed: said now, and again by every print.
-    if (const auto doppelt = doppelteFeldnamen(model_); !doppelt.empty() && p.meldungen)
-        p.meldungen->melden(doppelteFeldnamenText(doppelt), std::string(model_.titel()));
+    if (const auto doppelt = doppelteFeldnamen(model_); !doppelt.empty())
+        p.meldungen.melden(doppelteFeldnamenText(doppelt), std::string(model_.titel()));
 
     if (typ_.manuelleSummenSperren) {
         model_.setzeAktiv(element(model_, ControlKind::TextBox, 426), false);
@@ -265,6 +274,10 @@ void VertragsformularLogik::aktivieren() {
     VertragsZustand& v = umgebung_.vertrag;
     v.aktivesFenster = &huelle_;
     steuerung_.TB_Set(form_.befehlsListe);
+    // A load that stopped early refuses printing: its button and menu entries
+    // say so by being disabled.
+    for (const Band& band : leiste_.baender())
+        if (const auto ort = leiste_.eintrag(band.name, kWzDruck)) leiste_.setzeAktiv(*ort, form_.druckErlaubt);
     druckTippSetzen(leiste_, v.aktDrucker);
     if (huelle_.gewaehlterTab() == 1) {
         const auto id = model_.finden(ControlKind::TextBox, 0);
@@ -278,8 +291,7 @@ bool VertragsformularLogik::tasteGedrueckt(int tastenCode, int umschalt) {
 }
 
 void VertragsformularLogik::hilfeOeffnen() {
-    if (umgebung_.plattform.desktop)
-        umgebung_.plattform.desktop->dateiOeffnen(startup::hilfeDateiPfad(umgebung_.start));
+    umgebung_.plattform.desktop.dateiOeffnen(startup::hilfeDateiPfad(umgebung_.start));
 }
 
 void VertragsformularLogik::befehl(std::string_view name) {
@@ -300,15 +312,14 @@ void VertragsformularLogik::befehl(std::string_view name) {
         hilfeOeffnen();
         return;
     }
-    if (umgebung_.plattform.meldungen)
-        umgebung_.plattform.meldungen->melden(std::string(kBefehlFehlt), {}, platform::Knoepfe::OK,
+    umgebung_.plattform.meldungen.melden(std::string(kBefehlFehlt), {}, platform::Knoepfe::OK,
                                               platform::Symbol::Information);
 }
 
 void VertragsformularLogik::ende() {
     VertragsZustand& v = umgebung_.vertrag;
     if (v.datenGeaendert) {
-        const platform::Antwort a = umgebung_.plattform.meldungen->melden(
+        const platform::Antwort a = umgebung_.plattform.meldungen.melden(
             std::string(kSchliessenFrage), std::string(kSchliessenTitel), platform::Knoepfe::JaNein,
             platform::Symbol::Keins, platform::StandardKnopf::Erster);
         if (a != platform::Antwort::Ja) return;
@@ -322,7 +333,7 @@ void VertragsformularLogik::ende() {
 bool VertragsformularLogik::schliessenAnfrage(SchliessGrund grund) {
     VertragsZustand& v = umgebung_.vertrag;
     if (grund == SchliessGrund::Benutzer && v.datenGeaendert) {
-        const platform::Antwort a = umgebung_.plattform.meldungen->melden(
+        const platform::Antwort a = umgebung_.plattform.meldungen.melden(
             std::string(kSchliessenFrage), std::string(kSchliessenTitel), platform::Knoepfe::JaNein,
             platform::Symbol::Keins, platform::StandardKnopf::Erster);
         if (a != platform::Antwort::Ja) return false;

@@ -5,6 +5,7 @@
 // owns the form's toolbar model and command path; the window (or a test)
 // implements FormularHuelle and forwards its events here.
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -143,6 +144,11 @@ private:
     Befehlssteuerung steuerung_;
     Verteiler verteiler_;
 };
+
+// The message for an exception other than a run-time error during the load:
+// a file system failure is the path error, a lack of memory error 7, any
+// other fault is named as unexpected, with its own text.
+std::string unerwarteterLadeFehler(const std::exception& e);
 
 // True when the command line holds "/LM" (exact letter case) anywhere.
 bool layoutModusVerlangt(std::string_view kommandozeile);

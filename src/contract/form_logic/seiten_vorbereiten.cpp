@@ -108,19 +108,13 @@ std::string quelleLesen(const fs::path& quelle, int ordnerFd, const std::string&
 }
 
 void kodieren(const VorlagenAuftrag& a, const platform::Plattform& p) {
-    p.meldungen->melden("Verschl.läuft");
+    p.meldungen.melden("Verschl.läuft");
     const fs::path typOrdner = a.programmOrdner / a.mvArt;
-    if (p.sanduhr) p.sanduhr->beginnen();
-    try {
-        for (int seite = 1; seite <= a.seitenAnzahl; ++seite)
-            dateiKodieren(typOrdner / ("seite" + dreistellig(seite) + ".txt"),
-                          typOrdner / vorlagenQuellName(a.mvArt, seite));
-    } catch (...) {
-        if (p.sanduhr) p.sanduhr->zuruecksetzen();
-        throw;
-    }
-    // The encoder leaves the pointer at the default.
-    if (p.sanduhr) p.sanduhr->zuruecksetzen();
+    // The encoder leaves the pointer at the default, on every way out.
+    platform::SanduhrGuard sanduhr(p.sanduhr, platform::SanduhrGuard::Ende::Zuruecksetzen);
+    for (int seite = 1; seite <= a.seitenAnzahl; ++seite)
+        dateiKodieren(typOrdner / ("seite" + dreistellig(seite) + ".txt"),
+                      typOrdner / vorlagenQuellName(a.mvArt, seite));
 }
 
 }  // namespace
@@ -136,7 +130,7 @@ bool kodierenVerlangt(std::string_view kommandozeile) {
 }
 
 bool seitenVorbereiten(const VorlagenAuftrag& a, const platform::Plattform& p, fs::path& vorlagenPfad) {
-    platform::Meldungen& meldungen = *p.meldungen;
+    platform::Meldungen& meldungen = p.meldungen;
     try {
         const std::string windir = iniLesen("PARAM", "WINDIR", a.benutzerDatei);
         const std::size_t laenge = zeichenAnzahl(windir);
@@ -161,7 +155,7 @@ bool seitenVorbereiten(const VorlagenAuftrag& a, const platform::Plattform& p, f
         if (::lstat(vorlagenPfad.c_str(), &st) != 0) {
             if (errno != ENOENT) throw systemFehler(errno);
             if (::mkdir(vorlagenPfad.c_str(), 0700) != 0) throw systemFehler(errno);
-            if (p.ereignisse) p.ereignisse->ausstehendeVerarbeiten();
+            p.ereignisse.ausstehendeVerarbeiten();
         }
         OrdnerHandle ordner(arbeitsOrdnerOeffnen(vorlagenPfad));
         if (ordner.fd() < 0) {

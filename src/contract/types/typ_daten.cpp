@@ -8,9 +8,9 @@ namespace {
 
 using K = ControlKind;
 
-constexpr FeldRef kErsteWrEw[] = {{K::TextBox, 0},   {K::TextBox, 100}, {K::ComboBox, 200}, {K::TextBox, 300},
+constexpr FeldRef kErsteWrEw[] = {{K::TextBox, 0},   {K::TextBox, 100},  {K::ComboBox, 200}, {K::TextBox, 300},
                                   {K::TextBox, 460}, {K::CheckBox, 501}, {K::CheckBox, 603}, {K::TextBox, 701}};
-constexpr FeldRef kErsteEfh[] = {{K::TextBox, 0},   {K::TextBox, 100}, {K::ComboBox, 200}, {K::TextBox, 300},
+constexpr FeldRef kErsteEfh[] = {{K::TextBox, 0},   {K::TextBox, 100},  {K::ComboBox, 200}, {K::TextBox, 300},
                                  {K::TextBox, 460}, {K::CheckBox, 501}, {K::CheckBox, 605}, {K::TextBox, 701}};
 constexpr FeldRef kErsteGew[] = {{K::TextBox, 0},    {K::TextBox, 100}, {K::ComboBox, 200}, {K::TextBox, 300},
                                  {K::CheckBox, 401}, {K::TextBox, 501}, {K::TextBox, 601},  {K::TextBox, 701}};

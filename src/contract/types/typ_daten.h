@@ -85,18 +85,18 @@ struct VorbelegungsFelder {
 
 // The cost items of a type with a heating-cost advance menu.
 struct VzhkBereich {
-    std::string_view abschnitt;     // "WRVZHK", "EFHVZHK", "EWVZHK", "GEWVZHK"
+    std::string_view abschnitt;  // "WRVZHK", "EFHVZHK", "EWVZHK", "GEWVZHK"
     int von = 401;
-    int bis = 401;                  // last item, inclusive
-    bool hatUeberschrift = false;   // the menu bar offers the band (GEW)
-    bool mieteLiestHaken = false;   // the rent totals follow the check marks (GEW)
+    int bis = 401;                 // last item, inclusive
+    bool hatUeberschrift = false;  // the menu bar offers the band (GEW)
+    bool mieteLiestHaken = false;  // the rent totals follow the check marks (GEW)
 };
 
 // Extra entries of the tool library of a type.
 enum class BibliothekZusatz {
     Keiner,
-    DatenOeffnen,       // WR: "Mietvertragsdaten öffnen" and the hidden open entry
-    DatensicherungMenue // EFH: open, save and the "Datensicherung" heading
+    DatenOeffnen,        // WR: "Mietvertragsdaten öffnen" and the hidden open entry
+    DatensicherungMenue  // EFH: open, save and the "Datensicherung" heading
 };
 
 // A block of one-line text fields edited as one passage ("Text bearbeiten"):
@@ -148,7 +148,7 @@ struct FeldKlicks {
 };
 
 struct TypDaten {
-    std::string_view code;           // "WR", "EFH", "EW", "GEW", "GAR"
+    std::string_view code;  // "WR", "EFH", "EW", "GEW", "GAR"
     // The form definition of the type.
     const FormDef& (*form)() = nullptr;
     // Position in the start-up choice (0 = Wohnraum).

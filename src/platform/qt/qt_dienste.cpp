@@ -64,10 +64,19 @@ Uhrzeit QtUhr::jetzt() const {
     return {t.hour(), t.minute(), t.second()};
 }
 
+int wirksameDpi(double logisch, double pixelVerhaeltnis, int schriftDpi) {
+    if (schriftDpi > 0) return schriftDpi;
+    if (!(logisch > 0)) logisch = 96;
+    if (!(pixelVerhaeltnis > 0)) pixelVerhaeltnis = 1;
+    return static_cast<int>(std::lround(logisch * pixelVerhaeltnis));
+}
+
 int QtBildschirm::logischeDpi() const {
     const QScreen* schirm = QGuiApplication::primaryScreen();
     if (!schirm) return 96;
-    return static_cast<int>(std::lround(schirm->logicalDotsPerInchX()));
+    bool ok = false;
+    const int schriftDpi = qEnvironmentVariableIntValue("QT_FONT_DPI", &ok);
+    return wirksameDpi(schirm->logicalDotsPerInchX(), schirm->devicePixelRatio(), ok ? schriftDpi : 0);
 }
 
 QString pfadZuQString(const std::filesystem::path& pfad) {

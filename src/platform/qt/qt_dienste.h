@@ -51,11 +51,19 @@ public:
     Uhrzeit jetzt() const override;
 };
 
-// The primary screen's horizontal logical dots per inch (96 without a screen).
+// The primary screen's effective text resolution (96 without a screen).
+// Qt reports a logical 96 dpi when it scales the display itself; the text
+// is then drawn at logical dpi x device pixel ratio, which is what the
+// font-size check must see (120 on a screen scaled by 1.25). A font dpi the
+// user set for Qt (QT_FONT_DPI) counts as it is.
 class QtBildschirm : public Bildschirm {
 public:
     int logischeDpi() const override;
 };
+
+// The rule above as a plain function: schriftDpi (0: none set) wins, else
+// logisch x pixelVerhaeltnis, rounded.
+int wirksameDpi(double logisch, double pixelVerhaeltnis, int schriftDpi);
 
 // A std::filesystem path as QString and back (UTF-8 file names).
 QString pfadZuQString(const std::filesystem::path& pfad);

@@ -21,8 +21,7 @@ struct QtPlattform {
     QtBildschirm bildschirm;
     QtDateiDialoge dateiDialoge;
 
-    Plattform plattform{&meldungen, &sanduhr, &ereignisse, &desktop,
-                        &uhr,       &bildschirm, &dateiDialoge};
+    Plattform plattform{meldungen, sanduhr, ereignisse, desktop, uhr, bildschirm, dateiDialoge};
 
     QtPlattform() = default;
     QtPlattform(const QtPlattform&) = delete;

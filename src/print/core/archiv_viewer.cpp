@@ -28,11 +28,10 @@ ArchivViewerLogik::ArchivViewerLogik(ArchivViewerUmgebung& umgebung, ArchivViewe
     : u_(umgebung), d_(dienste) {}
 
 void ArchivViewerLogik::melden(std::string text, std::string titel) {
-    if (d_.plattform.meldungen) d_.plattform.meldungen->melden(std::move(text), std::move(titel));
+    d_.plattform.meldungen.melden(std::move(text), std::move(titel));
 }
 
 std::string ArchivViewerLogik::archivDateiWaehlen() {
-    if (!d_.plattform.dateiDialoge) return {};
     const ArchivOrdnerQuellen q{u_.benutzerDatei, u_.paramDatei, u_.programmOrdner, u_.mvArt};
     platform::DateiDialogEinstellungen e;
     e.titel = "Archivieren/Öffnen";
@@ -40,7 +39,7 @@ std::string ArchivViewerLogik::archivDateiWaehlen() {
     e.filter = platform::filterAusText("Alle(*.*)|*.*|Archiv-Dateien(*.pdf;*.vs8)|*.pdf;*.vs8");
     e.filterVorauswahl = 1;
     e.mussExistieren = true;
-    const auto pfad = d_.plattform.dateiDialoge->oeffnen(e);
+    const auto pfad = d_.plattform.dateiDialoge.oeffnen(e);
     return pfad ? pfadText(*pfad) : std::string();
 }
 
@@ -50,8 +49,8 @@ bool ArchivViewerLogik::laden() {
     if (endetAufPdf(pfad)) {
         // Only an existing regular file goes to the desktop's PDF viewer.
         std::error_code fc;
-        if (std::filesystem::is_regular_file(pfadAusEinstellung(pfad), fc) && d_.plattform.desktop)
-            d_.plattform.desktop->dateiOeffnen(pfadAusEinstellung(pfad));
+        if (std::filesystem::is_regular_file(pfadAusEinstellung(pfad), fc))
+            d_.plattform.desktop.dateiOeffnen(pfadAusEinstellung(pfad));
         return false;
     }
     std::string fehler;
@@ -76,7 +75,6 @@ void ArchivViewerLogik::drucken() {
 }
 
 void ArchivViewerLogik::pdfErstellen() {
-    if (!d_.plattform.dateiDialoge) return;
     const ArchivOrdnerQuellen q{u_.benutzerDatei, u_.paramDatei, u_.programmOrdner, u_.mvArt};
     platform::DateiDialogEinstellungen e;
     e.titel = kPdfTitel;
@@ -84,7 +82,7 @@ void ArchivViewerLogik::pdfErstellen() {
     e.filter = platform::filterAusText("PDF-Dateien(*.pdf)|*.pdf");
     e.ueberschreibenFragen = true;
     e.mussExistieren = false;
-    const auto gewaehlt = d_.plattform.dateiDialoge->speichern(e);
+    const auto gewaehlt = d_.plattform.dateiDialoge.speichern(e);
     if (!gewaehlt) return;
     const std::string pfad = pfadText(*gewaehlt);
     if (trimmen(pfad).empty()) return;
@@ -92,8 +90,8 @@ void ArchivViewerLogik::pdfErstellen() {
     bool ok = false;
     {
         std::optional<platform::SanduhrGuard> sanduhr;
-        if (d_.plattform.sanduhr) sanduhr.emplace(*d_.plattform.sanduhr);
-        if (d_.plattform.ereignisse) d_.plattform.ereignisse->ausstehendeVerarbeiten();
+        sanduhr.emplace(d_.plattform.sanduhr);
+        d_.plattform.ereignisse.ausstehendeVerarbeiten();
         ok = d_.pdf.pdfSchreiben(dok_, *gewaehlt, &fehler);
     }
     if (!ok) {

@@ -110,6 +110,12 @@ void DokumentFlaeche::dokumentBeginnen() {
     if (imSeitenEnde_) throw LaufzeitFehler(kFehlerUngueltigesArgument);
     dok_ = Dokument{};
     bildIndex_.clear();
+    // A new document draws in the default font again: a style of the last
+    // document (bold, italic, underlined, another face or size, a turned
+    // text) does not carry over.
+    schrift_ = Schrift{};
+    winkel_ = 0;
+    letzterPlan_.reset();
     overlaySeite_ = 0;
     offen_ = true;
     seiteAnfuegen();
@@ -266,7 +272,7 @@ void DokumentFlaeche::bildDatei(const std::filesystem::path& pfad, double x, dou
     std::error_code ec;
     if (!std::filesystem::is_regular_file(pfad, ec)) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
     const auto groesse = std::filesystem::file_size(pfad, ec);
-    if (ec || groesse > kBildHoechstGroesse) throw LaufzeitFehler(481);
+    if (ec || groesse > kBildHoechstGroesse) throw LaufzeitFehler(kFehlerUngueltigesBild);
     const auto bytes = dateiLesen(pfad, kBildHoechstGroesse);
     if (!bytes) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
     bildDaten(*bytes, x, y, x2, y2);
@@ -274,7 +280,8 @@ void DokumentFlaeche::bildDatei(const std::filesystem::path& pfad, double x, dou
 
 void DokumentFlaeche::bildDaten(std::string_view bytes, double x, double y, double x2, double y2) {
     auto& z = ziel();
-    if (bytes.size() > kBildHoechstGroesse || !bildFormatBekannt(bytes)) throw LaufzeitFehler(481);
+    if (bytes.size() > kBildHoechstGroesse || !bildFormatBekannt(bytes)) throw LaufzeitFehler(kFehlerUngueltigesBild);
+    if (bildLeser_ && !bildLeser_->lesbar(bytes)) throw LaufzeitFehler(kFehlerUngueltigesBild);
     const std::size_t h = std::hash<std::string_view>{}(bytes);
     std::optional<std::uint32_t> index;
     const auto [von, bis] = bildIndex_.equal_range(h);

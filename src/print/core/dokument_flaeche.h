@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "print/core/dokument.h"
+#include "print/core/bild_leser.h"
 #include "print/core/surface.h"
 #include "print/core/text_metrics.h"
 
@@ -21,6 +22,10 @@ class DokumentFlaeche final : public Druckflaeche {
 public:
     // The metrics must outlive the surface.
     explicit DokumentFlaeche(const TextMetrics& metrik);
+
+    // Pictures are decoded by this reader before they are taken in (it must
+    // outlive the surface); without one only their header is checked.
+    void setzeBildLeser(const BildLeser* leser) { bildLeser_ = leser; }
 
     const Dokument& dokument() const { return dok_; }
     // Replaces the document held by a finished one (a loaded archive).
@@ -75,6 +80,7 @@ private:
     void seiteAnfuegen();
 
     const TextMetrics& metrik_;
+    const BildLeser* bildLeser_ = nullptr;
     Dokument dok_;
     bool offen_ = false;
     int overlaySeite_ = 0;  // 0: no overlay

@@ -43,6 +43,8 @@ ProtokollFlaeche::ProtokollFlaeche()
 
 ProtokollFlaeche::~ProtokollFlaeche() = default;
 
+void ProtokollFlaeche::setzeBildLeser(const BildLeser* leser) { flaeche_->setzeBildLeser(leser); }
+
 std::vector<std::string> ProtokollFlaeche::zeilenMit(std::string_view wort) const {
     std::vector<std::string> treffer;
     for (const auto& z : protokoll_) {

@@ -36,6 +36,7 @@
 
 namespace dorvala::druck {
 
+class BildLeser;
 class DokumentFlaeche;
 class FesteMetrik;
 struct Dokument;
@@ -43,6 +44,8 @@ struct Dokument;
 class ProtokollFlaeche final : public Druckflaeche {
 public:
     ProtokollFlaeche();
+    // Pictures are decoded by this reader (see DokumentFlaeche).
+    void setzeBildLeser(const BildLeser* leser);
     ~ProtokollFlaeche() override;
 
     // The log so far, one entry per call.

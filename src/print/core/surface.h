@@ -12,7 +12,8 @@
 // - Every document is A4 portrait (11906 x 16838 twips). The four page margins
 //   start at 0; callers set them explicitly when they need others.
 // - dokumentBeginnen() replaces the document held and opens page 1, so the
-//   page count is 1 right after it. neueSeite() finishes the current page and
+//   page count is 1 right after it; the font (and the text angle) go back to
+//   their defaults. neueSeite() finishes the current page and
 //   opens the next one; dokumentBeenden() finishes the last page.
 // - End of page: the callback set with setzeSeitenEnde() is raised
 //   synchronously, exactly once per page, while the page count still names the

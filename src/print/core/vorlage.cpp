@@ -223,8 +223,7 @@ void rechteck(std::string_view zeile, Druckflaeche& flaeche, VorlagenKontext& kx
 }
 
 std::string heuteAlsText(const platform::Plattform& p) {
-    if (!p.uhr) throw LaufzeitFehler(kFehlerUngueltigesArgument);
-    const platform::Datum d = p.uhr->heute();
+    const platform::Datum d = p.uhr.heute();
     char puffer[32];
     std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d", d.tag, d.monat, d.jahr);
     return puffer;
@@ -251,7 +250,7 @@ void text(std::string_view zeile, Druckflaeche& flaeche, VorlagenKontext& kx) {
 }
 
 void melden(const VorlagenKontext& kx, std::string text) {
-    if (kx.plattform.meldungen) kx.plattform.meldungen->melden(std::move(text));
+    kx.plattform.meldungen.melden(std::move(text));
 }
 
 // Splits the decoded page at CR LF, CR or LF.

@@ -24,25 +24,14 @@ constexpr const char* kZuVieleSeiten =
 constexpr const char* kMeldungNachsatz = ". Bitte Meldung an die Brisvane GmbH.";
 
 void melden(const VorlagenKontext& kx, std::string text, std::string titel = {}) {
-    if (kx.plattform.meldungen) kx.plattform.meldungen->melden(std::move(text), std::move(titel));
+    kx.plattform.meldungen.melden(std::move(text), std::move(titel));
 }
 
 // The hourglass while a document is built; back to normal on every way out.
-class SanduhrWaehrendAufbau {
+class SanduhrWaehrendAufbau : public platform::SanduhrGuard {
 public:
-    explicit SanduhrWaehrendAufbau(const platform::Plattform& p) : sanduhr_(p.sanduhr) {
-        if (sanduhr_) sanduhr_->beginnen();
-    }
-    ~SanduhrWaehrendAufbau() { beenden(); }
-    SanduhrWaehrendAufbau(const SanduhrWaehrendAufbau&) = delete;
-    SanduhrWaehrendAufbau& operator=(const SanduhrWaehrendAufbau&) = delete;
-    void beenden() {
-        if (sanduhr_) sanduhr_->beenden();
-        sanduhr_ = nullptr;
-    }
-
-private:
-    platform::Sanduhr* sanduhr_;
+    explicit SanduhrWaehrendAufbau(const platform::Plattform& p) : SanduhrGuard(p.sanduhr) {}
+    void beenden() { freigeben(); }
 };
 
 bool seiteVorhanden(const std::filesystem::path& pfad) {

@@ -42,12 +42,11 @@ VorschauLogik::VorschauLogik(VorschauUmgebung& umgebung, VorschauDienste dienste
 }
 
 void VorschauLogik::melden(std::string text, std::string titel) {
-    if (d_.plattform.meldungen) d_.plattform.meldungen->melden(std::move(text), std::move(titel));
+    d_.plattform.meldungen.melden(std::move(text), std::move(titel));
 }
 
 platform::Antwort VorschauLogik::frage(std::string text) {
-    if (!d_.plattform.meldungen) return platform::Antwort::Abbrechen;
-    return d_.plattform.meldungen->melden(std::move(text), ansicht_.titel, platform::Knoepfe::OKAbbrechen);
+    return d_.plattform.meldungen.melden(std::move(text), ansicht_.titel, platform::Knoepfe::OKAbbrechen);
 }
 
 template <typename F>
@@ -62,7 +61,7 @@ void VorschauLogik::geschuetzt(std::string_view prozedur, F&& schritt) {
     } catch (const std::exception& e) {
         melden(fehlerZeile(praefix, LaufzeitFehler(kFehlerUngueltigesArgument, e.what())), {});
     }
-    if (d_.plattform.sanduhr) d_.plattform.sanduhr->zuruecksetzen();
+    d_.plattform.sanduhr.zuruecksetzen();
 }
 
 bool VorschauLogik::geraetSetzen(const std::string& name) {
@@ -379,7 +378,6 @@ void VorschauLogik::mvArchivierenVS8() {
         kopieBeschriften(text);
         const std::string vorschlag = vs8Vorschlag(dateiNameArchiv(), u_.mvArt);
         const std::filesystem::path ordner = archivOrdner(ArchivAufrufer::Vs8);
-        if (!d_.plattform.dateiDialoge) return;
         platform::DateiDialogEinstellungen e;
         e.titel = kArchivTitel;
         e.startOrdner = ordner;
@@ -387,7 +385,7 @@ void VorschauLogik::mvArchivierenVS8() {
         e.filter = platform::filterAusText("Archiv-Dateien(*.vs8)|*.vs8");
         e.ueberschreibenFragen = true;
         e.mussExistieren = false;
-        const auto gewaehlt = d_.plattform.dateiDialoge->speichern(e);
+        const auto gewaehlt = d_.plattform.dateiDialoge.speichern(e);
         if (!gewaehlt) return;
         std::string pfad = pfadText(*gewaehlt);
         if (trimmen(pfad).empty()) return;
@@ -401,7 +399,7 @@ void VorschauLogik::mvArchivierenVS8() {
         bool ok = false;
         {
             std::optional<platform::SanduhrGuard> sanduhr;
-            if (d_.plattform.sanduhr) sanduhr.emplace(*d_.plattform.sanduhr);
+            sanduhr.emplace(d_.plattform.sanduhr);
             ok = archivSpeichern(flaeche_.dokument(), pfadAusEinstellung(pfad), &fehler);
         }
         if (!ok) {
@@ -423,7 +421,6 @@ void VorschauLogik::pdfSchritt() {
         if (text.empty()) return;
         const std::string basis = pdfBasisName(dateiNameArchiv(), u_.mvArt);
         const std::filesystem::path ordner = archivOrdner(ArchivAufrufer::Pdf);
-        if (!d_.plattform.dateiDialoge) return;
         platform::DateiDialogEinstellungen e;
         e.titel = kPdfTitel;
         e.startOrdner = ordner;
@@ -431,11 +428,11 @@ void VorschauLogik::pdfSchritt() {
         e.filter = platform::filterAusText("PDF-Dateien(*.pdf)|*.pdf");
         e.ueberschreibenFragen = true;
         e.mussExistieren = false;
-        const auto gewaehlt = d_.plattform.dateiDialoge->speichern(e);
+        const auto gewaehlt = d_.plattform.dateiDialoge.speichern(e);
         if (!gewaehlt) return;
         std::string pfad = pfadText(*gewaehlt);
         if (trimmen(pfad).empty()) return;
-        if (d_.plattform.ereignisse) d_.plattform.ereignisse->ausstehendeVerarbeiten();
+        d_.plattform.ereignisse.ausstehendeVerarbeiten();
         pfad = mitEndung(pfad, ".pdf");
 
         std::string fehler;
@@ -452,7 +449,7 @@ void VorschauLogik::pdfSchritt() {
             kopieBeschriften(text);
             {
                 std::optional<platform::SanduhrGuard> sanduhr;
-            if (d_.plattform.sanduhr) sanduhr.emplace(*d_.plattform.sanduhr);
+            sanduhr.emplace(d_.plattform.sanduhr);
                 ok = d_.pdf.pdfSchreiben(flaeche_.dokument(), pfadAusEinstellung(pfad), &fehler);
             }
             vertragAufbauen();
@@ -465,7 +462,7 @@ void VorschauLogik::pdfSchritt() {
             kopieBeschriften(text);
             {
                 std::optional<platform::SanduhrGuard> sanduhr;
-            if (d_.plattform.sanduhr) sanduhr.emplace(*d_.plattform.sanduhr);
+            sanduhr.emplace(d_.plattform.sanduhr);
                 ok = d_.pdf.pdfSchreiben(flaeche_.dokument(), pfadAusEinstellung(pfad), &fehler);
             }
             if (ok) u_.archivierungOffen = false;
@@ -487,8 +484,8 @@ void VorschauLogik::schliessen() {
                    "können Sie den Archivierungszwang zurücksetzen).",
                    {});
             pdfSchritt();
-        } else if (d_.plattform.meldungen &&
-                   d_.plattform.meldungen->melden(
+        } else if (
+                   d_.plattform.meldungen.melden(
                        "Der Mietvertrag wurde noch nicht archiviert.\r\n\r\n(Bemerkung: Über Einstellungen können Sie "
                        "in der Zukunft eine PDF-Archivierung erzwingen).\r\n\r\nWollen Sie den Mietvertrag im internen "
                        "vs8-Format archivieren?",

@@ -208,7 +208,7 @@ void FrmPrinterSelect::ok() {
     auswahl_.chkDuplex = chkDuplex_->isChecked();
     auswahl_.chkDuplexMerken = chkDuplexMerken_->isChecked();
     if (auto fehler = druckerAuswahlUebernehmen(auswahl_, benutzerDatei_, aktDrucker_, duplexDruck_)) {
-        if (plattform_.meldungen) plattform_.meldungen->melden(*fehler, std::string(kDruckerAuswahlTitel));
+        plattform_.meldungen.melden(*fehler, std::string(kDruckerAuswahlTitel));
     }
     accept();
 }

@@ -14,17 +14,6 @@
 
 namespace dorvala::druck {
 
-namespace {
-
-// Without a message port the renderer's messages go nowhere.
-class StilleMeldungen final : public platform::Meldungen {
-public:
-    platform::Antwort zeigen(const platform::Meldung& m) override { return platform::standardAntwort(m); }
-    void piepen() override {}
-};
-
-}  // namespace
-
 std::unique_ptr<SeitenRenderer> programmRenderer(const DruckWerteListe& werte, const VorschauUmgebung& umgebung,
                                                  platform::Meldungen& meldungen) {
     return std::make_unique<AbschlussRenderer>(werte, umgebung.einstellungen, meldungen);
@@ -50,8 +39,7 @@ void druckvorschauZeigen(VorschauUmgebung& umgebung, const DruckWerteListe& wert
         QtPdfZiel qtPdf(metrik);
         QtDruckerDialog qtDruckerDialog(eltern);
         QtVorschauDialoge qtDialoge(eltern);
-        StilleMeldungen still;
-        platform::Meldungen& meldungen = plattform.meldungen ? *plattform.meldungen : still;
+        platform::Meldungen& meldungen = plattform.meldungen;
         std::unique_ptr<SeitenRenderer> renderer =
             ausgaben.renderer ? ausgaben.renderer(werte, umgebung) : programmRenderer(werte, umgebung, meldungen);
         if (!renderer) renderer = std::make_unique<LeererSeitenRenderer>();
@@ -67,8 +55,7 @@ void druckvorschauZeigen(VorschauUmgebung& umgebung, const DruckWerteListe& wert
         if (ausgaben.geladen) ausgaben.geladen(fenster);
         fenster.exec();
     } catch (const std::exception& e) {
-        if (plattform.meldungen)
-            plattform.meldungen->melden("Die Druckvorschau konnte nicht geöffnet werden: " + std::string(e.what()));
+        plattform.meldungen.melden("Die Druckvorschau konnte nicht geöffnet werden: " + std::string(e.what()));
     }
 }
 

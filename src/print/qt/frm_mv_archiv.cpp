@@ -93,7 +93,7 @@ void archivViewerZeigen(ArchivViewerUmgebung& umgebung, const platform::Plattfor
         if (ausgaben.geladen) ausgaben.geladen(fenster);
         fenster.exec();
     } catch (const std::exception& e) {
-        if (plattform.meldungen) plattform.meldungen->melden(e.what());
+        plattform.meldungen.melden(e.what());
     }
 }
 

@@ -88,7 +88,7 @@ void RixFormular::geaendert() {
 }
 
 void RixFormular::melden(std::string_view text, std::string_view titel) {
-    d_.plattform.meldungen->melden(std::string(text), std::string(titel));
+    d_.plattform.meldungen.melden(std::string(text), std::string(titel));
 }
 
 void RixFormular::textGeaendert(int index, std::string text) {
@@ -169,7 +169,7 @@ bool RixFormular::senden() {
         const std::string t = tWert(werte_);
         const std::string m = mWert(uebergabe_, werte_);
         while (!d_.netz.internetVerbunden()) {
-            const auto a = d_.plattform.meldungen->melden(std::string(startup::texte::kVerbindungHerstellen),
+            const auto a = d_.plattform.meldungen.melden(std::string(startup::texte::kVerbindungHerstellen),
                                                           std::string(startup::texte::kBestaetigungTitel),
                                                           platform::Knoepfe::OKAbbrechen);
             if (a != platform::Antwort::OK) return false;
@@ -179,7 +179,7 @@ bool RixFormular::senden() {
             melden(texte::kAdresseUngueltig);
             return false;
         }
-        if (!d_.plattform.desktop->webseiteOeffnen(*adresse)) {
+        if (!d_.plattform.desktop.webseiteOeffnen(*adresse)) {
             melden(texte::kBrowserFehler);
             return false;
         }
@@ -202,7 +202,7 @@ void RixFormular::schliessen() {
 
 void RixFormular::protokollieren() {
     const std::string eintrag =
-        protokollEintrag(d_.plattform.uhr->heute(), uebergabe_.mieter, eingaben_.text[kTxtMitgliedsNr],
+        protokollEintrag(d_.plattform.uhr.heute(), uebergabe_.mieter, eingaben_.text[kTxtMitgliedsNr],
                          eingaben_.text[kTxtVermieter1], eingaben_.text[kTxtGrundstueck]);
     if (bogenProtokollieren(d_.benutzerDatei, eintrag) == ProtokollErgebnis::Fehler)
         melden(std::string(texte::kProtokollFehler) + "\r\n" + startup::schreibFehlerText(d_.benutzerDatei));

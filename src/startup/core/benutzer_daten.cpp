@@ -84,7 +84,7 @@ void benutzerDatenBearbeiten(StartZustand& zustand, platform::Plattform& plattfo
     zustand.mkMitgliedsNr = zuText((*nachher)[kBoxMitgliedsNr]);
     zustand.mkTelefon = zuText((*nachher)[kBoxTelefon]);
     if (!benutzerWerteSchreiben(zustand.benutzerDatei, *nachher))
-        plattform.meldungen->melden(schreibFehlerText(zustand.benutzerDatei));
+        plattform.meldungen.melden(schreibFehlerText(zustand.benutzerDatei));
     vermieterDatenLesen(zustand);
 }
 

@@ -17,13 +17,13 @@ using platform::Antwort;
 using platform::Knoepfe;
 
 void versionMelden(platform::Plattform& p, std::string_view text) {
-    p.meldungen->melden(std::string(text), std::string(texte::kVersionTitel));
+    p.meldungen.melden(std::string(text), std::string(texte::kVersionTitel));
 }
 
 // The version check proper; run-time errors leave it as LaufzeitFehler.
 void versionPruefenSchritte(PruefUmgebung& u, std::string& versionImInternet,
                             const std::function<void()>& anzeigen) {
-    platform::SanduhrGuard sanduhr(*u.plattform.sanduhr);
+    platform::SanduhrGuard sanduhr(u.plattform.sanduhr);
     if (!u.netz.internetVerbunden()) {
         sanduhr.freigeben();
         versionMelden(u.plattform, texte::kVersionFehlgeschlagen);
@@ -92,16 +92,16 @@ void rixUndVersPruefen(PruefUmgebung& u, bool versionPruefen, std::string& versi
         const Ausgabe* ausgabe = ausgabeFuer(u.zustand.ovGruppe);
         if (ausgabe && ausgabe->rixAngeboten) rixNachfrage(u);
     } catch (const LaufzeitFehler& f) {
-        u.plattform.meldungen->melden(fehlerMeldung(texte::kVersionProzedur, f));
+        u.plattform.meldungen.melden(fehlerMeldung(texte::kVersionProzedur, f));
     } catch (const std::exception& e) {
-        u.plattform.meldungen->melden(
+        u.plattform.meldungen.melden(
             fehlerMeldung(texte::kVersionProzedur, LaufzeitFehler(kFehlerUngueltigesArgument, e.what())));
     }
 }
 
 void rixNachfrage(PruefUmgebung& u) {
     const auto& datei = u.zustand.benutzerDatei;
-    const platform::Datum h = u.plattform.uhr->heute();
+    const platform::Datum h = u.plattform.uhr.heute();
     const Datum heute{h.tag, h.monat, h.jahr};
 
     int leerInFolge = 0;
@@ -126,21 +126,21 @@ void rixNachfrage(PruefUmgebung& u) {
 
         if (antwort.senden) {
             while (!u.netz.internetVerbunden()) {
-                const Antwort a = u.plattform.meldungen->melden(
+                const Antwort a = u.plattform.meldungen.melden(
                     std::string(texte::kVerbindungHerstellen), std::string(texte::kBestaetigungTitel),
                     Knoepfe::OKAbbrechen);
                 if (a != Antwort::OK) return;
             }
             const std::string adresse = u.netz.adresseMitAbfrage(webServer(datei), kRixSeitenPfad, "b", wert);
-            if (!u.plattform.desktop->webseiteOeffnen(adresse)) {
-                u.plattform.meldungen->melden(std::string(texte::kBestaetigungNichtGeoeffnet),
+            if (!u.plattform.desktop.webseiteOeffnen(adresse)) {
+                u.plattform.meldungen.melden(std::string(texte::kBestaetigungNichtGeoeffnet),
                                               std::string(texte::kBestaetigungTitel));
                 continue;  // the record stays
             }
         }
 
         if (antwort.loeschen && !iniSchreiben("RIX", schluessel, datei, ""))
-            u.plattform.meldungen->melden(schreibFehlerText(datei));
+            u.plattform.meldungen.melden(schreibFehlerText(datei));
     }
 }
 

@@ -27,7 +27,7 @@ StartFormular::StartFormular(StartZustand& zustand, StartDienste dienste)
     : zustand_(zustand), dienste_(dienste) {}
 
 void StartFormular::installationFehlt(std::string_view titel) {
-    dienste_.plattform.meldungen->melden(std::string(texte::kInstallation), std::string(titel));
+    dienste_.plattform.meldungen.melden(std::string(texte::kInstallation), std::string(titel));
     startAbbrechen_ = true;
 }
 
@@ -37,7 +37,7 @@ void StartFormular::laden() {
     auto& p = dienste_.plattform;
 
     if (dienste_.laufendeKopie.laeuftBereits()) {
-        const Antwort a = p.meldungen->melden(std::string(texte::kLaeuftBereits),
+        const Antwort a = p.meldungen.melden(std::string(texte::kLaeuftBereits),
                                               std::string(texte::kLaeuftBereitsTitel),
                                               Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Zweiter);
         if (a != Antwort::Ja) {
@@ -89,7 +89,7 @@ void StartFormular::laden() {
         ansicht_->aktualisieren();
         ansicht_->anzeigen();
     }
-    p.ereignisse->ausstehendeVerarbeiten();
+    p.ereignisse.ausstehendeVerarbeiten();
 
     PruefUmgebung umgebung{zustand_, p, dienste_.netz, dienste_.rixFrage};
     rixUndVersPruefen(umgebung, anzeige_.versionPruefen, anzeige_.versionImInternet, [this] {
@@ -105,7 +105,7 @@ void StartFormular::typWaehlen(int index) {
 
     bool geoeffnet = false;
     {
-        platform::SanduhrGuard sanduhr(*p.sanduhr);
+        platform::SanduhrGuard sanduhr(p.sanduhr);
         if (ansicht_) ansicht_->verbergen();
         windowsSchriftgradPruefen(p);
         zustand_.mvArt = typ->code;
@@ -122,7 +122,7 @@ void StartFormular::typWaehlen(int index) {
 
 void StartFormular::linkKlicken(int index) {
     if (index != 1 || laedt_ || geschlossen_ || startAbbrechen_ || !anzeige_.ausgabe) return;
-    dienste_.plattform.desktop->webseiteOeffnen(std::string(anzeige_.ausgabe->linkZiel));
+    dienste_.plattform.desktop.webseiteOeffnen(std::string(anzeige_.ausgabe->linkZiel));
     if (ansicht_) ansicht_->entladen();
     schliessen();
 }
@@ -133,12 +133,12 @@ void StartFormular::schliessen() {
     if (startAbbrechen_) return;
     if (!iniSchreiben("PARAM", "ONLINE_PRUEFUNG", zustand_.benutzerDatei,
                       anzeige_.versionPruefen ? "Ja" : "Nein"))
-        dienste_.plattform.meldungen->melden(schreibFehlerText(zustand_.benutzerDatei));
+        dienste_.plattform.meldungen.melden(schreibFehlerText(zustand_.benutzerDatei));
 }
 
 void windowsSchriftgradPruefen(platform::Plattform& plattform) {
-    if (plattform.bildschirm->logischeDpi() > 100)
-        plattform.meldungen->melden(std::string(texte::kSchriftgrad),
+    if (plattform.bildschirm.logischeDpi() > 100)
+        plattform.meldungen.melden(std::string(texte::kSchriftgrad),
                                     std::string(texte::kSchriftgradTitel));
 }
 

@@ -80,8 +80,4 @@ inline constexpr std::string_view kMitgliedsNrPunkt =
     "Bitte die vollständige Nummer (ohne den Punkt) eingeben. Beispiel: für 12345.01 bitte "
     "1234501 eingeben.";
 
-// Placeholder for contract types whose form is not there yet.
-inline constexpr std::string_view kTypNichtVerfuegbarAnfang = "Der Vertragstyp ";
-inline constexpr std::string_view kTypNichtVerfuegbarEnde = " ist noch nicht verfügbar.";
-
 }  // namespace dorvala::startup::texte

@@ -12,6 +12,7 @@
 #include "startup/core/benutzer_daten.h"
 #include "startup/core/texte.h"
 #include "startup/qt/formular_hilfen.h"
+#include "platform/qt/knopf.h"
 
 namespace dorvala::startup {
 
@@ -21,7 +22,7 @@ constexpr Qt::WindowFlags kDialogFenster = Qt::Dialog | Qt::CustomizeWindowHint 
                                            Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
 QPushButton* knopfAnlegen(QWidget* eltern, const char* name, const QString& text, const Rechteck& r) {
-    auto* k = new QPushButton(text, eltern);
+    auto* k = new platform::Knopf(text, eltern);
     k->setObjectName(QString::fromLatin1(name));
     k->setAutoDefault(false);
     platzieren(k, r);
@@ -87,7 +88,7 @@ FrmBenutzer::FrmBenutzer(platform::Plattform& plattform, QWidget* eltern)
 
 bool FrmBenutzer::mitgliedsNrPruefen() {
     if (mitgliedsNrZulaessig(stdtext(txtMain_[kBoxMitgliedsNr]->text()))) return true;
-    plattform_.meldungen->melden(std::string(texte::kMitgliedsNrPunkt));
+    plattform_.meldungen.melden(std::string(texte::kMitgliedsNrPunkt));
     return false;
 }
 
@@ -149,7 +150,7 @@ FrmAllgemein::FrmAllgemein(platform::Plattform& plattform, QWidget* eltern)
     connect(cmdMain_[0], &QPushButton::clicked, this, &FrmAllgemein::reject);
     connect(cmdMain_[1], &QPushButton::clicked, this, [this] {
         if (!waehrungZulaessig(stdtext(txtMain0_->text()))) {
-            plattform_.meldungen->piepen();
+            plattform_.meldungen.piepen();
             return;
         }
         cancel_ = false;

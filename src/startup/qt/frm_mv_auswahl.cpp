@@ -10,6 +10,7 @@
 
 #include "platform/qt/qt_einheiten.h"
 #include "startup/qt/formular_hilfen.h"
+#include "platform/qt/knopf.h"
 
 namespace dorvala::startup {
 
@@ -45,7 +46,7 @@ FrmMVAuswahl::FrmMVAuswahl(StartZustand& zustand, StartDienste dienste, QWidget*
 
     for (int i = 0; i < 5; ++i) {
         const VertragsTyp* typ = vertragsTypNachIndex(i);
-        auto* k = new QPushButton(qtext(typ->beschriftung), this);
+        auto* k = new platform::Knopf(qtext(typ->beschriftung), this);
         k->setObjectName(QStringLiteral("cmdMain%1").arg(i));
         k->setFont(formularSchrift(9.75, true));
         k->setAutoDefault(false);

@@ -7,6 +7,7 @@
 
 #include "platform/qt/qt_einheiten.h"
 #include "startup/qt/formular_hilfen.h"
+#include "platform/qt/knopf.h"
 
 namespace dorvala::startup {
 
@@ -57,7 +58,7 @@ FrmRixFrage::FrmRixFrage(QWidget* eltern)
                              {3, "Der Mietvertrag wurde verworfen", {2160, 3690, 3180, 345}},
                              {0, "Abbruch", {6195, 3675, 1140, 345}}};
     for (const auto& k : knoepfe) {
-        auto* b = new QPushButton(QString::fromUtf8(k.text), this);
+        auto* b = new platform::Knopf(QString::fromUtf8(k.text), this);
         b->setObjectName(QStringLiteral("cmdMain%1").arg(k.index));
         b->setFont(fett);
         platzieren(b, k.r);

@@ -7,6 +7,7 @@
 
 #include "platform/qt/qt_einheiten.h"
 #include "startup/qt/formular_hilfen.h"
+#include "platform/qt/knopf.h"
 
 namespace dorvala::startup {
 
@@ -74,7 +75,7 @@ FrmStartInfo::FrmStartInfo(const StartZustand& zustand, const std::string& vertr
                             formularSchrift());
     trennLinie(this, "Line2", 30, 3645, 7215);
 
-    command1_ = new QPushButton(QStringLiteral("Schließen"), this);
+    command1_ = new platform::Knopf(QStringLiteral("Schließen"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     platzieren(command1_, 2010, 3735, 3555, 315);
     connect(command1_, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "contract/field_model/felder_laden.h"
 #include "contract/field_model/layout_modus.h"
 #include "feld_fixture.h"
@@ -61,6 +63,31 @@ TEST_F(KopieWR, FullLabelHundredOfPageZero) {
     ASSERT_EQ(u.meldungen.gezeigt().size(), 1u);
     EXPECT_EQ(u.meldungen.letzte().text,
               "Auf dieser Seite ist kein Index für ein neues Feld dieser Art mehr frei. Das Feld wurde nicht kopiert.");
+}
+
+TEST_F(KopieWR, AFailedWriteLeavesNoCopyOnTheForm) {
+    // A folder in the path that is a plain file: no one can write there, root neither.
+    const std::filesystem::path datei = u.kontext.paramDatei.parent_path() / "keinOrdner";
+    { std::ofstream(datei) << "x"; }
+    u.kontext.paramDatei = datei / "WRprgparam.txt";
+    u.meldungen.antworten(platform::Antwort::OK);
+    const std::size_t anzahl = m.anzahl();
+    const auto tabFolge = m.tabFolge();
+    for (const auto& [art, quelle] : {std::pair{ControlKind::TextBox, 705}, std::pair{ControlKind::Label, 84}}) {
+        FeldProp fp;
+        fp.Art = art == ControlKind::TextBox ? "txt" : "lbl";
+        feldEigenschaften(m, *m.finden(art, quelle), fp, u.kontext,
+                          [&](FeldProp& f) { f.KopierQuelle = static_cast<std::int16_t>(quelle); });
+    }
+    EXPECT_EQ(m.anzahl(), anzahl);
+    EXPECT_EQ(m.tabFolge(), tabFolge);
+    EXPECT_FALSE(m.finden(ControlKind::TextBox, 700));
+    EXPECT_FALSE(m.finden(ControlKind::Label, 34));
+    // One message per copy, and no follow-up errors.
+    ASSERT_EQ(u.meldungen.gezeigt().size(), 2u);
+    for (const auto& t : u.meldungen.texte())
+        EXPECT_EQ(t, "Die Datei \"" + u.kontext.paramDatei.string() +
+                         "\" konnte nicht geschrieben werden. Die Änderung wurde nicht gespeichert.");
 }
 
 TEST_F(KopieWR, ShippedParameterFileLoads) {

@@ -38,8 +38,8 @@ void seiteZeigen(FensterUmgebung& u, QWidget* w) {
     Vertragsformular& f = *u.form;
     for (int i = 0; i < f.panelAnzahl(); ++i) {
         if (!f.panel(i)->isAncestorOf(w) || f.panel(i)->isVisible()) continue;
-        QTabBar* leiste = f.tabFeld()->leiste();
-        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(i).center());
+        TabStreifen* leiste = f.tabFeld();
+        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->reiterRechteck(i).center());
     }
     ASSERT_TRUE(warten([w] { return w->isVisible(); }));
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,8 @@ struct FensterUmgebung {
     ~FensterUmgebung() { delete form.data(); }
 
     // Creates, loads and shows the window and waits for its first activation.
-    Vertragsformular& oeffnen() {
+    // Null when a failed load closed (and deleted) the form meanwhile.
+    Vertragsformular* starten() {
         form = new Vertragsformular(start, vertrag, tp.plattform, typ, kommandozeile);
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->logik().setzeVerteiler([this](std::string_view b) { befehle.emplace_back(b); });
@@ -67,7 +69,15 @@ struct FensterUmgebung {
         form->activateWindow();
         // A failed load closes (and deletes) the form at its first activation.
         warten([this] { return !form || (QApplication::activeWindow() == form && form->aktivierungen() >= 1); });
-        return *form;
+        return form.data();
+    }
+
+    // As starten(), for a load that must succeed: a form that is gone is an
+    // error of the test, never a reference to nothing.
+    Vertragsformular& oeffnen() {
+        Vertragsformular* f = starten();
+        if (!f) throw std::runtime_error("the contract window closed itself while opening");
+        return *f;
     }
 
     QWidget* feld(ControlKind art, int index) const { return form->feldWidget({art, index}); }

@@ -29,7 +29,6 @@
 #include "core/ini.h"
 #include "platform/ports/einheiten.h"
 #include "print/qt/qt_metrik.h"
-#include "startup/core/platzhalter_fabrik.h"
 
 namespace dorvala::contract {
 namespace {
@@ -39,9 +38,6 @@ using platform::Antwort;
 using testfenster::FensterUmgebung;
 using testfenster::warten;
 using K = ControlKind;
-
-#define FORM_NOETIG(typ) \
-    if (!formFuerTyp(typ)) GTEST_SKIP() << "form " typ " not built yet"
 
 // Records the key presses that reach a widget (the modifier keys left out).
 class TastenZaehler : public QObject {
@@ -63,12 +59,11 @@ std::vector<std::string> sichtbareUeberschriften(QMenuBar* leiste) {
 }
 
 void tabKlicken(Vertragsformular& f, int index) {
-    QTabBar* leiste = f.tabFeld()->leiste();
-    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(index).center());
+    TabStreifen* leiste = f.tabFeld();
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->reiterRechteck(index).center());
 }
 
 TEST(Fenster, ResidentialFormComesUpLoadedWithItsFirstPage) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     EXPECT_EQ(f.logik().zustand().ergebnis, LadeErgebnis::Vollstaendig);
@@ -76,10 +71,10 @@ TEST(Fenster, ResidentialFormComesUpLoadedWithItsFirstPage) {
     EXPECT_EQ(f.aktivierungen(), 1);
 
     // Eight tabs with their captions, the first page shown.
-    QTabBar* tabs = f.tabFeld()->leiste();
-    ASSERT_EQ(tabs->count(), 8);
-    EXPECT_EQ(tabs->tabText(3), QStringLiteral("§ 4, 6, 7 Miete "));
-    EXPECT_EQ(tabs->currentIndex(), 0);
+    TabStreifen* tabs = f.tabFeld();
+    ASSERT_EQ(tabs->anzahl(), 8);
+    EXPECT_EQ(tabs->reiterText(3), QStringLiteral("§ 4, 6, 7 Miete "));
+    EXPECT_EQ(tabs->aktuell(), 0);
     ASSERT_EQ(f.panelAnzahl(), 8);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(f.panel(i)->isVisible(), i == 0) << i;
 
@@ -106,7 +101,6 @@ TEST(Fenster, ResidentialFormComesUpLoadedWithItsFirstPage) {
 }
 
 TEST(Fenster, LayoutModeShowsTheLayoutMenu) {
-    FORM_NOETIG("WR");
     FensterUmgebung u("WR", "/LM");
     Vertragsformular& f = u.oeffnen();
     EXPECT_EQ(sichtbareUeberschriften(f.menuBar()).back(), "Talmo");
@@ -114,7 +108,6 @@ TEST(Fenster, LayoutModeShowsTheLayoutMenu) {
 }
 
 TEST(Fenster, LayoutModeOpensThePropertyDialogOnDoubleClickAndCheckBoxClick) {
-    FORM_NOETIG("WR");
     struct Fall {
         const char* kommandozeile;
         bool layoutModus;
@@ -148,7 +141,6 @@ TEST(Fenster, LayoutModeOpensThePropertyDialogOnDoubleClickAndCheckBoxClick) {
 }
 
 TEST(Fenster, InterimSaveOffHidesTheToolbarButtonsOnly) {
-    FORM_NOETIG("WR");
     FensterUmgebung u("WR", {}, {"[BENUTZER]", "Zwischenspeicherung=0"});
     Vertragsformular& f = u.oeffnen();
     EXPECT_FALSE(f.werkzeuge().aktion(kBandToolBar, kWzSichern)->isVisible());
@@ -160,12 +152,11 @@ TEST(Fenster, InterimSaveOffHidesTheToolbarButtonsOnly) {
 }
 
 TEST(Fenster, TabClicksSwitchPagesAndFocusTheFirstField) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
 
     tabKlicken(f, 2);
-    EXPECT_EQ(f.tabFeld()->leiste()->currentIndex(), 2);
+    EXPECT_EQ(f.tabFeld()->aktuell(), 2);
     EXPECT_TRUE(f.panel(2)->isVisible());
     EXPECT_FALSE(f.panel(0)->isVisible());
     EXPECT_EQ(f.logik().zustand().aktSeite, 3);
@@ -181,8 +172,43 @@ TEST(Fenster, TabClicksSwitchPagesAndFocusTheFirstField) {
     EXPECT_TRUE(u.feld(K::CheckBox, 603)->hasFocus());
 }
 
+TEST(Fenster, CtrlTabAndCtrlPageKeysWalkThePagesThroughTheSameCheck) {
+    FensterUmgebung u;
+    Vertragsformular& f = u.oeffnen();
+    QWidget* feld0 = u.feld(K::TextBox, 0);
+    ASSERT_TRUE(feld0->hasFocus());
+    struct Fall {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mods;
+        int seite;  // selected afterwards, from 0
+    };
+    const Fall faelle[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {Qt::Key_PageUp, Qt::ControlModifier, 0},
+        {Qt::Key_PageUp, Qt::ControlModifier, 7},  // wraps around
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+        {Qt::Key_Tab, Qt::NoModifier, 0},          // a plain Tab moves the focus only
+    };
+    for (const Fall& fall : faelle) {
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+        QTest::keyClick(ziel, fall.taste, fall.mods);
+        EXPECT_EQ(f.tabFeld()->aktuell(), fall.seite) << fall.taste;
+        EXPECT_TRUE(f.panel(fall.seite)->isVisible()) << fall.taste;
+        EXPECT_EQ(f.logik().zustand().aktSeite, fall.seite + 1) << fall.taste;
+    }
+    // A refused value keeps its page, as with a click.
+    f.tabFeld()->wechseln(1);
+    QWidget* feld = QApplication::focusWidget();
+    ASSERT_NE(feld, nullptr);
+    f.setzeFeldPruefung([&](QWidget* verlassen, QWidget*) { return verlassen != feld; });
+    QTest::keyClick(feld, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f.tabFeld()->aktuell(), 1);
+    EXPECT_TRUE(feld->hasFocus());
+}
+
 TEST(Fenster, ARefusedValueKeepsItsPageAndFocus) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     QWidget* feld0 = u.feld(K::TextBox, 0);
@@ -194,7 +220,7 @@ TEST(Fenster, ARefusedValueKeepsItsPageAndFocus) {
     });
     tabKlicken(f, 3);
     EXPECT_EQ(pruefungen, 1);
-    EXPECT_EQ(f.tabFeld()->leiste()->currentIndex(), 0);
+    EXPECT_EQ(f.tabFeld()->aktuell(), 0);
     EXPECT_TRUE(f.panel(0)->isVisible());
     EXPECT_FALSE(f.panel(3)->isVisible());
     EXPECT_TRUE(feld0->hasFocus());
@@ -211,7 +237,6 @@ TEST(Fenster, ARefusedValueKeepsItsPageAndFocus) {
 }
 
 TEST(Fenster, FunctionKeysWithRealKeyPresses) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     QWidget* feld = u.feld(K::TextBox, 0);
@@ -247,7 +272,6 @@ TEST(Fenster, FunctionKeysWithRealKeyPresses) {
 }
 
 TEST(Fenster, AUserCloseWithChangesAsksAndNoKeepsTheWindow) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     u.vertrag.datenGeaendert = true;
@@ -268,7 +292,6 @@ TEST(Fenster, AUserCloseWithChangesAsksAndNoKeepsTheWindow) {
 }
 
 TEST(Fenster, AUserCloseWithoutChangesAsksNothing) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     EXPECT_TRUE(f.close());
@@ -276,7 +299,6 @@ TEST(Fenster, AUserCloseWithoutChangesAsksNothing) {
 }
 
 TEST(Fenster, EndAsksNothingTwice) {
-    FORM_NOETIG("WR");
     for (bool perTaste : {false, true}) {
         SCOPED_TRACE(perTaste ? "F12" : "Ende");
         FensterUmgebung u;
@@ -293,10 +315,9 @@ TEST(Fenster, EndAsksNothingTwice) {
 }
 
 TEST(Fenster, AFailedLoadClosesAtItsFirstActivationWithoutAsking) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     fs::create_directories(u.ordner.pfad() / "WR" / "Archiv.ini");
-    u.oeffnen();
+    u.starten();
     EXPECT_TRUE(warten([&] { return u.form.isNull(); }));
     // Only the error text of the load; no closing question.
     EXPECT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
@@ -304,13 +325,16 @@ TEST(Fenster, AFailedLoadClosesAtItsFirstActivationWithoutAsking) {
 }
 
 TEST(Fenster, AnEarlyStopLeavesNoPageAndRefusesPrinting) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     fs::remove(u.ordner.pfad() / "WR" / "WRseite007.crq");
     Vertragsformular& f = u.oeffnen();
     EXPECT_EQ(f.logik().zustand().ergebnis, LadeErgebnis::FruehGestoppt);
     EXPECT_TRUE(f.isVisible());
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(f.panel(i)->isVisible());
+    // Printing is refused, and its button and menu entry show it.
+    EXPECT_FALSE(f.werkzeuge().aktion(kBandToolBar, kWzDruck)->isEnabled());
+    EXPECT_FALSE(f.werkzeuge().aktion(kBandDatei, kWzDruck)->isEnabled());
+    EXPECT_TRUE(f.werkzeuge().aktion(kBandToolBar, kWzEnde)->isEnabled());
     f.werkzeuge().aktion(kBandToolBar, kWzDruck)->trigger();
     QTest::keyClick(&f, Qt::Key_F8);
     EXPECT_TRUE(u.befehle.empty());
@@ -320,7 +344,6 @@ TEST(Fenster, AnEarlyStopLeavesNoPageAndRefusesPrinting) {
 }
 
 TEST(Fenster, ActivationFollowsOwnDialogsOnly) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     QWidget* feld1 = u.feld(K::TextBox, 1);
@@ -373,7 +396,6 @@ TEST(Fenster, ActivationFollowsOwnDialogsOnly) {
 }
 
 TEST(Fenster, SizingFitsTabStripAndPanels) {
-    FORM_NOETIG("WR");
     FensterUmgebung u;
     Vertragsformular& f = u.oeffnen();
     f.resize(900, 650);
@@ -384,9 +406,15 @@ TEST(Fenster, SizingFitsTabStripAndPanels) {
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(f.panel(i)->geometry(), QRect(client.left(), client.top() + 2, client.width(), client.height()));
     EXPECT_EQ(f.statusLeiste()->geometry(), QRect(0, flaeche->height() - 17, flaeche->width(), 17));
-    // The design is larger than the window: the page scrolls.
+    // A page that fits shows no scroll bar; a window smaller than the page scrolls.
+    EXPECT_LE(f.panel(0)->widget()->height(), f.panel(0)->viewport()->height());
+    EXPECT_FALSE(f.panel(0)->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(f.panel(0)->horizontalScrollBar()->isVisible());
+    f.resize(500, 300);
+    warten([&] { return f.centralWidget()->width() == 500; });
     EXPECT_GT(f.panel(0)->widget()->height(), f.panel(0)->viewport()->height());
-    EXPECT_TRUE(f.panel(0)->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(warten([&] { return f.panel(0)->verticalScrollBar()->isVisible(); }));
+    EXPECT_TRUE(f.panel(0)->horizontalScrollBar()->isVisible());
     // Minimised: nothing is laid out; restored: everything is laid out again.
     const QRect vorher = f.tabFeld()->geometry();
     f.showMinimized();
@@ -403,8 +431,43 @@ TEST(Fenster, SizingFitsTabStripAndPanels) {
     EXPECT_GE(f.tabFeld()->height(), 0);
 }
 
+TEST(Fenster, OpeningSizeIsTheOuterSizeAndShowsEveryTabAndPage) {
+    for (const char* typ : {"WR", "EFH", "EW", "GEW", "GAR"}) {
+        SCOPED_TRACE(typ);
+        FensterUmgebung u(typ);
+        Vertragsformular& f = u.oeffnen();
+        const QRect verfuegbar = f.screen()->availableGeometry();
+        // 11880 x 8610 twips, frame included, as far as the screen holds it.
+        EXPECT_EQ(f.frameGeometry().width(), std::min(792, verfuegbar.width()));
+        EXPECT_EQ(f.frameGeometry().height(), std::min(574, verfuegbar.height()));
+        for (int i = 0; i < f.tabFeld()->anzahl(); ++i)
+            EXPECT_TRUE(f.tabFeld()->rect().contains(f.tabFeld()->reiterRechteck(i))) << i;
+        // Every page's panel holds its page; the strip never hides the client area.
+        EXPECT_GT(f.tabFeld()->clientRechteck().height(), 200);
+    }
+}
+
+TEST(Fenster, ACancelledSessionEndBringsTheCloseQuestionBack) {
+    FensterUmgebung u;
+    Vertragsformular& f = u.oeffnen();
+    u.vertrag.datenGeaendert = true;
+    f.sitzungsEndeBeginnt();
+    EXPECT_TRUE(f.sitzungEndet());
+    // The logout is cancelled: the session goes on.
+    QTest::qWait(10);
+    EXPECT_FALSE(f.sitzungEndet());
+    u.tp.meldungen.antworten(Antwort::Nein);
+    EXPECT_FALSE(f.close());
+    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(u.tp.meldungen.letzte().text, std::string(kSchliessenFrage));
+    // During a session end the window closes without a question.
+    f.sitzungsEndeBeginnt();
+    QPointer<Vertragsformular> fenster = &f;
+    EXPECT_TRUE(fenster->close());
+    EXPECT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+}
+
 TEST(Fenster, CommercialFormClosesItsHintWindowWithIt) {
-    FORM_NOETIG("GEW");
     FensterUmgebung u("GEW");
     Vertragsformular& f = u.oeffnen();
     EXPECT_EQ(sichtbareUeberschriften(f.menuBar())[2], "Heizkosten Vz");
@@ -421,7 +484,6 @@ TEST(Fenster, CommercialFormClosesItsHintWindowWithIt) {
 }
 
 TEST(Fenster, HeatingCostEntriesAreCopiedOnFirstUseAndToggleOncePerTrigger) {
-    FORM_NOETIG("GEW");
     FensterUmgebung u("GEW");
     Vertragsformular& f = u.oeffnen();
     const auto benutzer = u.ordner.benutzerDatei();
@@ -444,11 +506,16 @@ TEST(Fenster, HeatingCostEntriesAreCopiedOnFirstUseAndToggleOncePerTrigger) {
 TEST(Fenster, EveryTypeOpensWithItsPages) {
     for (const char* typ : {"WR", "EFH", "EW", "GEW", "GAR"}) {
         SCOPED_TRACE(typ);
-        if (!formFuerTyp(typ)) continue;
         FensterUmgebung u(typ);
         Vertragsformular& f = u.oeffnen();
         EXPECT_EQ(f.logik().zustand().ergebnis, LadeErgebnis::Vollstaendig) << testing::PrintToString(u.tp.meldungen.texte());
-        EXPECT_EQ(f.tabFeld()->leiste()->count(), typDaten(typ)->tabAnzahl);
+        EXPECT_EQ(f.tabFeld()->anzahl(), typDaten(typ)->tabAnzahl);
+        // At the opening size every tab is whole inside the strip.
+        for (int i = 0; i < f.tabFeld()->anzahl(); ++i) {
+            const QRect r = f.tabFeld()->reiterRechteck(i);
+            EXPECT_TRUE(f.tabFeld()->rect().contains(r)) << i;
+            EXPECT_GE(r.width(), f.tabFeld()->fontMetrics().horizontalAdvance(f.tabFeld()->reiterText(i))) << i;
+        }
         EXPECT_TRUE(u.feld(K::TextBox, 0)->hasFocus());
     }
 }
@@ -469,19 +536,11 @@ TEST(BreitenMass, Arial8At1440DpiWhateverThePrinter) {
     EXPECT_FALSE(passtInBreite(mass, "Lindenweg 3", 2, kLenFaktor));
 }
 
-TEST(Fabrik, OpensTheChosenTypeOrHandsOverToTheStandIn) {
-    FORM_NOETIG("WR");
+TEST(Fabrik, OpensTheChosenTypeAndNothingForAnUnknownCode) {
     FensterUmgebung u;
-    struct Ersatz : startup::VertragsformularFabrik {
-        std::vector<std::string> typen;
-        bool oeffnen(startup::StartZustand&, std::string_view t) override {
-            typen.emplace_back(t);
-            return false;
-        }
-    } ersatz;
-    VertragsFabrik fabrik(u.vertrag, u.tp.plattform, "", &ersatz);
+    VertragsFabrik fabrik(u.vertrag, u.tp.plattform, "");
     EXPECT_FALSE(fabrik.oeffnen(u.start, "XY"));
-    EXPECT_EQ(ersatz.typen, std::vector<std::string>{"XY"});
+    EXPECT_EQ(fabrik.formular(), nullptr);
 
     ASSERT_TRUE(fabrik.oeffnen(u.start, "WR"));
     QPointer<Vertragsformular> f = fabrik.formular();

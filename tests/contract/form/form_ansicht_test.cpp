@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +139,18 @@ TEST_F(Ansicht, UserInputReachesTheModelAndModelChangesTheWidgets) {
     EXPECT_TRUE(w<QCheckBox>(a, ControlKind::CheckBox, 101)->isChecked());
     EXPECT_EQ(w<QComboBox>(a, ControlKind::ComboBox, 401)->count(), 2);
     EXPECT_FALSE(w<QLineEdit>(a, ControlKind::TextBox, 0)->isEnabled());
+}
+
+TEST_F(Ansicht, DropDownListIsAsWideAsItsLongestEntry) {
+    FormAnsicht a(m, &fenster);
+    auto* combo = w<QComboBox>(a, ControlKind::ComboBox, 401);
+    m.setzeEintraege(id(ControlKind::ComboBox, 401), {"Wohnfläche", "Personenzahl", "Anzahl der Wohneinheiten"});
+    const QFontMetrics fm(combo->view()->font());
+    const int laengste = fm.horizontalAdvance(QStringLiteral("Anzahl der Wohneinheiten"));
+    ASSERT_GT(laengste, combo->width());  // the box itself is narrower
+    EXPECT_GT(combo->view()->minimumWidth(), laengste);
+    m.setzeEintraege(id(ControlKind::ComboBox, 401), {});
+    EXPECT_EQ(combo->view()->minimumWidth(), 0);
 }
 
 TEST_F(Ansicht, PropertyDialogSavesAChangedNameAndTheFormReloads) {

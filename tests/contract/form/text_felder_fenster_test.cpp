@@ -29,8 +29,8 @@ void hinein(FensterUmgebung& u, int index) {
     for (int i = 0; i < f.panelAnzahl(); ++i) {
         if (!f.panel(i)->isAncestorOf(w)) continue;
         if (!f.panel(i)->isVisible()) {
-            QTabBar* leiste = f.tabFeld()->leiste();
-            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(i).center());
+            TabStreifen* leiste = f.tabFeld();
+            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->reiterRechteck(i).center());
         }
     }
     ASSERT_TRUE(f.fokusSetzen({K::TextBox, index}));
@@ -94,10 +94,10 @@ TEST(TextFelderFenster, AbgelehnterBetragBehaeltFokusUndSeite) {
     FensterUmgebung u("WR");
     Vertragsformular& f = u.oeffnen();
     eintippen(u, 300, "12,345");
-    const int seite = f.tabFeld()->leiste()->currentIndex();
-    QTabBar* leiste = f.tabFeld()->leiste();
-    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(0).center());
-    EXPECT_EQ(leiste->currentIndex(), seite);
+    const int seite = f.tabFeld()->aktuell();
+    TabStreifen* leiste = f.tabFeld();
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->reiterRechteck(0).center());
+    EXPECT_EQ(leiste->aktuell(), seite);
     EXPECT_TRUE(u.feld(K::TextBox, 300)->hasFocus());
     EXPECT_EQ(u.tp.meldungen.piepser(), 1);
     EXPECT_EQ(zeile(u, 300)->text(), "12,345");

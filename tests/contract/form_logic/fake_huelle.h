@@ -1,6 +1,7 @@
 #pragma once
 // A window for the contract-form logic that records what it is told.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,12 @@ public:
         protokoll.push_back("platz:" + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(h) + "," +
                             std::to_string(b));
     }
-    std::string standardDrucker() override { return drucker; }
+    std::string standardDrucker() override {
+        if (druckerFehler) druckerFehler();
+        return drucker;
+    }
+    // Runs when the load asks for the default printer (a test may throw here).
+    std::function<void()> druckerFehler;
     int gewaehlterTab() const override { return tab; }
     void panelSichtbar(int panel, bool sichtbar) override {
         protokoll.push_back("panel:" + std::to_string(panel) + ":" + (sichtbar ? "1" : "0"));

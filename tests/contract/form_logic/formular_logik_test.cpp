@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/ohne_vorrechte.h"
 #include "contract/commands/vzhk_menue.h"
 #include "contract/form_logic/formular_logik.h"
 #include "contract/form_logic/seiten_vorbereiten.h"
@@ -70,10 +71,6 @@ struct Formular {
     }
 };
 
-bool formDa(const char* typ) { return formFuerTyp(typ) != nullptr; }
-#define FORM_NOETIG(typ) \
-    if (!formDa(typ)) GTEST_SKIP() << "form " typ " not built yet"
-
 // A program folder with Benutzer.txt and the shipped files of the type.
 std::unique_ptr<ProgrammOrdner> installiert(const std::string& typ, std::initializer_list<std::string_view> benutzer = {}) {
     auto o = std::make_unique<ProgrammOrdner>();
@@ -83,7 +80,6 @@ std::unique_ptr<ProgrammOrdner> installiert(const std::string& typ, std::initial
 }
 
 TEST(FormularLaden, CompleteLoadOfTheResidentialForm) {
-    FORM_NOETIG("WR");
     auto o = installiert("WR");
     Formular f(*o, "WR");
     EXPECT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig);
@@ -157,7 +153,6 @@ TEST(FormularLaden, PrefillPerType) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.typ);
-        if (!formDa(fall.typ)) continue;
         auto o = installiert(fall.typ);
         Formular f(*o, fall.typ);
         ASSERT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig) << ::testing::PrintToString(f.tp.meldungen.texte());
@@ -174,7 +169,6 @@ TEST(FormularLaden, PrefillPerType) {
 }
 
 TEST(FormularLaden, CommercialFormDisablesTheManualTotals) {
-    FORM_NOETIG("GEW");
     auto o = installiert("GEW");
     Formular f(*o, "GEW");
     ASSERT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig);
@@ -186,7 +180,6 @@ TEST(FormularLaden, CommercialFormDisablesTheManualTotals) {
 }
 
 TEST(FormularLaden, GarageFormHasTimeUnitsAndNoHeatingMenu) {
-    FORM_NOETIG("GAR");
     auto o = installiert("GAR");
     Formular f(*o, "GAR");
     ASSERT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig);
@@ -198,7 +191,6 @@ TEST(FormularLaden, GarageFormHasTimeUnitsAndNoHeatingMenu) {
 }
 
 TEST(FormularLaden, MissingParameterFileStopsEarlyWithDefaults) {
-    FORM_NOETIG("WR");
     ProgrammOrdner o;
     o.benutzer();
     Formular f(o, "WR");
@@ -243,7 +235,6 @@ TEST(FormularLaden, MissingParameterFileStopsEarlyWithDefaults) {
 }
 
 TEST(FormularLaden, FailedTemplatesStopEarlyAfterTheFieldRecords) {
-    FORM_NOETIG("WR");
     ProgrammOrdner o;
     o.benutzer();
     o.zeilen("WR/WRprgparam.txt", {"[PARAM]", "WAEHRUNG=CHF", "[VBFELDER]"});
@@ -259,8 +250,21 @@ TEST(FormularLaden, FailedTemplatesStopEarlyAfterTheFieldRecords) {
     EXPECT_TRUE(f.huelle.mit("panel").empty());
 }
 
+TEST(FormularLaden, ALogicFaultIsReportedAsWhatItIs) {
+    auto o = installiert("WR");
+    Formular f(*o, "WR");
+    f.huelle.druckerFehler = [] { throw std::logic_error("Index ausserhalb"); };
+    f.tp.meldungen.antworten(Antwort::OK);
+    EXPECT_EQ(f.logik->laden(), LadeErgebnis::Fehlgeschlagen);
+    ASSERT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(f.tp.meldungen.letzte().text, "Unerwarteter Fehler beim Laden des Vertrags: Index ausserhalb");
+    EXPECT_FALSE(f.tp.sanduhr.aktiv());
+    EXPECT_EQ(unerwarteterLadeFehler(fs::filesystem_error("x", std::make_error_code(std::errc::io_error))),
+              fehlerText(kFehlerPfadDatei));
+    EXPECT_EQ(unerwarteterLadeFehler(std::bad_alloc()), fehlerText(7));
+}
+
 TEST(FormularLaden, RunTimeErrorFailsTheLoadAndActivationCloses) {
-    FORM_NOETIG("WR");
     auto o = installiert("WR");
     fs::create_directories(o->pfad() / "WR" / "Archiv.ini");  // cannot be copied
     Formular f(*o, "WR");
@@ -291,7 +295,6 @@ TEST(FormularLaden, RunTimeErrorFailsTheLoadAndActivationCloses) {
 // A margin beyond the number range is that setting's error: named with its
 // file and key, the default is taken and the load goes on.
 TEST(FormularLaden, AnUnusableMarginIsNamedAndTheDefaultTaken) {
-    FORM_NOETIG("WR");
     auto o = installiert("WR");
     const fs::path param = o->pfad() / "WR" / "WRprgparam.txt";
     ASSERT_TRUE(iniSchreiben("PARAM", "Oberer Rand", param, std::string(45, '9')));
@@ -312,7 +315,6 @@ TEST(FormularLaden, AnUnusableMarginIsNamedAndTheDefaultTaken) {
 }
 
 TEST(FormularLaden, UnusableSettingsFilesAreNamed) {
-    FORM_NOETIG("WR");
     auto o = installiert("WR");
     fs::resize_file(o->benutzerDatei(), kHoechstDateiGroesse + 1);  // sparse
     Formular f(*o, "WR");
@@ -324,7 +326,6 @@ TEST(FormularLaden, UnusableSettingsFilesAreNamed) {
 }
 
 TEST(FormularLaden, AmountInWordsSettings) {
-    FORM_NOETIG("WR");
     struct Fall {
         const char* zeile;  // nullptr: key missing
         int inWorten;
@@ -356,7 +357,6 @@ TEST(FormularLaden, AmountInWordsSettings) {
 }
 
 TEST(FormularLaden, PrinterNames) {
-    FORM_NOETIG("WR");
     struct Fall {
         const char* drucker;       // [PARAM] DRUCKER of Benutzer.txt
         const char* standard;      // the default printer
@@ -380,7 +380,6 @@ TEST(FormularLaden, PrinterNames) {
 }
 
 TEST(FormularLaden, LayoutModeSwitch) {
-    FORM_NOETIG("WR");
     struct Fall {
         const char* kommandozeile;
         bool layout;
@@ -401,7 +400,6 @@ TEST(FormularLaden, LayoutModeSwitch) {
 }
 
 TEST(FormularLaden, InterimSaveSwitch) {
-    FORM_NOETIG("WR");
     struct Fall {
         const char* zeile;
         bool an;
@@ -452,16 +450,22 @@ TEST(ArchivUebernahme, FourCases) {
 }
 
 TEST(ArchivUebernahme, AFailedDeleteOfTheOldFileDoesNotFail) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may delete in a read-only folder";
     ProgrammOrdner o;
     o.schreiben("WR/alt/Archiv.ini", "alt");
-    ::chmod((o.pfad() / "WR" / "alt").c_str(), 0500);
-    EXPECT_NO_THROW(archivUebernehmen(o.pfad() / "WR" / "alt" / "Archiv.ini", o.pfad() / "WR" / "Archiv.txt"));
+    ::chmod(o.pfad().c_str(), 0755);
+    ::chmod((o.pfad() / "WR" / "alt").c_str(), 0555);
+    // The new file may be written, the old one cannot be deleted.
+    dorvala::testing::demKindGeben(o.pfad() / "WR");
+    const int ergebnis = dorvala::testing::ohneVorrechte([&] {
+        archivUebernehmen(o.pfad() / "WR" / "alt" / "Archiv.ini", o.pfad() / "WR" / "Archiv.txt");
+        return fs::exists(o.pfad() / "WR" / "alt" / "Archiv.ini") ? 0 : 1;
+    });
+    EXPECT_EQ(ergebnis, 0) << "253: an error was raised; 1: the old file was deleted after all";
     EXPECT_EQ(o.lesen("WR/Archiv.txt"), "alt");
+    ::chmod((o.pfad() / "WR" / "alt").c_str(), 0755);
 }
 
 TEST(ArchivUebernahme, TheLoadTakesTheOldFileOver) {
-    FORM_NOETIG("WR");
     auto o = installiert("WR");
     o->schreiben("WR/Archiv.ini", "[MVFELDER]\r\n");
     Formular f(*o, "WR");
@@ -474,7 +478,6 @@ struct Geladen : ::testing::Test {
     std::unique_ptr<ProgrammOrdner> o;
     std::unique_ptr<Formular> f;
     void SetUp() override {
-        if (!formDa("WR")) GTEST_SKIP() << "form WR not built yet";
         o = installiert("WR");
         f = std::make_unique<Formular>(*o, "WR");
         ASSERT_EQ(f->logik->laden(), LadeErgebnis::Vollstaendig);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "testing/ohne_vorrechte.h"
 #include "contract/form_logic/seiten_vorbereiten.h"
 #include "core/base64.h"
 #include "core/file_io.h"
@@ -215,13 +216,20 @@ TEST(SeitenVorbereiten, ALinkPlantedUnderAPageNameIsReplacedNotWrittenThrough) {
 }
 
 TEST(SeitenVorbereiten, AWorkFolderThatCannotBeCreatedIsARunTimeError) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
     Lauf l;
     l.ordner.benutzer();
     l.ordner.seiten("WR", 1);
-    ::chmod((l.ordner.pfad() / "windows" / "Temp").c_str(), 0500);
-    EXPECT_FALSE(l.laufen("WR", 1));
-    EXPECT_EQ(l.tp.meldungen.letzte().text.rfind("Fehler beim Lesen von WINDIR. Fehler:70 ", 0), 0u);
+    ::chmod(l.ordner.pfad().c_str(), 0755);
+    ::chmod((l.ordner.pfad() / "windows" / "Temp").c_str(), 0555);
+    // Root may write into any folder: the step runs without special rights.
+    const int ergebnis = dorvala::testing::ohneVorrechte([&] {
+        if (l.laufen("WR", 1)) return 1;
+        if (l.tp.meldungen.gezeigt().empty()) return 2;
+        return l.tp.meldungen.letzte().text.rfind("Fehler beim Lesen von WINDIR. Fehler:70 ", 0) == 0 ? 0 : 3;
+    });
+    EXPECT_EQ(ergebnis, 0) << "1: prepared; 2: no message; 3: another message";
+    EXPECT_FALSE(fs::exists(l.ordner.arbeitsOrdner("WR")));
+    ::chmod((l.ordner.pfad() / "windows" / "Temp").c_str(), 0755);
 }
 
 TEST(SeitenVorbereiten, EncodingSwitchEncodesThePlainSourcesFirst) {

@@ -27,12 +27,11 @@ struct Field {
   std::string name;
 };
 
-// Every named input field of every form that exists.
+// Every named input field of every form.
 std::vector<Field> allFields() {
   std::vector<Field> out;
   for (std::string_view t : kTypes) {
     const FormDef* f = formFuerTyp(t);
-    if (!f) continue;
     for (const ControlDef& c : f->controls) {
       if (!isInput(c.kind)) continue;
       const std::string name = fieldName(c);
@@ -294,7 +293,6 @@ TEST(CrossType, SharedNamesAreSpelledTheSameInEachType) {
   Violations v;
   for (const SharedNames& group : kShared)
     for (std::string_view type : typesIn(group.types)) {
-      if (!formFuerTyp(type)) continue;
       for (std::string_view name : group.names)
         if (!namesOf[type].count(std::string(name)))
           v.add(type, ": no field named \"", name, "\"");

@@ -108,28 +108,28 @@ TEST(TestPlattform, ZeigtAufDieDoubles) {
     tp.uhr.zeit = Uhrzeit{23, 59, 58};
     tp.desktop.erfolg = false;
 
-    EXPECT_EQ(p.bildschirm->logischeDpi(), 120);
-    EXPECT_EQ(p.uhr->heute(), (Datum{29, 2, 2016}));
-    EXPECT_EQ(p.uhr->jetzt(), (Uhrzeit{23, 59, 58}));
-    EXPECT_FALSE(p.desktop->webseiteOeffnen("https://www.example/"));
-    EXPECT_FALSE(p.desktop->dateiOeffnen("/x/WR/pdfhlpKLV.pdf"));
+    EXPECT_EQ(p.bildschirm.logischeDpi(), 120);
+    EXPECT_EQ(p.uhr.heute(), (Datum{29, 2, 2016}));
+    EXPECT_EQ(p.uhr.jetzt(), (Uhrzeit{23, 59, 58}));
+    EXPECT_FALSE(p.desktop.webseiteOeffnen("https://www.example/"));
+    EXPECT_FALSE(p.desktop.dateiOeffnen("/x/WR/pdfhlpKLV.pdf"));
     EXPECT_EQ(tp.desktop.seiten(), (std::vector<std::string>{"https://www.example/"}));
     EXPECT_EQ(tp.desktop.dateien(), (std::vector<std::filesystem::path>{"/x/WR/pdfhlpKLV.pdf"}));
 
     int waehrend = 0;
     tp.ereignisse.beiAufruf = [&] { ++waehrend; };
-    p.ereignisse->ausstehendeVerarbeiten();
+    p.ereignisse.ausstehendeVerarbeiten();
     EXPECT_EQ(tp.ereignisse.aufrufe(), 1);
     EXPECT_EQ(waehrend, 1);
 
     {
-        SanduhrGuard g(*p.sanduhr);
+        SanduhrGuard g(p.sanduhr);
         EXPECT_TRUE(tp.sanduhr.aktiv());
     }
     EXPECT_FALSE(tp.sanduhr.aktiv());
     tp.meldungen.antworten(Antwort::OK);
-    EXPECT_EQ(p.meldungen->melden("x"), Antwort::OK);
-    EXPECT_NE(p.dateiDialoge, nullptr);
+    EXPECT_EQ(p.meldungen.melden("x"), Antwort::OK);
+    EXPECT_EQ(&p.dateiDialoge, &tp.dateiDialoge);
 }
 
 }  // namespace

@@ -115,6 +115,21 @@ TEST(QtDienste, UhrUndBildschirm) {
     EXPECT_GT(QtBildschirm().logischeDpi(), 0);
 }
 
+TEST(QtDienste, WirksameDpiFolgtDerSkalierung) {
+    struct Fall {
+        double logisch;
+        double verhaeltnis;
+        int schriftDpi;
+        int dpi;
+    };
+    const Fall faelle[] = {
+        {96, 1.0, 0, 96},   {96, 1.25, 0, 120}, {96, 1.5, 0, 144}, {120, 1.0, 0, 120},
+        {96, 2.0, 0, 192},  {96, 1.0, 120, 120}, {96, 1.25, 96, 96}, {0, 0, 0, 96},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(wirksameDpi(f.logisch, f.verhaeltnis, f.schriftDpi), f.dpi) << f.logisch << " " << f.verhaeltnis;
+}
+
 TEST(QtDienste, PfadeMitUmlautenUeberQString) {
     const std::filesystem::path p = "/tmp/Müller Söhne/Straße.txt";
     EXPECT_EQ(pfadZuQString(p), QString::fromUtf8("/tmp/Müller Söhne/Straße.txt"));

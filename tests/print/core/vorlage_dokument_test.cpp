@@ -175,6 +175,28 @@ TEST_F(VorlageDokument, JedesDokumentBeginntMitFrischemZustand) {
               std::vector<std::string>{"text 567 226.8 \"erste\""});  // 4 mm: one step down from 0
 }
 
+TEST_F(VorlageDokument, EinNeuerAufbauAufDerselbenFlaecheSchreibtSchlichtesSchlicht) {
+    u.einstellungen.seitenAnzahl = 1;
+    seiteOhneMarker(1, {"txt;10;10;Times New Roman;14;1;1;1;;fett"});
+    ASSERT_TRUE(ladeMVVorlage(u.flaeche, u.kx));
+    seiteOhneMarker(1, {"txt;10;10;Arial;10;0;0;0;;schlicht"});
+    ASSERT_TRUE(ladeMVVorlage(u.flaeche, u.kx));
+    const auto& el = u.flaeche.dokument().seiten.at(0).elemente;
+    ASSERT_EQ(el.size(), 1u);
+    const auto* t = std::get_if<TextElement>(&el.front());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->text, "schlicht");
+    EXPECT_EQ(t->schrift, Schrift{});
+    EXPECT_EQ(t->schrift.name, "Arial");
+    EXPECT_FALSE(t->schrift.fett);
+    EXPECT_FALSE(t->schrift.kursiv);
+    EXPECT_FALSE(t->schrift.unterstrichen);
+    // The surface itself starts every document in its default font.
+    u.flaeche.setzeSchriftFett(true);
+    u.flaeche.dokumentBeginnen();
+    EXPECT_EQ(u.flaeche.schrift(), Schrift{});
+}
+
 TEST_F(VorlageDokument, TestdokumentMitMusterbildHinterJederSeite) {
     const auto muster = u.ordner.pfad() / "muster.jpg";
     u.einstellungen.programmOrdner = std::filesystem::path(DORVALA_SOURCE_DIR) / "dist";

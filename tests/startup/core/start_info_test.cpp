@@ -74,21 +74,3 @@ TEST(StartInfo, EditionsAndTypes) {
 
 }  // namespace
 }  // namespace dorvala::startup
-
-#include "platform/ports/testing/test_plattform.h"
-#include "startup/core/platzhalter_fabrik.h"
-
-namespace dorvala::startup {
-namespace {
-
-TEST(PlatzhalterFabrik, SaysTheTypeIsNotThereYet) {
-    platform::testing::TestPlattform tp;
-    tp.meldungen.antworten(platform::Antwort::OK);
-    PlatzhalterFabrik fabrik(tp.plattform);
-    StartZustand z;
-    EXPECT_FALSE(fabrik.oeffnen(z, "EW"));
-    EXPECT_EQ(tp.meldungen.letzte().text, "Der Vertragstyp Eigentumswohnung (EW) ist noch nicht verfügbar.");
-}
-
-}  // namespace
-}  // namespace dorvala::startup

@@ -27,8 +27,7 @@ struct TestPlattform {
     BildschirmDouble bildschirm;
     DateiDialogeDouble dateiDialoge;
 
-    Plattform plattform{&meldungen, &sanduhr, &ereignisse, &desktop,
-                        &uhr,       &bildschirm, &dateiDialoge};
+    Plattform plattform{meldungen, sanduhr, ereignisse, desktop, uhr, bildschirm, dateiDialoge};
 
     TestPlattform() = default;
     TestPlattform(const TestPlattform&) = delete;

@@ -1,0 +1,65 @@
+#include "platform/qt/knopf.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "platform/qt/knopf_text.h"
+
+namespace dorvala::platform {
+
+namespace {
+
+bool inDialog(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (qobject_cast<const QDialog*>(p)) return true;
+        if (p->isWindow()) break;
+    }
+    return false;
+}
+
+}  // namespace
+
+Knopf::Knopf(QWidget* eltern) : QPushButton(eltern) {}
+
+Knopf::Knopf(const QString& text, QWidget* eltern) : QPushButton(text, eltern) {}
+
+bool Knopf::textUmbrochen() const {
+    const QFontMetricsF fm(font());
+    return fm.horizontalAdvance(text()) > knopfTextRaum(QRectF(rect())).width() + 0.5;
+}
+
+void Knopf::keyPressEvent(QKeyEvent* ereignis) {
+    const int taste = ereignis->key();
+    const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    const Qt::KeyboardModifiers mods = ereignis->modifiers() & ~Qt::KeypadModifier;
+    if (enter && mods == Qt::NoModifier && !inDialog(this) && isEnabled()) {
+        animateClick();
+        ereignis->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(ereignis);
+}
+
+void Knopf::paintEvent(QPaintEvent* ereignis) {
+    if (!textUmbrochen() || !icon().isNull()) {
+        QPushButton::paintEvent(ereignis);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString text = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    QRectF raum = knopfTextRaum(QRectF(rect()));
+    if (isDown() || isChecked()) {
+        raum.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+    }
+    style()->drawItemText(&p, raum.toAlignedRect(), kKnopfTextFlags, palette(), isEnabled(), text,
+                          QPalette::ButtonText);
+}
+
+}  // namespace dorvala::platform

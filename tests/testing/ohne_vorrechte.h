@@ -1,0 +1,55 @@
+#pragma once
+// Runs one step of a test in a child process that holds no special rights:
+// when the test runs as root, the child first becomes the unprivileged user
+// "nobody" (uid/gid 65534), so that folder permissions apply to it as to
+// any user. The step returns its verdict as a small number (0: as
+// expected); the parent gets it back, or -1 when the child could not drop
+// its rights or ended abnormally.
+
+#include <grp.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+namespace dorvala::testing {
+
+inline constexpr uid_t kNiemand = 65534;
+
+inline int ohneVorrechte(const std::function<int()>& schritt) {
+    std::fflush(nullptr);
+    const pid_t kind = ::fork();
+    if (kind < 0) return -1;
+    if (kind == 0) {
+        if (::geteuid() == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNiemand) != 0 || ::setuid(kNiemand) != 0) ::_exit(250);
+            if (::setuid(0) == 0) ::_exit(251);  // the rights must be gone for good
+        }
+        int ergebnis = 252;
+        try {
+            ergebnis = schritt();
+        } catch (...) {
+            ergebnis = 253;
+        }
+        std::fflush(nullptr);
+        ::_exit(ergebnis);
+    }
+    int status = 0;
+    if (::waitpid(kind, &status, 0) != kind) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Hands a folder (not its contents) to the user the child will run as;
+// without root the folder is the test's own already.
+inline void demKindGeben(const std::filesystem::path& ordner) {
+    if (::geteuid() == 0) {
+        if (::chown(ordner.c_str(), kNiemand, kNiemand) != 0)
+            throw std::system_error(errno, std::generic_category(), "chown");
+    }
+}
+
+}  // namespace dorvala::testing
