@@ -21,12 +21,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-# Left out for now: the window tests' fixture binds a reference to a form
-# that has already deleted itself (UBSan: reference binding to null pointer).
-# Its fix belongs to the window work; remove the name once it has landed.
 # test_print_cups needs the private print scheduler that ctest starts around
 # it; it runs in the plain test command (and is not built here).
-AUSGENOMMEN=" test_contract_qt test_print_cups "
+AUSGENOMMEN=" test_print_cups "
 
 protokolle=build-asan/sanitizer-protokolle
 rm -rf "$protokolle"
