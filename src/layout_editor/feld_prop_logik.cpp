@@ -40,6 +40,47 @@ bool schonVerwendet(std::string_view name, const FeldProp& fp) {
 
 std::int16_t flag(bool ja) { return ja ? -1 : 0; }
 
+// Position, size and font size from the dialog's boxes (raises on a box that
+// is no number); `geaendert` is set when one of them differs.
+void zahlenUebernehmen(const FeldPropEingaben& e, FeldProp& neu, bool& geaendert) {
+    auto zahl = [&](const std::string& box, float& member) {
+        const float v = zuSingle(box);
+        if (v != member) {
+            member = v;
+            geaendert = true;
+        }
+    };
+    zahl(e.links, neu.Links);
+    zahl(e.oben, neu.Oben);
+    zahl(e.laenge, neu.Breite);
+    zahl(e.hoehe, neu.Hoehe);
+    zahl(e.schriftgroesse, neu.Schriftgrad);
+}
+
+// Font name, alignment and the four switches, compared with the field as it was.
+void stilUebernehmen(const FeldPropEingaben& e, const FeldProp& fp, std::int16_t ausrichtung, FeldProp& neu,
+                     bool& geaendert) {
+    const std::string schrift = trimmen(e.schriftart);
+    if (schrift != fp.Schriftart) {
+        neu.Schriftart = schrift;
+        geaendert = true;
+    }
+    if (ausrichtung != fp.Ausrichtung) {
+        neu.Ausrichtung = ausrichtung;
+        geaendert = true;
+    }
+    auto schalter = [&](bool ja, std::int16_t& member) {
+        if (flag(ja) != member) {
+            member = flag(ja);
+            geaendert = true;
+        }
+    };
+    schalter(e.fett, neu.Fett);
+    schalter(e.kursiv, neu.Kursiv);
+    schalter(e.unterstrichen, neu.Unterstrichen);
+    schalter(e.sichtbar, neu.Sichtbar);
+}
+
 }  // namespace
 
 FeldPropAnsicht ansichtFuer(const FeldProp& fp) {
@@ -139,47 +180,18 @@ bool propSpeichernVB(FeldProp& fp, const FeldPropEingaben& e, const std::filesys
     }
 
     try {
-        auto zahl = [&](const std::string& box, float& member) {
-            const float v = zuSingle(box);
-            if (v != member) {
-                member = v;
-                geaendert = true;
-            }
-        };
-        zahl(e.links, neu.Links);
-        zahl(e.oben, neu.Oben);
-        zahl(e.laenge, neu.Breite);
-        zahl(e.hoehe, neu.Hoehe);
-        zahl(e.schriftgroesse, neu.Schriftgrad);
+        zahlenUebernehmen(e, neu, geaendert);
     } catch (const LaufzeitFehler& f) {
         zeigen(meldungen, fehlerMeldung("propSpeichernVB", f));
         return false;
     }
 
-    const std::string schrift = trimmen(e.schriftart);
-    if (schrift != fp.Schriftart) {
-        neu.Schriftart = schrift;
-        geaendert = true;
-    }
     if (reihenfolge != fp.Reihenfolge) {
         neu.Reihenfolge = reihenfolge;
         neu.NeueReihenfolge = reihenfolge;
         geaendert = true;
     }
-    if (ausrichtung != fp.Ausrichtung) {
-        neu.Ausrichtung = ausrichtung;
-        geaendert = true;
-    }
-    auto schalter = [&](bool ja, std::int16_t& member) {
-        if (flag(ja) != member) {
-            member = flag(ja);
-            geaendert = true;
-        }
-    };
-    schalter(e.fett, neu.Fett);
-    schalter(e.kursiv, neu.Kursiv);
-    schalter(e.unterstrichen, neu.Unterstrichen);
-    schalter(e.sichtbar, neu.Sichtbar);
+    stilUebernehmen(e, fp, ausrichtung, neu, geaendert);
     if (e.typ >= 0 && e.typ != fp.Typ) {
         neu.Typ = static_cast<std::int16_t>(e.typ);
         geaendert = true;
@@ -254,42 +266,13 @@ bool propSpeichernMV(FeldProp& fp, const FeldPropEingaben& e, const std::filesys
         return ablehnen("Der Feld-Typ muss zwischen 0 und 7 liegen", Fokus::Keiner);
 
     try {
-        auto zahl = [&](const std::string& box, float& member) {
-            const float v = zuSingle(box);
-            if (v != member) {
-                member = v;
-                geaendert = true;
-            }
-        };
-        zahl(e.links, neu.Links);
-        zahl(e.oben, neu.Oben);
-        zahl(e.laenge, neu.Breite);
-        zahl(e.hoehe, neu.Hoehe);
-        zahl(e.schriftgroesse, neu.Schriftgrad);
+        zahlenUebernehmen(e, neu, geaendert);
     } catch (const LaufzeitFehler& f) {
         zeigen(meldungen, fehlerMeldung("propSpeichernMV", f));
         return false;
     }
 
-    const std::string schrift = trimmen(e.schriftart);
-    if (schrift != fp.Schriftart) {
-        neu.Schriftart = schrift;
-        geaendert = true;
-    }
-    if (ausrichtung != fp.Ausrichtung) {
-        neu.Ausrichtung = ausrichtung;
-        geaendert = true;
-    }
-    auto schalter = [&](bool ja, std::int16_t& member) {
-        if (flag(ja) != member) {
-            member = flag(ja);
-            geaendert = true;
-        }
-    };
-    schalter(e.fett, neu.Fett);
-    schalter(e.kursiv, neu.Kursiv);
-    schalter(e.unterstrichen, neu.Unterstrichen);
-    schalter(e.sichtbar, neu.Sichtbar);
+    stilUebernehmen(e, fp, ausrichtung, neu, geaendert);
     if (typ != fp.Typ) {
         neu.Typ = static_cast<std::int16_t>(typ);
         geaendert = true;

@@ -59,6 +59,17 @@ struct Sperre {
     ~Sperre() { flag = alt; }
 };
 
+// Key codes the field controller knows: Enter, Up, Down (0 for any other key).
+int tastenCodeVon(int qtTaste) {
+    switch (qtTaste) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Down: return 40;
+    default: return 0;
+    }
+}
+
 // A text box that reports its focus and its keys to the view.
 class TextFeld : public QLineEdit {
 public:
@@ -71,7 +82,7 @@ protected:
         fokus_();
     }
     void keyPressEvent(QKeyEvent* ereignis) override {
-        if (const int code = tastenCode(ereignis->key()); code && taste_(code)) {
+        if (const int code = tastenCodeVon(ereignis->key()); code && taste_(code)) {
             ereignis->accept();
             return;
         }
@@ -79,29 +90,9 @@ protected:
     }
 
 private:
-    static int tastenCode(int qtTaste) {
-        switch (qtTaste) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Down: return 40;
-        default: return 0;
-        }
-    }
-
     std::function<void()> fokus_;
     std::function<bool(int)> taste_;
 };
-
-int tastenCodeVon(int qtTaste) {
-    switch (qtTaste) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Down: return 40;
-    default: return 0;
-    }
-}
 
 // A combo box that reports its focus, its keys and its drop-down.
 class ComboFeld : public QComboBox {
