@@ -9,6 +9,7 @@ namespace dorvala {
 // Numbers of the run-time errors the shared services raise themselves.
 inline constexpr int kFehlerUngueltigesArgument = 5;
 inline constexpr int kFehlerUeberlauf = 6;
+inline constexpr int kFehlerSpeicher = 7;
 inline constexpr int kFehlerIndex = 9;
 inline constexpr int kFehlerTypen = 13;
 inline constexpr int kFehlerDateiNichtGefunden = 53;
@@ -16,6 +17,7 @@ inline constexpr int kFehlerDateiende = 62;
 inline constexpr int kFehlerZugriffVerweigert = 70;
 inline constexpr int kFehlerPfadDatei = 75;
 inline constexpr int kFehlerPfadNichtGefunden = 76;
+inline constexpr int kFehlerUnzulaessigerWert = 380;
 inline constexpr int kFehlerSchluesselVorhanden = 457;
 inline constexpr int kFehlerUngueltigesBild = 481;
 

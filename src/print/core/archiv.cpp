@@ -19,11 +19,6 @@ constexpr std::uint8_t kLinie = 2;
 constexpr std::uint8_t kPolygon = 3;
 constexpr std::uint8_t kBild = 4;
 
-// Sane ranges of the numbers in a document.
-constexpr double kHoechstKoordinate = 1.0e7;  // twips, about 176 m
-constexpr double kHoechstSchriftGroesse = 2000.0;
-constexpr std::int32_t kHoechstWinkel = 36000;
-
 // Smallest encoded size of the parts, to check counts against the bytes left.
 constexpr std::size_t kMinSchrift = 4 + 8 + 1;
 constexpr std::size_t kMinBild = 4;
@@ -156,14 +151,12 @@ public:
     std::uint16_t u16(const char* was) { return static_cast<std::uint16_t>(zahl(2, was)); }
     std::uint32_t u32(const char* was) { return static_cast<std::uint32_t>(zahl(4, was)); }
     std::int32_t i32(const char* was) { return static_cast<std::int32_t>(u32(was)); }
-    double f64(const char* was, double grenze) {
+    double f64(const char* was, bool (*zulaessig)(double)) {
         const double v = std::bit_cast<double>(zahl(8, was));
-        if (!std::isfinite(v) || std::fabs(v) > grenze) {
-            throw Beschaedigt{std::string("ungültiger Zahlenwert (") + was + ")"};
-        }
+        if (!zulaessig(v)) throw Beschaedigt{std::string("ungültiger Zahlenwert (") + was + ")"};
         return v;
     }
-    double koordinate(const char* was) { return f64(was, kHoechstKoordinate); }
+    double koordinate(const char* was) { return f64(was, koordinateZulaessig); }
 
     // A count, checked against its limit and against the bytes left.
     std::uint32_t anzahl(const char* was, std::uint32_t grenze, std::size_t mindestGroesse) {
@@ -185,7 +178,7 @@ private:
 };
 
 std::vector<Element> elementeLesen(Leser& r, const std::vector<Schrift>& schriften, std::size_t bildAnzahl) {
-    const std::uint32_t n = r.anzahl("Elemente", kArchivHoechstElemente, kMinElement);
+    const std::uint32_t n = r.anzahl("Elemente", kHoechstElemente, kMinElement);
     std::vector<Element> elemente;
     elemente.reserve(n);
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -199,9 +192,9 @@ std::vector<Element> elementeLesen(Leser& r, const std::vector<Schrift>& schrift
                 if (s >= schriften.size()) throw Beschaedigt{"ungültiger Schriftverweis"};
                 t.schrift = schriften[s];
                 t.winkel = r.i32("Winkel");
-                if (t.winkel < -kHoechstWinkel || t.winkel > kHoechstWinkel) throw Beschaedigt{"ungültiger Textwinkel"};
+                if (!winkelZulaessig(t.winkel)) throw Beschaedigt{"ungültiger Textwinkel"};
                 t.wortAbstand = r.koordinate("Wortabstand");
-                t.text = r.text("Text", kArchivHoechstTextLaenge);
+                t.text = r.text("Text", kHoechstTextLaenge);
                 elemente.emplace_back(std::move(t));
                 break;
             }
@@ -218,7 +211,7 @@ std::vector<Element> elementeLesen(Leser& r, const std::vector<Schrift>& schrift
             case kPolygon: {
                 PolygonElement p;
                 p.stift = r.koordinate("Stift");
-                const std::uint32_t k = r.anzahl("Punkte", kArchivHoechstPunkte, kPunkt);
+                const std::uint32_t k = r.anzahl("Punkte", kHoechstPunkte, kPunkt);
                 p.punkte.reserve(k);
                 for (std::uint32_t j = 0; j < k; ++j) {
                     const double x = r.koordinate("Punkt");
@@ -248,20 +241,24 @@ std::vector<Element> elementeLesen(Leser& r, const std::vector<Schrift>& schrift
 
 Dokument dekodieren(Leser& r) {
     Dokument dok;
-    dok.breite = r.f64("Seitenbreite", kHoechstKoordinate);
-    dok.hoehe = r.f64("Seitenhöhe", kHoechstKoordinate);
-    if (dok.breite <= 0 || dok.hoehe <= 0) throw Beschaedigt{"ungültige Seitengröße"};
+    // A page between 1 mm and 10 m on each side; anything else is not a
+    // page we could have built, and no printer or PDF could take it.
+    dok.breite = r.f64("Seitenbreite", koordinateZulaessig);
+    dok.hoehe = r.f64("Seitenhöhe", koordinateZulaessig);
+    if (!seitenMassZulaessig(dok.breite) || !seitenMassZulaessig(dok.hoehe)) {
+        throw Beschaedigt{"ungültige Seitengröße"};
+    }
     const std::uint8_t ende = r.u8("Abschluss");
     if (ende > 1) throw Beschaedigt{"ungültiger Abschlusswert"};
     dok.abgeschlossen = ende == 1;
 
-    const std::uint32_t nSchriften = r.anzahl("Schriften", kArchivHoechstSchriften, kMinSchrift);
+    const std::uint32_t nSchriften = r.anzahl("Schriften", kHoechstSchriften, kMinSchrift);
     std::vector<Schrift> schriften;
     schriften.reserve(nSchriften);
     for (std::uint32_t i = 0; i < nSchriften; ++i) {
         Schrift s;
-        s.name = r.text("Schriftname", kArchivHoechstNamenLaenge);
-        s.groesse = r.f64("Schriftgröße", kHoechstSchriftGroesse);
+        s.name = r.text("Schriftname", kHoechstNamenLaenge);
+        s.groesse = r.f64("Schriftgröße", schriftGroesseZulaessig);
         const std::uint8_t bits = r.u8("Schriftschnitt");
         if (bits > 7) throw Beschaedigt{"ungültiger Schriftschnitt"};
         s.fett = (bits & 1u) != 0;
@@ -270,13 +267,13 @@ Dokument dekodieren(Leser& r) {
         schriften.push_back(std::move(s));
     }
 
-    const std::uint32_t nBilder = r.anzahl("Bilder", kArchivHoechstBilder, kMinBild);
+    const std::uint32_t nBilder = r.anzahl("Bilder", kHoechstBilder, kMinBild);
     dok.bilder.reserve(nBilder);
     for (std::uint32_t i = 0; i < nBilder; ++i) {
-        dok.bilder.push_back(r.text("Bild", kArchivHoechstBildGroesse));
+        dok.bilder.push_back(r.text("Bild", kHoechstBildGroesse));
     }
 
-    const std::uint32_t nSeiten = r.anzahl("Seiten", kArchivHoechstSeiten, kMinSeite);
+    const std::uint32_t nSeiten = r.anzahl("Seiten", kHoechstSeiten, kMinSeite);
     dok.seiten.reserve(nSeiten);
     for (std::uint32_t i = 0; i < nSeiten; ++i) {
         Seite s;
@@ -344,7 +341,7 @@ std::optional<Dokument> archivDekodieren(std::string_view bytes, std::string* fe
     try {
         // Flags (bytes 10, 11) are reserved and must be 0.
         if (bytes[10] != 0 || bytes[11] != 0) throw Beschaedigt{"unbekannte Kennzeichen"};
-        if (bytes.size() > kArchivHoechstGroesse) throw Beschaedigt{"Datei zu groß"};
+        if (bytes.size() > kHoechstDokumentGroesse) throw Beschaedigt{"Datei zu groß"};
         Leser r(inhalt.substr(12));
         Dokument dok = dekodieren(r);
         if (r.rest() != 0) throw Beschaedigt{"überzählige Daten"};
@@ -383,11 +380,11 @@ std::optional<Dokument> archivLaden(const std::filesystem::path& pfad, std::stri
         if (fehler) *fehler = "Die Datei " + pfad.string() + " kann nicht gelesen werden.";
         return std::nullopt;
     }
-    if (groesse > kArchivHoechstGroesse) {
+    if (groesse > kHoechstDokumentGroesse) {
         if (fehler) *fehler = "Die Archiv-Datei ist zu groß.";
         return std::nullopt;
     }
-    const auto bytes = dateiLesen(pfad, kArchivHoechstGroesse);
+    const auto bytes = dateiLesen(pfad, kHoechstDokumentGroesse);
     if (!bytes) {
         if (fehler) *fehler = "Die Datei " + pfad.string() + " kann nicht gelesen werden.";
         return std::nullopt;

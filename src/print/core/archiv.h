@@ -32,21 +32,14 @@
 #include <string_view>
 
 #include "print/core/dokument.h"
+#include "print/core/dokument_grenzen.h"
 
 namespace dorvala::druck {
 
 inline constexpr std::uint16_t kArchivVersion = 1;
 
-// Limits of the reader (the writer refuses documents beyond them as well).
-inline constexpr std::uint64_t kArchivHoechstGroesse = 512ull * 1024 * 1024;
-inline constexpr std::uint32_t kArchivHoechstSeiten = 10000;
-inline constexpr std::uint32_t kArchivHoechstSchriften = 4096;
-inline constexpr std::uint32_t kArchivHoechstBilder = 4096;
-inline constexpr std::uint32_t kArchivHoechstBildGroesse = 64u * 1024 * 1024;
-inline constexpr std::uint32_t kArchivHoechstTextLaenge = 1024 * 1024;
-inline constexpr std::uint32_t kArchivHoechstNamenLaenge = 256;
-inline constexpr std::uint32_t kArchivHoechstElemente = 1000000;  // per list
-inline constexpr std::uint32_t kArchivHoechstPunkte = 100000;
+// The reader's limits are the document's own (dokument_grenzen.h): what the
+// surface builds, the writer writes and the reader reads.
 
 std::string archivKodieren(const Dokument& dok);
 // nullopt with *fehler set (German) when the bytes are not a valid archive.

@@ -7,6 +7,7 @@
 
 #include "core/fehler.h"
 #include "core/file_io.h"
+#include "print/core/dokument_grenzen.h"
 
 namespace dorvala::druck {
 
@@ -14,8 +15,16 @@ namespace {
 
 constexpr double kToleranz = 0.01;  // twips
 
-// Pictures larger than this are refused (the archive loader uses the same).
-constexpr std::size_t kBildHoechstGroesse = 64u * 1024u * 1024u;
+constexpr std::size_t kBildHoechstGroesse = kHoechstBildGroesse;
+
+// The key under which the archive keeps a font apart from the others.
+std::string schriftSchluessel(const Schrift& s) {
+    std::string k = s.name;
+    k += '\0';
+    k.append(reinterpret_cast<const char*>(&s.groesse), sizeof s.groesse);
+    k += static_cast<char>((s.fett ? 1 : 0) | (s.kursiv ? 2 : 0) | (s.unterstrichen ? 4 : 0));
+    return k;
+}
 
 bool istLeer(char c) { return c == ' ' || c == '\t'; }
 
@@ -98,9 +107,60 @@ void DokumentFlaeche::dokumentSetzen(Dokument dok) {
     for (std::uint32_t i = 0; i < dok_.bilder.size(); ++i) {
         bildIndex_.emplace(std::hash<std::string_view>{}(dok_.bilder[i]), i);
     }
+    groesseNeuBerechnen();
+}
+
+void DokumentFlaeche::platzNehmen(std::uint64_t bytes) {
+    if (bytes > kHoechstDokumentGroesse - archivBytes_) throw LaufzeitFehler(kFehlerSpeicher);
+    archivBytes_ += bytes;
+}
+
+void DokumentFlaeche::groesseNeuBerechnen() {
+    archivBytes_ = kArchivRahmen;
+    schriften_.clear();
+    letzteSchrift_.reset();
+    for (const auto& b : dok_.bilder) archivBytes_ += kArchivBildEintrag + b.size();
+    for (const auto& seite : dok_.seiten) {
+        archivBytes_ += kArchivSeitenEintrag;
+        for (const auto* liste : {&seite.elemente, &seite.overlay}) {
+            for (const auto& e : *liste) {
+                archivBytes_ += archivGroesse(e);
+                if (const auto* t = std::get_if<TextElement>(&e)) {
+                    if (schriften_.insert(schriftSchluessel(t->schrift)).second) {
+                        archivBytes_ += archivGroesse(t->schrift);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void DokumentFlaeche::aufnehmen(std::vector<Element>& z, Element e) {
+    if (!elementZulaessig(e)) throw LaufzeitFehler(kFehlerUnzulaessigerWert);
+    if (z.size() >= kHoechstElemente) throw LaufzeitFehler(kFehlerSpeicher);
+    std::uint64_t bytes = archivGroesse(e);
+    const auto* t = std::get_if<TextElement>(&e);
+    std::string neueSchrift;
+    if (t != nullptr && !(letzteSchrift_ && *letzteSchrift_ == t->schrift)) {
+        neueSchrift = schriftSchluessel(t->schrift);
+        if (schriften_.contains(neueSchrift)) {
+            neueSchrift.clear();
+        } else {
+            if (schriften_.size() >= kHoechstSchriften) throw LaufzeitFehler(kFehlerSpeicher);
+            bytes += archivGroesse(t->schrift);
+        }
+    }
+    platzNehmen(bytes);
+    if (t != nullptr) {
+        if (!neueSchrift.empty()) schriften_.insert(std::move(neueSchrift));
+        letzteSchrift_ = t->schrift;
+    }
+    z.push_back(std::move(e));
 }
 
 void DokumentFlaeche::seiteAnfuegen() {
+    if (dok_.seiten.size() >= kHoechstSeiten) throw LaufzeitFehler(kFehlerSpeicher);
+    platzNehmen(kArchivSeitenEintrag);
     dok_.seiten.emplace_back();
     x_ = raender_.links;
     y_ = raender_.oben;
@@ -110,6 +170,7 @@ void DokumentFlaeche::dokumentBeginnen() {
     if (imSeitenEnde_) throw LaufzeitFehler(kFehlerUngueltigesArgument);
     dok_ = Dokument{};
     bildIndex_.clear();
+    groesseNeuBerechnen();
     // A new document draws in the default font again: a style of the last
     // document (bold, italic, underlined, another face or size, a turned
     // text) does not carry over.
@@ -164,7 +225,7 @@ void DokumentFlaeche::textAusgeben(std::string_view text) {
     if (text.empty()) return;
     auto& z = ziel();
     const double b = metrik_.breite(text, schrift_);
-    z.push_back(TextElement{x_, y_, schrift_, winkel_, std::string(text)});
+    aufnehmen(z, TextElement{x_, y_, schrift_, winkel_, std::string(text)});
     if (winkel_ == 0) {
         x_ += b;
     } else {
@@ -237,7 +298,7 @@ void DokumentFlaeche::absatzAusgeben(std::string_view text) {
                 for (std::size_t p = ganz.find("\xC2\xA0"); p != std::string::npos; p = ganz.find("\xC2\xA0", p + 2))
                     ++luecken;
                 const double abstand = (platz - natuerlich) / static_cast<double>(luecken);
-                z.push_back(TextElement{anfang, y, schrift, 0, std::move(ganz), abstand > 0 ? abstand : 0.0});
+                aufnehmen(z, TextElement{anfang, y, schrift, 0, std::move(ganz), abstand > 0 ? abstand : 0.0});
             } else {
                 double x = anfang;
                 if (ausrichtung_ == 1) {
@@ -246,7 +307,7 @@ void DokumentFlaeche::absatzAusgeben(std::string_view text) {
                     x = anfang + (platz - zeile.breite) / 2.0;
                 }
                 if (x < anfang) x = anfang;
-                z.push_back(TextElement{x, y, schrift, 0, std::move(ganz)});
+                aufnehmen(z, TextElement{x, y, schrift, 0, std::move(ganz)});
             }
         }
         y += plan->zeilenHoehe;
@@ -256,14 +317,14 @@ void DokumentFlaeche::absatzAusgeben(std::string_view text) {
 }
 
 void DokumentFlaeche::linie(double x1, double y1, double x2, double y2) {
-    ziel().push_back(LinienElement{x1, y1, x2, y2, stift_});
+    aufnehmen(ziel(), LinienElement{x1, y1, x2, y2, stift_});
 }
 
 void DokumentFlaeche::polygon(std::string_view punkte) {
     auto& z = ziel();
     auto p = punkteLesen(punkte);
     if (!p) throw LaufzeitFehler(kFehlerTypen);
-    z.push_back(PolygonElement{std::move(*p), stift_});
+    aufnehmen(z, PolygonElement{std::move(*p), stift_});
 }
 
 void DokumentFlaeche::bildDatei(const std::filesystem::path& pfad, double x, double y, double x2,
@@ -291,12 +352,16 @@ void DokumentFlaeche::bildDaten(std::string_view bytes, double x, double y, doub
             break;
         }
     }
+    const BildElement element{x, y, x2, y2, index.value_or(static_cast<std::uint32_t>(dok_.bilder.size()))};
+    if (!elementZulaessig(element)) throw LaufzeitFehler(kFehlerUnzulaessigerWert);
     if (!index) {
+        if (dok_.bilder.size() >= kHoechstBilder) throw LaufzeitFehler(kFehlerSpeicher);
+        platzNehmen(kArchivBildEintrag + bytes.size());
         index = static_cast<std::uint32_t>(dok_.bilder.size());
         dok_.bilder.emplace_back(bytes);
         bildIndex_.emplace(h, *index);
     }
-    z.push_back(BildElement{x, y, x2, y2, *index});
+    aufnehmen(z, element);
 }
 
 void DokumentFlaeche::overlayBeginnen(int seite) {
@@ -304,7 +369,9 @@ void DokumentFlaeche::overlayBeginnen(int seite) {
         throw LaufzeitFehler(kFehlerUngueltigesArgument);
     }
     overlaySeite_ = seite;
-    dok_.seiten[static_cast<std::size_t>(seite - 1)].overlay.clear();
+    auto& overlay = dok_.seiten[static_cast<std::size_t>(seite - 1)].overlay;
+    for (const auto& e : overlay) archivBytes_ -= archivGroesse(e);
+    overlay.clear();
 }
 
 void DokumentFlaeche::overlayBeenden() {

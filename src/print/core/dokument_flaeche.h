@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "print/core/dokument.h"
@@ -25,9 +26,13 @@ public:
 
     // Pictures are decoded by this reader before they are taken in (it must
     // outlive the surface); without one only their header is checked.
+    // Everything drawn is held to the limits of dokument_grenzen.h.
     void setzeBildLeser(const BildLeser* leser) { bildLeser_ = leser; }
 
     const Dokument& dokument() const { return dok_; }
+    // What the document would take as an archive file, in bytes (fonts of
+    // cleared overlays still counted).
+    std::uint64_t archivBytes() const { return archivBytes_; }
     // Replaces the document held by a finished one (a loaded archive).
     void dokumentSetzen(Dokument dok);
 
@@ -78,6 +83,12 @@ private:
     std::vector<Element>& ziel();
     void seitenEndeAusloesen();
     void seiteAnfuegen();
+    // Takes an element into the page or overlay being drawn: error 380 when
+    // a number or length lies beyond the document's limits, error 7 when the
+    // document would grow beyond what one archive can hold.
+    void aufnehmen(std::vector<Element>& z, Element e);
+    void platzNehmen(std::uint64_t bytes);
+    void groesseNeuBerechnen();
 
     const TextMetrics& metrik_;
     const BildLeser* bildLeser_ = nullptr;
@@ -97,6 +108,9 @@ private:
     int zeilenAbstand_ = 100;
     double stift_ = 0;
     std::unordered_multimap<std::size_t, std::uint32_t> bildIndex_;  // hash of bytes -> picture
+    std::uint64_t archivBytes_ = 0;            // size of the document as an archive
+    std::unordered_set<std::string> schriften_;  // the different fonts drawn so far
+    std::optional<Schrift> letzteSchrift_;     // the last of them, the common case
 
     // The last plan, kept so that measuring and then printing the same
     // paragraph breaks it only once.
