@@ -5,27 +5,31 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QScreen>
 #include <QTextDocument>
 #include <QToolBar>
 
+#include <algorithm>
 #include <functional>
 
 #include "contract/commands/vzhk_menue.h"
+#include "platform/ports/einheiten.h"
+#include "platform/qt/qt_einheiten.h"
 
 namespace dorvala::contract {
 
 namespace {
-
-constexpr int kTwipsJePixel = 15;
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -235,6 +239,12 @@ QAction* WerkzeugeQt::aktionErzeugen(WerkzeugOrt ort, QWidget* ziel) {
             const std::string name = w.name;
             connect(menue, &QMenu::aboutToShow, this, [this, name] { hinweisZeigen(name); });
             connect(menue, &QMenu::aboutToHide, this, [this, name] { hinweisSchliessen(name); });
+            if (betrifftHinweis(name)) {
+                // Its list's geometry is known only once it shows, and while it
+                // is open it holds the mouse: both are seen here.
+                hinweisMenue_ = menue;
+                menue->installEventFilter(this);
+            }
         } else {
             aktion = new QAction(menueLeiste_);
             menueLeiste_->addAction(aktion);
@@ -328,6 +338,25 @@ void WerkzeugeQt::sichtbarkeitenUebernehmen() {
 bool WerkzeugeQt::eventFilter(QObject* ziel, QEvent* ereignis) {
     // The window's first showing lays the bars out with every state they hold.
     if (ziel == fenster_ && ereignis->type() == QEvent::Show) sichtbarkeitenUebernehmen();
+    if (ziel == hinweisMenue_ && hinweis_) {
+        switch (ereignis->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            // The list now stands where it is seen: the hint goes beside it.
+            hinweisPlatzieren();
+            hinweis_->raise();
+            break;
+        case QEvent::MouseMove:
+            // The open list holds the mouse, so the hint's text never sees the
+            // pointer; its position is checked here instead. The list still
+            // gets the move.
+            if (zeigerUeberHinweisText(static_cast<QMouseEvent*>(ereignis)->globalPosition().toPoint()))
+                hinweisSchliessen(kWzVzHeizk);
+            break;
+        default: break;
+        }
+    }
     return QObject::eventFilter(ziel, ereignis);
 }
 
@@ -351,6 +380,19 @@ void WerkzeugeQt::eintragHinzugefuegt(const WerkzeugLeiste&, WerkzeugOrt ort) {
 
 // --- The hint window of GEW -------------------------------------------------------
 
+QPoint hinweisNebenListe(const QRect& liste, const QSize& groesse, const QRect& bildschirm) {
+    const int rechtsFrei = bildschirm.x() + bildschirm.width() - (liste.x() + liste.width());
+    const int linksFrei = liste.x() - bildschirm.x();
+    const bool rechts = rechtsFrei >= groesse.width() || (linksFrei < groesse.width() && rechtsFrei >= linksFrei);
+    int x = rechts ? liste.x() + liste.width() : liste.x() - groesse.width();
+    int y = liste.y();
+    // Inside the screen; where the hint is larger than the screen, its top
+    // left corner stays visible.
+    x = std::max(std::min(x, bildschirm.x() + bildschirm.width() - groesse.width()), bildschirm.x());
+    y = std::max(std::min(y, bildschirm.y() + bildschirm.height() - groesse.height()), bildschirm.y());
+    return {x, y};
+}
+
 void WerkzeugeQt::hinweisZeigen(std::string_view werkzeug) {
     if (!betrifftHinweis(werkzeug)) return;
     if (!hinweis_) {
@@ -358,7 +400,7 @@ void WerkzeugeQt::hinweisZeigen(std::string_view werkzeug) {
         fenster->setObjectName(QStringLiteral("frmToolBarMsg"));
         fenster->setWindowTitle(qs(kHinweisTitel));
         fenster->setAttribute(Qt::WA_ShowWithoutActivating);
-        fenster->setFixedSize(kHinweisBreite / kTwipsJePixel, kHinweisHoehe / kTwipsJePixel);
+        fenster->setFixedSize(platform::twipsGroesse(kHinweisBreite, kHinweisHoehe));
 
         auto* text = new QLabel(fenster);
         text->setObjectName(QStringLiteral("Label1"));
@@ -366,8 +408,8 @@ void WerkzeugeQt::hinweisZeigen(std::string_view werkzeug) {
         text->setText(qs(kHinweisText));
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        text->setGeometry(kHinweisTextLinks / kTwipsJePixel, kHinweisTextOben / kTwipsJePixel,
-                          kHinweisTextBreite / kTwipsJePixel, kHinweisTextHoehe / kTwipsJePixel);
+        text->setGeometry(
+            platform::twipsRechteck(kHinweisTextLinks, kHinweisTextOben, kHinweisTextBreite, kHinweisTextHoehe));
         QFont schrift(QStringLiteral("MS Sans Serif"));
         schrift.setPointSizeF(9.75);
         text->setFont(schrift);
@@ -380,12 +422,31 @@ void WerkzeugeQt::hinweisZeigen(std::string_view werkzeug) {
         text->installEventFilter(new HinweisSchliesser(text, [this] { hinweisSchliessen(kWzVzHeizk); }));
         hinweis_ = fenster;
     }
-    if (fenster_) {
-        const QPoint ecke = fenster_->frameGeometry().topLeft();
-        hinweis_->move(ecke + QPoint(kHinweisAbstandLinks / kTwipsJePixel, kHinweisAbstandOben / kTwipsJePixel));
-    }
+    hinweisPlatzieren();
     hinweis_->show();
     hinweis_->raise();
+}
+
+void WerkzeugeQt::hinweisPlatzieren() {
+    if (!hinweis_) return;
+    if (hinweisMenue_ && hinweisMenue_->isVisible()) {
+        const QRect liste = hinweisMenue_->geometry();
+        QScreen* bildschirm = QGuiApplication::screenAt(liste.center());
+        if (!bildschirm) bildschirm = hinweisMenue_->screen();
+        const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect();
+        hinweis_->move(frei.isEmpty() ? liste.topRight() + QPoint(1, 0)
+                                      : hinweisNebenListe(liste, hinweis_->size(), frei));
+    } else if (fenster_) {
+        const QPoint ecke = fenster_->frameGeometry().topLeft();
+        hinweis_->move(ecke + QPoint(platform::twipsZuPixel(kHinweisAbstandLinks),
+                                     platform::twipsZuPixel(kHinweisAbstandOben)));
+    }
+}
+
+bool WerkzeugeQt::zeigerUeberHinweisText(const QPoint& global) const {
+    if (!hinweis_ || !hinweis_->isVisible()) return false;
+    const auto* text = hinweis_->findChild<QLabel*>(QStringLiteral("Label1"));
+    return text && QRect(text->mapToGlobal(QPoint(0, 0)), text->size()).contains(global);
 }
 
 void WerkzeugeQt::hinweisSchliessen(std::string_view werkzeug) {

@@ -11,7 +11,10 @@
 // FunktionsTastenFilter is the form's key preview for F1 to F12.
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <string_view>
@@ -54,7 +57,9 @@ public:
 
     // The two notices about a tool that show and close GEW's hint window; both
     // act only for the heading hmnVzHeizk. The menu of that heading sends them
-    // when it opens and closes.
+    // when it opens and closes. While that menu is open the hint stands beside
+    // its list (placed again whenever the list shows or moves); otherwise at
+    // its fixed offset from the form's top left corner.
     void hinweisZeigen(std::string_view werkzeug);
     void hinweisSchliessen(std::string_view werkzeug);
     // The hint window while it is open, else nullptr.
@@ -68,6 +73,8 @@ private:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
     void aufbauen();
+    void hinweisPlatzieren();
+    bool zeigerUeberHinweisText(const QPoint& global) const;
     QAction* aktionErzeugen(WerkzeugOrt ort, QWidget* ziel);
     void aktionAbgleichen(QAction* aktion, WerkzeugOrt ort, bool sichtbarkeit);
     bool sichtbarkeitWartet(WerkzeugOrt ort) const;
@@ -83,7 +90,15 @@ private:
     std::vector<QPointer<QMenu>> menues_;
     std::vector<std::vector<QPointer<QAction>>> aktionen_;
     QPointer<QWidget> hinweis_;
+    QPointer<QMenu> hinweisMenue_;  // the drop-down list of hmnVzHeizk
 };
+
+// Where the hint window of `groesse` goes beside an open drop-down list
+// `liste` (screen co-ordinates) on a screen whose free area is `bildschirm`:
+// right of the list with its top at the list's top; left of it when the
+// right side has no room; when neither side has room, on the side with more
+// room. Always kept inside `bildschirm` as far as it fits.
+QPoint hinweisNebenListe(const QRect& liste, const QSize& groesse, const QRect& bildschirm);
 
 // The form's key preview: sees every key pressed in `fenster` (in any of its
 // child widgets) before the focused widget and hands F1 to F12 to

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -372,6 +374,121 @@ TEST(WerkzeugeQt, SchliessenDesFormularsSchliesstDenHinweis) {
     ASSERT_TRUE(h);
     g.fenster.reset();
     EXPECT_TRUE(h.isNull());
+}
+
+// The open "Heizkosten Vz" list of a GEW host window, with a few entries.
+class OffeneListe {
+public:
+    explicit OffeneListe(Gastfenster& g) : menue(g.werkzeuge->menue(kBandVzHeizk)) {
+        for (int i = 401; i <= 410; ++i) {
+            const auto ort = g.leiste.eintragHinzufuegen(kBandVzHeizk, i, "VZHK" + std::to_string(i));
+            g.leiste.setzeBeschriftung(ort, "Sach- u. Haftpflichtversicherung");
+        }
+        g.fenster->show();
+    }
+    ~OffeneListe() {
+        if (menue) menue->hide();
+    }
+    // Opens the list at `punkt` as the menu bar would (the notices follow).
+    void oeffnen(QPoint punkt) { menue->popup(punkt); }
+    QRect bildschirm() const { return menue->screen()->availableGeometry(); }
+
+    QPointer<QMenu> menue;
+};
+
+QRect hinweisText(const QWidget& hinweis) {
+    const auto* text = hinweis.findChild<QLabel*>("Label1");
+    return text ? QRect(text->mapToGlobal(QPoint(0, 0)), text->size()) : QRect();
+}
+
+TEST(WerkzeugeQt, HinweisStehtNebenDerOffenenListe) {
+    struct Fall {
+        const char* name;
+        bool amRechtenRand;  // the list opens at the screen's right edge
+        bool hinweisRechts;
+    };
+    for (const Fall& f : {Fall{"Platz rechts", false, true}, Fall{"am rechten Rand", true, false}}) {
+        SCOPED_TRACE(f.name);
+        Gastfenster g("GEW");
+        OffeneListe liste(g);
+        const QRect frei = liste.bildschirm();
+        liste.oeffnen(f.amRechtenRand ? QPoint(frei.right() - 10, frei.top() + 40) : frei.topLeft() + QPoint(60, 40));
+        ASSERT_TRUE(liste.menue->isVisible());
+        const QRect menue = liste.menue->geometry();
+        QWidget* h = g.werkzeuge->hinweis();
+        ASSERT_NE(h, nullptr);
+        EXPECT_TRUE(h->isVisible());
+        const QRect hinweis = h->geometry();
+        EXPECT_FALSE(hinweis.intersects(menue)) << "Liste und Hinweis überdecken sich";
+        EXPECT_TRUE(frei.contains(hinweis)) << "Hinweis außerhalb des Bildschirms";
+        EXPECT_EQ(hinweis.top(), menue.top());
+        if (f.hinweisRechts) EXPECT_EQ(hinweis.left(), menue.right() + 1);
+        else EXPECT_EQ(hinweis.right() + 1, menue.left());
+        EXPECT_EQ(h->size(), QSize(398, 39));
+
+        // Closing the list closes the hint; opened again, it is placed again.
+        liste.menue->hide();
+        EXPECT_EQ(g.werkzeuge->hinweis(), nullptr);
+        liste.oeffnen(frei.topLeft() + QPoint(30, 20));
+        ASSERT_NE(g.werkzeuge->hinweis(), nullptr);
+        EXPECT_EQ(g.werkzeuge->hinweis()->pos(), liste.menue->geometry().topRight() + QPoint(1, 0));
+    }
+}
+
+TEST(WerkzeugeQt, ZeigerUeberDemHinweisSchliesstIhnAuchBeiOffenerListe) {
+    // The open list holds the mouse: every move reaches it, wherever the pointer is.
+    enum class Ort { HinweisText, HinweisRand, Liste, Daneben };
+    struct Fall {
+        Ort ort;
+        bool geschlossen;
+    };
+    for (const Fall& f : {Fall{Ort::HinweisText, true}, Fall{Ort::HinweisRand, false}, Fall{Ort::Liste, false},
+                          Fall{Ort::Daneben, false}}) {
+        SCOPED_TRACE(static_cast<int>(f.ort));
+        Gastfenster g("GEW");
+        OffeneListe liste(g);
+        liste.oeffnen(liste.bildschirm().topLeft() + QPoint(60, 40));
+        QPointer<QWidget> h = g.werkzeuge->hinweis();
+        ASSERT_TRUE(h);
+        const QRect text = hinweisText(*h);
+        QPoint global;
+        switch (f.ort) {
+        case Ort::HinweisText: global = text.center(); break;
+        case Ort::HinweisRand: global = h->geometry().topLeft(); break;  // outside the text's rectangle
+        case Ort::Liste: global = liste.menue->geometry().center(); break;
+        case Ort::Daneben: global = h->geometry().bottomRight() + QPoint(20, 20); break;
+        }
+        const QPointF lokal = liste.menue->mapFromGlobal(QPointF(global));
+        QMouseEvent bewegung(QEvent::MouseMove, lokal, QPointF(global), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(liste.menue, &bewegung);
+        EXPECT_EQ(g.werkzeuge->hinweis() == nullptr, f.geschlossen);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(h.isNull(), f.geschlossen);
+        EXPECT_TRUE(liste.menue->isVisible());  // the list stays open
+    }
+}
+
+TEST(WerkzeugeQt, PlatzDesHinweisesNebenDerListe) {
+    const QSize groesse(398, 39);
+    const QRect bildschirm(0, 0, 1024, 768);
+    struct Fall {
+        const char* name;
+        QRect liste;
+        QPoint platz;
+    };
+    for (const Fall& f : {
+             Fall{"rechts daneben", QRect(200, 50, 250, 500), QPoint(450, 50)},
+             Fall{"rechts passt genau", QRect(376, 50, 250, 500), QPoint(626, 50)},
+             Fall{"links am rechten Rand", QRect(700, 50, 250, 500), QPoint(302, 50)},
+             Fall{"keine Seite passt: mehr Platz links", QRect(380, 50, 300, 500), QPoint(0, 50)},
+             Fall{"unten abgeschnitten", QRect(100, 740, 250, 28), QPoint(350, 729)},
+             Fall{"Liste über dem Bildschirm", QRect(100, -20, 250, 200), QPoint(350, 0)},
+         }) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(hinweisNebenListe(f.liste, groesse, bildschirm), f.platz);
+    }
+    // A screen that does not start at 0, 0.
+    EXPECT_EQ(hinweisNebenListe(QRect(1900, 100, 200, 300), groesse, QRect(1280, 0, 1024, 768)), QPoint(1502, 100));
 }
 
 TEST(WerkzeugeQt, LeisteDarfVorDemFensterGehen) {
