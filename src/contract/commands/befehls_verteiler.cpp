@@ -146,15 +146,17 @@ void BefehlsVerteiler::ausfuehren(std::string_view b) {
     // any other name: nothing
 }
 
-void BefehlsVerteiler::hilfe() {
-    const std::filesystem::path datei = startup::hilfeDateiPfad(u_.start);
+void hilfeDateiOeffnen(const startup::StartZustand& start, const platform::Plattform& plattform) {
+    const std::filesystem::path datei = startup::hilfeDateiPfad(start);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(datei, ec)) {
-        melden(std::string(kHilfeFehltAnfang) + datei.string() + std::string(kHilfeFehltEnde));
+        plattform.meldungen.melden(std::string(kHilfeFehltAnfang) + datei.string() + std::string(kHilfeFehltEnde));
         return;
     }
-    u_.plattform.desktop.dateiOeffnen(datei);
+    plattform.desktop.dateiOeffnen(datei);
 }
+
+void BefehlsVerteiler::hilfe() { hilfeDateiOeffnen(u_.start, u_.plattform); }
 
 bool BefehlsVerteiler::nachpruefen() {
     if (!dienste_.letztesFeldPruefen) return true;

@@ -40,6 +40,10 @@ inline constexpr std::string_view kArchivEinstellungTitel = "Archivierung-Einste
 inline constexpr std::string_view kHilfeFehltAnfang = "Die Hilfedatei \"";
 inline constexpr std::string_view kHilfeFehltEnde = "\" ist nicht vorhanden.";
 
+// Opens the help file of the program folder through the desktop; a missing
+// file is named in a message instead. The HELP command and F1 both use it.
+void hilfeDateiOeffnen(const startup::StartZustand& start, const platform::Plattform& plattform);
+
 // Longest distribution-key list, in items.
 inline constexpr std::size_t kVerteilerHoechstZahl = 99;
 

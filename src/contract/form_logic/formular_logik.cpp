@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "contract/commands/befehls_verteiler.h"
 #include "contract/commands/druck_uebergabe.h"
 #include "contract/commands/vzhk_menue.h"
 #include "contract/field_model/felder_laden.h"
@@ -290,9 +291,7 @@ bool VertragsformularLogik::tasteGedrueckt(int tastenCode, int umschalt) {
     return steuerung_.formTaste(tastenCode, umschalt);
 }
 
-void VertragsformularLogik::hilfeOeffnen() {
-    umgebung_.plattform.desktop.dateiOeffnen(startup::hilfeDateiPfad(umgebung_.start));
-}
+void VertragsformularLogik::hilfeOeffnen() { hilfeDateiOeffnen(umgebung_.start, umgebung_.plattform); }
 
 void VertragsformularLogik::befehl(std::string_view name) {
     if (name == kWzEnde) {

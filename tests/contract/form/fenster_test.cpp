@@ -26,6 +26,7 @@
 #include "contract/form/vertrags_fabrik.h"
 #include "contract/form/werkzeuge_qt.h"
 #include "contract/form_logic/seiten_vorbereiten.h"
+#include "core/file_io.h"
 #include "core/ini.h"
 #include "platform/ports/einheiten.h"
 #include "print/qt/qt_metrik.h"
@@ -260,6 +261,7 @@ TEST(Fenster, FunctionKeysWithRealKeyPresses) {
     EXPECT_TRUE(imFeld.tasten.empty());
 
     // F1: the help file; other keys reach the field.
+    ASSERT_TRUE(dateiAtomarSchreiben(u.ordner.pfad() / "WR" / "pdfhlpKLV.pdf", "%PDF"));
     QTest::keyClick(feld, Qt::Key_F1);
     ASSERT_EQ(u.tp.desktop.dateien().size(), 1u);
     EXPECT_EQ(u.tp.desktop.dateien()[0], u.ordner.pfad() / "WR" / "pdfhlpKLV.pdf");

@@ -539,7 +539,16 @@ TEST_F(Geladen, FunctionKeys) {
         EXPECT_EQ(f->logik->tasteGedrueckt(fall.code, fall.umschalt), fall.verbraucht);
         EXPECT_EQ(f->befehle, fall.befehle);
     }
-    // F1: the help file of the WR folder, whatever the type.
+    // F1: the help file of the WR folder, whatever the type; a missing one
+    // is named instead of being handed to the desktop.
+    const std::filesystem::path hilfe = o->pfad() / "WR" / "pdfhlpKLV.pdf";
+    std::filesystem::remove(hilfe);
+    const std::size_t gezeigt = f->tp.meldungen.gezeigt().size();
+    EXPECT_TRUE(f->logik->tasteGedrueckt(kTasteF1));
+    EXPECT_TRUE(f->tp.desktop.dateien().empty());
+    ASSERT_EQ(f->tp.meldungen.gezeigt().size(), gezeigt + 1);
+    EXPECT_EQ(f->tp.meldungen.gezeigt().back().text, "Die Hilfedatei \"" + hilfe.string() + "\" ist nicht vorhanden.");
+    ASSERT_TRUE(dateiAtomarSchreiben(hilfe, "%PDF"));
     EXPECT_TRUE(f->logik->tasteGedrueckt(kTasteF1));
     ASSERT_EQ(f->tp.desktop.dateien().size(), 1u);
     EXPECT_EQ(f->tp.desktop.dateien().back(), o->pfad() / "WR" / "pdfhlpKLV.pdf");
@@ -552,6 +561,7 @@ TEST_F(Geladen, FunctionKeys) {
 
 TEST_F(Geladen, WithoutACommandHandlerHelpOpensAndOtherCommandsSaySo) {
     f->logik->setzeVerteiler({});
+    ASSERT_TRUE(dateiAtomarSchreiben(o->pfad() / "WR" / "pdfhlpKLV.pdf", "%PDF"));
     f->logik->befehl(kWzHilfe);
     ASSERT_EQ(f->tp.desktop.dateien().size(), 1u);
     EXPECT_EQ(f->tp.desktop.dateien().back(), o->pfad() / "WR" / "pdfhlpKLV.pdf");
