@@ -88,14 +88,16 @@ void bauen(benchmark::State& state, Flaeche& flaeche, Nachher nachher) {
     dorvala::platform::testing::TestPlattform tp;
     VorlagenZustand zustand;
     VorlagenKontext kx{vorlagen().einstellungen, zustand, tp.plattform};
+    std::size_t meldungen = 0;
     for (auto _ : state) {
-        const bool ok = ladeMVVorlage(flaeche, kx);
-        benchmark::DoNotOptimize(ok);
+        const VorlagenErgebnis ergebnis = ladeMVVorlage(flaeche, kx);
+        benchmark::DoNotOptimize(ergebnis.ok);
+        meldungen += ergebnis.meldungen.size();
         state.PauseTiming();
         nachher();
         state.ResumeTiming();
     }
-    if (flaeche.seitenAnzahl() != kSeiten || !tp.meldungen.gezeigt().empty())
+    if (flaeche.seitenAnzahl() != kSeiten || meldungen != 0 || !tp.meldungen.gezeigt().empty())
         state.SkipWithError("Vorlagen erzeugen nicht genau 16 Seiten ohne Meldung");
     state.counters["Seiten"] = flaeche.seitenAnzahl();
 }

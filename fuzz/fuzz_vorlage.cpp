@@ -24,6 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     flaeche.dokumentBeginnen();
     const auto seite = vorlagenSeitenDatei(einstellungen, 1);
     fuzz::dateiSetzen(seite, text);
-    ladeSeite(seite, flaeche, kx);
+    const VorlagenErgebnis ergebnis = ladeSeite(seite, flaeche, kx);
+    // Every message names the page; the reader shows none itself.
+    for (const auto& m : ergebnis.meldungen)
+        if (m.datei != seite || m.text.empty()) __builtin_trap();
+    if (!tp.meldungen.gezeigt().empty()) __builtin_trap();
     return 0;
 }

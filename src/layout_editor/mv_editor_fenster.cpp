@@ -87,6 +87,9 @@ void hintergrund(QWidget* w, const QColor& farbe) {
 FrmMVEdit::FrmMVEdit(const startup::StartZustand& start, contract::VertragsZustand& vertrag,
                      const platform::Plattform& plattform, QWidget* eltern)
     : QWidget(eltern, Qt::Window), start_(start), vertrag_(vertrag), plattform_(plattform), flaeche_(metrik_) {
+    // A template picture that cannot be decoded is a page error here as in
+    // the preview.
+    flaeche_.setzeBildLeser(&bildLeser_);
     setObjectName(QStringLiteral("frmMVEdit"));
     setWindowTitle(QStringLiteral("Druckfelder bearbeiten - ") + q(start_.mvArt));
 
@@ -219,7 +222,8 @@ void FrmMVEdit::laden() {
         e.duplexDruck = false;
         druck::VorlagenZustand z;
         druck::VorlagenKontext kx{e, z, plattform_};
-        druck::ladeMVVorlage(flaeche_, kx);
+        const druck::VorlagenErgebnis aufbau = druck::ladeMVVorlage(flaeche_, kx);
+        druck::vorlagenMeldungenZeigen(aufbau.meldungen, plattform_.meldungen);
         vp_->setzeDokument(&flaeche_.dokument());
         vp_->setzeZoom(kZoom);
         vp_->setzeSeite(1);

@@ -23,6 +23,7 @@
 #include "layout_editor/feld_prop_logik.h"
 #include "platform/ports/plattform.h"
 #include "print/core/dokument_flaeche.h"
+#include "print/qt/qt_bild_leser.h"
 #include "print/qt/qt_metrik.h"
 #include "startup/core/start_zustand.h"
 
@@ -85,6 +86,7 @@ private:
     contract::VertragsZustand& vertrag_;
     const platform::Plattform& plattform_;
     druck::QtMetrik metrik_;
+    druck::QtBildLeser bildLeser_;
     druck::DokumentFlaeche flaeche_;
     std::unique_ptr<DruckfeldEditorModell> modell_;
     QComboBox* cboMVFelder_ = nullptr;

@@ -172,6 +172,29 @@ TEST_F(MvEditorFenster, OpensOnceOverTheContractWithoutTheEmptyPage) {
         EXPECT_EQ(f->feldWidget(k.first, k.second)->isVisibleTo(f), feld.seite == 3) << feld.name;
 }
 
+// The editor shows the template reader's messages unchanged and in order;
+// its pictures are decoded, so one that does not decode is error 481.
+TEST_F(MvEditorFenster, TemplateMessagesAreShownInOrder) {
+    const fs::path vorlagen = vertrag.vorlagenPfad;
+    schreiben(vorlagen / "logo.jpg", std::string("\xFF\xD8\xFF\xE0", 4) + std::string(64, '\0'));
+    schreiben(vorlagen / "seite002.mvq", "Foo;1\r\n\r\nbmp;1;1;20;20;logo.jpg\r\ntxt;10;10;Arial;10;0;0;0;;nie\r\n");
+    fs::remove(vorlagen / "seite016.mvq");
+    FrmMVEdit* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    const auto& g = tp.meldungen.gezeigt();
+    ASSERT_EQ(g.size(), basis + 3);
+    EXPECT_EQ(g[basis].text, "Parameter-Fehler in der Zeile: Foo;1");
+    EXPECT_EQ(g[basis].titel, "");
+    EXPECT_EQ(g[basis + 1].text,
+              "Fehler in basMVEdit beim Laden des MV (Prozedur: ladeSeite) Fehler:481 Ungültiges Bild. Bitte Meldung "
+              "an die Brisvane GmbH.");
+    EXPECT_EQ(g[basis + 1].titel, "");
+    EXPECT_EQ(g[basis + 2].text, "Laden der Mietvertragvorlage fehlgeschlagen. Bitte Meldung an die Brisvane GmbH.");
+    EXPECT_EQ(g[basis + 2].titel, "Druckvorschau");
+    // The pages built so far are shown.
+    EXPECT_EQ(f->vorschau()->seitenAnzahl(), 15);
+}
+
 TEST_F(MvEditorFenster, ClosingByProgramAndAMissingPrinter) {
     vertrag.aktDrucker = "Kein solcher Drucker";
     FrmMVEdit* f = oeffnen();
@@ -260,7 +283,7 @@ TEST_F(MvEditorFenster, ThePrintedContractShowsTheValueWherePlaced) {
     flaeche.setzeSeitenEnde([&] { abschluss.vp_EndPage(flaeche); });
     druck::VorlagenZustand zustand;
     druck::VorlagenKontext kx{einst, zustand, tp.plattform};
-    ASSERT_TRUE(druck::ladeMVVorlage(flaeche, kx));
+    ASSERT_TRUE(druck::ladeMVVorlage(flaeche, kx).ok);
 
     const auto feld = druck::DruckFeld::lesen(*gespeichert);
     EXPECT_EQ(feld.seite, 2);

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/ports/testing/test_plattform.h"
 #include "core/base64.h"
@@ -44,6 +45,7 @@
 #include "print/core/vorlage.h"
 #include "print/core/vorlage_dokument.h"
 #include "print/qt/qt_ausgabe.h"
+#include "print/qt/qt_bild_leser.h"
 #include "print/qt/qt_metrik.h"
 #include "print/qt/seiten_maler.h"
 #include "muster.h"
@@ -77,6 +79,21 @@ public:
     void piepen() override {}
     int anzahl = 0;
 };
+
+// The reader's messages on the console, with the template file and line
+// where one arose; counted with the other messages.
+void vorlagenMeldungenAusgeben(const std::vector<druck::VorlagenMeldung>& liste, Konsole& konsole) {
+    for (const auto& m : liste) {
+        ++konsole.anzahl;
+        std::string ort;
+        if (!m.datei.empty()) {
+            ort = " (" + m.datei.filename().string();
+            if (m.zeile > 0) ort += ", Zeile " + std::to_string(m.zeile);
+            ort += ")";
+        }
+        std::fprintf(stderr, "Meldung%s: %s\n", ort.c_str(), m.text.c_str());
+    }
+}
 
 int bauen(const fs::path& quellen, const std::string& typ, const fs::path& dist) {
     const int seiten = druck::vorlagenSeitenAnzahl(typ);
@@ -135,6 +152,7 @@ int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dis
     }
 
     druck::QtMetrik metrik;
+    druck::QtBildLeser bildLeser;
     druck::DokumentFlaeche flaeche(metrik);
     Konsole meldungen;
     platform::testing::TestPlattform dienste;  // quiet services; messages go to the console
@@ -155,8 +173,14 @@ int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dis
     const fs::path param = dist / typ / (typ + "prgparam.txt");
     abschluss.setzeStandardSchrift(iniLesen("PARAM", "StdFontName", param),
                                    zuSingle(iniLesen("PARAM", "StdFontSize", param)));
-    flaeche.setzeSeitenEnde([&] { abschluss.vp_EndPage(flaeche); });
-    if (!druck::ladeMVVorlage(flaeche, kx)) return fehler("Dokument nicht gebaut");
+    flaeche.setzeBildLeser(&bildLeser);
+    flaeche.setzeSeitenEnde([&] {
+        vorlagenMeldungenAusgeben(kx.protokoll.abholen(), meldungen);
+        abschluss.vp_EndPage(flaeche);
+    });
+    const bool gebaut = druck::ladeMVVorlage(flaeche, kx).ok;
+    vorlagenMeldungenAusgeben(kx.protokoll.abholen(), meldungen);
+    if (!gebaut) return fehler("Dokument nicht gebaut");
     abschluss.kopieBeschriften(flaeche, druck::kAusfertigungVermieter);
 
     const druck::Dokument& dok = flaeche.dokument();

@@ -145,7 +145,7 @@ private:
     void ausgeben(const std::string& zeile) {
         erg_.zeilen.push_back(zeile);
         try {
-            druck::ladeZeile(zeile, flaeche_, kx_);
+            if (const auto m = druck::ladeZeile(zeile, flaeche_, kx_)) fehler("Meldung des Vorlagenlesers: " + m->text);
         } catch (const LaufzeitFehler& f) {
             fehler(std::string("Vorlagenzeile nicht lesbar (") + f.what() + "): " + zeile);
         }

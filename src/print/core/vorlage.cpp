@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ namespace dorvala::druck {
 namespace {
 
 constexpr double kTw = kTwipsJeMillimeter;
+// The classic run-time error of a lack of memory.
+constexpr int kFehlerSpeicher = 7;
 
 // Storing a result in single precision; beyond its range the runtime raises
 // an overflow.
@@ -249,10 +252,6 @@ void text(std::string_view zeile, Druckflaeche& flaeche, VorlagenKontext& kx) {
     flaeche.textAusgeben(inhalt);
 }
 
-void melden(const VorlagenKontext& kx, std::string text) {
-    kx.plattform.meldungen.melden(std::move(text));
-}
-
 // Splits the decoded page at CR LF, CR or LF.
 std::vector<std::string_view> zeilenTeilen(std::string_view text) {
     std::vector<std::string_view> zeilen;
@@ -306,7 +305,7 @@ std::string seitenFehlerMeldung(const LaufzeitFehler& fehler) {
            ". Bitte Meldung an die Brisvane GmbH.";
 }
 
-void ladeZeile(std::string_view zeile, Druckflaeche& flaeche, VorlagenKontext& kx) {
+std::optional<VorlagenMeldung> ladeZeile(std::string_view zeile, Druckflaeche& flaeche, VorlagenKontext& kx) {
     const std::string befehl = zuText(feld(zeile, 1));
     auto& z = kx.zustand;
     if (befehl == "parstart") {
@@ -326,11 +325,29 @@ void ladeZeile(std::string_view zeile, Druckflaeche& flaeche, VorlagenKontext& k
     } else if (befehl == "txt") {
         text(zeile, flaeche, kx);
     } else {
-        melden(kx, "Parameter-Fehler in der Zeile: " + std::string(zeile));
+        VorlagenMeldung m;
+        m.text = "Parameter-Fehler in der Zeile: " + std::string(zeile);
+        return m;
     }
+    return std::nullopt;
 }
 
-void ladeSeite(const std::filesystem::path& pfad, Druckflaeche& flaeche, VorlagenKontext& kx) {
+VorlagenErgebnis ladeSeite(const std::filesystem::path& pfad, Druckflaeche& flaeche, VorlagenKontext& kx) {
+    VorlagenErgebnis ergebnis;
+    const auto melden = [&](VorlagenMeldung m) {
+        m.datei = pfad;
+        ergebnis.meldungen.push_back(m);
+        kx.protokoll.anhaengen(std::move(m));
+    };
+    // The line being read (from 1); 0 while the file itself is read.
+    int zeilenNr = 0;
+    const auto seitenFehler = [&](const LaufzeitFehler& f) {
+        VorlagenMeldung m;
+        m.nummer = f.nummer;
+        m.text = seitenFehlerMeldung(f);
+        m.zeile = zeilenNr;
+        melden(std::move(m));
+    };
     try {
         const std::optional<std::string> bytes = dateiLesen(pfad);
         if (!bytes) {
@@ -340,14 +357,58 @@ void ladeSeite(const std::filesystem::path& pfad, Druckflaeche& flaeche, Vorlage
         }
         const std::string text = textDekodieren(*bytes).text;
         for (std::string_view roh : zeilenTeilen(text)) {
+            ++zeilenNr;
             const std::string zeile = zuText(roh);
-            if (!zeile.empty()) ladeZeile(zeile, flaeche, kx);
+            if (zeile.empty()) continue;
+            if (auto m = ladeZeile(zeile, flaeche, kx)) {
+                m->zeile = zeilenNr;
+                melden(std::move(*m));
+            }
         }
+        ergebnis.ok = true;
     } catch (const LaufzeitFehler& f) {
-        melden(kx, seitenFehlerMeldung(f));
-    } catch (const std::exception&) {
-        melden(kx, seitenFehlerMeldung(LaufzeitFehler(kFehlerUngueltigesArgument)));
+        seitenFehler(f);
+    } catch (const std::exception& e) {
+        if (const auto f = alsLaufzeitFehler(e)) {
+            seitenFehler(*f);
+        } else {
+            VorlagenMeldung m;
+            m.text = unerwarteterVorlagenFehler(e.what());
+            m.zeile = zeilenNr;
+            melden(std::move(m));
+        }
+    } catch (...) {
+        VorlagenMeldung m;
+        m.text = unerwarteterVorlagenFehler("unbekannte Ausnahme");
+        m.zeile = zeilenNr;
+        melden(std::move(m));
     }
+    return ergebnis;
+}
+
+std::vector<VorlagenMeldung> VorlagenProtokoll::abholen() {
+    std::vector<VorlagenMeldung> neu(meldungen_.begin() + static_cast<std::ptrdiff_t>(abgeholt_), meldungen_.end());
+    abgeholt_ = meldungen_.size();
+    return neu;
+}
+
+void VorlagenProtokoll::leeren() {
+    meldungen_.clear();
+    abgeholt_ = 0;
+}
+
+void vorlagenMeldungenZeigen(const std::vector<VorlagenMeldung>& meldungen, platform::Meldungen& port) {
+    for (const VorlagenMeldung& m : meldungen) port.melden(m.text, m.titel);
+}
+
+std::optional<LaufzeitFehler> alsLaufzeitFehler(const std::exception& fehler) {
+    if (dynamic_cast<const std::filesystem::filesystem_error*>(&fehler)) return LaufzeitFehler(kFehlerPfadDatei);
+    if (dynamic_cast<const std::bad_alloc*>(&fehler)) return LaufzeitFehler(kFehlerSpeicher);
+    return std::nullopt;
+}
+
+std::string unerwarteterVorlagenFehler(std::string_view was) {
+    return "Unerwarteter Fehler beim Aufbau der Vorlage: " + std::string(was);
 }
 
 }  // namespace dorvala::druck

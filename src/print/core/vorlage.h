@@ -12,9 +12,13 @@
 //
 // A template file is Windows-1252 (UTF-8 is accepted too).
 
+#include <cstddef>
+#include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/fehler.h"
 #include "platform/ports/plattform.h"
@@ -23,26 +27,81 @@
 
 namespace dorvala::druck {
 
+// One message of the reader or a builder, as the user is to see it.
+struct VorlagenMeldung {
+    // Run-time error number; 0 where there is none (an unknown command word,
+    // a missing template page, too many pages, an unexpected fault).
+    int nummer = 0;
+    // The text of the message box, complete.
+    std::string text;
+    // The title of the message box; empty for the program's own title.
+    std::string titel;
+    // The template file and its line (from 1) where the message arose; the
+    // line is 0 when the file as a whole is meant (it cannot be read, or it
+    // is missing), the file empty when no page is meant.
+    std::filesystem::path datei;
+    int zeile = 0;
+
+    bool operator==(const VorlagenMeldung&) const = default;
+};
+
+// The messages of a build in the order they arose. The reader and the
+// builders append to it; a caller whose end-of-page handler shows messages
+// of its own takes the ones so far (abholen) before it does, so that the
+// user sees every message in the order it arose.
+class VorlagenProtokoll {
+public:
+    void anhaengen(VorlagenMeldung meldung) { meldungen_.push_back(std::move(meldung)); }
+    // The messages not taken yet; they count as taken afterwards.
+    std::vector<VorlagenMeldung> abholen();
+    const std::vector<VorlagenMeldung>& alle() const { return meldungen_; }
+    std::size_t anzahl() const { return meldungen_.size(); }
+    // Forgets every message (a new build starts).
+    void leeren();
+
+private:
+    std::vector<VorlagenMeldung> meldungen_;
+    std::size_t abgeholt_ = 0;
+};
+
+// What a page read or a document build leaves: whether it succeeded and
+// the messages for the user, in order. A page counts as read when no
+// run-time error ended it (parameter errors do not); a document counts as
+// built when it was ended.
+struct VorlagenErgebnis {
+    bool ok = false;
+    std::vector<VorlagenMeldung> meldungen;
+};
+
 // What the reader works with: the print settings, its running state and the
-// platform services it uses (message boxes; the clock for "$DATE"; the busy
-// pointer in the builders). Nothing is owned.
+// platform services it uses (the clock for "$DATE"; the busy pointer in the
+// builders). The reader shows no message itself: every message goes into
+// `protokoll` and into the result of the call. Nothing else is owned.
 struct VorlagenKontext {
     const DruckEinstellungen& einstellungen;
     VorlagenZustand& zustand;
     const platform::Plattform& plattform;
+    VorlagenProtokoll protokoll{};
 };
 
+// Shows the messages in their order through the message port (OK button,
+// with each message's title); for the callers of the reader and builders.
+void vorlagenMeldungenZeigen(const std::vector<VorlagenMeldung>& meldungen, platform::Meldungen& port);
+
 // Reads one page-template file and interprets every non-empty line (blanks
-// around a line are ignored). A command word that is not one of the eight is
-// reported ("Parameter-Fehler in der Zeile: " + line) and the page goes on.
-// A run-time error (file unreadable, picture missing, a whole number beyond
-// the 16-bit range, ...) ends the rest of the page with one message; what
-// was drawn stays. Never throws: the builder always goes on.
-void ladeSeite(const std::filesystem::path& pfad, Druckflaeche& flaeche, VorlagenKontext& kx);
+// around a line are ignored). A command word that is not one of the eight
+// gives a message ("Parameter-Fehler in der Zeile: " + line) and the page
+// goes on. A run-time error (file unreadable, picture missing, a whole
+// number beyond the 16-bit range, ...) ends the rest of the page with one
+// message; what was drawn stays. Never throws: the builder always goes on.
+[[nodiscard]] VorlagenErgebnis ladeSeite(const std::filesystem::path& pfad, Druckflaeche& flaeche,
+                                         VorlagenKontext& kx);
 
 // Interprets one trimmed, non-empty command line. Throws LaufzeitFehler on a
-// run-time error; reports an unknown command word itself.
-void ladeZeile(std::string_view zeile, Druckflaeche& flaeche, VorlagenKontext& kx);
+// run-time error; an unknown command word gives its message (without file
+// and line) and draws nothing.
+[[nodiscard]] std::optional<VorlagenMeldung> ladeZeile(std::string_view zeile, Druckflaeche& flaeche,
+                                                       VorlagenKontext& kx);
 
 // Field n of the line as a number plus the left (x) or top (y) offset, as a
 // millimetre text ("12,5mm"). Throws LaufzeitFehler(6) on overflow.
@@ -56,5 +115,12 @@ std::string mmText(float millimeter);
 
 // The message of a run-time error inside a page.
 std::string seitenFehlerMeldung(const LaufzeitFehler& fehler);
+
+// The message text of a fault that is not a run-time error: a file system
+// fault is the path error (75) and a lack of memory error 7, as run-time
+// errors with their numbers (nullopt otherwise); anything else is
+// "Unerwarteter Fehler beim Aufbau der Vorlage: " + what().
+std::optional<LaufzeitFehler> alsLaufzeitFehler(const std::exception& fehler);
+std::string unerwarteterVorlagenFehler(std::string_view was);
 
 }  // namespace dorvala::druck

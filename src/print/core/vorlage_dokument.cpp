@@ -1,9 +1,12 @@
 #include "print/core/vorlage_dokument.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/base64.h"
 #include "core/fehler.h"
@@ -23,10 +26,6 @@ constexpr const char* kZuVieleSeiten =
     "Papiergröße-Einstellung des Druckers nicht auf A4 Hochformat gesetzt.";
 constexpr const char* kMeldungNachsatz = ". Bitte Meldung an die Brisvane GmbH.";
 
-void melden(const VorlagenKontext& kx, std::string text, std::string titel = {}) {
-    kx.plattform.meldungen.melden(std::move(text), std::move(titel));
-}
-
 // The hourglass while a document is built; back to normal on every way out.
 class SanduhrWaehrendAufbau : public platform::SanduhrGuard {
 public:
@@ -39,27 +38,74 @@ bool seiteVorhanden(const std::filesystem::path& pfad) {
     return std::filesystem::is_regular_file(pfad, fc);
 }
 
-// Every error that reaches a builder as a run-time error with its number.
+// A builder's messages: each goes into the context's log as it arises; the
+// result gets the log from the build's start.
+class AufbauMeldungen {
+public:
+    explicit AufbauMeldungen(VorlagenKontext& kx) : kx_(kx), anfang_(kx.protokoll.anzahl()) {}
+
+    void melden(std::string text, std::string titel = {}, std::filesystem::path datei = {}) {
+        VorlagenMeldung m;
+        m.text = std::move(text);
+        m.titel = std::move(titel);
+        m.datei = std::move(datei);
+        kx_.protokoll.anhaengen(std::move(m));
+    }
+    void melden(VorlagenMeldung m) { kx_.protokoll.anhaengen(std::move(m)); }
+
+    VorlagenErgebnis ergebnis(bool ok) const {
+        VorlagenErgebnis e;
+        e.ok = ok;
+        const auto& alle = kx_.protokoll.alle();
+        e.meldungen.assign(alle.begin() + static_cast<std::ptrdiff_t>(anfang_), alle.end());
+        return e;
+    }
+
+private:
+    VorlagenKontext& kx_;
+    std::size_t anfang_;
+};
+
+// Runs a build step. A run-time error (also a lack of memory or a file
+// system fault, as their run-time errors) becomes the builder's own message
+// with its number; any other fault is reported as what it is. true when the
+// step ran to its end.
 template <typename Schritt>
-std::optional<LaufzeitFehler> abfangen(Schritt&& schritt) {
+bool abfangen(AufbauMeldungen& meldungen, std::string_view praefix, Schritt&& schritt) {
+    const auto fehler = [&](const LaufzeitFehler& f) {
+        VorlagenMeldung m;
+        m.nummer = f.nummer;
+        m.text = fehlerZeile(praefix, f) + kMeldungNachsatz;
+        meldungen.melden(std::move(m));
+    };
     try {
         schritt();
-        return std::nullopt;
+        return true;
     } catch (const LaufzeitFehler& f) {
-        return f;
-    } catch (const std::exception&) {
-        return LaufzeitFehler(kFehlerUngueltigesArgument);
+        fehler(f);
+    } catch (const std::exception& e) {
+        if (const auto f = alsLaufzeitFehler(e))
+            fehler(*f);
+        else
+            meldungen.melden(unerwarteterVorlagenFehler(e.what()));
+    } catch (...) {
+        meldungen.melden(unerwarteterVorlagenFehler("unbekannte Ausnahme"));
     }
+    return false;
 }
 
 }  // namespace
 
-bool ladeMVVorlage(Druckflaeche& flaeche, VorlagenKontext& kx) {
+VorlagenErgebnis ladeMVVorlage(Druckflaeche& flaeche, VorlagenKontext& kx) {
     const DruckEinstellungen& e = kx.einstellungen;
+    // Messages of earlier builds that nobody took are the results of those
+    // builds: each build starts with an empty log.
+    kx.protokoll.leeren();
+    AufbauMeldungen meldungen(kx);
     SanduhrWaehrendAufbau sanduhr(kx.plattform);
     bool ergebnis = false;
 
-    const auto fehler = abfangen([&] {
+    const bool durch = abfangen(meldungen, "Fehler in basMVEdit beim Laden der Vorlage (Prozedur: ladeMVVorlage) Fehler:", [&] {
         // Every document starts from a fresh reader state: the position,
         // paragraph text and font of an earlier document (or of another
         // surface) do not leak into this one.
@@ -69,19 +115,19 @@ bool ladeMVVorlage(Druckflaeche& flaeche, VorlagenKontext& kx) {
         for (int p = 1; p <= n; ++p) {
             const std::filesystem::path datei = vorlagenSeitenDatei(e, p);
             if (!seiteVorhanden(datei)) {
-                melden(kx, kLadeFehler, kTitel);
+                meldungen.melden(kLadeFehler, kTitel, datei);
                 return;
             }
             if (p > 1) flaeche.neueSeite();
-            ladeSeite(datei, flaeche, kx);
+            (void)ladeSeite(datei, flaeche, kx);
             if (e.duplexDruck) {
                 if (p == 1) flaeche.neueSeite();
                 if (flaeche.seitenAnzahl() > n + 1) {
-                    melden(kx, kZuVieleSeitenDuplex, kTitel);
+                    meldungen.melden(kZuVieleSeitenDuplex, kTitel);
                     break;
                 }
             } else if (flaeche.seitenAnzahl() > n) {
-                melden(kx, kZuVieleSeiten, kTitel);
+                meldungen.melden(kZuVieleSeiten, kTitel);
                 break;
             }
         }
@@ -90,21 +136,17 @@ bool ladeMVVorlage(Druckflaeche& flaeche, VorlagenKontext& kx) {
     });
 
     sanduhr.beenden();
-    if (fehler) {
-        melden(kx, fehlerZeile("Fehler in basMVEdit beim Laden der Vorlage (Prozedur: ladeMVVorlage) Fehler:",
-                               *fehler) +
-                       kMeldungNachsatz);
-        return false;
-    }
-    return ergebnis;
+    return meldungen.ergebnis(durch && ergebnis);
 }
 
-bool ladeTestVorlage(Druckflaeche& flaeche, VorlagenKontext& kx) {
+VorlagenErgebnis ladeTestVorlage(Druckflaeche& flaeche, VorlagenKontext& kx) {
     const DruckEinstellungen& e = kx.einstellungen;
+    kx.protokoll.leeren();
+    AufbauMeldungen meldungen(kx);
     SanduhrWaehrendAufbau sanduhr(kx.plattform);
     bool ergebnis = false;
 
-    const auto fehler = abfangen([&] {
+    const bool durch = abfangen(meldungen, "Fehler in basMVEdit in der Prozedur ladeTestVorlage. Fehler:", [&] {
         kx.zustand = VorlagenZustand{};
         const std::filesystem::path muster = e.vorlagenPfad / "muster.jpg";
         dateiDekodieren(e.programmOrdner / "bmus.crq", muster);
@@ -112,13 +154,13 @@ bool ladeTestVorlage(Druckflaeche& flaeche, VorlagenKontext& kx) {
         for (int p = 1; p <= e.seitenAnzahl; ++p) {
             const std::filesystem::path datei = vorlagenSeitenDatei(e, p);
             if (!seiteVorhanden(datei)) {
-                melden(kx, kLadeFehler);
+                meldungen.melden(kLadeFehler, {}, datei);
                 return;
             }
             if (p > 1) flaeche.neueSeite();
             // The sample picture covers the whole page, behind the template.
             flaeche.bildDatei(muster, 0, 0, flaeche.seitenBreite(), flaeche.seitenHoehe());
-            ladeSeite(datei, flaeche, kx);
+            (void)ladeSeite(datei, flaeche, kx);
             if (e.duplexDruck && p == 1) flaeche.neueSeite();
         }
         flaeche.dokumentBeenden();
@@ -126,12 +168,7 @@ bool ladeTestVorlage(Druckflaeche& flaeche, VorlagenKontext& kx) {
     });
 
     sanduhr.beenden();
-    if (fehler) {
-        melden(kx, fehlerZeile("Fehler in basMVEdit in der Prozedur ladeTestVorlage. Fehler:", *fehler) +
-                       kMeldungNachsatz);
-        return false;
-    }
-    return ergebnis;
+    return meldungen.ergebnis(durch && ergebnis);
 }
 
 std::int16_t vorlagenSeitenAnzahl(std::string_view mvArt) {

@@ -9,22 +9,27 @@
 // reported and leaves the document open without its end (the pages built so
 // far stay). The surface's end-of-page handler, when its owner has set one,
 // runs at every page break and at the end.
+//
+// The builders show nothing: the result holds every message of the build
+// (the page reader's too) in the order they arose, and the context's log
+// holds them from the moment they arise (it is emptied when a build starts),
+// so that an end-of-page handler can show the ones before its page first.
 
 #include "print/core/surface.h"
 #include "print/core/vorlage.h"
 
 namespace dorvala::druck {
 
-// The contract document. true when the document was ended. Template pages
+// The contract document. ok when the document was ended. Template pages
 // that spill onto extra pages are noticed once the document holds more
 // pages than it should at its end: one message, the remaining templates are
 // skipped, the document is ended (and counts as built).
-bool ladeMVVorlage(Druckflaeche& flaeche, VorlagenKontext& kx);
+[[nodiscard]] VorlagenErgebnis ladeMVVorlage(Druckflaeche& flaeche, VorlagenKontext& kx);
 
 // The test document: the shipped sample picture "bmus.crq" of the program
 // folder is decoded into the work folder as "muster.jpg" and drawn over the
 // whole of every template page, behind its lines (not on the empty duplex
-// page). true when the document was ended; false on every failure.
-bool ladeTestVorlage(Druckflaeche& flaeche, VorlagenKontext& kx);
+// page). ok when the document was ended; not ok on every failure.
+[[nodiscard]] VorlagenErgebnis ladeTestVorlage(Druckflaeche& flaeche, VorlagenKontext& kx);
 
 }  // namespace dorvala::druck

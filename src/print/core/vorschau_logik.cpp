@@ -38,7 +38,13 @@ VorschauLogik::VorschauLogik(VorschauUmgebung& umgebung, VorschauDienste dienste
     ansicht_.knopf(VorschauKnopf::SaveAS).tip = "Mietvertrag im internen vs8-Format archivieren";
     ansicht_.knopf(VorschauKnopf::PDF).tip = std::string(kPdfTipErst);
     ansicht_.knopf(VorschauKnopf::Close).tip = "Druckvorschau schliessen";
-    flaeche_.setzeSeitenEnde([this] { d_.renderer.seitenEnde(flaeche_); });
+    flaeche_.setzeBildLeser(&d_.bildLeser);
+    flaeche_.setzeSeitenEnde([this] {
+        // What the templates reported before this page ended comes before
+        // what its values report.
+        aufbauMeldungenZeigen();
+        d_.renderer.seitenEnde(flaeche_);
+    });
 }
 
 void VorschauLogik::melden(std::string text, std::string titel) {
@@ -90,8 +96,11 @@ void VorschauLogik::setzeSeite(int seite) {
     seiteBegrenzen();
 }
 
+void VorschauLogik::aufbauMeldungenZeigen() { vorlagenMeldungenZeigen(kx_.protokoll.abholen(), d_.plattform.meldungen); }
+
 bool VorschauLogik::vertragAufbauen() {
-    aufbauOk_ = ladeMVVorlage(flaeche_, kx_);
+    aufbauOk_ = ladeMVVorlage(flaeche_, kx_).ok;
+    aufbauMeldungenZeigen();
     ++aufbauten_;
     seiteBegrenzen();
     if (dokumentGeaendert_) dokumentGeaendert_();
@@ -99,7 +108,8 @@ bool VorschauLogik::vertragAufbauen() {
 }
 
 bool VorschauLogik::testAufbauen() {
-    const bool ok = ladeTestVorlage(flaeche_, kx_);
+    const bool ok = ladeTestVorlage(flaeche_, kx_).ok;
+    aufbauMeldungenZeigen();
     ++aufbauten_;
     // The test document replaces the contract document until it is rebuilt.
     aufbauOk_ = false;

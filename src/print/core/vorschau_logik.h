@@ -23,6 +23,7 @@
 #include "platform/ports/plattform.h"
 #include "print/core/archivierung.h"
 #include "print/core/ausgabe.h"
+#include "print/core/bild_leser.h"
 #include "print/core/dokument_flaeche.h"
 #include "print/core/seiten_abschluss.h"
 #include "print/core/vorlage.h"
@@ -135,6 +136,8 @@ struct VorschauDienste {
     SeitenRenderer& renderer;
     const TextMetrics& metrik;
     PdfZiel& pdf;
+    // Decodes the pictures the document takes in (templates, sample picture).
+    const BildLeser& bildLeser;
 };
 
 enum class VorschauKnopf { Drucken, DruEinst, Testdruck, DruW, SaveAS, PDF, Close };
@@ -218,6 +221,9 @@ private:
     void modusSetzen(bool reprint);
     bool vertragAufbauen();
     bool testAufbauen();
+    // Shows the messages of the build running or just ended that are not
+    // shown yet.
+    void aufbauMeldungenZeigen();
     // One print job on the control's device; shows the failure.
     bool druckAuftrag(int von, int bis);
     platform::Antwort frage(std::string text);

@@ -10,6 +10,7 @@
 #include "print/qt/druck_dialoge.h"
 #include "print/qt/frm_dorvala.h"
 #include "print/qt/qt_ausgabe.h"
+#include "print/qt/qt_bild_leser.h"
 #include "print/qt/qt_metrik.h"
 
 namespace dorvala::druck {
@@ -35,6 +36,7 @@ void druckvorschauZeigen(VorschauUmgebung& umgebung, const DruckWerteListe& wert
             umgebung.benutzerOrdner =
                 QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString();
         QtMetrik metrik;
+        QtBildLeser bildLeser;
         QtDruckZiel qtDrucker(metrik);
         QtPdfZiel qtPdf(metrik);
         QtDruckerDialog qtDruckerDialog(eltern);
@@ -49,7 +51,7 @@ void druckvorschauZeigen(VorschauUmgebung& umgebung, const DruckWerteListe& wert
         VorschauDialoge& dialoge = ausgaben.dialoge ? *ausgaben.dialoge : qtDialoge;
         PdfZiel& pdf = ausgaben.pdf ? *ausgaben.pdf : qtPdf;
 
-        FrmDorvala fenster(umgebung, VorschauDienste{plattform, drucker, druckerDialog, dialoge, *renderer, metrik, pdf},
+        FrmDorvala fenster(umgebung, VorschauDienste{plattform, drucker, druckerDialog, dialoge, *renderer, metrik, pdf, bildLeser},
                            metrik, eltern);
         qtDrucker.setzeFortschritt(!ausgaben.drucker, &fenster);
         if (ausgaben.geladen) ausgaben.geladen(fenster);

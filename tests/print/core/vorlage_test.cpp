@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/fehler.h"
+#include "print/core/bild_leser.h"
 #include "print/core/vorlage.h"
 #include "vorlage_testhilfe.h"
 
@@ -30,6 +35,8 @@ protected:
         u.einstellungen.zeilenAbstand = 4.0f;
         u.dokumentOeffnen();
     }
+    // The reader reports through its results, never through the message port.
+    void TearDown() override { EXPECT_TRUE(u.tp.meldungen.gezeigt().empty()); }
     const std::vector<std::string>& log() const { return u.flaeche.protokoll(); }
     Umgebung u;
 };
@@ -44,7 +51,7 @@ TEST_F(VorlageZeile, TxtSetztSchriftPositionUndText) {
                          "aktY 1304.1",  // 23 mm
                          "text 680.4 1304.1 \"Hallo Welt\""}));
     EXPECT_FLOAT_EQ(u.zustand.aktY, 23.0f);
-    EXPECT_EQ(u.tp.meldungen.gezeigt().size(), 0u);
+    EXPECT_TRUE(u.zeilenMeldungen.empty());
 }
 
 TEST_F(VorlageZeile, SchriftCacheSchreibtNurGeaenderteWerte) {
@@ -247,35 +254,39 @@ TEST_F(VorlageZeile, BildAusDemVorlagenordner) {
 class VorlageSeite : public ::testing::Test {
 protected:
     void SetUp() override { u.dokumentOeffnen(); }
+    void TearDown() override { EXPECT_TRUE(u.tp.meldungen.gezeigt().empty()); }
     void seite(const std::vector<std::string>& zeilen, std::string_view name = "seite001.mvq") {
         testhilfe::dateiSchreiben(u.ordner.pfad() / name, testhilfe::seitenText(zeilen));
-        ladeSeite(u.ordner.pfad() / name, u.flaeche, u.kx);
+        erg = ladeSeite(u.ordner.pfad() / name, u.flaeche, u.kx);
     }
     std::vector<std::string> texte() const {
         std::vector<std::string> t;
         for (const auto& z : u.flaeche.zeilenMit("text")) t.push_back(z.substr(z.find('"')));
         return t;
     }
+    std::vector<std::string> meldungsTexte() const { return testhilfe::texte(erg.meldungen); }
     Umgebung u;
+    VorlagenErgebnis erg;
 };
 
 TEST_F(VorlageSeite, LeerzeilenZeichnenNichts) {
     seite({"", "   ", "", "  "});
     EXPECT_TRUE(u.flaeche.protokoll().empty());
-    EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
+    EXPECT_TRUE(erg.ok);
+    EXPECT_TRUE(erg.meldungen.empty());
 }
 
 TEST_F(VorlageSeite, UnbekannteWoerterMeldenUndDieSeiteGehtWeiter) {
-    seite({"  Parstart;x  ", "txt;10;10;Arial;10;0;0;0;;eins", "TXT;10;10;Arial;10;0;0;0;;nein",
+    seite({"  Parstart;x  ", "txt;10;10;Arial;10;0;0;0;;eins", "", "TXT;10;10;Arial;10;0;0;0;;nein",
            "' Kommentar", "txt;10;20;Arial;10;0;0;0;;zwei"});
-    EXPECT_EQ(u.tp.meldungen.texte(),
-              (std::vector<std::string>{"Parameter-Fehler in der Zeile: Parstart;x",
-                                        "Parameter-Fehler in der Zeile: TXT;10;10;Arial;10;0;0;0;;nein",
-                                        "Parameter-Fehler in der Zeile: ' Kommentar"}));
-    for (const auto& m : u.tp.meldungen.gezeigt()) {
-        EXPECT_EQ(m.titel, "");
-        EXPECT_EQ(m.knoepfe, platform::Knoepfe::OK);
-    }
+    const std::filesystem::path datei = u.ordner.pfad() / "seite001.mvq";
+    // Number 0, no title, the file and its line (blank lines count).
+    EXPECT_EQ(erg.meldungen, (std::vector<VorlagenMeldung>{
+                                 {0, "Parameter-Fehler in der Zeile: Parstart;x", "", datei, 1},
+                                 {0, "Parameter-Fehler in der Zeile: TXT;10;10;Arial;10;0;0;0;;nein", "", datei, 4},
+                                 {0, "Parameter-Fehler in der Zeile: ' Kommentar", "", datei, 5}}));
+    EXPECT_TRUE(erg.ok);
+    EXPECT_EQ(u.kx.protokoll.alle(), erg.meldungen);
     EXPECT_EQ(texte(), (std::vector<std::string>{"\"eins\"", "\"zwei\""}));
 }
 
@@ -291,13 +302,14 @@ TEST_F(VorlageSeite, LaufzeitfehlerBeendetDenRestDerSeite) {
         {"bmp;1;1;2;2;fehlt.jpg", kFehlerDateiNichtGefunden},
     };
     for (const Fall& f : faelle) {
-        u.tp.meldungen.zuruecksetzen();
         u.flaeche.protokollLeeren();
         u.zustand = {};
         seite({"txt;10;10;Arial;10;0;0;0;;vorher", "frei;5", f.zeile, "txt;10;20;Arial;10;0;0;0;;nachher",
                "frei;100"});
-        EXPECT_EQ(u.tp.meldungen.texte(), std::vector<std::string>{seitenFehler(f.fehler)}) << f.zeile;
-        EXPECT_EQ(u.tp.meldungen.letzte().titel, "");
+        EXPECT_FALSE(erg.ok) << f.zeile;
+        EXPECT_EQ(erg.meldungen, (std::vector<VorlagenMeldung>{
+                                     {f.fehler, seitenFehler(f.fehler), "", u.ordner.pfad() / "seite001.mvq", 3}}))
+            << f.zeile;
         EXPECT_EQ(texte(), std::vector<std::string>{"\"vorher\""}) << f.zeile;
         // What the lines before the error left stays.
         EXPECT_FLOAT_EQ(u.zustand.aktY, 15.0f) << f.zeile;
@@ -309,35 +321,121 @@ TEST_F(VorlageSeite, BildNurMitBlossemDateinamen) {
     std::filesystem::create_directories(u.ordner.pfad() / "unter");
     testhilfe::dateiSchreiben(u.ordner.pfad() / "unter" / "a.jpg", testhilfe::jpegBytes());
     for (const char* name : {"unter/a.jpg", "unter\\a.jpg", "../a.jpg", "..", "C:a.jpg", "/tmp/a.jpg"}) {
-        u.tp.meldungen.zuruecksetzen();
         seite({std::string("bmp;1;1;2;2;") + name});
-        EXPECT_EQ(u.tp.meldungen.texte(), std::vector<std::string>{seitenFehler(52)}) << name;
+        EXPECT_EQ(meldungsTexte(), std::vector<std::string>{seitenFehler(52)}) << name;
     }
     EXPECT_TRUE(u.flaeche.zeilenMit("bildDatei").empty());
-    u.tp.meldungen.zuruecksetzen();
     seite({"bmp;1;1;2;2;a.jpg"});
-    EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
+    EXPECT_TRUE(erg.meldungen.empty());
     EXPECT_EQ(u.flaeche.zeilenMit("bildDatei").size(), 1u);
 }
 
 TEST_F(VorlageSeite, KeinBildIstEinLaufzeitfehler) {
     testhilfe::dateiSchreiben(u.ordner.pfad() / "kaputt.jpg", "kein Bild");
-    seite({"bmp;1;1;2;2;kaputt.jpg"});
-    EXPECT_EQ(u.tp.meldungen.texte(), std::vector<std::string>{seitenFehler(481)});
+    seite({"txt;10;10;Arial;10;0;0;0;;a", "bmp;1;1;2;2;kaputt.jpg"});
+    ASSERT_EQ(erg.meldungen.size(), 1u);
+    EXPECT_EQ(erg.meldungen[0].nummer, 481);
+    EXPECT_EQ(erg.meldungen[0].text, seitenFehler(481));
+    EXPECT_EQ(erg.meldungen[0].zeile, 2);
 }
 
 TEST_F(VorlageSeite, FehlendeSeitendateiWirdGemeldet) {
-    ladeSeite(u.ordner.pfad() / "seite099.mvq", u.flaeche, u.kx);
-    EXPECT_EQ(u.tp.meldungen.texte(), std::vector<std::string>{seitenFehler(kFehlerDateiNichtGefunden)});
+    const std::filesystem::path datei = u.ordner.pfad() / "seite099.mvq";
+    erg = ladeSeite(datei, u.flaeche, u.kx);
+    EXPECT_FALSE(erg.ok);
+    // The file as a whole: line 0.
+    EXPECT_EQ(erg.meldungen, (std::vector<VorlagenMeldung>{
+                                 {kFehlerDateiNichtGefunden, seitenFehler(kFehlerDateiNichtGefunden), "", datei, 0}}));
 }
 
 TEST_F(VorlageSeite, Windows1252UndUtf8) {
     testhilfe::dateiSchreiben(u.ordner.pfad() / "ansi.mvq", "txt;10;10;Arial;10;0;0;0;;\xA7 5 Gr\xF6\xDF" "e\n");
-    ladeSeite(u.ordner.pfad() / "ansi.mvq", u.flaeche, u.kx);
+    erg = ladeSeite(u.ordner.pfad() / "ansi.mvq", u.flaeche, u.kx);
+    EXPECT_TRUE(erg.meldungen.empty());
     testhilfe::dateiSchreiben(u.ordner.pfad() / "utf8.mvq", "\xEF\xBB\xBFtxt;10;10;Arial;10;0;0;0;;\xC2\xA7 6\rtxt;10;+;Arial;10;0;0;0;;\xC3\xBC");
-    ladeSeite(u.ordner.pfad() / "utf8.mvq", u.flaeche, u.kx);
+    erg = ladeSeite(u.ordner.pfad() / "utf8.mvq", u.flaeche, u.kx);
+    EXPECT_TRUE(erg.meldungen.empty());
     EXPECT_EQ(texte(), (std::vector<std::string>{"\"§ 5 Größe\"", "\"§ 6\"", "\"ü\""}));
-    EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
+}
+
+// A picture reader that fails in ways that are not run-time errors.
+class StoerLeser final : public BildLeser {
+public:
+    enum class Art { Speicher, Dateisystem, Fremd, Unbekannt };
+    explicit StoerLeser(Art art) : art_(art) {}
+    bool lesbar(std::string_view) const override {
+        switch (art_) {
+        case Art::Speicher:
+            throw std::bad_alloc();
+        case Art::Dateisystem:
+            throw std::filesystem::filesystem_error("kaputt", std::make_error_code(std::errc::io_error));
+        case Art::Fremd:
+            throw std::logic_error("Zustand verloren");
+        case Art::Unbekannt:
+            throw 42;
+        }
+        return true;
+    }
+
+private:
+    Art art_;
+};
+
+TEST(VorlageSeiteUnerwartet, FremdeAusnahmenWerdenAlsDasGemeldetWasSieSind) {
+    struct Fall {
+        StoerLeser::Art art;
+        int nummer;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        // A lack of memory and a file system fault are the run-time errors they always were.
+        {StoerLeser::Art::Speicher, 7, seitenFehler(7)},
+        {StoerLeser::Art::Dateisystem, kFehlerPfadDatei, seitenFehler(kFehlerPfadDatei)},
+        // Anything else is not disguised as a run-time error.
+        {StoerLeser::Art::Fremd, 0, "Unerwarteter Fehler beim Aufbau der Vorlage: Zustand verloren"},
+        {StoerLeser::Art::Unbekannt, 0, "Unerwarteter Fehler beim Aufbau der Vorlage: unbekannte Ausnahme"},
+    };
+    for (const Fall& f : faelle) {
+        Umgebung u;
+        const StoerLeser leser(f.art);
+        u.flaeche.setzeBildLeser(&leser);
+        u.dokumentOeffnen();
+        testhilfe::dateiSchreiben(u.ordner.pfad() / "a.jpg", testhilfe::jpegBytes());
+        const auto datei = u.ordner.pfad() / "seite001.mvq";
+        testhilfe::dateiSchreiben(datei, testhilfe::seitenText({"frei;1", "bmp;1;1;2;2;a.jpg", "frei;5"}));
+        VorlagenErgebnis erg;
+        ASSERT_NO_THROW(erg = ladeSeite(datei, u.flaeche, u.kx));
+        EXPECT_FALSE(erg.ok);
+        EXPECT_EQ(erg.meldungen, (std::vector<VorlagenMeldung>{{f.nummer, f.text, "", datei, 2}})) << f.text;
+        // The rest of the page is skipped.
+        EXPECT_FLOAT_EQ(u.zustand.aktY, 1.0f);
+        EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
+    }
+}
+
+TEST(VorlagenProtokoll, AbholenGibtNurNeueMeldungen) {
+    VorlagenProtokoll p;
+    p.anhaengen({0, "a", "", {}, 0});
+    p.anhaengen({0, "b", "", {}, 0});
+    EXPECT_EQ(testhilfe::texte(p.abholen()), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(p.abholen().empty());
+    p.anhaengen({0, "c", "", {}, 0});
+    EXPECT_EQ(testhilfe::texte(p.abholen()), (std::vector<std::string>{"c"}));
+    EXPECT_EQ(p.anzahl(), 3u);
+    p.leeren();
+    EXPECT_EQ(p.anzahl(), 0u);
+    EXPECT_TRUE(p.abholen().empty());
+}
+
+TEST(VorlagenMeldungenZeigen, InDerReihenfolgeMitTitel) {
+    platform::testing::TestPlattform tp;
+    vorlagenMeldungenZeigen({{0, "eins", "", {}, 0}, {53, "zwei", "Druckvorschau", "x", 3}}, tp.meldungen);
+    ASSERT_EQ(tp.meldungen.gezeigt().size(), 2u);
+    EXPECT_EQ(tp.meldungen.gezeigt()[0].text, "eins");
+    EXPECT_EQ(tp.meldungen.gezeigt()[0].titel, "");
+    EXPECT_EQ(tp.meldungen.gezeigt()[0].knoepfe, platform::Knoepfe::OK);
+    EXPECT_EQ(tp.meldungen.gezeigt()[1].text, "zwei");
+    EXPECT_EQ(tp.meldungen.gezeigt()[1].titel, "Druckvorschau");
 }
 
 TEST(VorlageMmText, WieDieLaufzeitEineEinfacheZahlSchreibt) {

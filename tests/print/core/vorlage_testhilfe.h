@@ -53,6 +53,13 @@ inline std::string seitenText(const std::vector<std::string>& zeilen) {
 // The smallest bytes the surface takes for a JPEG picture.
 inline std::string jpegBytes() { return std::string("\xFF\xD8\xFF\xE0", 4) + std::string(64, '\0'); }
 
+// The texts of messages, in order.
+inline std::vector<std::string> texte(const std::vector<VorlagenMeldung>& meldungen) {
+    std::vector<std::string> t;
+    for (const auto& m : meldungen) t.push_back(m.text);
+    return t;
+}
+
 // Everything a reader test needs: settings, state, platform doubles and a
 // recording surface with an open document.
 struct Umgebung {
@@ -74,9 +81,12 @@ struct Umgebung {
         flaeche.protokollLeeren();
     }
 
+    // Runs the lines; the messages they give are kept in zeilenMeldungen.
     void zeilen(const std::vector<std::string>& zeilen) {
-        for (const auto& z : zeilen) ladeZeile(z, flaeche, kx);
+        for (const auto& z : zeilen)
+            if (auto m = ladeZeile(z, flaeche, kx)) zeilenMeldungen.push_back(std::move(*m));
     }
+    std::vector<VorlagenMeldung> zeilenMeldungen;
 };
 
 // The number after the word in the k-th log line starting with that word

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fehler.h"
 #include "core/ini.h"
 #include "print/core/vorschau_testhilfe.h"
 
@@ -479,6 +480,77 @@ TEST(VorschauTestdruck, FailedSampleLeavesTheContractInThePreview) {
     l->drucken();
     ASSERT_EQ(u.drucker.auftraege.size(), 2u);
     EXPECT_FALSE(testhilfe::hatBild(u.drucker.auftraege[0].dokument, 1));
+}
+
+// ------------------------------------------------------- template messages
+
+std::string seitenFehler(int nr) {
+    return "Fehler in basMVEdit beim Laden des MV (Prozedur: ladeSeite) Fehler:" + std::to_string(nr) + " " +
+           fehlerText(nr) + ". Bitte Meldung an die Brisvane GmbH.";
+}
+
+TEST(VorschauVorlagenMeldungen, ShownUnchangedInTheOrderTheyArose) {
+    VorschauUmfeld u;
+    testhilfe::dateiSchreiben(vorlagenSeitenDatei(u.umgebung.einstellungen, 2),
+                              testhilfe::seitenText({"Txt;1", "txt;10;10;Arial;10;0;0;0;;Seite 2", "rem;x"}));
+    testhilfe::dateiSchreiben(vorlagenSeitenDatei(u.umgebung.einstellungen, 3),
+                              testhilfe::seitenText({"bmp;1;1;2;2;fehlt.jpg"}));
+    std::filesystem::remove(vorlagenSeitenDatei(u.umgebung.einstellungen, 5));
+    // A renderer that reports at every page end: the templates' messages of
+    // a page come before what its end reports.
+    u.renderer.beimSeitenEnde = [&](int n) { u.tp.meldungen.melden("Ende " + std::to_string(n)); };
+    auto l = u.logik();
+    l->laden();
+    EXPECT_EQ(u.tp.meldungen.texte(), (std::vector<std::string>{
+                                          "Ende 1",
+                                          "Parameter-Fehler in der Zeile: Txt;1",
+                                          "Parameter-Fehler in der Zeile: rem;x",
+                                          "Ende 2",
+                                          seitenFehler(kFehlerDateiNichtGefunden),
+                                          "Ende 3",
+                                          "Laden der Mietvertragvorlage fehlgeschlagen. Bitte Meldung an die "
+                                          "Brisvane GmbH.",
+                                      }));
+    std::vector<std::string> titel;
+    for (const auto& m : u.tp.meldungen.gezeigt()) {
+        titel.push_back(m.titel);
+        EXPECT_EQ(m.knoepfe, platform::Knoepfe::OK);
+    }
+    EXPECT_EQ(titel, (std::vector<std::string>{"", "", "", "", "", "", "Druckvorschau"}));
+    EXPECT_FALSE(l->aufbauOk());
+    // Every rebuild shows its own messages once more (here: the printer setup).
+    u.tp.meldungen.zuruecksetzen();
+    u.renderer.beimSeitenEnde = nullptr;
+    u.druckerDialog.antwort.clear();  // the same printer: rebuilt
+    l->druckEinstellungen();
+    EXPECT_EQ(u.tp.meldungen.texte().size(), 4u);
+    EXPECT_EQ(u.tp.meldungen.texte().back(),
+              "Laden der Mietvertragvorlage fehlgeschlagen. Bitte Meldung an die Brisvane GmbH.");
+}
+
+TEST(VorschauVorlagenMeldungen, UndecodablePicturesAreError481) {
+    VorschauUmfeld u;
+    u.bildLeser.lesbarErgebnis = false;
+    testhilfe::dateiSchreiben(u.ordner.pfad() / "logo.jpg", testhilfe::jpegBytes());
+    testhilfe::dateiSchreiben(vorlagenSeitenDatei(u.umgebung.einstellungen, 1),
+                              testhilfe::seitenText({"txt;10;10;Arial;10;0;0;0;;Seite 1", "bmp;1;1;2;2;logo.jpg"}));
+    auto l = u.logik();
+    l->laden();
+    // The template picture: a page error; the contract is built all the same.
+    EXPECT_EQ(u.tp.meldungen.texte(), std::vector<std::string>{seitenFehler(kFehlerUngueltigesBild)});
+    EXPECT_TRUE(l->aufbauOk());
+    // The sample picture of the test print: the builder's own error; nothing is printed.
+    u.tp.meldungen.zuruecksetzen();
+    l->aktivieren();
+    l->testdruck();
+    EXPECT_TRUE(u.drucker.auftraege.empty());
+    ASSERT_GE(u.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(u.tp.meldungen.gezeigt()[0].text,
+              "Fehler in basMVEdit in der Prozedur ladeTestVorlage. Fehler:481 Ungültiges Bild. Bitte Meldung an die "
+              "Brisvane GmbH.");
+    EXPECT_EQ(u.tp.meldungen.gezeigt()[0].titel, "");
+    EXPECT_TRUE(l->aufbauOk());
+    EXPECT_GT(u.bildLeser.aufrufe, 0);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct VorschauUmfeld {
     testing::PdfZielDouble pdf;
     testing::VorschauDialogeDouble dialoge;
     testing::SeitenRendererDouble renderer;
+    testing::BildLeserDouble bildLeser;
     FesteMetrik metrik;
 
     std::string aktDrucker = "Testdrucker";
@@ -60,7 +61,9 @@ struct VorschauUmfeld {
 
     void param(const std::string& inhalt) { dateiSchreiben(umgebung.paramDatei, inhalt); }
 
-    VorschauDienste dienste() { return {tp.plattform, drucker, druckerDialog, dialoge, renderer, metrik, pdf}; }
+    VorschauDienste dienste() {
+        return {tp.plattform, drucker, druckerDialog, dialoge, renderer, metrik, pdf, bildLeser};
+    }
     std::unique_ptr<VorschauLogik> logik() { return std::make_unique<VorschauLogik>(umgebung, dienste()); }
 };
 

@@ -101,11 +101,14 @@ TEST(QtBildLeser, TheTestDocumentReportsAnUndecodableSamplePicture) {
     const auto roh = u.ordner.pfad() / "roh.jpg";
     testhilfe::dateiSchreiben(roh, testhilfe::jpegBytes());
     dateiKodieren(roh, u.ordner.pfad() / "bmus.crq");
-    EXPECT_FALSE(ladeTestVorlage(u.flaeche, u.kx));
-    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
-    EXPECT_EQ(u.tp.meldungen.letzte().text,
+    const VorlagenErgebnis erg = ladeTestVorlage(u.flaeche, u.kx);
+    EXPECT_FALSE(erg.ok);
+    ASSERT_EQ(erg.meldungen.size(), 1u);
+    EXPECT_EQ(erg.meldungen[0].nummer, 481);
+    EXPECT_EQ(erg.meldungen[0].text,
               "Fehler in basMVEdit in der Prozedur ladeTestVorlage. Fehler:481 Ungültiges Bild. Bitte Meldung an "
               "die Brisvane GmbH.");
+    EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
     EXPECT_FALSE(u.tp.sanduhr.aktiv());
 }
 

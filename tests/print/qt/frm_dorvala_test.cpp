@@ -42,7 +42,7 @@ struct Fenster {
     explicit Fenster(bool echt = false) {
         u.echtDruck = echt;
         f = std::make_unique<FrmDorvala>(
-            u.umgebung, VorschauDienste{u.tp.plattform, u.drucker, u.druckerDialog, u.dialoge, u.renderer, metrik, u.pdf},
+            u.umgebung, VorschauDienste{u.tp.plattform, u.drucker, u.druckerDialog, u.dialoge, u.renderer, metrik, u.pdf, u.bildLeser},
             metrik);
     }
     void zeigen() {
@@ -336,6 +336,71 @@ TEST(Druckvorschau, EntryPointRunsTheWindowModally) {
     };
     druckvorschauZeigen(u.umgebung, {}, u.tp.plattform, nullptr, aus);
     EXPECT_EQ(seiten, 16);
+}
+
+// The real window path decodes pictures with Qt: the test print over a
+// sample picture that does not decode shows error 481 and prints nothing; a
+// template picture that does not decode is a page error at the load.
+TEST(Druckvorschau, UndecodablePicturesAreShownAsError481) {
+    VorschauUmfeld u;  // its sample picture is a JPEG header and zeros
+    testhilfe::dateiSchreiben(u.ordner.pfad() / "logo.jpg", testhilfe::jpegBytes());
+    testhilfe::dateiSchreiben(vorlagenSeitenDatei(u.umgebung.einstellungen, 2),
+                              testhilfe::seitenText({"txt;10;10;Arial;10;0;0;0;;Seite 2", "bmp;1;1;20;20;logo.jpg"}));
+    DruckAusgaben aus;
+    aus.drucker = &u.drucker;
+    aus.druckerDialog = &u.druckerDialog;
+    aus.dialoge = &u.dialoge;
+    aus.pdf = &u.pdf;
+    aus.renderer = [](const DruckWerteListe&, const VorschauUmgebung&) {
+        return std::make_unique<testing::SeitenRendererDouble>();
+    };
+    std::vector<std::string> nachDemLaden;
+    aus.geladen = [&](FrmDorvala& f) {
+        nachDemLaden = u.tp.meldungen.texte();
+        QTimer::singleShot(0, &f, [&f] {
+            f.knopf(VorschauKnopf::Testdruck)->click();
+            f.knopf(VorschauKnopf::Close)->click();
+        });
+    };
+    druckvorschauZeigen(u.umgebung, {}, u.tp.plattform, nullptr, aus);
+    const std::string seitenFehler =
+        "Fehler in basMVEdit beim Laden des MV (Prozedur: ladeSeite) Fehler:481 Ungültiges Bild. Bitte Meldung an "
+        "die Brisvane GmbH.";
+    EXPECT_EQ(nachDemLaden, std::vector<std::string>{seitenFehler});
+    // The test print: the builder's message, then the contract is rebuilt
+    // (with its page error again).
+    EXPECT_EQ(u.tp.meldungen.texte(),
+              (std::vector<std::string>{seitenFehler,
+                                        "Fehler in basMVEdit in der Prozedur ladeTestVorlage. Fehler:481 Ungültiges "
+                                        "Bild. Bitte Meldung an die Brisvane GmbH.",
+                                        seitenFehler}));
+    for (const auto& m : u.tp.meldungen.gezeigt()) EXPECT_EQ(m.titel, "");
+    EXPECT_TRUE(u.drucker.auftraege.empty());
+}
+
+// With the shipped sample picture the same path decodes it and prints.
+TEST(Druckvorschau, TheShippedSamplePictureIsDecoded) {
+    VorschauUmfeld u;
+    std::filesystem::copy_file(std::filesystem::path(DORVALA_SOURCE_DIR) / "dist" / "bmus.crq",
+                               u.ordner.pfad() / "bmus.crq", std::filesystem::copy_options::overwrite_existing);
+    u.tp.meldungen.antworten(platform::Antwort::OK);
+    DruckAusgaben aus;
+    aus.drucker = &u.drucker;
+    aus.druckerDialog = &u.druckerDialog;
+    aus.dialoge = &u.dialoge;
+    aus.pdf = &u.pdf;
+    aus.renderer = [](const DruckWerteListe&, const VorschauUmgebung&) {
+        return std::make_unique<testing::SeitenRendererDouble>();
+    };
+    aus.geladen = [&](FrmDorvala& f) {
+        QTimer::singleShot(0, &f, [&f] {
+            f.knopf(VorschauKnopf::Testdruck)->click();
+            f.knopf(VorschauKnopf::Close)->click();
+        });
+    };
+    druckvorschauZeigen(u.umgebung, {}, u.tp.plattform, nullptr, aus);
+    EXPECT_EQ(u.tp.meldungen.texte(), std::vector<std::string>{"Testdruck für die aktuelle Seite ?"});
+    EXPECT_EQ(u.drucker.auftraege.size(), 1u);
 }
 
 }  // namespace

@@ -3,13 +3,27 @@
 // renderer that marks every page and draws the copy label.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "print/core/bild_leser.h"
 #include "print/core/vorschau_logik.h"
 
 namespace dorvala::druck::testing {
+
+// A picture reader that takes every picture, or none.
+class BildLeserDouble final : public BildLeser {
+public:
+    bool lesbarErgebnis = true;
+    mutable int aufrufe = 0;
+    bool lesbar(std::string_view) const override {
+        ++aufrufe;
+        return lesbarErgebnis;
+    }
+};
 
 class VorschauDialogeDouble final : public VorschauDialoge {
 public:
@@ -49,6 +63,8 @@ public:
     std::string hakenName;
     float hakenGroesse = 0;
     std::vector<int> seitenEnden;
+    // Runs at every page end with the page count (a renderer that reports).
+    std::function<void(int)> beimSeitenEnde;
     struct Label {
         int index;
         int seite;
@@ -67,6 +83,7 @@ public:
     }
     void seitenEnde(Druckflaeche& f) override {
         seitenEnden.push_back(f.seitenAnzahl());
+        if (beimSeitenEnde) beimSeitenEnde(f.seitenAnzahl());
         const Schrift alt = f.schrift();
         f.setzeAktX(500);
         f.setzeAktY(300);

@@ -126,10 +126,12 @@ protected:
             anfang.push_back(f.dokument().seiten.back().elemente.size());
             abschluss.vp_EndPage(f);
         });
-        g.ok = druck::ladeMVVorlage(f, kx);
+        const druck::VorlagenErgebnis aufbau = druck::ladeMVVorlage(f, kx);
+        g.ok = aufbau.ok;
         if (g.ok) abschluss.kopieBeschriften(f, druck::kAusfertigungMieter);
-        g.meldungen = static_cast<int>(tp.meldungen.gezeigt().size());
+        for (const auto& m : aufbau.meldungen) g.meldungsTexte.push_back(m.text);
         for (const auto& m : tp.meldungen.gezeigt()) g.meldungsTexte.push_back(m.text);
+        g.meldungen = static_cast<int>(g.meldungsTexte.size());
         g.dok = f.dokument();
         const std::size_t n = g.dok.seiten.size();
         g.vorlage.resize(n);
