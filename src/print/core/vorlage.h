@@ -94,8 +94,7 @@ void vorlagenMeldungenZeigen(const std::vector<VorlagenMeldung>& meldungen, plat
 // goes on. A run-time error (file unreadable, picture missing, a whole
 // number beyond the 16-bit range, ...) ends the rest of the page with one
 // message; what was drawn stays. Never throws: the builder always goes on.
-[[nodiscard]] VorlagenErgebnis ladeSeite(const std::filesystem::path& pfad, Druckflaeche& flaeche,
-                                         VorlagenKontext& kx);
+[[nodiscard]] VorlagenErgebnis ladeSeite(const std::filesystem::path& pfad, Druckflaeche& flaeche, VorlagenKontext& kx);
 
 // Interprets one trimmed, non-empty command line. Throws LaufzeitFehler on a
 // run-time error; an unknown command word gives its message (without file

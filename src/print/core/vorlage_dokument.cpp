@@ -25,6 +25,8 @@ constexpr const char* kZuVieleSeiten =
     "Fehler der Druckvorschau. Zu viele Seiten wurden generiert. Möglicherweise ist die "
     "Papiergröße-Einstellung des Druckers nicht auf A4 Hochformat gesetzt.";
 constexpr const char* kMeldungNachsatz = ". Bitte Meldung an die Brisvane GmbH.";
+constexpr const char* kMVVorlageFehler = "Fehler in basMVEdit beim Laden der Vorlage (Prozedur: ladeMVVorlage) Fehler:";
+constexpr const char* kTestVorlageFehler = "Fehler in basMVEdit in der Prozedur ladeTestVorlage. Fehler:";
 
 // The hourglass while a document is built; back to normal on every way out.
 class SanduhrWaehrendAufbau : public platform::SanduhrGuard {
@@ -105,7 +107,7 @@ VorlagenErgebnis ladeMVVorlage(Druckflaeche& flaeche, VorlagenKontext& kx) {
     SanduhrWaehrendAufbau sanduhr(kx.plattform);
     bool ergebnis = false;
 
-    const bool durch = abfangen(meldungen, "Fehler in basMVEdit beim Laden der Vorlage (Prozedur: ladeMVVorlage) Fehler:", [&] {
+    const bool durch = abfangen(meldungen, kMVVorlageFehler, [&] {
         // Every document starts from a fresh reader state: the position,
         // paragraph text and font of an earlier document (or of another
         // surface) do not leak into this one.
@@ -146,7 +148,7 @@ VorlagenErgebnis ladeTestVorlage(Druckflaeche& flaeche, VorlagenKontext& kx) {
     SanduhrWaehrendAufbau sanduhr(kx.plattform);
     bool ergebnis = false;
 
-    const bool durch = abfangen(meldungen, "Fehler in basMVEdit in der Prozedur ladeTestVorlage. Fehler:", [&] {
+    const bool durch = abfangen(meldungen, kTestVorlageFehler, [&] {
         kx.zustand = VorlagenZustand{};
         const std::filesystem::path muster = e.vorlagenPfad / "muster.jpg";
         dateiDekodieren(e.programmOrdner / "bmus.crq", muster);

@@ -96,7 +96,9 @@ void VorschauLogik::setzeSeite(int seite) {
     seiteBegrenzen();
 }
 
-void VorschauLogik::aufbauMeldungenZeigen() { vorlagenMeldungenZeigen(kx_.protokoll.abholen(), d_.plattform.meldungen); }
+void VorschauLogik::aufbauMeldungenZeigen() {
+    vorlagenMeldungenZeigen(kx_.protokoll.abholen(), d_.plattform.meldungen);
+}
 
 bool VorschauLogik::vertragAufbauen() {
     aufbauOk_ = ladeMVVorlage(flaeche_, kx_).ok;

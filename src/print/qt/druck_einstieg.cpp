@@ -51,8 +51,9 @@ void druckvorschauZeigen(VorschauUmgebung& umgebung, const DruckWerteListe& wert
         VorschauDialoge& dialoge = ausgaben.dialoge ? *ausgaben.dialoge : qtDialoge;
         PdfZiel& pdf = ausgaben.pdf ? *ausgaben.pdf : qtPdf;
 
-        FrmDorvala fenster(umgebung, VorschauDienste{plattform, drucker, druckerDialog, dialoge, *renderer, metrik, pdf, bildLeser},
-                           metrik, eltern);
+        FrmDorvala fenster(
+            umgebung, VorschauDienste{plattform, drucker, druckerDialog, dialoge, *renderer, metrik, pdf, bildLeser},
+            metrik, eltern);
         qtDrucker.setzeFortschritt(!ausgaben.drucker, &fenster);
         if (ausgaben.geladen) ausgaben.geladen(fenster);
         fenster.exec();

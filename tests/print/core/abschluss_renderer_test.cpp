@@ -35,7 +35,8 @@ TEST(AbschlussRenderer, LoadsTheTableAndFindsValuesWithoutLetterCase) {
 TEST(AbschlussRenderer, TwoCopiesCarryTheirLabelsAtTheLabelRecord) {
     VorschauUmfeld u;
     AbschlussRenderer r(werteFuer("WR"), u.umgebung.einstellungen, u.tp.meldungen);
-    VorschauLogik l(u.umgebung, {u.tp.plattform, u.drucker, u.druckerDialog, u.dialoge, r, u.metrik, u.pdf, u.bildLeser});
+    VorschauLogik l(u.umgebung,
+                    {u.tp.plattform, u.drucker, u.druckerDialog, u.dialoge, r, u.metrik, u.pdf, u.bildLeser});
     l.laden();
     EXPECT_TRUE(u.tp.meldungen.gezeigt().empty()) << u.tp.meldungen.letzte().text;
     ASSERT_EQ(l.dokument().seiten.size(), 16u);
@@ -56,7 +57,8 @@ TEST(AbschlussRenderer, MissingValueIsReportedAndTheBuildGoesOn) {
     werte.erase(std::remove_if(werte.begin(), werte.end(), [](const auto& w) { return w.first == "4.1 Kaltmiete"; }),
                 werte.end());
     AbschlussRenderer r(werte, u.umgebung.einstellungen, u.tp.meldungen);
-    VorschauLogik l(u.umgebung, {u.tp.plattform, u.drucker, u.druckerDialog, u.dialoge, r, u.metrik, u.pdf, u.bildLeser});
+    VorschauLogik l(u.umgebung,
+                    {u.tp.plattform, u.drucker, u.druckerDialog, u.dialoge, r, u.metrik, u.pdf, u.bildLeser});
     l.laden();
     ASSERT_FALSE(u.tp.meldungen.gezeigt().empty());
     EXPECT_EQ(u.tp.meldungen.texte()[0], feldFehltMeldung("4.1 Kaltmiete"));

@@ -7,8 +7,8 @@
 #include <functional>
 #include <new>
 #include <stdexcept>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/fehler.h"
@@ -145,8 +145,9 @@ TEST_F(VorlageDokument, FehlendeSeiteLaesstDasDokumentOffen) {
     EXPECT_TRUE(u.flaeche.dokumentOffen());
     EXPECT_EQ(markerAuf(4), std::vector<std::string>{"Seite 4"});
     // The missing file is named, as a whole.
-    EXPECT_EQ(erg.meldungen, (std::vector<VorlagenMeldung>{
-                                 {0, kLadeFehler, "Druckvorschau", vorlagenSeitenDatei(u.einstellungen, 5), 0}}));
+    EXPECT_EQ(
+        erg.meldungen,
+        (std::vector<VorlagenMeldung>{{0, kLadeFehler, "Druckvorschau", vorlagenSeitenDatei(u.einstellungen, 5), 0}}));
     erwarteSanduhrAus();
 }
 
@@ -158,8 +159,8 @@ TEST_F(VorlageDokument, LaufzeitfehlerEinerSeiteBautDieNaechsteSeite) {
     EXPECT_EQ(markerAuf(3), std::vector<std::string>{"Seite 3"});
     EXPECT_EQ(markerAuf(4), std::vector<std::string>{"Seite 4"});
     // Line 3 of the file: the marker line comes first.
-    EXPECT_EQ(erg.meldungen, (std::vector<VorlagenMeldung>{
-                                 {6, seitenFehler(6), "", vorlagenSeitenDatei(u.einstellungen, 3), 3}}));
+    EXPECT_EQ(erg.meldungen,
+              (std::vector<VorlagenMeldung>{{6, seitenFehler(6), "", vorlagenSeitenDatei(u.einstellungen, 3), 3}}));
 }
 
 TEST_F(VorlageDokument, MeldungenAllerSeitenInIhrerReihenfolge) {
@@ -293,9 +294,8 @@ TEST_F(VorlageDokument, TestdokumentFehler) {
     EXPECT_FALSE(erg.ok);
     ASSERT_EQ(erg.meldungen.size(), 1u);
     EXPECT_EQ(erg.meldungen[0].nummer, kFehlerDateiNichtGefunden);
-    EXPECT_EQ(erg.meldungen[0].text,
-              "Fehler in basMVEdit in der Prozedur ladeTestVorlage. Fehler:53 " + fehlerText(53) +
-                  ". Bitte Meldung an die Brisvane GmbH.");
+    EXPECT_EQ(erg.meldungen[0].text, "Fehler in basMVEdit in der Prozedur ladeTestVorlage. Fehler:53 " +
+                                         fehlerText(53) + ". Bitte Meldung an die Brisvane GmbH.");
     EXPECT_EQ(erg.meldungen[0].titel, "");
     EXPECT_TRUE(erg.meldungen[0].datei.empty());
     EXPECT_FALSE(u.tp.sanduhr.aktiv());

@@ -277,8 +277,8 @@ TEST_F(VorlageSeite, LeerzeilenZeichnenNichts) {
 }
 
 TEST_F(VorlageSeite, UnbekannteWoerterMeldenUndDieSeiteGehtWeiter) {
-    seite({"  Parstart;x  ", "txt;10;10;Arial;10;0;0;0;;eins", "", "TXT;10;10;Arial;10;0;0;0;;nein",
-           "' Kommentar", "txt;10;20;Arial;10;0;0;0;;zwei"});
+    seite({"  Parstart;x  ", "txt;10;10;Arial;10;0;0;0;;eins", "", "TXT;10;10;Arial;10;0;0;0;;nein", "' Kommentar",
+           "txt;10;20;Arial;10;0;0;0;;zwei"});
     const std::filesystem::path datei = u.ordner.pfad() / "seite001.mvq";
     // Number 0, no title, the file and its line (blank lines count).
     EXPECT_EQ(erg.meldungen, (std::vector<VorlagenMeldung>{
@@ -307,8 +307,9 @@ TEST_F(VorlageSeite, LaufzeitfehlerBeendetDenRestDerSeite) {
         seite({"txt;10;10;Arial;10;0;0;0;;vorher", "frei;5", f.zeile, "txt;10;20;Arial;10;0;0;0;;nachher",
                "frei;100"});
         EXPECT_FALSE(erg.ok) << f.zeile;
-        EXPECT_EQ(erg.meldungen, (std::vector<VorlagenMeldung>{
-                                     {f.fehler, seitenFehler(f.fehler), "", u.ordner.pfad() / "seite001.mvq", 3}}))
+        EXPECT_EQ(
+            erg.meldungen,
+            (std::vector<VorlagenMeldung>{{f.fehler, seitenFehler(f.fehler), "", u.ordner.pfad() / "seite001.mvq", 3}}))
             << f.zeile;
         EXPECT_EQ(texte(), std::vector<std::string>{"\"vorher\""}) << f.zeile;
         // What the lines before the error left stays.

@@ -41,9 +41,10 @@ struct Fenster {
 
     explicit Fenster(bool echt = false) {
         u.echtDruck = echt;
-        f = std::make_unique<FrmDorvala>(
-            u.umgebung, VorschauDienste{u.tp.plattform, u.drucker, u.druckerDialog, u.dialoge, u.renderer, metrik, u.pdf, u.bildLeser},
-            metrik);
+        f = std::make_unique<FrmDorvala>(u.umgebung,
+                                         VorschauDienste{u.tp.plattform, u.drucker, u.druckerDialog, u.dialoge,
+                                                         u.renderer, metrik, u.pdf, u.bildLeser},
+                                         metrik);
     }
     void zeigen() {
         f->show();
