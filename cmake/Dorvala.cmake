@@ -50,6 +50,7 @@ function(dorvala_test)
   add_dependencies(dorvala_alle_tests ${A_NAME})
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -65,7 +65,13 @@ void VorschauLogik::geschuetzt(std::string_view prozedur, F&& schritt) {
     } catch (const LaufzeitFehler& f) {
         melden(fehlerZeile(praefix, f), {});
     } catch (const std::exception& e) {
-        melden(fehlerZeile(praefix, LaufzeitFehler(kFehlerUngueltigesArgument, e.what())), {});
+        // A fault of the file system or of memory as the run-time error it
+        // stands for; anything else is a fault of ours and says so.
+        if (const auto f = alsLaufzeitFehler(e)) {
+            melden(fehlerZeile(praefix, *f), {});
+        } else {
+            melden("Unerwarteter Fehler in frmDorvala (Prozedur: " + std::string(prozedur) + "): " + e.what(), {});
+        }
     }
     d_.plattform.sanduhr.zuruecksetzen();
 }

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -551,6 +555,37 @@ TEST(VorschauVorlagenMeldungen, UndecodablePicturesAreError481) {
     EXPECT_EQ(u.tp.meldungen.gezeigt()[0].titel, "");
     EXPECT_TRUE(l->aufbauOk());
     EXPECT_GT(u.bildLeser.aufrufe, 0);
+}
+
+
+// A fault that is not a run-time error is not dressed up as one: a file
+// system or memory fault is the error it stands for, anything else says
+// that it was not expected. The window stays usable.
+TEST(VorschauFehler, FaultsOfACommandAreShownAsWhatTheyAre) {
+    struct Fall {
+        std::function<void()> werfen;
+        std::string text;
+    };
+    const std::string praefix = "Fehler in frmDorvala (Prozedur: cmdDrucken_Click) Fehler:";
+    const std::vector<Fall> faelle = {
+        {[] { throw LaufzeitFehler(kFehlerUngueltigesArgument); }, praefix + "5 " + fehlerText(5)},
+        {[] { throw std::filesystem::filesystem_error("x", std::make_error_code(std::errc::io_error)); },
+         praefix + "75 " + fehlerText(75)},
+        {[] { throw std::bad_alloc(); }, praefix + "7 " + fehlerText(7)},
+        {[] { throw std::logic_error("Zustand kaputt"); },
+         "Unerwarteter Fehler in frmDorvala (Prozedur: cmdDrucken_Click): Zustand kaputt"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        VorschauUmfeld u;
+        auto l = u.logik();
+        l->laden();
+        u.dialoge.beimBestaetigen = fall.werfen;
+        l->drucken();
+        ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+        EXPECT_EQ(u.tp.meldungen.letzte().text, fall.text);
+        EXPECT_TRUE(u.drucker.auftraege.empty());
+    }
 }
 
 }  // namespace
