@@ -31,8 +31,8 @@ void BM_SeitenAbschlussWR(benchmark::State& state) {
     DruckEinstellungen einstellungen;
     dorvala::platform::testing::MeldungenDouble meldungen;
     const std::string wert = "Musterstraße 12, 12345 Musterstadt";
-    SeitenAbschluss abschluss(pColF, [&](std::string_view) { return std::optional<std::string>(wert); },
-                              einstellungen, meldungen);
+    SeitenAbschluss abschluss(
+        pColF, [&](std::string_view) { return std::optional<std::string>(wert); }, einstellungen, meldungen);
     FesteMetrik metrik;
     for (auto _ : state) {
         DokumentFlaeche flaeche(metrik);

@@ -73,8 +73,9 @@ void BM_DruckvorschauWR(benchmark::State& state) {
     std::string aktDrucker = "Testdrucker";
     bool echtDruck = false;
     bool archivierungOffen = false;
-    druck::VorschauUmgebung u{"WR", "TOR", ordner / "WRprgparam.txt", {}, true, aktDrucker, echtDruck,
-                              archivierungOffen, {}, {}, {}, {}, ordner / "Benutzer.txt", false, "", {}};
+    druck::VorschauUmgebung u{
+        "WR", "TOR", ordner / "WRprgparam.txt", {},    true, aktDrucker, echtDruck, archivierungOffen, {}, {},
+        {},   {},    ordner / "Benutzer.txt",   false, "",   {}};
     u.einstellungen.programmOrdner = ordner;
     u.einstellungen.vorlagenPfad = ordner;
     u.einstellungen.seitenAnzahl = 16;

@@ -5,11 +5,11 @@
 
 #include <QApplication>
 
-#include "bench_qt.h"
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "bench_qt.h"
 
 #include <unistd.h>
 
@@ -27,8 +27,8 @@ using namespace dorvala::contract;
 // create text boxes and labels.
 const std::filesystem::path& paramDatei() {
     static const std::filesystem::path pfad = [] {
-        const auto p = std::filesystem::temp_directory_path() /
-                       ("dorvala_bench_feld_" + std::to_string(::getpid()) + ".txt");
+        const auto p =
+            std::filesystem::temp_directory_path() / ("dorvala_bench_feld_" + std::to_string(::getpid()) + ".txt");
         std::ofstream f(p, std::ios::binary);
         f << "[PARAM]\r\nWAEHRUNG=EUR\r\n[VBFELDER]\r\n";
         int n = 0;

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "contract/editing/feld_steuerung.h"
-#include "contract/form_logic/formular_logik.h"
 #include "contract/form/breiten_mass_qt.h"
+#include "contract/form_logic/formular_logik.h"
 #include "contract/types/form_def.h"
 #include "platform/ports/testing/ereignisse_double.h"
 #include "platform/ports/testing/meldungen_double.h"
@@ -31,12 +31,12 @@ public:
 struct Wohnraum {
     Wohnraum()
         : model(*formFuerTyp("WR")),
-          steuerung(EditierUmgebung{model, form, vertrag, *typDaten("WR"), mass, meldungen, uhr, ereignisse,
-                                    fokus, nullptr, "Mietvertrag über Wohnraum"}) {
+          steuerung(EditierUmgebung{model, form, vertrag, *typDaten("WR"), mass, meldungen, uhr, ereignisse, fokus,
+                                    nullptr, "Mietvertrag über Wohnraum"}) {
         vertrag.lenFaktor = kLenFaktor;
         form.inWorten = 1;
-        form.inWTyp1Worte = {"Komma", "Minus", "Punkt", "Strich", "null", "eins", "zwei", "drei", "vier",
-                             "fünf", "sechs", "sieben", "acht", "neun"};
+        form.inWTyp1Worte = {"Komma", "Minus", "Punkt", "Strich", "null",   "eins", "zwei",
+                             "drei",  "vier",  "fünf",  "sechs",  "sieben", "acht", "neun"};
     }
     ElementId id(int i) const { return *model.finden(ControlKind::TextBox, i); }
     // Words up to just below the printed width of txtM(i).

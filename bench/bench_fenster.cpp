@@ -41,7 +41,9 @@ fs::path programmOrdner(const std::string& typ) {
     fs::create_directories(ordner / typ);
     schreiben(ordner / "Benutzer.txt", "[PARAM]\r\nWINDIR=windows/\r\n[BENUTZER]\r\nZwischenspeicherung=-1\r\n");
     std::string param = "[PARAM]\r\nVTRNR=Formular\r\nWAEHRUNG=EUR\r\n[FRMMAIN_" + typ +
-                        "]\r\nINWORTEN=1\r\nVtlListe=Wohnfl\xe4" "che;Personenzahl;Verbrauch\r\n[" + typ + "VZHK]\r\n";
+                        "]\r\nINWORTEN=1\r\nVtlListe=Wohnfl\xe4"
+                        "che;Personenzahl;Verbrauch\r\n[" +
+                        typ + "VZHK]\r\n";
     for (int i = 401; i <= 425; ++i) param += "VZHK" + std::to_string(i) + "=0\r\n";
     schreiben(ordner / typ / (typ + "prgparam.txt"), param + "[VBFELDER]\r\n");
     for (int n = 1; n <= contract::typDaten(typ)->seitenAnzahl; ++n) {

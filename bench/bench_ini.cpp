@@ -38,10 +38,15 @@ std::string grosseDatei() {
     for (int s = 0; s < 10; ++s) {
         text += "[ABSCHNITT" + std::to_string(s) + "]\r\n";
         for (int k = 0; k < 199; ++k)
-            text += "txtM" + std::to_string(100 + k) + "=1200;3400;2500;285;Arial;8,25;0;0;0;-1;"
-                    "Stra\xDF" "e und Hausnummer;" + std::to_string(k) + ";1;-1;0\r\n";
+            text += "txtM" + std::to_string(100 + k) +
+                    "=1200;3400;2500;285;Arial;8,25;0;0;0;-1;"
+                    "Stra\xDF"
+                    "e und Hausnummer;" +
+                    std::to_string(k) + ";1;-1;0\r\n";
     }
-    text += "[BENUTZER]\r\n\xDC" "berschrift=Hausverwaltung M\xFCller\r\n";
+    text +=
+        "[BENUTZER]\r\n\xDC"
+        "berschrift=Hausverwaltung M\xFCller\r\n";
     return text;
 }
 
@@ -61,7 +66,10 @@ void BM_IniLesenAus2000Zeilen(benchmark::State& state) {
     const fs::path datei = ordner / "WRprgparam.txt";
     dateiAtomarSchreiben(datei, grosseDatei());
     for (auto _ : state) {
-        auto wert = iniLesen("BENUTZER", "\xC3\x9C" "BERSCHRIFT", datei);
+        auto wert = iniLesen("BENUTZER",
+                             "\xC3\x9C"
+                             "BERSCHRIFT",
+                             datei);
         benchmark::DoNotOptimize(wert);
     }
 }

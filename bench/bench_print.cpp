@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
@@ -185,4 +184,3 @@ void BM_ArchivLaden(benchmark::State& state) {
 BENCHMARK(BM_ArchivLaden)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

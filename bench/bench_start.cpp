@@ -16,10 +16,10 @@
 
 #include <QApplication>
 
+#include "bench_qt.h"
 #include "platform/ports/testing/test_plattform.h"
 #include "startup/core/testing/start_doubles.h"
 #include "startup/qt/frm_mv_auswahl.h"
-#include "bench_qt.h"
 
 extern char** environ;
 
@@ -35,9 +35,7 @@ fs::path tempOrdner(const char* name) {
 }
 
 // The program next to this benchmark: <build>/dorvala/dorvala.
-fs::path programm() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "dorvala" / "dorvala";
-}
+fs::path programm() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "dorvala" / "dorvala"; }
 
 // Process start until the start-up form has shown and painted (the program
 // ends itself there; the version check does not run).
@@ -54,8 +52,8 @@ void BM_ProzessStartBisStartformular(benchmark::State& state) {
                                       "XDG_RUNTIME_DIR=" + laufzeit.string()};
     for (char** e = environ; *e; ++e) {
         const std::string s(*e);
-        if (!s.starts_with("QT_QPA_PLATFORM=") && !s.starts_with("XDG_RUNTIME_DIR=") &&
-            !s.starts_with("DORVALA_")) umgebung.push_back(s);
+        if (!s.starts_with("QT_QPA_PLATFORM=") && !s.starts_with("XDG_RUNTIME_DIR=") && !s.starts_with("DORVALA_"))
+            umgebung.push_back(s);
     }
     std::vector<char*> envp;
     for (auto& s : umgebung) envp.push_back(s.data());

@@ -46,9 +46,15 @@ struct VollerVertrag {
             if (e.art == ControlKind::CheckBox)
                 model.setzeAngehakt(i, n % 2 == 0);
             else if (e.art == ControlKind::ComboBox)
-                model.setzeText(i, "Nutzfl\xC3\xA4" "che " + std::to_string(n));  // a key fits its 22 characters
+                model.setzeText(i,
+                                "Nutzfl\xC3\xA4"
+                                "che " +
+                                    std::to_string(n));  // a key fits its 22 characters
             else if (e.art == ControlKind::TextBox)
-                model.setzeText(i, "Gewerbefl\xC3\xA4" "che Nr. " + std::to_string(n) + " \xE2\x82\xAC 1.234,50");
+                model.setzeText(i,
+                                "Gewerbefl\xC3\xA4"
+                                "che Nr. " +
+                                    std::to_string(n) + " \xE2\x82\xAC 1.234,50");
             ++n;
         }
         model.setzeText(*model.finden(ControlKind::TextBox, 4), "Zum L\xC3\xB6wen GmbH");

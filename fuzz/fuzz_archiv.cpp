@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "print/core/archiv.h"
 #include "fuzz_eingabe.h"
+#include "print/core/archiv.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     using namespace dorvala::druck;

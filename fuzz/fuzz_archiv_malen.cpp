@@ -6,10 +6,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include "fuzz_eingabe.h"
 #include "print/core/archiv.h"
 #include "print/qt/qt_metrik.h"
 #include "print/qt/seiten_maler.h"
-#include "fuzz_eingabe.h"
 
 using namespace dorvala::druck;
 

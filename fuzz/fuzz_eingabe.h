@@ -19,8 +19,7 @@ namespace dorvala::fuzz {
 // Reads an input front to back: single bytes and pieces up to a separator.
 class Eingabe {
 public:
-    Eingabe(const std::uint8_t* daten, std::size_t groesse)
-        : rest_(reinterpret_cast<const char*>(daten), groesse) {}
+    Eingabe(const std::uint8_t* daten, std::size_t groesse) : rest_(reinterpret_cast<const char*>(daten), groesse) {}
 
     unsigned char byte() {
         if (rest_.empty()) return 0;

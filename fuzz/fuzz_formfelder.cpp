@@ -5,8 +5,8 @@
 #include "contract/field_model/felder_laden.h"
 #include "contract/field_model/form_model.h"
 #include "contract/types/form_def.h"
-#include "platform/ports/testing/meldungen_double.h"
 #include "fuzz_eingabe.h"
+#include "platform/ports/testing/meldungen_double.h"
 
 using namespace dorvala;
 using namespace dorvala::contract;

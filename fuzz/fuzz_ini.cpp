@@ -39,8 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string abschnitt = (wahl & 1) ? "PARAM" : "Neu";
     const std::string schluessel = (wahl & 2) ? "DRUCKER" : "Schl\xC3\xBCssel";
     // The value: a text of the input, or a fixed one that tests the encoding.
-    static const std::string kWerte[] = {"1", "\xC3\x84\xE2\x82\xAC", "Stra\xC3\x9F" "e", "\xE2\x82\xAC 5,00",
-                                         "\xE4\xB8\xAD"};
+    static const std::string kWerte[] = {"1", "\xC3\x84\xE2\x82\xAC",
+                                         "Stra\xC3\x9F"
+                                         "e",
+                                         "\xE2\x82\xAC 5,00", "\xE4\xB8\xAD"};
     std::string wert = (wahl & 4) ? std::string(ein.stueck()) : kWerte[(wahl >> 3) % 5];
     const std::string_view inhalt = ein.rest();
 

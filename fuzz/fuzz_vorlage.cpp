@@ -2,10 +2,10 @@
 // onto the recording surface. It reports errors and goes on, and it never
 // throws or faults.
 
+#include "fuzz_eingabe.h"
 #include "platform/ports/testing/test_plattform.h"
 #include "print/core/recording_surface.h"
 #include "print/core/vorlage.h"
-#include "fuzz_eingabe.h"
 
 using namespace dorvala;
 using namespace dorvala::druck;

@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "contract/form/vertrags_fabrik.h"
 #include "contract/form_logic/vertrag_zustand.h"
@@ -52,8 +52,7 @@ int main(int argc, char** argv) {
     // The type choice opens the contract window.
     contract::VertragsZustand vertrag;
     const QStringList argumente = QApplication::arguments().mid(1);
-    contract::VertragsFabrik fabrik(vertrag, qtPlattform.plattform,
-                                    argumente.join(QLatin1Char(' ')).toStdString());
+    contract::VertragsFabrik fabrik(vertrag, qtPlattform.plattform, argumente.join(QLatin1Char(' ')).toStdString());
 
     startup::FrmMVAuswahl startFormular(
         zustand, startup::StartDienste{qtPlattform.plattform, laufendeKopie, netz, rixFrage, fabrik});

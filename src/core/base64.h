@@ -11,8 +11,7 @@
 
 namespace dorvala {
 
-inline constexpr std::string_view kBase64Alphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+inline constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 inline constexpr std::uint8_t kBase64Fremd = 127;  // not a base64 character
 inline constexpr std::uint8_t kBase64Fuell = 254;  // "="
 inline constexpr std::size_t kBase64Zeilenlaenge = 76;
@@ -20,12 +19,12 @@ inline constexpr std::size_t kBase64Zeilenlaenge = 76;
 // Decode table: 6-bit value of each alphabet character, kBase64Fuell for "=",
 // kBase64Fremd for every other byte.
 inline constexpr std::array<std::uint8_t, 256> kBase64Dekodiertabelle = [] {
-  std::array<std::uint8_t, 256> t{};
-  for (auto& v : t) v = kBase64Fremd;
-  for (std::size_t i = 0; i < kBase64Alphabet.size(); ++i)
-    t[static_cast<unsigned char>(kBase64Alphabet[i])] = static_cast<std::uint8_t>(i);
-  t[static_cast<unsigned char>('=')] = kBase64Fuell;
-  return t;
+    std::array<std::uint8_t, 256> t{};
+    for (auto& v : t) v = kBase64Fremd;
+    for (std::size_t i = 0; i < kBase64Alphabet.size(); ++i)
+        t[static_cast<unsigned char>(kBase64Alphabet[i])] = static_cast<std::uint8_t>(i);
+    t[static_cast<unsigned char>('=')] = kBase64Fuell;
+    return t;
 }();
 
 // Bytes to base64 text: groups of four characters, "=" filling an incomplete

@@ -18,36 +18,36 @@ bool istSchaltjahr(int jahr);
 int tageImMonat(int monat, int jahr);
 
 struct Datum {
-  int tag = 0;
-  int monat = 0;
-  int jahr = 0;
+    int tag = 0;
+    int monat = 0;
+    int jahr = 0;
 
-  // A real calendar date, years 100..9999.
-  bool gueltig() const;
+    // A real calendar date, years 100..9999.
+    bool gueltig() const;
 
-  // Strict "dd.mm.yyyy" (exactly ten characters, digits and points) naming a
-  // real date; otherwise nullopt.
-  static std::optional<Datum> ausText(std::string_view text);
-  // "dd.mm.yyyy" (day and month two digits, year four digits).
-  std::string alsText() const;
+    // Strict "dd.mm.yyyy" (exactly ten characters, digits and points) naming a
+    // real date; otherwise nullopt.
+    static std::optional<Datum> ausText(std::string_view text);
+    // "dd.mm.yyyy" (day and month two digits, year four digits).
+    std::string alsText() const;
 
-  // Consecutive day number (0 = 01.01.1970); serves for differences.
-  long tagesNummer() const;
-  static Datum ausTagesNummer(long nummer);
+    // Consecutive day number (0 = 01.01.1970); serves for differences.
+    long tagesNummer() const;
+    static Datum ausTagesNummer(long nummer);
 
-  Datum plusTage(long tage) const;
-  // Calendar months; the day is cut to the last day of the target month
-  // (31.01.2020 + 1 month = 29.02.2020).
-  Datum plusMonate(int monate) const;
-  // 1 = Monday .. 7 = Sunday.
-  int wochentag() const;
+    Datum plusTage(long tage) const;
+    // Calendar months; the day is cut to the last day of the target month
+    // (31.01.2020 + 1 month = 29.02.2020).
+    Datum plusMonate(int monate) const;
+    // 1 = Monday .. 7 = Sunday.
+    int wochentag() const;
 
-  friend bool operator==(const Datum&, const Datum&) = default;
-  friend std::strong_ordering operator<=>(const Datum& a, const Datum& b) {
-    if (auto c = a.jahr <=> b.jahr; c != 0) return c;
-    if (auto c = a.monat <=> b.monat; c != 0) return c;
-    return a.tag <=> b.tag;
-  }
+    friend bool operator==(const Datum&, const Datum&) = default;
+    friend std::strong_ordering operator<=>(const Datum& a, const Datum& b) {
+        if (auto c = a.jahr <=> b.jahr; c != 0) return c;
+        if (auto c = a.monat <=> b.monat; c != 0) return c;
+        return a.tag <=> b.tag;
+    }
 };
 
 // Days from a to b (positive when b is later).

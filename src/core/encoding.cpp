@@ -71,11 +71,17 @@ std::size_t utf8SequenzLaenge(std::string_view s, std::size_t i, char32_t* zeich
     char32_t c;
     char32_t min;
     if (b0 >= 0xC2 && b0 <= 0xDF) {
-        n = 2; c = b0 & 0x1F; min = 0x80;
+        n = 2;
+        c = b0 & 0x1F;
+        min = 0x80;
     } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        n = 3; c = b0 & 0x0F; min = 0x800;
+        n = 3;
+        c = b0 & 0x0F;
+        min = 0x800;
     } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        n = 4; c = b0 & 0x07; min = 0x10000;
+        n = 4;
+        c = b0 & 0x07;
+        min = 0x10000;
     } else {
         return 0;
     }
@@ -175,36 +181,36 @@ Kodierung kodierungErkennen(std::string_view bytes) {
 
 DekodierterText textDekodieren(std::string_view bytes) {
     switch (kodierungErkennen(bytes)) {
-        case Kodierung::Utf8Bom:
-            return {utf8MitErsatz(bytes.substr(kBom.size())), Kodierung::Utf8Bom};
-        case Kodierung::Utf8:
-            return {std::string(bytes), Kodierung::Utf8};
-        case Kodierung::Cp1252:
-            break;
+    case Kodierung::Utf8Bom:
+        return {utf8MitErsatz(bytes.substr(kBom.size())), Kodierung::Utf8Bom};
+    case Kodierung::Utf8:
+        return {std::string(bytes), Kodierung::Utf8};
+    case Kodierung::Cp1252:
+        break;
     }
     return {cp1252ZuUtf8(bytes), Kodierung::Cp1252};
 }
 
 std::string textKodieren(std::string_view utf8, Kodierung k) {
     switch (k) {
-        case Kodierung::Cp1252:
-            // Bytes that a reader would take for UTF-8 are not written as
-            // Windows-1252 either: the text would read back differently.
-            if (auto ansi = utf8ZuCp1252(utf8); ansi && kodierungErkennen(*ansi) == Kodierung::Cp1252)
-                return std::move(*ansi);
-            [[fallthrough]];
-        case Kodierung::Utf8Bom: {
-            std::string out;
-            out.reserve(kBom.size() + utf8.size());
-            out.append(kBom);
-            out.append(istGueltigesUtf8(utf8) ? std::string(utf8) : utf8MitErsatz(utf8));
-            return out;
-        }
-        case Kodierung::Utf8:
-            // A text that begins with U+FEFF would lose it as a byte-order
-            // mark on reading: it gets a real one in front.
-            if (utf8.substr(0, kBom.size()) == kBom) return textKodieren(utf8, Kodierung::Utf8Bom);
-            break;
+    case Kodierung::Cp1252:
+        // Bytes that a reader would take for UTF-8 are not written as
+        // Windows-1252 either: the text would read back differently.
+        if (auto ansi = utf8ZuCp1252(utf8); ansi && kodierungErkennen(*ansi) == Kodierung::Cp1252)
+            return std::move(*ansi);
+        [[fallthrough]];
+    case Kodierung::Utf8Bom: {
+        std::string out;
+        out.reserve(kBom.size() + utf8.size());
+        out.append(kBom);
+        out.append(istGueltigesUtf8(utf8) ? std::string(utf8) : utf8MitErsatz(utf8));
+        return out;
+    }
+    case Kodierung::Utf8:
+        // A text that begins with U+FEFF would lose it as a byte-order
+        // mark on reading: it gets a real one in front.
+        if (utf8.substr(0, kBom.size()) == kBom) return textKodieren(utf8, Kodierung::Utf8Bom);
+        break;
     }
     return istGueltigesUtf8(utf8) ? std::string(utf8) : utf8MitErsatz(utf8);
 }
@@ -217,11 +223,16 @@ char32_t zeichenFalten(char32_t c) {
     if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
     switch (c) {
-        case 0x0160: return 0x0161;  // Š
-        case 0x0152: return 0x0153;  // Œ
-        case 0x017D: return 0x017E;  // Ž
-        case 0x0178: return 0x00FF;  // Ÿ
-        default: return c;
+    case 0x0160:
+        return 0x0161;  // Š
+    case 0x0152:
+        return 0x0153;  // Œ
+    case 0x017D:
+        return 0x017E;  // Ž
+    case 0x0178:
+        return 0x00FF;  // Ÿ
+    default:
+        return c;
     }
 }
 
@@ -241,8 +252,14 @@ bool gleichOhneGross(std::string_view a, std::string_view b) {
         char32_t cb = 0;
         std::size_t na = utf8SequenzLaenge(a, i, &ca);
         std::size_t nb = utf8SequenzLaenge(b, i, &cb);
-        if (na == 0) { na = 1; ca = 0xDC00 + ba; }  // a stray byte matches only itself
-        if (nb == 0) { nb = 1; cb = 0xDC00 + bb; }
+        if (na == 0) {
+            na = 1;
+            ca = 0xDC00 + ba;
+        }  // a stray byte matches only itself
+        if (nb == 0) {
+            nb = 1;
+            cb = 0xDC00 + bb;
+        }
         if (na != nb || zeichenFalten(ca) != zeichenFalten(cb)) return false;
         i += na;
     }

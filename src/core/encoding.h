@@ -31,8 +31,8 @@ std::optional<std::string> utf8ZuCp1252(std::string_view utf8);
 bool utf8ZuCp1252(std::string_view utf8, std::string& ziel);
 
 struct DekodierterText {
-    std::string text;       // UTF-8, without a byte-order mark
-    Kodierung kodierung;    // the encoding found on disk
+    std::string text;     // UTF-8, without a byte-order mark
+    Kodierung kodierung;  // the encoding found on disk
 };
 
 // A leading UTF-8 byte-order mark gives Utf8Bom; otherwise valid UTF-8 with at
@@ -64,8 +64,7 @@ std::string utf8Bereinigen(std::string_view bytes);
 // Length (1-4) of the well-formed UTF-8 sequence at text[pos], or 0 when no
 // valid sequence starts there (overlong, surrogate, above U+10FFFF, cut off).
 // The code point goes to *zeichen when the sequence is valid.
-std::size_t utf8SequenzLaenge(std::string_view text, std::size_t pos,
-                              char32_t* zeichen = nullptr);
+std::size_t utf8SequenzLaenge(std::string_view text, std::size_t pos, char32_t* zeichen = nullptr);
 
 // Appends the UTF-8 form of one code point (no check of its range).
 void utf8Anhaengen(std::string& ziel, char32_t zeichen);

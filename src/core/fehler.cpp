@@ -7,8 +7,8 @@ namespace dorvala {
 namespace {
 
 struct FehlerEintrag {
-  int nummer;
-  const char* text;
+    int nummer;
+    const char* text;
 };
 
 // The classic German run-time error texts.
@@ -70,27 +70,27 @@ constexpr FehlerEintrag kFehlerTexte[] = {
 }  // namespace
 
 std::string fehlerText(int nummer) {
-  for (const auto& e : kFehlerTexte)
-    if (e.nummer == nummer) return e.text;
-  return "Anwendungs- oder objektdefinierter Fehler";
+    for (const auto& e : kFehlerTexte)
+        if (e.nummer == nummer) return e.text;
+    return "Anwendungs- oder objektdefinierter Fehler";
 }
 
 LaufzeitFehler::LaufzeitFehler(int nr, std::string text)
     : std::runtime_error(text.empty() ? fehlerText(nr) : std::move(text)), nummer(nr) {}
 
 std::string fehlerZeile(std::string_view praefix, const LaufzeitFehler& fehler) {
-  std::string s(praefix);
-  s += std::to_string(fehler.nummer);
-  s += ' ';
-  s += fehler.what();
-  return s;
+    std::string s(praefix);
+    s += std::to_string(fehler.nummer);
+    s += ' ';
+    s += fehler.what();
+    return s;
 }
 
 std::string fehlerMeldung(std::string_view prozedur, const LaufzeitFehler& fehler) {
-  std::string praefix = "Fehler in der Prozedur ";
-  praefix += prozedur;
-  praefix += ". Fehler:";
-  return fehlerZeile(praefix, fehler);
+    std::string praefix = "Fehler in der Prozedur ";
+    praefix += prozedur;
+    praefix += ". Fehler:";
+    return fehlerZeile(praefix, fehler);
 }
 
 }  // namespace dorvala

@@ -23,10 +23,10 @@ inline constexpr int kFehlerUngueltigesBild = 481;
 
 // A run-time error with its classic number; what() is its text.
 struct LaufzeitFehler : std::runtime_error {
-  int nummer;
-  // An empty text takes the classic text of the number (fehlerText).
-  explicit LaufzeitFehler(int nr, std::string text = {});
-  std::string text() const { return what(); }
+    int nummer;
+    // An empty text takes the classic text of the number (fehlerText).
+    explicit LaufzeitFehler(int nr, std::string text = {});
+    std::string text() const { return what(); }
 };
 
 // Classic German text of a run-time error number;

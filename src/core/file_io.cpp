@@ -122,8 +122,7 @@ std::optional<std::string> dateiLesen(const fs::path& p, std::size_t grenze) {
 
 bool dateiZuGross(const fs::path& p, std::size_t grenze) {
     struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           static_cast<std::uintmax_t>(st.st_size) > grenze;
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > grenze;
 }
 
 std::string zuGrossMeldung(const fs::path& p, std::size_t grenze) {
@@ -208,15 +207,13 @@ void alteTempDateienEntfernen(int ordnerFd) {
 }
 
 std::string tempName(const std::string& name) {
-    return "." + name + ".~" + std::to_string(::getpid()) + "-" + std::to_string(tempZaehler.fetch_add(1)) +
-           ".tmp";
+    return "." + name + ".~" + std::to_string(::getpid()) + "-" + std::to_string(tempZaehler.fetch_add(1)) + ".tmp";
 }
 
 }  // namespace
 
 bool dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const std::string& name,
-                            std::string_view bytes, std::string* fehler, unsigned neueRechte,
-                            int* systemFehlerNr) {
+                            std::string_view bytes, std::string* fehler, unsigned neueRechte, int* systemFehlerNr) {
     const std::string anzeige = (ordnerAnzeige / name).string();
     auto fehlschlag = [&](std::string text, int nr) {
         if (systemFehlerNr) *systemFehlerNr = nr;
@@ -236,8 +233,7 @@ bool dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const s
     bool vorhanden = false;
     if (::fstatat(ordnerFd, name.c_str(), &zielSt, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(zielSt.st_mode)) {
         if (!S_ISREG(zielSt.st_mode)) return fehlschlag(anzeige + " ist keine Datei.", EISDIR);
-        if ((zielSt.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-            ::faccessat(ordnerFd, name.c_str(), W_OK, 0) != 0)
+        if ((zielSt.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::faccessat(ordnerFd, name.c_str(), W_OK, 0) != 0)
             return fehlschlag("Die Datei " + anzeige + " ist schreibgeschützt.", EACCES);
         vorhanden = true;
     }
@@ -347,8 +343,7 @@ bool dateiAtomarSchreiben(const fs::path& p, std::string_view bytes, std::string
     }
     const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (ordnerFd < 0) {
-        fehlerSetzen(fehler, "Die Datei " + ziel.string() + " kann nicht geschrieben werden: " +
-                                 systemFehler(errno));
+        fehlerSetzen(fehler, "Die Datei " + ziel.string() + " kann nicht geschrieben werden: " + systemFehler(errno));
         return false;
     }
     Deskriptor ordnerDeskriptor(ordnerFd);
@@ -382,8 +377,8 @@ DateiSperre::DateiSperre(const fs::path& ziel, std::chrono::milliseconds hoechst
         // the file that is still there counts.
         struct stat offen {};
         struct stat aktuell {};
-        if (::fstat(fd, &offen) == 0 && ::stat(sperrDatei_.c_str(), &aktuell) == 0 &&
-            offen.st_dev == aktuell.st_dev && offen.st_ino == aktuell.st_ino) {
+        if (::fstat(fd, &offen) == 0 && ::stat(sperrDatei_.c_str(), &aktuell) == 0 && offen.st_dev == aktuell.st_dev &&
+            offen.st_ino == aktuell.st_ino) {
             fd_ = fd;
             return;
         }

@@ -28,12 +28,10 @@ LeseErgebnis dateiLesenBegrenzt(const std::filesystem::path& p, std::string& puf
 
 // The whole file as bytes; nullopt when it cannot be read (missing, a folder,
 // no permission) or is larger than the limit.
-std::optional<std::string> dateiLesen(const std::filesystem::path& p,
-                                      std::size_t grenze = kHoechstDateiGroesse);
+std::optional<std::string> dateiLesen(const std::filesystem::path& p, std::size_t grenze = kHoechstDateiGroesse);
 // The same into a given buffer (content replaced, capacity reused); false
 // when the file cannot be read or is too large.
-bool dateiLesen(const std::filesystem::path& p, std::string& puffer,
-                std::size_t grenze = kHoechstDateiGroesse);
+bool dateiLesen(const std::filesystem::path& p, std::string& puffer, std::size_t grenze = kHoechstDateiGroesse);
 
 // True when the path names a file larger than the limit (a reader's
 // failure can be told apart from a missing file this way).
@@ -57,16 +55,14 @@ std::string zuGrossMeldung(const std::filesystem::path& p, std::size_t grenze = 
 // leaves nothing behind; temporary files of this writer that a crashed
 // process left in the folder (".<name>.~<pid>-<n>.tmp" of a process no
 // longer running, or older than an hour) are removed at the next write there.
-bool dateiAtomarSchreiben(const std::filesystem::path& p, std::string_view bytes,
-                          std::string* fehler = nullptr);
+bool dateiAtomarSchreiben(const std::filesystem::path& p, std::string_view bytes, std::string* fehler = nullptr);
 
 // The same inside an open folder: `name` (one path component) is replaced,
 // a link of that name included (it is not followed). A new file gets
 // `neueRechte` less the umask. *systemFehlerNr receives the errno of a
 // failure (0 when the failure has no system cause).
-bool dateiAtomarSchreibenIn(int ordnerFd, const std::filesystem::path& ordnerAnzeige,
-                            const std::string& name, std::string_view bytes,
-                            std::string* fehler = nullptr, unsigned neueRechte = 0666,
+bool dateiAtomarSchreibenIn(int ordnerFd, const std::filesystem::path& ordnerAnzeige, const std::string& name,
+                            std::string_view bytes, std::string* fehler = nullptr, unsigned neueRechte = 0666,
                             int* systemFehlerNr = nullptr);
 
 // Removes what crashed writers left beside the target (as a write there

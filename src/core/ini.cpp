@@ -23,9 +23,7 @@ constexpr std::size_t kKein = std::numeric_limits<std::size_t>::max();
 
 // Blanks and TABs around names and values do not belong to them in the
 // profile format.
-bool profilLeerzeichen(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
+bool profilLeerzeichen(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::string_view profilTrimmen(std::string_view s) {
     while (!s.empty() && profilLeerzeichen(s.front())) s.remove_prefix(1);
@@ -209,8 +207,7 @@ std::optional<RohText> rohLesen(const fs::path& datei, std::string& puffer) {
 // A name (UTF-8) to look for in the bytes of a file of the given encoding.
 class GesuchterName {
 public:
-    GesuchterName(std::string_view utf8, Kodierung kodierung)
-        : cp1252_(kodierung == Kodierung::Cp1252) {
+    GesuchterName(std::string_view utf8, Kodierung kodierung) : cp1252_(kodierung == Kodierung::Cp1252) {
         if (!cp1252_) {
             name_ = utf8;
             moeglich_ = true;
@@ -256,12 +253,10 @@ struct FesteAntwort {
 };
 
 constexpr FesteAntwort kFesteAntworten[] = {
-    {"FRMMAIN_WR", "STAND", {}},     {"FRMMAIN_WR", "Copyright", "WR"},
-    {"FRMMAIN_WR", "progr_stand", {}},
-    {"FRMMAIN_EFH", "STAND", {}},    {"FRMMAIN_EFH", "Copyright", "EFH"},
-    {"FRMMAIN_EW", "STAND", {}},     {"FRMMAIN_EW", "Copyright", "EW"},
-    {"FRMMAIN_GEW", "STAND", {}},    {"FRMMAIN_GEW", "Copyright", "GEW"},
-    {"FRMMAIN_GAR", "STAND", {}},    {"FRMMAIN_GAR", "Copyright", "GAR"},
+    {"FRMMAIN_WR", "STAND", {}},       {"FRMMAIN_WR", "Copyright", "WR"},   {"FRMMAIN_WR", "progr_stand", {}},
+    {"FRMMAIN_EFH", "STAND", {}},      {"FRMMAIN_EFH", "Copyright", "EFH"}, {"FRMMAIN_EW", "STAND", {}},
+    {"FRMMAIN_EW", "Copyright", "EW"}, {"FRMMAIN_GEW", "STAND", {}},        {"FRMMAIN_GEW", "Copyright", "GEW"},
+    {"FRMMAIN_GAR", "STAND", {}},      {"FRMMAIN_GAR", "Copyright", "GAR"},
 };
 
 // The lines of a settings file being changed. Original lines are views into
@@ -354,8 +349,7 @@ private:
             }
             std::string_view k;
             std::string_view w;
-            if (!abschnitte_.empty() && eintragLesen(zeile, k, w))
-                abschnitte_.back().letzterSchluessel = i;
+            if (!abschnitte_.empty() && eintragLesen(zeile, k, w)) abschnitte_.back().letzterSchluessel = i;
         }
         if (!abschnitte_.empty() && abschnitte_.back().bis == 0) abschnitte_.back().bis = knoten_.size();
         if (!knoten_.empty()) {
@@ -453,20 +447,20 @@ bool schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitt
         vorhanden = true;
         kodierung = kodierungErkennen(alt);
         switch (kodierung) {
-            case Kodierung::Cp1252:
-                cp1252ZuUtf8(alt, text);
+        case Kodierung::Cp1252:
+            cp1252ZuUtf8(alt, text);
+            inhalt = text;
+            break;
+        case Kodierung::Utf8:
+            inhalt = alt;
+            break;
+        case Kodierung::Utf8Bom:
+            inhalt = std::string_view(alt).substr(kUtf8Bom.size());
+            if (!istGueltigesUtf8(inhalt)) {
+                text = utf8Bereinigen(inhalt);
                 inhalt = text;
-                break;
-            case Kodierung::Utf8:
-                inhalt = alt;
-                break;
-            case Kodierung::Utf8Bom:
-                inhalt = std::string_view(alt).substr(kUtf8Bom.size());
-                if (!istGueltigesUtf8(inhalt)) {
-                    text = utf8Bereinigen(inhalt);
-                    inhalt = text;
-                }
-                break;
+            }
+            break;
         }
     } else if (ec) {
         return false;
@@ -501,12 +495,12 @@ bool schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitt
 std::optional<std::string> iniDateiFehler(const fs::path& datei) {
     std::string puffer;
     switch (dateiLesenBegrenzt(datei, puffer)) {
-        case LeseErgebnis::ZuGross:
-            return zuGrossMeldung(datei);
-        case LeseErgebnis::NichtLesbar:
-            return std::nullopt;
-        case LeseErgebnis::Gelesen:
-            break;
+    case LeseErgebnis::ZuGross:
+        return zuGrossMeldung(datei);
+    case LeseErgebnis::NichtLesbar:
+        return std::nullopt;
+    case LeseErgebnis::Gelesen:
+        break;
     }
     for (const char c : puffer) {
         const auto b = static_cast<unsigned char>(c);
@@ -522,9 +516,9 @@ std::string einstellungsFehlerText(const fs::path& datei, std::string_view absch
     const std::string sauber = utf8Bereinigen(wert);
     std::string gezeigt(ersteZeichen(sauber, kHoechstAnzeige));
     if (gezeigt.size() < sauber.size()) gezeigt += "…";
-    std::string s = "Der Wert „" + gezeigt + "“ von " + std::string(schluessel) +
-                    " im Abschnitt [" + std::string(abschnitt) + "] der Datei " + datei.string() +
-                    " ist ungültig (" + std::string(grund) + ").";
+    std::string s = "Der Wert „" + gezeigt + "“ von " + std::string(schluessel) + " im Abschnitt [" +
+                    std::string(abschnitt) + "] der Datei " + datei.string() + " ist ungültig (" + std::string(grund) +
+                    ").";
     if (!ersatz.empty()) s += " Es wird " + std::string(ersatz) + " verwendet.";
     return s;
 }
@@ -546,13 +540,13 @@ std::string copyrightText(std::string_view typCode) {
         std::string_view nummer;
     };
     static constexpr Formular kFormulare[] = {
-        {"WR", "010.02/16"}, {"EFH", "008.02/16"}, {"EW", "009.02/16"},
-        {"GEW", "011.07/15"}, {"GAR", "012.07/15"},
+        {"WR", "010.02/16"}, {"EFH", "008.02/16"}, {"EW", "009.02/16"}, {"GEW", "011.07/15"}, {"GAR", "012.07/15"},
     };
     for (const auto& f : kFormulare)
         if (f.typ == typCode)
             return "\xC2\xA9 Kelvara \xE2\x80\x93 Nachdruck und Vervielf\xC3\xA4ltigung verboten "
-                   "\xE2\x80\x93 Formular " + std::string(f.nummer);
+                   "\xE2\x80\x93 Formular " +
+                   std::string(f.nummer);
     return {};
 }
 

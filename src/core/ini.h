@@ -22,11 +22,11 @@ namespace dorvala {
 // A missing file, section or key gives the default, shaped the same way.
 // The keys STAND, Copyright (and progr_stand of FRMMAIN_WR) of the sections
 // FRMMAIN_<type> have fixed answers; the file is not touched for them.
-std::string iniLesen(std::string_view abschnitt, std::string_view schluessel,
-                     const std::filesystem::path& datei, std::string_view standard = {});
+std::string iniLesen(std::string_view abschnitt, std::string_view schluessel, const std::filesystem::path& datei,
+                     std::string_view standard = {});
 // A number as the default: its text ("4").
-std::string iniLesen(std::string_view abschnitt, std::string_view schluessel,
-                     const std::filesystem::path& datei, long long standard);
+std::string iniLesen(std::string_view abschnitt, std::string_view schluessel, const std::filesystem::path& datei,
+                     long long standard);
 
 // Writes key=value (value trimmed; line breaks stored as "||") into the
 // section. Creates the file, appends a missing section at the end, puts a new
@@ -35,8 +35,8 @@ std::string iniLesen(std::string_view abschnitt, std::string_view schluessel,
 // Returns false (and leaves the file untouched) when the write fails or when
 // the section or key name is not allowed (empty, holding "=", "[", "]", CR or
 // LF, or starting with ";").
-bool iniSchreiben(std::string_view abschnitt, std::string_view schluessel,
-                  const std::filesystem::path& datei, std::string_view wert);
+bool iniSchreiben(std::string_view abschnitt, std::string_view schluessel, const std::filesystem::path& datei,
+                  std::string_view wert);
 
 struct IniEintrag {
     std::string schluessel;
@@ -48,8 +48,7 @@ struct IniEintrag {
 // the key, everything after it as the value, no cut, no quote removal, no
 // trimming. Lines without "=" and comment lines (";") are skipped; duplicates
 // are kept in file order. Empty when the file or the section is missing.
-std::vector<IniEintrag> iniAbschnittRoh(std::string_view abschnitt,
-                                        const std::filesystem::path& datei);
+std::vector<IniEintrag> iniAbschnittRoh(std::string_view abschnitt, const std::filesystem::path& datei);
 
 // All lines of the file decoded to UTF-8, line ends (CR LF or LF) removed;
 // nullopt when the file cannot be read.
@@ -66,14 +65,12 @@ struct IniAbschnitt {
 // given twice) is written once, with the later value at the first place.
 // Windows-1252 unless a value cannot be encoded (then UTF-8 with BOM).
 // False when a name is not allowed or the write fails.
-bool iniDateiSchreiben(const std::filesystem::path& datei,
-                       const std::vector<IniAbschnitt>& abschnitte);
+bool iniDateiSchreiben(const std::filesystem::path& datei, const std::vector<IniAbschnitt>& abschnitte);
 
 // Many iniSchreiben calls in one read-modify-write: the same result as
 // writing every entry in order with iniSchreiben, but atomic as a whole.
 // False (file untouched) when a name is not allowed or the write fails.
-bool iniMehrereSchreiben(const std::filesystem::path& datei,
-                         const std::vector<IniAbschnitt>& abschnitte);
+bool iniMehrereSchreiben(const std::filesystem::path& datei, const std::vector<IniAbschnitt>& abschnitte);
 
 // The shaping that iniLesen applies to a value found in the file, for callers
 // that read a whole section with iniAbschnittRoh.
@@ -89,8 +86,8 @@ std::optional<std::string> iniDateiFehler(const std::filesystem::path& datei);
 // von <schluessel> im Abschnitt [<abschnitt>] der Datei <datei> ist ungültig
 // (<grund>). Es wird <ersatz> verwendet."
 std::string einstellungsFehlerText(const std::filesystem::path& datei, std::string_view abschnitt,
-                                   std::string_view schluessel, std::string_view wert,
-                                   std::string_view grund, std::string_view ersatz);
+                                   std::string_view schluessel, std::string_view wert, std::string_view grund,
+                                   std::string_view ersatz);
 
 // Section or key names compared the way the settings access compares them.
 bool iniNamenGleich(std::string_view a, std::string_view b);

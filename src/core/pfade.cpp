@@ -16,28 +16,26 @@ namespace dorvala {
 namespace {
 
 std::string schraegstriche(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c == '\\') c = '/';
-  return s;
+    std::string s(text);
+    for (char& c : s)
+        if (c == '\\') c = '/';
+    return s;
 }
 
 bool istLaufwerk(std::string_view s) {
-  return s.size() == 2 && s[1] == ':' &&
-         ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'));
+    return s.size() == 2 && s[1] == ':' && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'));
 }
 
 bool erlaubtImDateinamen(char32_t c) {
-  return c == U' ' || (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') ||
-         (c >= U'a' && c <= U'z') || c == 0xC4 || c == 0xD6 || c == 0xDC || c == 0xDF ||
-         c == 0xE4 || c == 0xF6 || c == 0xFC;
+    return c == U' ' || (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == 0xC4 ||
+           c == 0xD6 || c == 0xDC || c == 0xDF || c == 0xE4 || c == 0xF6 || c == 0xFC;
 }
 
 std::string bereinigen(std::string_view text) {
-  std::u32string z = utf8Dekodieren(text);
-  for (char32_t& c : z)
-    if (!erlaubtImDateinamen(c)) c = U' ';
-  return utf8Kodieren(z);
+    std::u32string z = utf8Dekodieren(text);
+    for (char32_t& c : z)
+        if (!erlaubtImDateinamen(c)) c = U' ';
+    return utf8Kodieren(z);
 }
 
 }  // namespace
@@ -45,71 +43,70 @@ std::string bereinigen(std::string_view text) {
 fs::path pfadAusEinstellung(std::string_view text) { return fs::path(schraegstriche(text)); }
 
 std::string pfadText(const fs::path& pfad) {
-  const std::u8string u = pfad.generic_u8string();
-  return std::string(u.begin(), u.end());
+    const std::u8string u = pfad.generic_u8string();
+    return std::string(u.begin(), u.end());
 }
 
 bool verzeichnisVorhanden(const fs::path& pfad) {
-  if (pfad.empty()) return false;
-  std::error_code ec;
-  if (!fs::is_directory(pfad, ec) || ec) return false;
+    if (pfad.empty()) return false;
+    std::error_code ec;
+    if (!fs::is_directory(pfad, ec) || ec) return false;
 #if defined(__unix__) || defined(__APPLE__)
-  return ::access(pfad.c_str(), X_OK) == 0;
+    return ::access(pfad.c_str(), X_OK) == 0;
 #else
-  return true;
+    return true;
 #endif
 }
 
-bool pfadErstellen(std::string_view pfad, bool erstellen,
-                   const std::function<void(const std::string&)>& meldung) {
-  std::string s = schraegstriche(pfad);
-  while (s.size() > 1 && s.back() == '/') s.pop_back();
-  if (verzeichnisVorhanden(fs::path(s))) return true;
-  if (!erstellen) return false;
+bool pfadErstellen(std::string_view pfad, bool erstellen, const std::function<void(const std::string&)>& meldung) {
+    std::string s = schraegstriche(pfad);
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    if (verzeichnisVorhanden(fs::path(s))) return true;
+    if (!erstellen) return false;
 
-  auto fehlschlag = [&] {
-    if (meldung) meldung("Pfad " + std::string(pfad) + " konnte nicht erstellt werden !");
-    return false;
-  };
-  if (s.empty()) return fehlschlag();
+    auto fehlschlag = [&] {
+        if (meldung) meldung("Pfad " + std::string(pfad) + " konnte nicht erstellt werden !");
+        return false;
+    };
+    if (s.empty()) return fehlschlag();
 
-  // The prefixes before every separator, from the shortest; the two leading
-  // separators of a server path do not count.
-  std::vector<std::string> vorsilben;
-  const std::size_t start = s.rfind("//", 0) == 0 ? 2 : 0;
-  for (std::size_t p = s.find('/', start); p != std::string::npos; p = s.find('/', p + 1))
-    vorsilben.push_back(s.substr(0, p));
+    // The prefixes before every separator, from the shortest; the two leading
+    // separators of a server path do not count.
+    std::vector<std::string> vorsilben;
+    const std::size_t start = s.rfind("//", 0) == 0 ? 2 : 0;
+    for (std::size_t p = s.find('/', start); p != std::string::npos; p = s.find('/', p + 1))
+        vorsilben.push_back(s.substr(0, p));
 
-  for (std::size_t i = 0; i < vorsilben.size(); ++i) {
-    const std::string& v = vorsilben[i];
-    // The root, a drive and the server of a server path are never created.
-    if (v.empty() || istLaufwerk(v) || (i == 0 && start == 2)) continue;
-    if (verzeichnisVorhanden(fs::path(v))) continue;
+    for (std::size_t i = 0; i < vorsilben.size(); ++i) {
+        const std::string& v = vorsilben[i];
+        // The root, a drive and the server of a server path are never created.
+        if (v.empty() || istLaufwerk(v) || (i == 0 && start == 2)) continue;
+        if (verzeichnisVorhanden(fs::path(v))) continue;
+        std::error_code ec;
+        fs::create_directory(fs::path(v), ec);
+        if (ec || !verzeichnisVorhanden(fs::path(v))) return fehlschlag();
+    }
     std::error_code ec;
-    fs::create_directory(fs::path(v), ec);
-    if (ec || !verzeichnisVorhanden(fs::path(v))) return fehlschlag();
-  }
-  std::error_code ec;
-  fs::create_directory(fs::path(s), ec);
-  if (ec || !verzeichnisVorhanden(fs::path(s))) return fehlschlag();
-  return true;
+    fs::create_directory(fs::path(s), ec);
+    if (ec || !verzeichnisVorhanden(fs::path(s))) return fehlschlag();
+    return true;
 }
 
 std::string dateiNameAusPfad(std::string_view pfad, std::string* ordner) {
-  const std::size_t p = pfad.find_last_of("\\/");
-  if (p == std::string_view::npos) return std::string(pfad);
-  if (ordner) *ordner = std::string(pfad.substr(0, p + 1));
-  return std::string(pfad.substr(p + 1));
+    const std::size_t p = pfad.find_last_of("\\/");
+    if (p == std::string_view::npos) return std::string(pfad);
+    if (ordner) *ordner = std::string(pfad.substr(0, p + 1));
+    return std::string(pfad.substr(p + 1));
 }
 
 std::string vs8DateiName(std::string_view text) { return bereinigen(text) + ".vs8"; }
 
 std::string archivDateiName(std::string_view mvArt, std::string_view text) {
-  std::string s(mvArt);
-  s += ' ';
-  s += bereinigen(text);
-  s += ".txt";
-  return s;
+    std::string s(mvArt);
+    s += ' ';
+    s += bereinigen(text);
+    s += ".txt";
+    return s;
 }
 
 }  // namespace dorvala

@@ -25,8 +25,7 @@ bool verzeichnisVorhanden(const std::filesystem::path& pfad);
 // creation reports "Pfad " + pfad + " konnte nicht erstellt werden !" through
 // meldung (when given) and gives false; folders created before stay.
 // pfad may use "\" or "/"; a trailing separator is ignored.
-bool pfadErstellen(std::string_view pfad, bool erstellen,
-                   const std::function<void(const std::string&)>& meldung = {});
+bool pfadErstellen(std::string_view pfad, bool erstellen, const std::function<void(const std::string&)>& meldung = {});
 
 // The file-name part after the last "\" or "/" (the whole path when it holds
 // none). With ordner given and a separator in the path, *ordner receives

@@ -31,8 +31,7 @@ std::size_t zeichenAnzahl(std::string_view text);
 // The first / last n characters; the characters from position start (1-based).
 std::string zeichenLinks(std::string_view text, std::size_t n);
 std::string zeichenRechts(std::string_view text, std::size_t n);
-std::string zeichenMitte(std::string_view text, std::size_t start,
-                         std::size_t n = std::string_view::npos);
+std::string zeichenMitte(std::string_view text, std::size_t start, std::size_t n = std::string_view::npos);
 
 // Letter case of ASCII and of the Windows-1252 letters (Ä/ä, É/é, Œ/œ, …);
 // ß stays ß. For comparisons "without regard to letter case".
@@ -50,8 +49,7 @@ std::string restAbFeld(int n, std::string_view trenner, std::string_view text);
 // The text with field n replaced; separators and other fields unchanged.
 // A record with too few fields is first lengthened with empty fields, so the
 // stored record is kept and the new field stands at position n.
-std::string feldErsetzen(int n, std::string_view trenner, std::string_view text,
-                         std::string_view neu);
+std::string feldErsetzen(int n, std::string_view trenner, std::string_view text, std::string_view neu);
 
 // --- Tag groups "[KEY:value]" (also "{KEY:value}" when reading) -------------
 // schluessel with its colon ("NAME:"). Value of the first "[" group, else of
@@ -60,24 +58,20 @@ std::string feldErsetzen(int n, std::string_view trenner, std::string_view text,
 std::string tagWertHolen(std::string_view schluessel, std::string_view tag);
 // The first "[" group of the key gets the value (a group left open is closed
 // at the end of the tag); without one, "[" key value "]" is appended.
-std::string tagWertSetzen(std::string_view schluessel, std::string_view tag,
-                          std::string_view wert);
+std::string tagWertSetzen(std::string_view schluessel, std::string_view tag, std::string_view wert);
 
 // --- Replacing ----------------------------------------------------------------
 // First occurrence replaced; unchanged for an empty or absent search text.
-std::string ersetzenErstes(std::string_view text, std::string_view suche,
-                           std::string_view ersatz);
+std::string ersetzenErstes(std::string_view text, std::string_view suche, std::string_view ersatz);
 // The first occurrence replaced again and again while the search text still
 // occurs in the result (so "aab" with "ab" -> "b" gives "b"). A replacement
 // that holds the search text itself replaces each occurrence of the original
 // text once. LaufzeitFehler(6) for a runaway replacement beyond 16 MiB.
-std::string ersetzenAlle(std::string_view text, std::string_view suche,
-                         std::string_view ersatz);
+std::string ersetzenAlle(std::string_view text, std::string_view suche, std::string_view ersatz);
 // The text trimmed, then every occurrence of the character `zeichen`
 // overwritten by the character `neu` (one character each; only their first
 // characters count). Unchanged (but trimmed) when either is empty.
-std::string zeichenErsetzen(std::string_view text, std::string_view zeichen,
-                            std::string_view neu);
+std::string zeichenErsetzen(std::string_view text, std::string_view zeichen, std::string_view neu);
 
 // --- Line breaks in one-line values -----------------------------------------
 // Trimmed, then each CR LF -> "||" (a lone CR or LF stays).

@@ -39,8 +39,7 @@ std::vector<std::string> abschnittsZeilen(const std::vector<std::string>& zeilen
     return r;
 }
 
-PlatziertesFeld feldAusSatz(DruckFeldArt art, int index, const std::string& satz, float linkerRand,
-                            float obererRand) {
+PlatziertesFeld feldAusSatz(DruckFeldArt art, int index, const std::string& satz, float linkerRand, float obererRand) {
     PlatziertesFeld f;
     f.art = art;
     f.index = index;
@@ -80,13 +79,19 @@ std::string feldSchluessel(DruckFeldArt art, int index) {
 
 std::string_view musterText(int typ) {
     switch (typ) {
-        case 1: return "Hg";
-        case 2: return "99.99.9999";
-        case 3: return "0,00";
-        case 4:
-        case 5: return "0";
-        case 6: return "0,0";
-        default: return "??";
+    case 1:
+        return "Hg";
+    case 2:
+        return "99.99.9999";
+    case 3:
+        return "0,00";
+    case 4:
+    case 5:
+        return "0";
+    case 6:
+        return "0,0";
+    default:
+        return "??";
     }
 }
 
@@ -135,8 +140,7 @@ FeldSatz felderLaden(const std::vector<std::string>& zeilen, float linkerRand, f
             const int index = zuInteger(zeichenRechts(element, 3));
             if (index > kMaxDruckFelder || index < 0) throw LaufzeitFehler(kFehlerIndex);
             auto& b = belegt[art == DruckFeldArt::Text ? 0 : 1];
-            if (index == 0 || b.count(index))
-                throw LaufzeitFehler(kFehlerBereitsGeladen, "Objekt bereits geladen");
+            if (index == 0 || b.count(index)) throw LaufzeitFehler(kFehlerBereitsGeladen, "Objekt bereits geladen");
             ergebnis.felder.push_back(feldAusSatz(art, index, satz, linkerRand, obererRand));
             b.insert(index);
         } catch (const LaufzeitFehler& f) {
@@ -223,9 +227,7 @@ std::string zuVieleFelderMeldung(DruckFeldArt art) {
            (art == DruckFeldArt::Text ? " Textfelder" : " Checkboxen") + " platziert werden.";
 }
 
-Punkt musterPosition(float mausX, float mausY, float musterHoehe) {
-    return {mausX, s(s(mausY - musterHoehe) - 30)};
-}
+Punkt musterPosition(float mausX, float mausY, float musterHoehe) { return {mausX, s(s(mausY - musterHoehe) - 30)}; }
 
 Punkt platzierPosition(DruckFeldArt art, float mausX, float mausY, float vpLinks, float vpOben) {
     const float x = s(vpLinks + mausX);
@@ -256,11 +258,16 @@ double satzOben(float seitenOben, float obererRand) {
 std::optional<Punkt> pfeilSchritt(int tastenCode, int shiftZustand, Punkt fenster) {
     if (shiftZustand != kShiftCtrl) return std::nullopt;
     switch (tastenCode) {
-        case 37: return Punkt{s(fenster.x - kSchrittTwips), fenster.y};
-        case 38: return Punkt{fenster.x, s(fenster.y - kSchrittTwips)};
-        case 39: return Punkt{s(fenster.x + kSchrittTwips), fenster.y};
-        case 40: return Punkt{fenster.x, s(fenster.y + kSchrittTwips)};
-        default: return std::nullopt;
+    case 37:
+        return Punkt{s(fenster.x - kSchrittTwips), fenster.y};
+    case 38:
+        return Punkt{fenster.x, s(fenster.y - kSchrittTwips)};
+    case 39:
+        return Punkt{s(fenster.x + kSchrittTwips), fenster.y};
+    case 40:
+        return Punkt{fenster.x, s(fenster.y + kSchrittTwips)};
+    default:
+        return std::nullopt;
     }
 }
 

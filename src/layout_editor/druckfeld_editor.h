@@ -64,7 +64,7 @@ struct PlatziertesFeld {
     bool kursiv = false;
     bool unterstrichen = false;
     bool rechtsbuendig = false;
-    int typ = 0;  // text fields: the TYP group
+    int typ = 0;       // text fields: the TYP group
     std::string text;  // sample text of the type
     // Both kinds.
     bool aktiv = true;  // false: shown pink, LOE:-1
@@ -96,7 +96,7 @@ struct VertragsFeld {
     int typ = 0;
 };
 struct VertragsFeldListe {
-    std::vector<VertragsFeld> felder;  // sorted by name (letter case not counted)
+    std::vector<VertragsFeld> felder;   // sorted by name (letter case not counted)
     std::optional<std::string> fehler;  // "... (Prozedur: pCboFelderLaden) ..."
 };
 // The names of section [MVFELDER] of the interim-save file (the text before

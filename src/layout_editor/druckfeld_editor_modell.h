@@ -34,7 +34,7 @@ struct Ziehfeld {
     std::string name;
     float hoehe = 215;  // text sample 420 x 215, check box 195 x 195
     float breite = 420;
-    Punkt position;     // within the preview
+    Punkt position;  // within the preview
 };
 
 struct DruckfeldEditorDienste {

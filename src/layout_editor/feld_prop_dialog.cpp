@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/qt/qt_einheiten.h"
 #include "platform/qt/knopf.h"
+#include "platform/qt/qt_einheiten.h"
 
 namespace dorvala::layout_editor {
 
@@ -189,10 +189,17 @@ void FeldPropDialog::speichern() {
         return;
     }
     switch (fokus) {
-    case Fokus::Name: txtName_->setFocus(); break;
-    case Fokus::Reihenfolge: txtReihenf_->setFocus(); break;
-    case Fokus::Ausrichtung: txtAusr_->setFocus(); break;
-    case Fokus::Keiner: break;
+    case Fokus::Name:
+        txtName_->setFocus();
+        break;
+    case Fokus::Reihenfolge:
+        txtReihenf_->setFocus();
+        break;
+    case Fokus::Ausrichtung:
+        txtAusr_->setFocus();
+        break;
+    case Fokus::Keiner:
+        break;
     }
 }
 

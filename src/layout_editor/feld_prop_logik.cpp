@@ -24,7 +24,8 @@ std::optional<std::string> unzulaessigImNamen(std::string_view name) {
     if (name.find_first_of("\r\n") != std::string_view::npos)
         return std::string("Ein Zeilenumbruch darf im Feldbezeichner nicht verwendet werden");
     for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7F) return std::string("Ein Steuerzeichen darf im Feldbezeichner nicht verwendet werden");
+        if (c < 0x20 || c == 0x7F)
+            return std::string("Ein Steuerzeichen darf im Feldbezeichner nicht verwendet werden");
     return std::nullopt;
 }
 
@@ -234,8 +235,8 @@ std::string druckFeldSatz(const FeldProp& fp, float linkerRand, float obererRand
     return r;
 }
 
-bool propSpeichernMV(FeldProp& fp, const FeldPropEingaben& e, const std::filesystem::path& paramDatei,
-                     float linkerRand, float obererRand, platform::Meldungen& meldungen, Fokus* fokus) {
+bool propSpeichernMV(FeldProp& fp, const FeldPropEingaben& e, const std::filesystem::path& paramDatei, float linkerRand,
+                     float obererRand, platform::Meldungen& meldungen, Fokus* fokus) {
     auto ablehnen = [&](std::string text, Fokus f) {
         zeigen(meldungen, std::move(text));
         if (fokus) *fokus = f;
@@ -280,8 +281,7 @@ bool propSpeichernMV(FeldProp& fp, const FeldPropEingaben& e, const std::filesys
 
     // Written in every case once the name has passed: the silent save of a
     // placed or moved field relies on it.
-    if (!iniSchreiben(kAbschnittRtfFelder, neu.Steuerelement, paramDatei,
-                      druckFeldSatz(neu, linkerRand, obererRand))) {
+    if (!iniSchreiben(kAbschnittRtfFelder, neu.Steuerelement, paramDatei, druckFeldSatz(neu, linkerRand, obererRand))) {
         zeigen(meldungen, contract::schreibFehlerText(paramDatei));
         return false;
     }

@@ -40,7 +40,7 @@ struct FeldPropEingaben {
     bool kursiv = false;
     bool unterstrichen = false;
     bool sichtbar = false;
-    int typ = -1;                // position in the type list; -1 nothing chosen
+    int typ = -1;  // position in the type list; -1 nothing chosen
 };
 
 // How the dialog looks for a block.
@@ -85,9 +85,8 @@ std::string druckFeldSatz(const FeldProp& fp, float linkerRand, float obererRand
 // case, changed or not; Geaendert := -1 when a box differed from its member.
 // A type outside 0..7 or an alignment beyond 16 bits is refused. False after
 // a refusal or a failed write (message shown); the block is then unchanged.
-bool propSpeichernMV(FeldProp& fp, const FeldPropEingaben& e, const std::filesystem::path& paramDatei,
-                     float linkerRand, float obererRand, platform::Meldungen& meldungen,
-                     Fokus* fokus = nullptr);
+bool propSpeichernMV(FeldProp& fp, const FeldPropEingaben& e, const std::filesystem::path& paramDatei, float linkerRand,
+                     float obererRand, platform::Meldungen& meldungen, Fokus* fokus = nullptr);
 
 // "Feld kopieren": KopierQuelle := the edited control's own index (the last
 // three characters of Steuerelement). The dialog then closes without saving.

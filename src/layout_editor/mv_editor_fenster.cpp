@@ -54,14 +54,22 @@ int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsJePixel
 // The key code the editor's logic works with (the Windows virtual keys).
 int tastenCode(int qtTaste) {
     switch (qtTaste) {
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_F4: return 115;
-    default: return 0;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_F4:
+        return 115;
+    default:
+        return 0;
     }
 }
 
@@ -217,8 +225,7 @@ void FrmMVEdit::laden() {
         e.linkerRand = vertrag_.linkerRand;
         e.obererRand = vertrag_.obererRand;
         e.zeilenAbstand = vertrag_.zeilenAbstand;
-        e.seitenAnzahl =
-            vertrag_.seitenAnzahl > 0 ? vertrag_.seitenAnzahl : druck::vorlagenSeitenAnzahl(start_.mvArt);
+        e.seitenAnzahl = vertrag_.seitenAnzahl > 0 ? vertrag_.seitenAnzahl : druck::vorlagenSeitenAnzahl(start_.mvArt);
         e.duplexDruck = false;
         druck::VorlagenZustand z;
         druck::VorlagenKontext kx{e, z, plattform_};
@@ -379,8 +386,8 @@ void FrmMVEdit::dialogZeigen(contract::FeldProp& fp) {
     FeldPropDienste d;
     d.paramDatei = vertrag_.paramDatei;
     d.meldungen = &plattform_.meldungen;
-    d.druckfeldSpeichern = druckfeldSpeichernMit(vertrag_.paramDatei, vertrag_.linkerRand, vertrag_.obererRand,
-                                                 &plattform_.meldungen);
+    d.druckfeldSpeichern =
+        druckfeldSpeichernMit(vertrag_.paramDatei, vertrag_.linkerRand, vertrag_.obererRand, &plattform_.meldungen);
     FeldPropDialog dialog(fp, std::move(d), this);
     dialog.exec();
 }
@@ -402,8 +409,7 @@ bool FrmMVEdit::eventFilter(QObject* objekt, QEvent* ereignis) {
             const DruckFeldArt a = art.toInt() == 0 ? DruckFeldArt::Text : DruckFeldArt::Haken;
             const int index = objekt->property("dorvalaIndex").toInt();
             const int code = tastenCode(taste->key());
-            if (code != 0 && code != 27 &&
-                modell_->feldTaste(a, index, code, shiftZustand(taste->modifiers()))) {
+            if (code != 0 && code != 27 && modell_->feldTaste(a, index, code, shiftZustand(taste->modifiers()))) {
                 abgleichen();
                 if (QWidget* w = feldWidget(a, index)) {
                     if (w->isVisible()) w->setFocus();
@@ -455,7 +461,7 @@ FrmMVEdit* offenerMvEditor() { return offenesFenster().data(); }
 std::function<bool(contract::FeldProp&, const FeldPropEingaben&)> druckfeldSpeichernMit(
     std::filesystem::path paramDatei, float linkerRand, float obererRand, platform::Meldungen* meldungen) {
     return [paramDatei = std::move(paramDatei), linkerRand, obererRand, meldungen](contract::FeldProp& fp,
-                                                                                  const FeldPropEingaben& e) {
+                                                                                   const FeldPropEingaben& e) {
         return meldungen && propSpeichernMV(fp, e, paramDatei, linkerRand, obererRand, *meldungen);
     };
 }

@@ -100,7 +100,9 @@ TEST_F(DateiIo, VollerDatentraegerMeldetFehler) {
     ASSERT_GE(kind, 0);
     if (kind == 0) {
         ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit grenze {4096, 4096};
+        struct rlimit grenze {
+            4096, 4096
+        };
         ::setrlimit(RLIMIT_FSIZE, &grenze);
         const bool ok = dateiAtomarSchreiben(pfad("d.txt"), std::string(100000, 'x'));
         ::_exit(ok ? 1 : 0);
@@ -197,10 +199,17 @@ TEST_F(DateiIo, TempDateinamen) {
         bool temp;
     };
     const Fall faelle[] = {
-        {".Benutzer.txt.~123-0.tmp", true}, {".a.~1-22.tmp", true},   {".seite001.mvq.~99-7.tmp", true},
-        {"Benutzer.txt.~123-0.tmp", false}, {".a.~-1.tmp", false},    {".a.~1-.tmp", false},
-        {".a.~1x-2.tmp", false},            {".a.~1-2.txt", false},   {".~1-2.tmp", false},
-        {"Benutzer.txt", false},            {".a.~1-2-3.tmp", false},
+        {".Benutzer.txt.~123-0.tmp", true},
+        {".a.~1-22.tmp", true},
+        {".seite001.mvq.~99-7.tmp", true},
+        {"Benutzer.txt.~123-0.tmp", false},
+        {".a.~-1.tmp", false},
+        {".a.~1-.tmp", false},
+        {".a.~1x-2.tmp", false},
+        {".a.~1-2.txt", false},
+        {".~1-2.tmp", false},
+        {"Benutzer.txt", false},
+        {".a.~1-2-3.tmp", false},
     };
     for (const auto& f : faelle) EXPECT_EQ(istTempDateiName(f.name), f.temp) << f.name;
 }
@@ -236,7 +245,12 @@ TEST_F(DateiIo, SchreibenInEinemOffenenOrdner) {
     EXPECT_FALSE(fs::is_symlink(pfad("verweis")));
     EXPECT_EQ(liesRoh(pfad("verweis")), "neu");
     EXPECT_EQ(liesRoh(pfad("ziel.txt")), "ziel");
-    EXPECT_EQ(modus(pfad("verweis")), 0600u & ~[] { const mode_t m = ::umask(0); ::umask(m); return m; }());
+    EXPECT_EQ(
+        modus(pfad("verweis")), 0600u & ~[] {
+            const mode_t m = ::umask(0);
+            ::umask(m);
+            return m;
+        }());
     std::string fehler;
     EXPECT_FALSE(dateiAtomarSchreibenIn(fd, ordner_, "../weg", "x", &fehler, 0600, &nr));
     EXPECT_FALSE(fehler.empty());

@@ -31,7 +31,10 @@ TEST_F(Ini, LesenFormtDenWert) {
         {"k=HP LaserJet /* Drucker im B\xFCro", "HP LaserJet"},
         {"k=Ja\tweil es so ist", "Ja"},
         {"k=/* nur Bemerkung", ""},
-        {"k=  Hauptstra\xDF" "e 1  ", "Hauptstra\xC3\x9F" "e 1"},
+        {"k=  Hauptstra\xDF"
+         "e 1  ",
+         "Hauptstra\xC3\x9F"
+         "e 1"},
         {"k = Nein", "Nein"},
         {"k=\"in Anf\xFChrungszeichen\"", "in Anf\xC3\xBChrungszeichen"},
         {"k='einfach'", "einfach"},
@@ -94,13 +97,22 @@ TEST_F(Ini, FuenfhundertElfZeichenNichtBytes) {
 TEST_F(Ini, AbschnitteUndSchluesselOhneRuecksichtAufGrossUndKlein) {
     schreibeRoh(datei(),
                 "[Benutzer]\r\n"
-                "\xDC" "berschrift=Hausverwaltung\r\n"   // Überschrift in Windows-1252
+                "\xDC"
+                "berschrift=Hausverwaltung\r\n"  // Überschrift in Windows-1252
                 "Anschrift 1=erste\r\n"
                 "ANSCHRIFT 1=zweite\r\n"
                 "[BENUTZER]\r\n"
                 "Telefon=aus dem zweiten Abschnitt\r\n");
-    EXPECT_EQ(iniLesen("BENUTZER", "\xC3\x9C" "BERSCHRIFT", datei()), "Hausverwaltung");
-    EXPECT_EQ(iniLesen("benutzer", "\xC3\xBC" "berschrift", datei()), "Hausverwaltung");
+    EXPECT_EQ(iniLesen("BENUTZER",
+                       "\xC3\x9C"
+                       "BERSCHRIFT",
+                       datei()),
+              "Hausverwaltung");
+    EXPECT_EQ(iniLesen("benutzer",
+                       "\xC3\xBC"
+                       "berschrift",
+                       datei()),
+              "Hausverwaltung");
     EXPECT_EQ(iniLesen("BENUTZER", "anschrift 1", datei()), "erste");
     // Only the first section of a name counts, as with the Windows profile functions.
     EXPECT_EQ(iniLesen("BENUTZER", "Telefon", datei(), "-"), "-");
@@ -138,9 +150,15 @@ TEST_F(Ini, FesteAntwortenOhneDatei) {
 }
 
 TEST_F(Ini, Utf8DateienWerdenGelesen) {
-    schreibeRoh(pfad("ohne.txt"), "[BENUTZER]\nStra\xC3\x9F" "e=M\xC3\xBChlweg 3\n");
+    schreibeRoh(pfad("ohne.txt"),
+                "[BENUTZER]\nStra\xC3\x9F"
+                "e=M\xC3\xBChlweg 3\n");
     schreibeRoh(pfad("mit.txt"), "\xEF\xBB\xBF[BENUTZER]\r\nOrt=K\xC3\xB6ln\r\n");
-    EXPECT_EQ(iniLesen("BENUTZER", "STRA\xC3\x9F" "E", pfad("ohne.txt")), "M\xC3\xBChlweg 3");
+    EXPECT_EQ(iniLesen("BENUTZER",
+                       "STRA\xC3\x9F"
+                       "E",
+                       pfad("ohne.txt")),
+              "M\xC3\xBChlweg 3");
     EXPECT_EQ(iniLesen("BENUTZER", "Ort", pfad("mit.txt")), "K\xC3\xB6ln");
 }
 
@@ -198,20 +216,24 @@ TEST_F(Ini, SchreibenVeraendertNurDieBetroffeneZeile) {
          "; Kopf\n[S]\na=1\nk=neu\nz=9\n"},
         {"Schreibweise des Schlüssels bleibt", "[S]\r\n  Anschrift 1 = alt\r\n", "S", "ANSCHRIFT 1", "neu",
          "[S]\r\n  Anschrift 1 =neu\r\n"},
-        {"neuer Schlüssel nach der letzten Schlüsselzeile",
-         "[A]\r\na=1\r\n; Bemerkung\r\n\r\n[B]\r\nb=2\r\n", "A", "c", "3",
-         "[A]\r\na=1\r\nc=3\r\n; Bemerkung\r\n\r\n[B]\r\nb=2\r\n"},
-        {"neuer Schlüssel in leerem Abschnitt", "[A]\r\n\r\n[B]\r\n", "A", "c", "3",
-         "[A]\r\nc=3\r\n\r\n[B]\r\n"},
+        {"neuer Schlüssel nach der letzten Schlüsselzeile", "[A]\r\na=1\r\n; Bemerkung\r\n\r\n[B]\r\nb=2\r\n", "A", "c",
+         "3", "[A]\r\na=1\r\nc=3\r\n; Bemerkung\r\n\r\n[B]\r\nb=2\r\n"},
+        {"neuer Schlüssel in leerem Abschnitt", "[A]\r\n\r\n[B]\r\n", "A", "c", "3", "[A]\r\nc=3\r\n\r\n[B]\r\n"},
         {"neuer Abschnitt am Ende, letzte Zeile ohne Zeilenende", "[A]\r\na=1", "B", "b", "2",
          "[A]\r\na=1\r\n[B]\r\nb=2\r\n"},
         {"neuer Schlüssel am Dateiende ohne Zeilenende", "[A]\na=1", "A", "b", "2", "[A]\na=1\r\nb=2\r\n"},
-        {"nur der erste von zwei gleichen Schlüsseln", "[A]\r\nk=1\r\nK=2\r\n", "A", "k", "3",
-         "[A]\r\nk=3\r\nK=2\r\n"},
+        {"nur der erste von zwei gleichen Schlüsseln", "[A]\r\nk=1\r\nK=2\r\n", "A", "k", "3", "[A]\r\nk=3\r\nK=2\r\n"},
         {"Zeilenumbrüche werden zu ||", "[A]\r\n", "A", "k", "Zeile 1\r\nZeile 2\nZeile 3\r",
          "[A]\r\nk=Zeile 1||Zeile 2||Zeile 3||\r\n"},
-        {"Umlaut im Schlüssel", "[BENUTZER]\r\n\xDC" "berschrift=alt\r\n", "BENUTZER", "\xC3\xBC" "berschrift",
-         "neu", "[BENUTZER]\r\n\xDC" "berschrift=neu\r\n"},
+        {"Umlaut im Schlüssel",
+         "[BENUTZER]\r\n\xDC"
+         "berschrift=alt\r\n",
+         "BENUTZER",
+         "\xC3\xBC"
+         "berschrift",
+         "neu",
+         "[BENUTZER]\r\n\xDC"
+         "berschrift=neu\r\n"},
     };
     for (const auto& f : faelle) {
         fs::remove(datei());
@@ -237,9 +259,19 @@ TEST_F(Ini, UnzulaessigeNamenWerdenAbgewiesen) {
         std::string_view schluessel;
     };
     const Fall faelle[] = {
-        {"S", "a=b"},      {"S", "[T]"},    {"S", "x\r\ny=z"}, {"S", "x\ny"},   {"S", ";k"},
-        {"S", ""},         {"S", "   "},    {"S", "a]"},       {"S]\r\n[T", "k"}, {"", "k"},
-        {"A=B", "k"},      {";S", "k"},     {"S", std::string_view("a\0b", 3)},
+        {"S", "a=b"},
+        {"S", "[T]"},
+        {"S", "x\r\ny=z"},
+        {"S", "x\ny"},
+        {"S", ";k"},
+        {"S", ""},
+        {"S", "   "},
+        {"S", "a]"},
+        {"S]\r\n[T", "k"},
+        {"", "k"},
+        {"A=B", "k"},
+        {";S", "k"},
+        {"S", std::string_view("a\0b", 3)},
     };
     for (const auto& f : faelle) {
         EXPECT_FALSE(iniSchreiben(f.abschnitt, f.schluessel, datei(), "x")) << f.abschnitt << "/" << f.schluessel;
@@ -263,7 +295,7 @@ TEST_F(Ini, KodierungDerDateiBleibt) {
     // A character beyond Windows-1252 turns the whole file into UTF-8 with BOM.
     ASSERT_TRUE(iniSchreiben("S", "griechisch", datei(), "\xCE\xA9"));
     EXPECT_EQ(liesRoh(datei()), "\xEF\xBB\xBF[S]\r\nalt=\xC3\x84\xE2\x82\xAC\xC5\xB8\r\nalle=" + alleUtf8 +
-                                     "\r\ngriechisch=\xCE\xA9\r\n");
+                                    "\r\ngriechisch=\xCE\xA9\r\n");
     EXPECT_EQ(iniLesen("S", "alt", datei()), "\xC3\x84\xE2\x82\xAC\xC5\xB8");
 
     // A UTF-8 file (with or without BOM) stays as it is.
@@ -332,8 +364,7 @@ TEST_F(Ini, ZweiProzesseVerlierenKeinenSchluessel) {
 }
 
 TEST_F(Ini, MehrereSchreibenWirktWieEinzelneAufrufe) {
-    const std::string start =
-        "[MVFELDER]\r\nalt=bleibt\r\n0.0 Mieter 1 Name=Alt\r\n\r\n[ANDERES]\r\nx=1\r\n";
+    const std::string start = "[MVFELDER]\r\nalt=bleibt\r\n0.0 Mieter 1 Name=Alt\r\n\r\n[ANDERES]\r\nx=1\r\n";
     const std::vector<IniAbschnitt> aenderungen = {
         {"MVFELDER", {{"0.0 Mieter 1 Name", " Meier "}, {"4.1 Kaltmiete", "450,00"}, {"leer", ""}}},
         {"MVTYP", {{"0.0 Mieter 1 Name", "1"}, {"4.1 Kaltmiete", "3"}}},
@@ -412,11 +443,12 @@ TEST_F(Ini, SchreibenAendertKeinenAnderenWert) {
 TEST_F(Ini, WertKommtSoZurueckWieErGeschriebenWurde) {
     // Texts whose Windows-1252 bytes happen to be valid UTF-8.
     const std::string_view werte[] = {
-        "\xC3\x84\xE2\x82\xAC",              // "Ä€" -> C4 80 is UTF-8 for "Ā"
-        "\xC3\x83\xC2\xA9",                  // "Ã©" -> C3 A9 is UTF-8 for "é"
-        "\xC3\x82\xC2\xA0",                  // "Â" + no-break space
-        "\xC3\xAF\xC2\xBB\xC2\xBF" "abc",    // "ï»¿abc": the bytes of a BOM
-        "\xC3\xA4",                          // "ä" alone stays Windows-1252
+        "\xC3\x84\xE2\x82\xAC",  // "Ä€" -> C4 80 is UTF-8 for "Ā"
+        "\xC3\x83\xC2\xA9",      // "Ã©" -> C3 A9 is UTF-8 for "é"
+        "\xC3\x82\xC2\xA0",      // "Â" + no-break space
+        "\xC3\xAF\xC2\xBB\xC2\xBF"
+        "abc",       // "ï»¿abc": the bytes of a BOM
+        "\xC3\xA4",  // "ä" alone stays Windows-1252
     };
     for (const auto w : werte) {
         SCOPED_TRACE(std::string(w));
@@ -443,15 +475,23 @@ TEST_F(Ini, WertKommtSoZurueckWieErGeschriebenWurde) {
 TEST_F(Ini, AlleLeserSehenDieselbeKodierung) {
     // A BOM followed by bytes that are no UTF-8: stray bytes count as
     // Windows-1252 for every reader, names included.
-    schreibeRoh(datei(), "\xEF\xBB\xBF[PARAM]\r\n\xC4nderung=\xFC" "ber\r\n");
+    schreibeRoh(datei(),
+                "\xEF\xBB\xBF[PARAM]\r\n\xC4nderung=\xFC"
+                "ber\r\n");
     const auto roh = iniAbschnittRoh("PARAM", datei());
     ASSERT_EQ(roh.size(), 1u);
     EXPECT_EQ(roh[0].schluessel, "\xC3\x84nderung");
-    EXPECT_EQ(iniLesen("PARAM", roh[0].schluessel, datei()), "\xC3\xBC" "ber");
-    EXPECT_EQ(iniLesen("PARAM", "\xC3\xA4nderung", datei()), "\xC3\xBC" "ber");
+    EXPECT_EQ(iniLesen("PARAM", roh[0].schluessel, datei()),
+              "\xC3\xBC"
+              "ber");
+    EXPECT_EQ(iniLesen("PARAM", "\xC3\xA4nderung", datei()),
+              "\xC3\xBC"
+              "ber");
     const auto zeilen = iniDateiZeilen(datei());
     ASSERT_TRUE(zeilen.has_value());
-    EXPECT_EQ(zeilen->at(1), "\xC3\x84nderung=\xC3\xBC" "ber");
+    EXPECT_EQ(zeilen->at(1),
+              "\xC3\x84nderung=\xC3\xBC"
+              "ber");
     // The writer finds the same key and changes it in its line.
     ASSERT_TRUE(iniSchreiben("PARAM", "\xC3\x84nderung", datei(), "neu"));
     EXPECT_EQ(iniAbschnittRoh("PARAM", datei()).size(), 1u);
@@ -484,12 +524,16 @@ TEST_F(Ini, UnbrauchbareDateienWerdenBenannt) {
 }
 
 TEST(IniMeldung, NenntDateiAbschnittSchluesselUndWert) {
-    const std::string m = einstellungsFehlerText("/p/WR/WRprgparam.txt", "PARAM", "Oberer Rand",
-                                                 std::string(45, '9'), "\xC3\x9C" "berlauf", "0");
+    const std::string m = einstellungsFehlerText("/p/WR/WRprgparam.txt", "PARAM", "Oberer Rand", std::string(45, '9'),
+                                                 "\xC3\x9C"
+                                                 "berlauf",
+                                                 "0");
     EXPECT_NE(m.find("/p/WR/WRprgparam.txt"), std::string::npos);
     EXPECT_NE(m.find("[PARAM]"), std::string::npos);
     EXPECT_NE(m.find("Oberer Rand"), std::string::npos);
-    EXPECT_NE(m.find("(\xC3\x9C" "berlauf)"), std::string::npos);
+    EXPECT_NE(m.find("(\xC3\x9C"
+                     "berlauf)"),
+              std::string::npos);
     EXPECT_NE(m.find(std::string(45, '9')), std::string::npos);
     EXPECT_NE(m.find("Es wird 0 verwendet."), std::string::npos);
     // A very long value is shortened, stray bytes are shown as text.

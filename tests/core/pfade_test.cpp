@@ -13,104 +13,102 @@ namespace dorvala {
 namespace {
 
 class PfadeTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::random_device r;
-    wurzel_ = fs::temp_directory_path() / ("dorvala_pfade_" + std::to_string(r()));
-    fs::create_directories(wurzel_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(wurzel_, ec);
-  }
-  std::string text(const fs::path& p) const { return pfadText(p); }
+protected:
+    void SetUp() override {
+        std::random_device r;
+        wurzel_ = fs::temp_directory_path() / ("dorvala_pfade_" + std::to_string(r()));
+        fs::create_directories(wurzel_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(wurzel_, ec);
+    }
+    std::string text(const fs::path& p) const { return pfadText(p); }
 
-  fs::path wurzel_;
-  std::vector<std::string> meldungen_;
-  std::function<void(const std::string&)> melden_ = [this](const std::string& m) {
-    meldungen_.push_back(m);
-  };
+    fs::path wurzel_;
+    std::vector<std::string> meldungen_;
+    std::function<void(const std::string&)> melden_ = [this](const std::string& m) { meldungen_.push_back(m); };
 };
 
 TEST_F(PfadeTest, VerzeichnisVorhanden) {
-  std::ofstream(wurzel_ / "datei.txt") << "x";
-  EXPECT_TRUE(verzeichnisVorhanden(wurzel_));
-  EXPECT_FALSE(verzeichnisVorhanden(wurzel_ / "datei.txt"));
-  EXPECT_FALSE(verzeichnisVorhanden(wurzel_ / "fehlt"));
-  EXPECT_FALSE(verzeichnisVorhanden(fs::path()));
+    std::ofstream(wurzel_ / "datei.txt") << "x";
+    EXPECT_TRUE(verzeichnisVorhanden(wurzel_));
+    EXPECT_FALSE(verzeichnisVorhanden(wurzel_ / "datei.txt"));
+    EXPECT_FALSE(verzeichnisVorhanden(wurzel_ / "fehlt"));
+    EXPECT_FALSE(verzeichnisVorhanden(fs::path()));
 }
 
 TEST_F(PfadeTest, ExistingOrMissingWithoutCreating) {
-  EXPECT_TRUE(pfadErstellen(text(wurzel_), false, melden_));
-  EXPECT_FALSE(pfadErstellen(text(wurzel_ / "fehlt"), false, melden_));
-  EXPECT_FALSE(fs::exists(wurzel_ / "fehlt"));
-  EXPECT_TRUE(meldungen_.empty());
+    EXPECT_TRUE(pfadErstellen(text(wurzel_), false, melden_));
+    EXPECT_FALSE(pfadErstellen(text(wurzel_ / "fehlt"), false, melden_));
+    EXPECT_FALSE(fs::exists(wurzel_ / "fehlt"));
+    EXPECT_TRUE(meldungen_.empty());
 }
 
 TEST_F(PfadeTest, CreatesThreeLevelsWithEitherSeparator) {
-  EXPECT_TRUE(pfadErstellen(text(wurzel_ / "Daten/Mietvertrag/WR"), true, melden_));
-  EXPECT_TRUE(fs::is_directory(wurzel_ / "Daten/Mietvertrag/WR"));
+    EXPECT_TRUE(pfadErstellen(text(wurzel_ / "Daten/Mietvertrag/WR"), true, melden_));
+    EXPECT_TRUE(fs::is_directory(wurzel_ / "Daten/Mietvertrag/WR"));
 
-  EXPECT_TRUE(pfadErstellen(text(wurzel_) + "\\Archiv\\Größe\\Ebene3\\", true, melden_));
-  EXPECT_TRUE(fs::is_directory(wurzel_ / "Archiv" / "Größe" / "Ebene3"));
-  EXPECT_TRUE(meldungen_.empty());
+    EXPECT_TRUE(pfadErstellen(text(wurzel_) + "\\Archiv\\Größe\\Ebene3\\", true, melden_));
+    EXPECT_TRUE(fs::is_directory(wurzel_ / "Archiv" / "Größe" / "Ebene3"));
+    EXPECT_TRUE(meldungen_.empty());
 }
 
 TEST_F(PfadeTest, FailureIsReportedOnce) {
-  std::ofstream(wurzel_ / "datei.txt") << "x";
-  const std::string ziel = text(wurzel_ / "datei.txt/unter/tiefer");
-  EXPECT_FALSE(pfadErstellen(ziel, true, melden_));
-  ASSERT_EQ(meldungen_.size(), 1u);
-  EXPECT_EQ(meldungen_[0], "Pfad " + ziel + " konnte nicht erstellt werden !");
-  EXPECT_FALSE(pfadErstellen(ziel, true, {}));  // no callback: no message, still false
+    std::ofstream(wurzel_ / "datei.txt") << "x";
+    const std::string ziel = text(wurzel_ / "datei.txt/unter/tiefer");
+    EXPECT_FALSE(pfadErstellen(ziel, true, melden_));
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(meldungen_[0], "Pfad " + ziel + " konnte nicht erstellt werden !");
+    EXPECT_FALSE(pfadErstellen(ziel, true, {}));  // no callback: no message, still false
 }
 
 TEST(Pfade, DateiNameAusPfad) {
-  struct Fall {
-    const char* pfad;
-    const char* name;
-    const char* ordner;
-  };
-  const Fall faelle[] = {
-      {"C:\\Daten\\WR Müller.txt", "WR Müller.txt", "C:\\Daten\\"},
-      {"C:\\Daten\\", "", "C:\\Daten\\"},
-      {"/home/x/a.pdf", "a.pdf", "/home/x/"},
-      {"C:\\a/b.txt", "b.txt", "C:\\a/"},
-      {"datei.vs8", "datei.vs8", "vorher"},
-      {"", "", "vorher"},
-  };
-  for (const auto& f : faelle) {
-    std::string ordner = "vorher";
-    EXPECT_EQ(dateiNameAusPfad(f.pfad, &ordner), f.name) << f.pfad;
-    EXPECT_EQ(ordner, f.ordner) << f.pfad;
-    EXPECT_EQ(dateiNameAusPfad(f.pfad), f.name) << f.pfad;
-  }
+    struct Fall {
+        const char* pfad;
+        const char* name;
+        const char* ordner;
+    };
+    const Fall faelle[] = {
+        {"C:\\Daten\\WR Müller.txt", "WR Müller.txt", "C:\\Daten\\"},
+        {"C:\\Daten\\", "", "C:\\Daten\\"},
+        {"/home/x/a.pdf", "a.pdf", "/home/x/"},
+        {"C:\\a/b.txt", "b.txt", "C:\\a/"},
+        {"datei.vs8", "datei.vs8", "vorher"},
+        {"", "", "vorher"},
+    };
+    for (const auto& f : faelle) {
+        std::string ordner = "vorher";
+        EXPECT_EQ(dateiNameAusPfad(f.pfad, &ordner), f.name) << f.pfad;
+        EXPECT_EQ(ordner, f.ordner) << f.pfad;
+        EXPECT_EQ(dateiNameAusPfad(f.pfad), f.name) << f.pfad;
+    }
 }
 
 TEST(Pfade, FileNamesFromFreeText) {
-  struct Fall {
-    const char* text;
-    const char* vs8;
-  };
-  const Fall faelle[] = {
-      {"Hans-J. O'Neil", "Hans J  O Neil.vs8"},
-      {"Müller Größe ÄÖÜ äöü", "Müller Größe ÄÖÜ äöü.vs8"},
-      {"René Dupré", "Ren  Dupr .vs8"},
-      {"", ".vs8"},
-      {"a/b\\c:d", "a b c d.vs8"},
-      {"Zoë 😀 Ω", "Zo     .vs8"},
-      {"x\xFFy", "x y.vs8"},
-      {" 12 ", " 12 .vs8"},
-  };
-  for (const auto& f : faelle) EXPECT_EQ(vs8DateiName(f.text), f.vs8) << f.text;
-  EXPECT_EQ(archivDateiName("GEW", "Müller & Söhne"), "GEW Müller   Söhne.txt");
-  EXPECT_EQ(archivDateiName("WR", ""), "WR .txt");
+    struct Fall {
+        const char* text;
+        const char* vs8;
+    };
+    const Fall faelle[] = {
+        {"Hans-J. O'Neil", "Hans J  O Neil.vs8"},
+        {"Müller Größe ÄÖÜ äöü", "Müller Größe ÄÖÜ äöü.vs8"},
+        {"René Dupré", "Ren  Dupr .vs8"},
+        {"", ".vs8"},
+        {"a/b\\c:d", "a b c d.vs8"},
+        {"Zoë 😀 Ω", "Zo     .vs8"},
+        {"x\xFFy", "x y.vs8"},
+        {" 12 ", " 12 .vs8"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(vs8DateiName(f.text), f.vs8) << f.text;
+    EXPECT_EQ(archivDateiName("GEW", "Müller & Söhne"), "GEW Müller   Söhne.txt");
+    EXPECT_EQ(archivDateiName("WR", ""), "WR .txt");
 }
 
 TEST(Pfade, StoredWindowsPaths) {
-  EXPECT_EQ(pfadAusEinstellung("C:\\Daten\\WR").generic_string(), "C:/Daten/WR");
-  EXPECT_EQ(pfadAusEinstellung("/opt/dorvala/WR").generic_string(), "/opt/dorvala/WR");
-  EXPECT_EQ(pfadText(pfadAusEinstellung("Ärger\\x")), "Ärger/x");
+    EXPECT_EQ(pfadAusEinstellung("C:\\Daten\\WR").generic_string(), "C:/Daten/WR");
+    EXPECT_EQ(pfadAusEinstellung("/opt/dorvala/WR").generic_string(), "/opt/dorvala/WR");
+    EXPECT_EQ(pfadText(pfadAusEinstellung("Ärger\\x")), "Ärger/x");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Crash safety of the writers. A child process writes one target over and
 // over, alternating between two contents, and is killed with SIGKILL at a
 // random instant (a forked copy of the test; for the PDF writer the test
-// binary started again as "--schreiber pdf <ordner>", for a clean Qt). Afterwards the target must hold the whole old or the whole
-// new content, the next write must succeed, and after it nothing but the
-// target may be left in the folder (no temporary file, no lock file).
+// binary started again as "--schreiber pdf <ordner>", for a clean Qt). Afterwards the target must hold the whole old or
+// the whole new content, the next write must succeed, and after it nothing but the target may be left in the folder (no
+// temporary file, no lock file).
 //
 // Writers: one settings key, many keys at once, a whole settings file, an
 // archive, a PDF, a page template. DORVALA_ABSTURZ_RUNDEN sets the kills
@@ -26,10 +26,10 @@
 #include <thread>
 #include <vector>
 
-#include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "contract/form_logic/seiten_vorbereiten.h"
 #include "core/base64.h"
@@ -70,9 +70,7 @@ fs::path ziel(const std::string& art, const fs::path& ordner) {
     return ordner / "Benutzer.txt";
 }
 
-std::string langerWert(int variante, std::size_t laenge) {
-    return std::string(laenge, variante ? 'b' : 'a');
-}
+std::string langerWert(int variante, std::size_t laenge) { return std::string(laenge, variante ? 'b' : 'a'); }
 
 druck::Dokument dokument(int variante) {
     druck::FesteMetrik m;

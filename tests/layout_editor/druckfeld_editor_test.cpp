@@ -78,7 +78,10 @@ TEST(FelderLaden, Randfaelle) {
         {"Schlüssel doppelt", datei({satz(1), satz(2), satz(1)}), {}, true},
         {"Index 0", datei({satz(1), "txtMain000=txtMain000;1;1;1;1;Arial;9;0;0;0;-1;A;1;1;-1;0", satz(2)}), {1}, true},
         {"Index über 500", datei({satz(1), satz(501), satz(2)}), {1}, true},
-        {"Index doppelt belegt", datei({satz(1), "txtMain002=txtMain001;1;1;1;1;Arial;9;0;0;0;-1;A;1;1;-1;0"}), {1}, true},
+        {"Index doppelt belegt",
+         datei({satz(1), "txtMain002=txtMain001;1;1;1;1;Arial;9;0;0;0;-1;A;1;1;-1;0"}),
+         {1},
+         true},
         {"andere Art", datei({"lblMain001=lblMain001;1;1;1;1;Arial;9;0;0;0;-1;A;1;1;-1;0", satz(3)}), {3}, false},
         {"Feld 1 zählt", datei({"txtMain009=txtMain007;1;1;1;1;Arial;9;0;0;0;-1;A;1;1;-1;0"}), {7}, false},
         {"Ende an Leerzeile", datei({satz(1), "", satz(2)}), {1}, false},
@@ -98,11 +101,10 @@ TEST(FelderLaden, Randfaelle) {
 }
 
 TEST(FelderLaden, InaktivAusrichtungUndMustertexte) {
-    const auto r = felderLaden(
-        datei({"txtMain001=txtMain001;1;1;1;1;Arial;9;0;0;0;0;A;1;7;-1;2",
-               "txtMain002=txtMain002;1;1;1;1;Arial;9;0;0;0;;B;1;0;-1;1",
-               "txtMain003=txtMain003;1;1;1;1;Arial;9;0;0;0;-1;C;1;2;-1;0"}),
-        0, 0);
+    const auto r = felderLaden(datei({"txtMain001=txtMain001;1;1;1;1;Arial;9;0;0;0;0;A;1;7;-1;2",
+                                      "txtMain002=txtMain002;1;1;1;1;Arial;9;0;0;0;;B;1;0;-1;1",
+                                      "txtMain003=txtMain003;1;1;1;1;Arial;9;0;0;0;-1;C;1;2;-1;0"}),
+                               0, 0);
     ASSERT_EQ(r.felder.size(), 3u);
     EXPECT_FALSE(r.felder[0].aktiv);
     EXPECT_EQ(r.felder[0].text, "??");
@@ -123,8 +125,8 @@ TEST(FelderLaden, FehlendeDateiWirdGemeldet) {
 
 TEST(VertragsFelder, NamenSortiertMitTyp) {
     const auto r = vertragsFelderLaden(std::vector<std::string>{
-        "[MVFELDER]", "4.1 Kaltmiete=850,00", "1.4 Einzel=1", "0.0 Mieter 1 Name=Muster", "Ohne Typ=",
-        "[MVTYP]", "4.1 Kaltmiete=3", "1.4 einzel=7 /* Checkbox */", "0.0 Mieter 1 Name=1"});
+        "[MVFELDER]", "4.1 Kaltmiete=850,00", "1.4 Einzel=1", "0.0 Mieter 1 Name=Muster", "Ohne Typ=", "[MVTYP]",
+        "4.1 Kaltmiete=3", "1.4 einzel=7 /* Checkbox */", "0.0 Mieter 1 Name=1"});
     ASSERT_FALSE(r.fehler);
     ASSERT_EQ(r.felder.size(), 4u);
     EXPECT_EQ(r.felder[0].name, "0.0 Mieter 1 Name");
@@ -329,7 +331,8 @@ TEST_F(SpeichernMV, TeilnameIstKeinDoppelterName) {
     auto e = eingabenLaden(fp);
     e.name = "Name";  // the end of "0.0 Mieter 1 Name", not a whole entry
     EXPECT_TRUE(propSpeichernMV(fp, e, param, 0, 0, meldungen));
-    EXPECT_EQ(satz("txtMain003").value_or("").find(";Name;"), std::string("txtMain003;1000;2000;675;240;Arial;9,75;0;0;0;-1").size());
+    EXPECT_EQ(satz("txtMain003").value_or("").find(";Name;"),
+              std::string("txtMain003;1000;2000;675;240;Arial;9,75;0;0;0;-1").size());
 }
 
 TEST_F(SpeichernMV, TypUndAusrichtungAusserhalbDerBereiche) {

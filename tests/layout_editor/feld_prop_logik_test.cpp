@@ -202,7 +202,7 @@ TEST_F(Logik, TabOrderAndAlignmentBoxes) {
         bool ok;
         std::int16_t ausr;
     };
-    const Fall faelle[] = {{"", "1", false, 1},      {"40000", "1", false, 1}, {"1,2,3", "1", false, 1},
+    const Fall faelle[] = {{"", "1", false, 1},      {"40000", "1", false, 1},  {"1,2,3", "1", false, 1},
                            {"57", "abc", true, 0},   {"57", "99999", false, 1}, {"0", "2", true, 2},
                            {"32767", "-1", true, -1}};
     for (const Fall& f : faelle) {
@@ -224,7 +224,7 @@ TEST_F(Logik, CopyTemplateCannotBeSavedOrReset) {
     EXPECT_FALSE(propSpeichernVB(fp, eingabenLaden(fp), datei, meldungen));
     EXPECT_FALSE(feldZuruecksetzen(fp, datei, meldungen));
     EXPECT_EQ(meldungen.texte(), (std::vector<std::string>{"Diese Checkbox wird nur als Kopiervorlage benutzt",
-                                                          "Diese Checkbox wird nur als Kopiervorlage benutzt"}));
+                                                           "Diese Checkbox wird nur als Kopiervorlage benutzt"}));
     EXPECT_EQ(inhalt(), vorher);
     feldKopieren(fp);
     EXPECT_EQ(fp.KopierQuelle, 100);

@@ -56,8 +56,8 @@ struct MvEditorFenster : ::testing::Test {
 
     void SetUp() override {
         static int n = 0;
-        ordner = fs::temp_directory_path() /
-                 ("dorvala_mvfenster_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+        ordner =
+            fs::temp_directory_path() / ("dorvala_mvfenster_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
         fs::create_directories(ordner / "windows" / "Temp");
         const fs::path programm = DORVALA_PROGRAM_DIR;
         fs::copy_file(programm / "WR" / "WRprgparam.txt", ordner / "WRprgparam.txt");
@@ -111,8 +111,9 @@ struct MvEditorFenster : ::testing::Test {
     }
     static void maus(FrmMVEdit* f, QEvent::Type art, QPoint pixel, Qt::MouseButton knopf = Qt::LeftButton) {
         QWidget* vp = f->vorschau()->viewport();
-        QMouseEvent e(art, QPointF(pixel), vp->mapToGlobal(QPointF(pixel)), art == QEvent::MouseMove ? Qt::NoButton : knopf,
-                      art == QEvent::MouseMove ? Qt::NoButton : knopf, Qt::NoModifier);
+        QMouseEvent e(art, QPointF(pixel), vp->mapToGlobal(QPointF(pixel)),
+                      art == QEvent::MouseMove ? Qt::NoButton : knopf, art == QEvent::MouseMove ? Qt::NoButton : knopf,
+                      Qt::NoModifier);
         QApplication::sendEvent(vp, &e);
     }
     static void taste(QWidget* w, int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -129,7 +130,8 @@ struct MvEditorFenster : ::testing::Test {
     int freierTextIndex() const {
         std::set<int> belegt;
         for (const auto& e : iniAbschnittRoh("RTFFELDER", vertrag.paramDatei))
-            if (!e.wert.empty() && e.schluessel.rfind("txtMain", 0) == 0) belegt.insert(std::stoi(e.schluessel.substr(7)));
+            if (!e.wert.empty() && e.schluessel.rfind("txtMain", 0) == 0)
+                belegt.insert(std::stoi(e.schluessel.substr(7)));
         return *freierIndex(belegt);
     }
 };
@@ -164,7 +166,8 @@ TEST_F(MvEditorFenster, OpensOnceOverTheContractWithoutTheEmptyPage) {
     EXPECT_GT(gezeigt, 0);
     // A second MV_VORL brings the same window forward.
     EXPECT_EQ(oeffnen(), f);
-    EXPECT_EQ(tp.meldungen.gezeigt().size(), basis) << (tp.meldungen.gezeigt().empty() ? std::string() : tp.meldungen.gezeigt().back().text);
+    EXPECT_EQ(tp.meldungen.gezeigt().size(), basis)
+        << (tp.meldungen.gezeigt().empty() ? std::string() : tp.meldungen.gezeigt().back().text);
     // Going to page 3 shows exactly the fields of page 3.
     f->vorschau()->setzeSeite(3);
     verarbeiten();
@@ -249,7 +252,8 @@ TEST_F(MvEditorFenster, PlacedFieldIsAtTheSamePlaceAfterReopening) {
     ASSERT_NE(wieder, nullptr);
     EXPECT_TRUE(wieder->isVisibleTo(neu));
     EXPECT_EQ(wieder->mapTo(neu, QPoint(0, 0)), vorher);
-    EXPECT_EQ(tp.meldungen.gezeigt().size(), basis) << (tp.meldungen.gezeigt().empty() ? std::string() : tp.meldungen.gezeigt().back().text);
+    EXPECT_EQ(tp.meldungen.gezeigt().size(), basis)
+        << (tp.meldungen.gezeigt().empty() ? std::string() : tp.meldungen.gezeigt().back().text);
 }
 
 TEST_F(MvEditorFenster, ThePrintedContractShowsTheValueWherePlaced) {
@@ -278,7 +282,8 @@ TEST_F(MvEditorFenster, ThePrintedContractShowsTheValueWherePlaced) {
     druck::QtMetrik metrik;
     druck::DokumentFlaeche flaeche(metrik);
     druck::SeitenAbschluss abschluss(
-        tabelle, [](std::string_view n) { return n == "zz Testfeld" ? std::optional<std::string>("WERT-XYZ") : std::nullopt; },
+        tabelle,
+        [](std::string_view n) { return n == "zz Testfeld" ? std::optional<std::string>("WERT-XYZ") : std::nullopt; },
         einst, tp.plattform.meldungen);
     flaeche.setzeSeitenEnde([&] { abschluss.vp_EndPage(flaeche); });
     druck::VorlagenZustand zustand;
@@ -301,7 +306,8 @@ TEST_F(MvEditorFenster, ThePrintedContractShowsTheValueWherePlaced) {
         }
     }
     EXPECT_EQ(gefunden, 1);
-    EXPECT_EQ(tp.meldungen.gezeigt().size(), basis) << (tp.meldungen.gezeigt().empty() ? std::string() : tp.meldungen.gezeigt().back().text);
+    EXPECT_EQ(tp.meldungen.gezeigt().size(), basis)
+        << (tp.meldungen.gezeigt().empty() ? std::string() : tp.meldungen.gezeigt().back().text);
 }
 
 TEST_F(MvEditorFenster, KeysOnAPlacedField) {
@@ -363,7 +369,8 @@ TEST_F(MvEditorFenster, KeysOnAPlacedField) {
     verarbeiten();
     EXPECT_EQ(f->feldWidget(DruckFeldArt::Text, index), nullptr);
     EXPECT_EQ(satz(schluessel), std::optional<std::string>(""));
-    EXPECT_EQ(tp.meldungen.gezeigt().size(), basis) << (tp.meldungen.gezeigt().empty() ? std::string() : tp.meldungen.gezeigt().back().text);
+    EXPECT_EQ(tp.meldungen.gezeigt().size(), basis)
+        << (tp.meldungen.gezeigt().empty() ? std::string() : tp.meldungen.gezeigt().back().text);
 }
 
 TEST_F(MvEditorFenster, CheckBoxPickedByMouseOnlyAndEscapeDropsTheSample) {

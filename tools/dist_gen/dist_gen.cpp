@@ -139,8 +139,7 @@ int bilder(const QString& ordner) {
         p.setPen(Qt::NoPen);
         p.setBrush(orange);
         p.drawEllipse(mitte, 15, 15);
-        text(p, QRectF(0, 60, b, 32), schrift("Liberation Sans", 22), QColor(120, 60, 10),
-             QStringLiteral("Solmara"));
+        text(p, QRectF(0, 60, b, 32), schrift("Liberation Sans", 22), QColor(120, 60, 10), QStringLiteral("Solmara"));
     });
 
     // Pelvora: a house outline over the name.
@@ -165,8 +164,8 @@ int bilder(const QString& ordner) {
     ok &= bild(ordner, "logoMIR.png", 438, 80, [](QPainter& p, double b, double) {
         const QColor petrol(16, 96, 110);
         p.fillRect(QRectF(6, 10, 12, 60), petrol);
-        text(p, QRectF(30, 4, b - 36, 48), schrift("Liberation Serif", 36, true, 6), petrol,
-             QStringLiteral("OSTRENNA"), Qt::AlignLeft | Qt::AlignVCenter);
+        text(p, QRectF(30, 4, b - 36, 48), schrift("Liberation Serif", 36, true, 6), petrol, QStringLiteral("OSTRENNA"),
+             Qt::AlignLeft | Qt::AlignVCenter);
         p.fillRect(QRectF(30, 54, b - 40, 2), petrol);
         text(p, QRectF(30, 58, b - 36, 18), schrift("Liberation Sans", 12, false), QColor(60, 70, 80),
              QStringLiteral("Verband der Haus- und Wohnungseigentümer"), Qt::AlignLeft | Qt::AlignVCenter);

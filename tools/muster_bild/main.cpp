@@ -16,8 +16,7 @@
 #include <cmath>
 #include <cstdio>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "Aufruf: muster_bild ZIELDATEI\n");

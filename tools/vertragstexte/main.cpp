@@ -30,15 +30,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/ports/testing/test_plattform.h"
 #include "core/base64.h"
 #include "core/encoding.h"
 #include "core/file_io.h"
-#include "platform/ports/meldungen.h"
-#include "platform/ports/plattform.h"
-#include "platform/qt/schriften.h"
 #include "core/ini.h"
 #include "core/zahlen.h"
+#include "muster.h"
+#include "platform/ports/meldungen.h"
+#include "platform/ports/plattform.h"
+#include "platform/ports/testing/test_plattform.h"
+#include "platform/qt/schriften.h"
+#include "platz_datei.h"
 #include "print/core/dokument_flaeche.h"
 #include "print/core/druckfeld_tabellen.h"
 #include "print/core/seiten_abschluss.h"
@@ -48,8 +50,6 @@
 #include "print/qt/qt_bild_leser.h"
 #include "print/qt/qt_metrik.h"
 #include "print/qt/seiten_maler.h"
-#include "muster.h"
-#include "platz_datei.h"
 #include "satz.h"
 
 namespace fs = std::filesystem;
@@ -245,8 +245,8 @@ int positionen(const fs::path& quellen, const std::string& typ, const fs::path& 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     platform::installiereSchriftErsetzungen();
     const std::vector<std::string> a(argv + 1, argv + argc);

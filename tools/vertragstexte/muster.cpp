@@ -25,12 +25,13 @@ bool istBetrag(const std::string& n) {
 }
 
 constexpr const char* kFuellWoerter[] = {
-    "Grundstücksverwaltung", "Beispielstraße", "123a,", "Musterstadt", "Hinterhaus", "links,",
-    "Nebenkostenabrechnung", "vereinbart", "Wohnungseigentümer", "Gemeinschaft", "Erdgeschoss", "rechts",
+    "Grundstücksverwaltung", "Beispielstraße", "123a,",
+    "Musterstadt",           "Hinterhaus",     "links,",
+    "Nebenkostenabrechnung", "vereinbart",     "Wohnungseigentümer",
+    "Gemeinschaft",          "Erdgeschoss",    "rechts",
 };
 
-std::string fuellen(const std::string& anfang, double breite, const druck::Schrift& s,
-                    const druck::TextMetrics& m) {
+std::string fuellen(const std::string& anfang, double breite, const druck::Schrift& s, const druck::TextMetrics& m) {
     std::string t = anfang;
     while (m.breite(t, s) > breite && !t.empty()) t.pop_back();
     for (int runde = 0; runde < 8; ++runde)

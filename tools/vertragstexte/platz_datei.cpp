@@ -111,8 +111,7 @@ std::vector<std::string> felderTeilen(std::string_view s) {
 }  // namespace
 
 std::string positionenEinsetzen(std::string_view text, const std::vector<Feldplatz>& plaetze,
-                                const druck::TextMetrics& metrik, int& gesetzt,
-                                std::vector<std::string>& ohneSatz) {
+                                const druck::TextMetrics& metrik, int& gesetzt, std::vector<std::string>& ohneSatz) {
     gesetzt = 0;
     std::vector<bool> benutzt(plaetze.size(), false);
     std::string out;

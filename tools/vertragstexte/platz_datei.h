@@ -59,7 +59,6 @@ namespace dorvala::vertragstexte {
 // as they are. `gesetzt` counts the records
 // changed; the names of places that no record took go to `ohneSatz`.
 std::string positionenEinsetzen(std::string_view text, const std::vector<Feldplatz>& plaetze,
-                                const druck::TextMetrics& metrik, int& gesetzt,
-                                std::vector<std::string>& ohneSatz);
+                                const druck::TextMetrics& metrik, int& gesetzt, std::vector<std::string>& ohneSatz);
 
 }  // namespace dorvala::vertragstexte

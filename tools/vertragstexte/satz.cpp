@@ -1,5 +1,5 @@
-#include "platform/ports/testing/test_plattform.h"
 #include "satz.h"
+#include "platform/ports/testing/test_plattform.h"
 
 #include <cmath>
 #include <cstdio>
@@ -78,8 +78,13 @@ std::optional<double> zahl(std::string_view s) {
 class Setzer {
 public:
     Setzer(int seite, const druck::TextMetrics& metrik, const Satzspiegel& sp)
-        : seite_(seite), metrik_(metrik), sp_(sp), flaeche_(metrik), sammler_(erg_.fehler),
-          einst_{}, kx_{einst_, zustand_, plattform_} {
+        : seite_(seite),
+          metrik_(metrik),
+          sp_(sp),
+          flaeche_(metrik),
+          sammler_(erg_.fehler),
+          einst_{},
+          kx_{einst_, zustand_, plattform_} {
         einst_.zeilenAbstand = static_cast<float>(sp.zeilenAbstand);
         flaeche_.dokumentBeginnen();
         y_ = 15.0;
@@ -114,9 +119,12 @@ public:
                 absatz.clear();
             }
             if (z.empty() || z[0] == '#') continue;
-            if (z[0] == '!') befehl(z);
-            else if (z[0] == '>') zeile(trim(std::string_view(z).substr(1)));
-            else absatz = z;
+            if (z[0] == '!')
+                befehl(z);
+            else if (z[0] == '>')
+                zeile(trim(std::string_view(z).substr(1)));
+            else
+                absatz = z;
         }
         if (!absatz.empty()) absatzSetzen(absatz);
         if (flaeche_.seitenAnzahl() != 1) fehler("die Seite läuft auf eine weitere Seite über");
@@ -138,8 +146,8 @@ private:
     double oberlaengeMm(const druck::Schrift& s) const { return metrik_.zeilenMass(s).oberlaenge / kTw; }
 
     void fehler(const std::string& text) {
-        erg_.fehler.push_back("Seite " + std::to_string(seite_) + ", Quellzeile " + std::to_string(zeileNr_) +
-                              ": " + text);
+        erg_.fehler.push_back("Seite " + std::to_string(seite_) + ", Quellzeile " + std::to_string(zeileNr_) + ": " +
+                              text);
     }
 
     void ausgeben(const std::string& zeile) {
@@ -176,12 +184,13 @@ private:
     static std::string bindungen(std::string t) {
         static constexpr std::string_view kFest = "\xC2\xA0";
         static const std::pair<std::string_view, std::string_view> kPaare[] = {
-            {"§§ ", "§§"}, {"§ ", "§"}, {"Abs. ", "Abs."}, {"Nr. ", "Nr."}, {" %", "%"},
-            {" EUR", "EUR"}, {" BGB", "BGB"}, {" WEG", "WEG"}, {" BetrKV", "BetrKV"}, {"Art. ", "Art."},
+            {"§§ ", "§§"},   {"§ ", "§"},     {"Abs. ", "Abs."}, {"Nr. ", "Nr."},       {" %", "%"},
+            {" EUR", "EUR"}, {" BGB", "BGB"}, {" WEG", "WEG"},   {" BetrKV", "BetrKV"}, {"Art. ", "Art."},
         };
         for (const auto& [suche, kern] : kPaare) {
             const bool vorne = suche.front() == ' ';
-            const std::string ersatz = vorne ? std::string(kFest) + std::string(kern) : std::string(kern) + std::string(kFest);
+            const std::string ersatz =
+                vorne ? std::string(kFest) + std::string(kern) : std::string(kern) + std::string(kFest);
             for (std::size_t pos = t.find(suche); pos != std::string::npos; pos = t.find(suche, pos + ersatz.size()))
                 t.replace(pos, suche.size(), ersatz);
         }
@@ -236,20 +245,28 @@ private:
             text(sp_.links, y_, arg, s);
             y_ += zeilenHoeheMm(s) + 1.0;
         } else if (wort == "!abstand") {
-            if (auto w = zahl(arg)) y_ += *w;
-            else fehler("!abstand ohne Zahl");
+            if (auto w = zahl(arg))
+                y_ += *w;
+            else
+                fehler("!abstand ohne Zahl");
         } else if (wort == "!y") {
-            if (auto w = zahl(arg)) y_ = *w;
-            else fehler("!y ohne Zahl");
+            if (auto w = zahl(arg))
+                y_ = *w;
+            else
+                fehler("!y ohne Zahl");
         } else if (wort == "!linie") {
             ausgeben("lin;" + mm(sp_.links) + ";" + mm(y_) + ";" + mm(sp_.rechts) + ";;5");
             y_ += 1.5;
         } else if (wort == "!schrift") {
-            if (auto w = zahl(arg)) koerper_ = *w;
-            else fehler("!schrift ohne Zahl");
+            if (auto w = zahl(arg))
+                koerper_ = *w;
+            else
+                fehler("!schrift ohne Zahl");
         } else if (wort == "!zeile") {
-            if (auto w = zahl(arg)) zeile_ = *w;
-            else fehler("!zeile ohne Zahl");
+            if (auto w = zahl(arg))
+                zeile_ = *w;
+            else
+                fehler("!zeile ohne Zahl");
         } else {
             fehler("unbekannter Befehl " + wort);
         }
@@ -287,15 +304,21 @@ private:
                     if (s1 != std::string_view::npos) {
                         const std::string_view rest = innen.substr(s1 + 1);
                         const std::size_t s2 = rest.find('|');
-                        if (auto w = zahl(rest.substr(0, s2))) b.mass = *w;
-                        else fehler("Breite fehlt bei " + b.text);
-                        std::string_view schalter = s2 == std::string_view::npos ? std::string_view() : rest.substr(s2 + 1);
+                        if (auto w = zahl(rest.substr(0, s2)))
+                            b.mass = *w;
+                        else
+                            fehler("Breite fehlt bei " + b.text);
+                        std::string_view schalter =
+                            s2 == std::string_view::npos ? std::string_view() : rest.substr(s2 + 1);
                         while (!schalter.empty()) {
                             const std::size_t s3 = schalter.find('|');
                             const std::string_view w = trim(schalter.substr(0, s3));
-                            if (w == "r") b.rechts = true;
-                            else if (w == "f") b.fest = true;
-                            else fehler("unbekannter Schalter " + std::string(w) + " bei " + b.text);
+                            if (w == "r")
+                                b.rechts = true;
+                            else if (w == "f")
+                                b.fest = true;
+                            else
+                                fehler("unbekannter Schalter " + std::string(w) + " bei " + b.text);
                             schalter = s3 == std::string_view::npos ? std::string_view() : schalter.substr(s3 + 1);
                         }
                     }
@@ -304,8 +327,8 @@ private:
                 i = ende + 1;
             } else if ((c == '@' || c == '_') && zifferFolgt) {
                 std::size_t ende = i + 1;
-                while (ende < z.size() && (std::isdigit(static_cast<unsigned char>(z[ende])) != 0 || z[ende] == ',' ||
-                                           z[ende] == '.'))
+                while (ende < z.size() &&
+                       (std::isdigit(static_cast<unsigned char>(z[ende])) != 0 || z[ende] == ',' || z[ende] == '.'))
                     ++ende;
                 textAbschliessen();
                 const double w = zahl(z.substr(i + 1, ende - i - 1)).value_or(0);

@@ -80,14 +80,14 @@ struct SatzErgebnis {
 
 // The fixed look of the contract pages.
 struct Satzspiegel {
-    double links = 20.0;       // mm: left edge of the text (number column)
-    double rechts = 192.0;     // mm: right edge of the text
-    double einzug = 9.0;       // mm: text column behind the number column
-    double unten = 272.0;      // mm: no text below
-    double koerper = 9.0;      // pt: body text
-    double wertGroesse = 9.75; // pt: printed field values
-    double zeile = 5.5;        // mm: step of form rows
-    double zeilenAbstand = 4.0;// mm: "ZEILEN_ABSTAND" of the parameter file
+    double links = 20.0;         // mm: left edge of the text (number column)
+    double rechts = 192.0;       // mm: right edge of the text
+    double einzug = 9.0;         // mm: text column behind the number column
+    double unten = 272.0;        // mm: no text below
+    double koerper = 9.0;        // pt: body text
+    double wertGroesse = 9.75;   // pt: printed field values
+    double zeile = 5.5;          // mm: step of form rows
+    double zeilenAbstand = 4.0;  // mm: "ZEILEN_ABSTAND" of the parameter file
     std::string schrift = "Arial";
 };
 

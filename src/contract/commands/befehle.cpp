@@ -12,13 +12,20 @@ namespace dorvala::contract {
 
 std::string_view funktionsTastenBefehl(int tastenCode) {
     switch (tastenCode) {
-    case kTasteF5: return kWzNeu;
-    case kTasteF6: return kWzOeffnen;
-    case kTasteF7: return kWzSichern;
-    case kTasteF8: return kWzDruck;
-    case kTasteF9: return kWzDruckerEinr;
-    case kTasteF12: return kWzEnde;
-    default: return {};
+    case kTasteF5:
+        return kWzNeu;
+    case kTasteF6:
+        return kWzOeffnen;
+    case kTasteF7:
+        return kWzSichern;
+    case kTasteF8:
+        return kWzDruck;
+    case kTasteF9:
+        return kWzDruckerEinr;
+    case kTasteF12:
+        return kWzEnde;
+    default:
+        return {};
     }
 }
 
@@ -38,16 +45,14 @@ void TB_Set(WerkzeugLeiste& leiste, std::string_view befehle, bool layoutModus) 
     }
 }
 
-Befehlssteuerung::Befehlssteuerung(WerkzeugLeiste& leiste, std::filesystem::path benutzerDatei,
-                                   bool layoutModus, BefehlsVerbindungen verbindungen)
+Befehlssteuerung::Befehlssteuerung(WerkzeugLeiste& leiste, std::filesystem::path benutzerDatei, bool layoutModus,
+                                   BefehlsVerbindungen verbindungen)
     : leiste_(leiste),
       benutzerDatei_(std::move(benutzerDatei)),
       layoutModus_(layoutModus),
       verbindungen_(std::move(verbindungen)) {}
 
-void Befehlssteuerung::TB_Set(std::string_view befehle) {
-    contract::TB_Set(leiste_, befehle, layoutModus_);
-}
+void Befehlssteuerung::TB_Set(std::string_view befehle) { contract::TB_Set(leiste_, befehle, layoutModus_); }
 
 void Befehlssteuerung::TB_CheckFTst(int& keyCode, int& shift) {
     std::optional<WerkzeugOrt> befehl;

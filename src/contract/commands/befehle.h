@@ -59,9 +59,9 @@ void TB_Set(WerkzeugLeiste& leiste, std::string_view befehle, bool layoutModus);
 using Verteiler = std::function<void(std::string_view werkzeug)>;
 
 struct BefehlsVerbindungen {
-    Verteiler verteiler;                    // may be empty: such tools do nothing
-    std::function<void()> hilfeOeffnen;     // F1: open the help file
-    std::function<void()> mieteBerechnen;   // after a heating-cost entry was switched
+    Verteiler verteiler;                       // may be empty: such tools do nothing
+    std::function<void()> hilfeOeffnen;        // F1: open the help file
+    std::function<void()> mieteBerechnen;      // after a heating-cost entry was switched
     platform::Meldungen* meldungen = nullptr;  // a failed write of a heating-cost flag (not owned)
 };
 
@@ -69,8 +69,8 @@ class Befehlssteuerung {
 public:
     // `leiste` must outlive this object. `benutzerDatei` is Benutzer.txt,
     // where the heating-cost flags are stored.
-    Befehlssteuerung(WerkzeugLeiste& leiste, std::filesystem::path benutzerDatei,
-                     bool layoutModus, BefehlsVerbindungen verbindungen);
+    Befehlssteuerung(WerkzeugLeiste& leiste, std::filesystem::path benutzerDatei, bool layoutModus,
+                     BefehlsVerbindungen verbindungen);
     Befehlssteuerung(const Befehlssteuerung&) = delete;
     Befehlssteuerung& operator=(const Befehlssteuerung&) = delete;
 

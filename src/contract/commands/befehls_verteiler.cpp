@@ -21,15 +21,24 @@ using platform::StandardKnopf;
 using platform::Symbol;
 
 constexpr std::array<std::string_view, 18> kBefehle = {
-    "HELP",          "NEW",
-    "OPEN",          "SAVE",
-    "DRUCK",         "DR_EINR",
-    "MV_VORL",       "mnuInfo",
-    "mnuBenutzer",   "mnuVerteiler",
-    "mnuAllgemein",  "mnuArchDruVorOef",
-    "mnuArchDatOef", "mnuArchDatSpeichern",
-    "mnuZwischenspeich", "mnuZwischenspRaus",
-    "mnuArchivZwangSetzen", "mnuArchivZwangZurueckSetzen",
+    "HELP",
+    "NEW",
+    "OPEN",
+    "SAVE",
+    "DRUCK",
+    "DR_EINR",
+    "MV_VORL",
+    "mnuInfo",
+    "mnuBenutzer",
+    "mnuVerteiler",
+    "mnuAllgemein",
+    "mnuArchDruVorOef",
+    "mnuArchDatOef",
+    "mnuArchDatSpeichern",
+    "mnuZwischenspeich",
+    "mnuZwischenspRaus",
+    "mnuArchivZwangSetzen",
+    "mnuArchivZwangZurueckSetzen",
 };
 
 // Puts the pointer back to normal when the command ends, however it ends.
@@ -70,8 +79,10 @@ std::string verteilerListeBereinigen(std::string_view text) {
         ++anzahl;
     };
     for (char c : text) {
-        if (c == '\r' || c == '\n' || c == ';') abschliessen();
-        else eintrag += c;
+        if (c == '\r' || c == '\n' || c == ';')
+            abschliessen();
+        else
+            eintrag += c;
     }
     abschliessen();
     return liste;
@@ -122,8 +133,10 @@ void BefehlsVerteiler::ausfuehren(std::string_view b) {
     if (b == "mnuArchivZwangZurueckSetzen") return archivZwang(false);
 
     auto fenster = [this](const std::function<void()>& f) {
-        if (f) f();
-        else fehlt();
+        if (f)
+            f();
+        else
+            fehlt();
     };
     if (b == "DR_EINR") return fenster(dienste_.druckerWaehlen);
     if (b == "MV_VORL") return fenster(dienste_.layoutEditorZeigen);
@@ -194,7 +207,7 @@ void BefehlsVerteiler::drucken() {
     if (!druckPruefen()) return;
     if (u_.typ.druckFrageUngesichert && u_.vertrag.datenGeaendert) {
         const Antwort a = u_.plattform.meldungen.melden(std::string(kUngesichertFrage), std::string(kUngesichertTitel),
-                                                         Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Erster);
+                                                        Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Erster);
         if (a != Antwort::Ja) return;
     }
     std::optional<std::string> fehler;
@@ -262,9 +275,7 @@ void BefehlsVerteiler::waehrung() {
 }
 
 void BefehlsVerteiler::zwischenspeicherung(bool an) {
-    if (!schreiben(u_.start.benutzerDatei, "BENUTZER", "Zwischenspeicherung", an ? "-1" : "0",
-                   kNeustartTitel))
-        return;
+    if (!schreiben(u_.start.benutzerDatei, "BENUTZER", "Zwischenspeicherung", an ? "-1" : "0", kNeustartTitel)) return;
     zwischenspeicherKnoepfeZeigen(u_.leiste, an);
     if (!an || u_.form.zwischenspeicherungBeimStart) {
         u_.leiste.layoutNeuBerechnen();

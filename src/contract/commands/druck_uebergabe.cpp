@@ -62,12 +62,10 @@ std::string doppelteFeldnamenText(const std::vector<std::string>& namen) {
     return text;
 }
 
-std::optional<std::string> werteSpeichernDruck(FormModel& model, const TypDaten& typ,
-                                               startup::StartZustand& start, VertragsZustand& vertrag) {
-    if (!vertrag.druckWerte)
-        return fehlerMeldung("werteSpeichernDruck", LaufzeitFehler(91));
-    if (const auto doppelt = doppelteFeldnamen(model); !doppelt.empty())
-        return doppelteFeldnamenText(doppelt);
+std::optional<std::string> werteSpeichernDruck(FormModel& model, const TypDaten& typ, startup::StartZustand& start,
+                                               VertragsZustand& vertrag) {
+    if (!vertrag.druckWerte) return fehlerMeldung("werteSpeichernDruck", LaufzeitFehler(91));
+    if (const auto doppelt = doppelteFeldnamen(model); !doppelt.empty()) return doppelteFeldnamenText(doppelt);
 
     // The proposed archive name, as the interim save proposes it.
     const std::string vorschlag = archivVorschlag(model.typCode(), textVon(model, typ.mieterFeld));
@@ -78,7 +76,8 @@ std::optional<std::string> werteSpeichernDruck(FormModel& model, const TypDaten&
     }
 
     DruckWerte werte;
-    benannteFelder(model, [&](std::string name, const FormElement& e) { werte.anhaengen(std::move(name), feldWert(e)); });
+    benannteFelder(model,
+                   [&](std::string name, const FormElement& e) { werte.anhaengen(std::move(name), feldWert(e)); });
     for (const auto& p : kBenutzerDruckPosten)
         werte.anhaengen(std::string(p.druckName), iniLesen("BENUTZER", p.schluessel, start.benutzerDatei));
 

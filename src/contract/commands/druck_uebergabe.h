@@ -52,7 +52,7 @@ std::string doppelteFeldnamenText(const std::vector<std::string>& namen);
 // of it marks the contract as changed). nullopt on success; otherwise the
 // message to show, and neither the print values nor the shared values have
 // changed.
-std::optional<std::string> werteSpeichernDruck(FormModel& model, const TypDaten& typ,
-                                               startup::StartZustand& start, VertragsZustand& vertrag);
+std::optional<std::string> werteSpeichernDruck(FormModel& model, const TypDaten& typ, startup::StartZustand& start,
+                                               VertragsZustand& vertrag);
 
 }  // namespace dorvala::contract

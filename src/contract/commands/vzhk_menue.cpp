@@ -50,9 +50,8 @@ LabelText labelTexte(const FormModel& model) {
 }
 
 VzhkLadeErgebnis vzHeizkMenueLaden(WerkzeugLeiste& leiste, const std::filesystem::path& paramDatei,
-                                   const std::filesystem::path& benutzerDatei,
-                                   const LabelText& beschriftung, Schalter& klicksIgnorieren,
-                                   platform::Meldungen* meldungen) {
+                                   const std::filesystem::path& benutzerDatei, const LabelText& beschriftung,
+                                   Schalter& klicksIgnorieren, platform::Meldungen* meldungen) {
     VzhkLadeErgebnis ergebnis;
     const auto bereich = vzhkBereich(leiste.typCode());
     if (!bereich) return ergebnis;

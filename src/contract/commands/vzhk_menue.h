@@ -55,11 +55,9 @@ struct VzhkLadeErgebnis {
 // written, and `meldungen` (if given) reports the failure.
 // LaufzeitFehler(340) when a label is missing, LaufzeitFehler(5) when the
 // bar has no band mnuVzHeizk.
-VzhkLadeErgebnis vzHeizkMenueLaden(WerkzeugLeiste& leiste,
-                                   const std::filesystem::path& paramDatei,
-                                   const std::filesystem::path& benutzerDatei,
-                                   const LabelText& beschriftung, Schalter& klicksIgnorieren,
-                                   platform::Meldungen* meldungen = nullptr);
+VzhkLadeErgebnis vzHeizkMenueLaden(WerkzeugLeiste& leiste, const std::filesystem::path& paramDatei,
+                                   const std::filesystem::path& benutzerDatei, const LabelText& beschriftung,
+                                   Schalter& klicksIgnorieren, platform::Meldungen* meldungen = nullptr);
 
 // The check mark of the entry VZHK<posten> of the band mnuVzHeizk; false when
 // there is no such entry. The GEW rent totals read the flags through this.

@@ -7,16 +7,15 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/fehler.h"
 #include "contract/types/typ_daten.h"
+#include "core/fehler.h"
 #include "core/ini.h"
 
 namespace dorvala::contract {
 
 // --- WerkzeugLeiste -----------------------------------------------------------
 
-WerkzeugLeiste::WerkzeugLeiste(std::string typCode, std::vector<Band> baender,
-                               std::vector<Werkzeug> bibliothek)
+WerkzeugLeiste::WerkzeugLeiste(std::string typCode, std::vector<Band> baender, std::vector<Werkzeug> bibliothek)
     : typCode_(std::move(typCode)), baender_(std::move(baender)), bibliothek_(std::move(bibliothek)) {}
 
 WerkzeugLeiste::~WerkzeugLeiste() {
@@ -188,7 +187,8 @@ std::vector<Werkzeug> menueLeiste(const TypDaten& typ) {
     std::vector<Werkzeug> e;
     e.push_back(ueberschrift("mnuDATEI", "Datei", kBandDatei));
     e.push_back(ueberschrift("hmnEinstellung", "Einstellungen", kBandEinstellungen));
-    if (typ.heizkosten && typ.heizkosten->hatUeberschrift) e.push_back(ueberschrift(kWzVzHeizk, "Heizkosten Vz", kBandVzHeizk));
+    if (typ.heizkosten && typ.heizkosten->hatUeberschrift)
+        e.push_back(ueberschrift(kWzVzHeizk, "Heizkosten Vz", kBandVzHeizk));
     e.push_back(ueberschrift("hmnDatensicherung", "Datensicherung", kBandDatensich));
     e.push_back(ueberschrift(archivAlsMnu ? "mnuArchiv" : "hmnArchiv", "Archiv", kBandArchivieren));
     e.push_back(ueberschrift("mnuHILFE", "Hilfe", kBandHilfe));
@@ -249,28 +249,35 @@ WerkzeugLeiste werkzeugLeisteFuer(std::string_view code) {
     const TypDaten& typ = *typDatenZeiger;
     std::vector<Band> baender;
     baender.push_back({std::string(kBandMenue), BandArt::Menueleiste, "Menue", menueLeiste(typ)});
-    baender.push_back({std::string(kBandToolBar), BandArt::Werkzeugleiste, "ToolBar",
-                       befehlsKnoepfe("Drucken", "Drucken (F8)")});
+    baender.push_back(
+        {std::string(kBandToolBar), BandArt::Werkzeugleiste, "ToolBar", befehlsKnoepfe("Drucken", "Drucken (F8)")});
 
     std::vector<Werkzeug> datei{wz(kWzLinie, "")};
     for (auto& w : befehlsKnoepfe("Druckvorschau", "Druckvorschau (F8)")) datei.push_back(std::move(w));
     baender.push_back({std::string(kBandDatei), BandArt::Menue, "Datei", std::move(datei)});
 
-    baender.push_back({std::string(kBandEinstellungen), BandArt::Menue, "Einstellungen",
+    baender.push_back({std::string(kBandEinstellungen),
+                       BandArt::Menue,
+                       "Einstellungen",
                        {wz("mnuBenutzer", "Benutzer-Anschrift"), wz("mnuVerteiler", "Verteiler"),
                         wz("mnuZwischenspeich", "Zwischenspeicherung aktivieren"),
                         wz("mnuZwischenspRaus", "Zwischenspeicherung deaktivieren"),
                         wz("mnuArchivZwangSetzen", "Archivierungszwang setzen"),
                         wz("mnuArchivZwangZurueckSetzen", "Archivierungszwang zurücksetzen")}});
-    baender.push_back({std::string(kBandDatensich), BandArt::Menue, "Datensicherung",
-                       {wz("mnuArchDatOef", "Mietvertragsdaten öffnen"),
-                        wz("mnuArchDatSpeichern", "Mietvertragsdaten sichern")}});
-    baender.push_back({std::string(kBandArchivieren), BandArt::Menue, "Archiv",
+    baender.push_back(
+        {std::string(kBandDatensich),
+         BandArt::Menue,
+         "Datensicherung",
+         {wz("mnuArchDatOef", "Mietvertragsdaten öffnen"), wz("mnuArchDatSpeichern", "Mietvertragsdaten sichern")}});
+    baender.push_back({std::string(kBandArchivieren),
+                       BandArt::Menue,
+                       "Archiv",
                        {wz("mnuArchDruVorOef", "Archivierte Verträge öffnen")}});
-    baender.push_back({std::string(kBandHilfe), BandArt::Menue, "Hilfe",
+    baender.push_back({std::string(kBandHilfe),
+                       BandArt::Menue,
+                       "Hilfe",
                        {wz(kWzHilfe, "Hilfe", "Hilfe (F1)"), wz("mnuInfo", "Info")}});
-    baender.push_back({std::string(kBandTalmo), BandArt::Menue, "Talmo",
-                       {wz(kWzVorlage, kTextVorlage, kTextVorlage)}});
+    baender.push_back({std::string(kBandTalmo), BandArt::Menue, "Talmo", {wz(kWzVorlage, kTextVorlage, kTextVorlage)}});
     if (hatVzHeizk(typ)) {
         baender.push_back({std::string(kBandVzHeizk), BandArt::Menue, "Heizkosten VZ", {}});
     }

@@ -15,15 +15,15 @@
 namespace dorvala::contract {
 
 // --- Band names -------------------------------------------------------------
-inline constexpr std::string_view kBandMenue = "mnuMenue";            // menu bar
-inline constexpr std::string_view kBandToolBar = "ToolBar";           // toolbar
+inline constexpr std::string_view kBandMenue = "mnuMenue";   // menu bar
+inline constexpr std::string_view kBandToolBar = "ToolBar";  // toolbar
 inline constexpr std::string_view kBandDatei = "mnuDatei";
 inline constexpr std::string_view kBandEinstellungen = "mnuEinstellungen";
 inline constexpr std::string_view kBandDatensich = "mnuDatensich";
 inline constexpr std::string_view kBandArchivieren = "mnuArchivieren";
 inline constexpr std::string_view kBandHilfe = "mnuHilfe";
 inline constexpr std::string_view kBandTalmo = "mnuTalmo";
-inline constexpr std::string_view kBandVzHeizk = "mnuVzHeizk";        // not in GAR
+inline constexpr std::string_view kBandVzHeizk = "mnuVzHeizk";  // not in GAR
 
 // --- Tool names with a meaning of their own ---------------------------------
 inline constexpr std::string_view kWzNeu = "NEW";
@@ -34,9 +34,9 @@ inline constexpr std::string_view kWzDruckerEinr = "DR_EINR";
 inline constexpr std::string_view kWzEnde = "END";
 inline constexpr std::string_view kWzHilfe = "HELP";
 inline constexpr std::string_view kWzVorlage = "MV_VORL";
-inline constexpr std::string_view kWzTalmo = "mnuTALMO";              // menu-bar heading of the layout menu
-inline constexpr std::string_view kWzVzHeizk = "hmnVzHeizk";          // GEW's heading of the heating-cost menu
-inline constexpr std::string_view kWzLinie = "mnuLinie";              // empty first entry of "Datei"
+inline constexpr std::string_view kWzTalmo = "mnuTALMO";      // menu-bar heading of the layout menu
+inline constexpr std::string_view kWzVzHeizk = "hmnVzHeizk";  // GEW's heading of the heating-cost menu
+inline constexpr std::string_view kWzLinie = "mnuLinie";      // empty first entry of "Datei"
 
 // The list of tools every contract form enables at its activation.
 inline constexpr std::string_view kBefehlsListe = ";HELP;NEW;DRUCK;OPEN;END;SAVE;MV_VORL;DR_EINR;";
@@ -45,14 +45,14 @@ enum class BandArt { Menueleiste, Werkzeugleiste, Menue };
 
 // One tool: an entry of a band or a tool of the library.
 struct Werkzeug {
-    int nummer = 0;              // identifier (the heating-cost entries: the cost item)
-    std::string name;            // the command; compared exactly, case-sensitively
-    std::string beschriftung;    // caption (empty for the empty first "Datei" entry)
-    std::string tipp;            // tool tip
-    std::string unterBand;       // menu heading: the band it opens
-    bool bild = false;           // carries a picture (toolbar and "Datei" entries)
-    bool trennerDavor = false;   // set apart from the entry before it
-    bool abhakbar = false;       // shows a check mark (heating-cost entries)
+    int nummer = 0;             // identifier (the heating-cost entries: the cost item)
+    std::string name;           // the command; compared exactly, case-sensitively
+    std::string beschriftung;   // caption (empty for the empty first "Datei" entry)
+    std::string tipp;           // tool tip
+    std::string unterBand;      // menu heading: the band it opens
+    bool bild = false;          // carries a picture (toolbar and "Datei" entries)
+    bool trennerDavor = false;  // set apart from the entry before it
+    bool abhakbar = false;      // shows a check mark (heating-cost entries)
     bool aktiv = true;
     bool sichtbar = true;
     bool angehakt = false;

@@ -89,8 +89,7 @@ void ergebnisZeigen(const DatenErgebnis& ergebnis, platform::Meldungen& meldunge
 }
 
 VertragsdatenBefehle::VertragsdatenBefehle(FormModel& model, VertragsZustand& vertrag, FormZustand& form,
-                                           const startup::StartZustand& start,
-                                           const platform::Plattform& plattform)
+                                           const startup::StartZustand& start, const platform::Plattform& plattform)
     : model_(model),
       vertrag_(vertrag),
       form_(form),
@@ -159,9 +158,8 @@ fs::path VertragsdatenBefehle::archivOrdner() const {
 
 fs::path VertragsdatenBefehle::ordnerBereitstellen() const {
     const fs::path ordner = archivOrdner();
-    const bool da = pfadErstellen(pfadText(ordner), true, [this](const std::string& text) {
-        plattform_.meldungen.melden(text);
-    });
+    const bool da =
+        pfadErstellen(pfadText(ordner), true, [this](const std::string& text) { plattform_.meldungen.melden(text); });
     return da ? ordner : start_.programmOrdner;
 }
 
@@ -177,8 +175,7 @@ void VertragsdatenBefehle::felderLesen(const Vertragsdaten& daten) {
     const IndexBereich schluessel = typ_.verteilerCombos;
     for (ElementId id = 0; id < model_.anzahl(); ++id) {
         const FormElement& e = model_.element(id);
-        if (e.art != ControlKind::TextBox && e.art != ControlKind::ComboBox && e.art != ControlKind::CheckBox)
-            continue;
+        if (e.art != ControlKind::TextBox && e.art != ControlKind::ComboBox && e.art != ControlKind::CheckBox) continue;
         if (e.art == ControlKind::TextBox && e.index == kFussFeld) continue;
         const std::string name = feldName(e.tag);
         if (name.empty()) continue;
@@ -204,8 +201,8 @@ DatenErgebnis VertragsdatenBefehle::werteSpeichern() {
     bool leer = true;
     for (int i : typ_.grunddaten) leer = leer && zuText(feldText(i)).empty();
     const Antwort a = plattform_.meldungen.melden(std::string(leer ? kSpeichernFrageLeer : kSpeichernFrage),
-                                                   std::string(kSpeichernTitel), Knoepfe::JaNein, Symbol::Keins,
-                                                   StandardKnopf::Erster);
+                                                  std::string(kSpeichernTitel), Knoepfe::JaNein, Symbol::Keins,
+                                                  StandardKnopf::Erster);
     if (a != Antwort::Ja) return abgebrochen();
     try {
         const std::string vorschlag = archivVorschlag(model_.typCode(), feldText(typ_.mieterFeld));
@@ -236,13 +233,12 @@ DatenErgebnis VertragsdatenBefehle::werteLesen() {
         }
         if (!gelesen.daten) {
             const bool nichtsDa = gelesen.fehler == LeseFehler::Fehlt || gelesen.fehler == LeseFehler::KeineDaten;
-            return abgebrochen(Meldung{nichtsDa ? std::string(kKeinZwischenspeicher)
-                                                : leseFehlerText(gelesen.fehler, vertrag_.archivDatei),
-                                       std::string(kLadenTitel), Knoepfe::OK,
-                                       nichtsDa ? Symbol::Information : Symbol::Kritisch});
+            return abgebrochen(Meldung{
+                nichtsDa ? std::string(kKeinZwischenspeicher) : leseFehlerText(gelesen.fehler, vertrag_.archivDatei),
+                std::string(kLadenTitel), Knoepfe::OK, nichtsDa ? Symbol::Information : Symbol::Kritisch});
         }
         const Antwort a = plattform_.meldungen.melden(std::string(kLadenFrage), std::string(kLadenTitel),
-                                                       Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Erster);
+                                                      Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Erster);
         if (a != Antwort::Ja) return abgebrochen();
         const Beschaeftigt busy(plattform_.sanduhr);
         felderLesen(*gelesen.daten);
@@ -308,7 +304,7 @@ DatenErgebnis VertragsdatenBefehle::MVDatenOeffnen() {
         const Beschaeftigt busy(plattform_.sanduhr);
         const LeseErgebnis gelesen = vertragsdatenLesen(datei);
         if (!gelesen.daten) {
-            const int nr = gelesen.fehler == LeseFehler::Fehlt        ? kFehlerDateiNichtGefunden
+            const int nr = gelesen.fehler == LeseFehler::Fehlt         ? kFehlerDateiNichtGefunden
                            : gelesen.fehler == LeseFehler::NichtLesbar ? kFehlerZugriffVerweigert
                                                                        : kFehlerPfadDatei;
             return fehler(fehlerMeldung("MVDatenOeffnen", LaufzeitFehler(nr, leseFehlerText(gelesen.fehler, datei))));
@@ -330,7 +326,7 @@ DatenErgebnis VertragsdatenBefehle::pMain_AddNew() {
         if (typ_.neuMitHilfeHinweis) text += "(siehe Online-Hilfe 'Neuer Vetrag')\n";
         text += "\nWollen Sie einen neuen Mietvertrag erfassen ?";
         const Antwort a = plattform_.meldungen.melden(std::move(text), std::string(kNeuTitel), Knoepfe::JaNein,
-                                                       Symbol::Information, StandardKnopf::Erster);
+                                                      Symbol::Information, StandardKnopf::Erster);
         if (a != Antwort::Ja) return abgebrochen();
     }
     try {

@@ -45,11 +45,16 @@ void ComboFelder::fokusErhalten(int i) {
 bool ComboFelder::taste(int, int tastenCode) {
     switch (tastenCode) {
     case kTasteEnter:
-    case kTasteRunter: s_.umgebung().fokus.weiterSchalten(true); return true;
+    case kTasteRunter:
+        s_.umgebung().fokus.weiterSchalten(true);
+        return true;
     // Consumed as well: the key must not also pick the previous list entry
     // (and note a key) while the focus leaves.
-    case kTasteHoch: s_.umgebung().fokus.weiterSchalten(false); return true;
-    default: return false;
+    case kTasteHoch:
+        s_.umgebung().fokus.weiterSchalten(false);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -67,14 +72,16 @@ void ComboFelder::klick(int i) {
         grenzen[k] = id ? static_cast<float>(tagZahl("LEN:", u.model.element(*id).tag) * u.vertrag.lenFaktor) : 0.0;
     }
     const std::string schluessel = s_.comboText(i);
-    const NotizErgebnis r = notizPlatzieren(position, schluessel, zeilen, grenzen,
-                                            [&u](std::string_view t) { return u.mass.breite(t); });
+    const NotizErgebnis r =
+        notizPlatzieren(position, schluessel, zeilen, grenzen, [&u](std::string_view t) { return u.mass.breite(t); });
     switch (r.art) {
     case NotizErgebnis::Art::Vergeben:
         u.meldungen.melden(positionVergebenText(position), u.titel);
         s_.comboSchreiben(i, u.form.comboAltText);
         break;
-    case NotizErgebnis::Art::ZuViele: u.meldungen.melden(std::string(kZuVieleAngaben), u.titel); break;
+    case NotizErgebnis::Art::ZuViele:
+        u.meldungen.melden(std::string(kZuVieleAngaben), u.titel);
+        break;
     case NotizErgebnis::Art::Geschrieben:
         s_.textSchreiben(kNotizZeilen[r.zeile], r.text);
         // The combo and its note agree: a refused later choice returns to

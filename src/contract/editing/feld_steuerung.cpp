@@ -200,9 +200,14 @@ void FeldSteuerung::mieteBerechnen() {
 
 void FeldSteuerung::ansagen(Ansage ansage) {
     switch (ansage) {
-    case Ansage::Nichts: break;
-    case Ansage::Piepen: u_.meldungen.piepen(); break;
-    case Ansage::NumerischeEingabe: u_.meldungen.melden(std::string(kNumerischErforderlich)); break;
+    case Ansage::Nichts:
+        break;
+    case Ansage::Piepen:
+        u_.meldungen.piepen();
+        break;
+    case Ansage::NumerischeEingabe:
+        u_.meldungen.melden(std::string(kNumerischErforderlich));
+        break;
     }
 }
 

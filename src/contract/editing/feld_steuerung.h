@@ -13,9 +13,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <optional>
 #include <vector>
 
 #include "contract/editing/mietsummen.h"
@@ -24,8 +24,8 @@
 #include "contract/field_model/form_model.h"
 #include "contract/form_logic/breiten_mass.h"
 #include "contract/form_logic/form_zustand.h"
-#include "contract/types/typ_daten.h"
 #include "contract/form_logic/vertrag_zustand.h"
+#include "contract/types/typ_daten.h"
 #include "platform/ports/ereignisse.h"
 #include "platform/ports/meldungen.h"
 #include "platform/ports/uhr.h"
@@ -113,10 +113,17 @@ public:
     // The value changed (typed, chosen, or written by the program).
     virtual void geaendert(int index) { (void)index; }
     // The focus is about to leave the field: false keeps it there.
-    virtual bool pruefen(int index) { (void)index; return true; }
+    virtual bool pruefen(int index) {
+        (void)index;
+        return true;
+    }
     virtual void fokusErhalten(int index) { (void)index; }
     // A key went down in the field: true when it is consumed.
-    virtual bool taste(int index, int tastenCode) { (void)index; (void)tastenCode; return false; }
+    virtual bool taste(int index, int tastenCode) {
+        (void)index;
+        (void)tastenCode;
+        return false;
+    }
     // A click (check box, block button).
     virtual void klick(int index) { (void)index; }
 };

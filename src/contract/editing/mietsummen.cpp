@@ -66,12 +66,18 @@ void gewerbe(Rechner& r) {
 void mieteBerechnen(SummenFormel formel, SummenFelder& felder) {
     Rechner r(felder);
     switch (formel) {
-    case SummenFormel::Keine: return;
-    case SummenFormel::Wohnraum: return wohnraum(r, 316);
-    case SummenFormel::Eigentumswohnung: return wohnraum(r, 315);
-    case SummenFormel::Einfamilienhaus: return einfamilienhaus(r);
-    case SummenFormel::Garage: return garage(r);
-    case SummenFormel::Gewerbe: return gewerbe(r);
+    case SummenFormel::Keine:
+        return;
+    case SummenFormel::Wohnraum:
+        return wohnraum(r, 316);
+    case SummenFormel::Eigentumswohnung:
+        return wohnraum(r, 315);
+    case SummenFormel::Einfamilienhaus:
+        return einfamilienhaus(r);
+    case SummenFormel::Garage:
+        return garage(r);
+    case SummenFormel::Gewerbe:
+        return gewerbe(r);
     }
 }
 

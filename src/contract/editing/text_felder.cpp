@@ -146,9 +146,14 @@ void TextFelder::fokusErhalten(int i) {
 bool TextFelder::taste(int, int tastenCode) {
     switch (tastenCode) {
     case kTasteEnter:
-    case kTasteRunter: s_.umgebung().fokus.weiterSchalten(true); return true;
-    case kTasteHoch: s_.umgebung().fokus.weiterSchalten(false); return true;
-    default: return false;
+    case kTasteRunter:
+        s_.umgebung().fokus.weiterSchalten(true);
+        return true;
+    case kTasteHoch:
+        s_.umgebung().fokus.weiterSchalten(false);
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -11,7 +11,9 @@ std::string notizPosition(std::string_view beschriftung) {
 }
 
 std::string positionVergebenText(std::string_view position) {
-    return "Position " + std::string(position) + " bereits \xC3\xBC" "bernommen";
+    return "Position " + std::string(position) +
+           " bereits \xC3\xBC"
+           "bernommen";
 }
 
 NotizErgebnis notizPlatzieren(std::string_view position, std::string_view schluessel,

@@ -130,7 +130,8 @@ PruefErgebnis pruefDatum(std::string_view text, const Datum& heute) {
             s = std::string(text);
             break;
         case 10:
-            if (zeichenMitte(text, 5, 1) == "-" && zeichenMitte(text, 8, 1) == "-") return angenommen(std::string(text));
+            if (zeichenMitte(text, 5, 1) == "-" && zeichenMitte(text, 8, 1) == "-")
+                return angenommen(std::string(text));
             return abgelehnt(text, Ansage::Nichts);
         default:
             return abgelehnt(text, Ansage::Nichts);
@@ -143,12 +144,18 @@ PruefErgebnis pruefDatum(std::string_view text, const Datum& heute) {
 
 PruefErgebnis pruefNachTyp(int typ, std::string_view text, const Datum& heute) {
     switch (typ) {
-    case kTypDatum: return pruefDatum(text, heute);
-    case kTypBetrag: return pruefBetrag(text);
-    case kTypZahl: return pruefZahl(text);
-    case kTypGanzzahl: return pruefGanzzahl(text, -1, 0);
-    case kTypZahlOhneKomma: return pruefZahlOhneKomma(text);
-    default: return angenommen(std::string(text));
+    case kTypDatum:
+        return pruefDatum(text, heute);
+    case kTypBetrag:
+        return pruefBetrag(text);
+    case kTypZahl:
+        return pruefZahl(text);
+    case kTypGanzzahl:
+        return pruefGanzzahl(text, -1, 0);
+    case kTypZahlOhneKomma:
+        return pruefZahlOhneKomma(text);
+    default:
+        return angenommen(std::string(text));
     }
 }
 

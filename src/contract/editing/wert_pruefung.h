@@ -24,8 +24,8 @@ inline constexpr std::string_view kNumerischErforderlich = "Numerische Eingabe e
 // What the caller announces on a refusal.
 enum class Ansage {
     Nichts,
-    Piepen,              // the system beep
-    NumerischeEingabe,   // the box kNumerischErforderlich (OK only, no icon, no title)
+    Piepen,             // the system beep
+    NumerischeEingabe,  // the box kNumerischErforderlich (OK only, no icon, no title)
 };
 
 struct PruefErgebnis {

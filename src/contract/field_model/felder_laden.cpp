@@ -60,8 +60,8 @@ void geloeschtMarkieren(FormModel& m, ElementId id) {
 }
 
 void geometrieSetzen(FormModel& m, ElementId id, const std::string& satz) {
-    m.setzeGeometrie(id, zuSingle(feld(satz, kFfLinks)), zuSingle(feld(satz, kFfOben)),
-                     zuSingle(feld(satz, kFfBreite)), zuSingle(feld(satz, kFfHoehe)));
+    m.setzeGeometrie(id, zuSingle(feld(satz, kFfLinks)), zuSingle(feld(satz, kFfOben)), zuSingle(feld(satz, kFfBreite)),
+                     zuSingle(feld(satz, kFfHoehe)));
 }
 
 void schriftSetzen(FormModel& m, ElementId id, const std::string& satz) {
@@ -110,10 +110,14 @@ void neuesElementErzeugen(FormModel& m, const Eintrag& e, bool layoutModus) {
     const std::string schl = feld(satz, kFfSteuerelement);
     const std::string art3 = zeichenLinks(schl, 3);
     ControlKind art;
-    if (art3 == "txt") art = ControlKind::TextBox;
-    else if (art3 == "chk") art = ControlKind::CheckBox;
-    else if (art3 == "lbl") art = ControlKind::Label;
-    else return;
+    if (art3 == "txt")
+        art = ControlKind::TextBox;
+    else if (art3 == "chk")
+        art = ControlKind::CheckBox;
+    else if (art3 == "lbl")
+        art = ControlKind::Label;
+    else
+        return;
     const int index = zuInteger(zeichenRechts(schl, 3));
 
     const ElementId id = m.erzeugen(art, index);

@@ -4,11 +4,11 @@
 // form. Numbers are written in German form, flags as "-1" / "0".
 
 #include <array>
-#include <optional>
-#include <vector>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contract/field_model/feld_prop.h"
 

@@ -10,13 +10,19 @@ namespace dorvala::contract {
 
 std::string_view arrayName(ControlKind art) {
     switch (art) {
-    case ControlKind::TextBox: return "txtM";
-    case ControlKind::ComboBox: return "cboM";
-    case ControlKind::CheckBox: return "chkM";
-    case ControlKind::Label: return "lblM";
-    case ControlKind::BlockButton: return "cmdTextBearbeiten";
+    case ControlKind::TextBox:
+        return "txtM";
+    case ControlKind::ComboBox:
+        return "cboM";
+    case ControlKind::CheckBox:
+        return "chkM";
+    case ControlKind::Label:
+        return "lblM";
+    case ControlKind::BlockButton:
+        return "cmdTextBearbeiten";
     case ControlKind::Line:
-    case ControlKind::PlainLabel: return {};
+    case ControlKind::PlainLabel:
+        return {};
     }
     return {};
 }
@@ -30,10 +36,7 @@ std::string elementSchluessel(ControlKind art, int index) {
 }
 
 FormModel::FormModel(const FormDef& def)
-    : typCode_(def.typeCode),
-      titel_(def.caption),
-      designBreite_(def.designWidth),
-      designHoehe_(def.designHeight) {
+    : typCode_(def.typeCode), titel_(def.caption), designBreite_(def.designWidth), designHoehe_(def.designHeight) {
     seiten_.reserve(def.pages.size());
     for (const PageDef& p : def.pages) seiten_.emplace_back(p.caption);
 
@@ -59,8 +62,10 @@ FormModel::FormModel(const FormDef& def)
         e.kursiv = (c.flags & kItalic) != 0;
         e.unterstrichen = (c.flags & kUnderline) != 0;
         e.maxLaenge = c.maxLength;
-        if (c.flags & kRightAligned) e.ausrichtung = kAusrichtungRechts;
-        else if (c.flags & kCentered) e.ausrichtung = kAusrichtungMitte;
+        if (c.flags & kRightAligned)
+            e.ausrichtung = kAusrichtungRechts;
+        else if (c.flags & kCentered)
+            e.ausrichtung = kAusrichtungMitte;
         if (c.kind == ControlKind::TextBox) e.vordergrund = kTextBoxFarbe;
 
         const ElementId id = elemente_.size();
@@ -185,9 +190,7 @@ void FormModel::setzeAngehakt(ElementId id, bool wert) {
     eigenschaftSetzen(id, &FormElement::angehakt, wert, kEigAngehakt);
 }
 
-void FormModel::setzeAktiv(ElementId id, bool wert) {
-    eigenschaftSetzen(id, &FormElement::aktiv, wert, kEigAktiv);
-}
+void FormModel::setzeAktiv(ElementId id, bool wert) { eigenschaftSetzen(id, &FormElement::aktiv, wert, kEigAktiv); }
 
 void FormModel::setzeSichtbar(ElementId id, bool wert) {
     eigenschaftSetzen(id, &FormElement::sichtbar, wert, kEigSichtbar);
@@ -263,8 +266,6 @@ void FormModel::beobachterAnmelden(FormBeobachter* beobachter) {
         beobachter_.push_back(beobachter);
 }
 
-void FormModel::beobachterAbmelden(FormBeobachter* beobachter) {
-    std::erase(beobachter_, beobachter);
-}
+void FormModel::beobachterAbmelden(FormBeobachter* beobachter) { std::erase(beobachter_, beobachter); }
 
 }  // namespace dorvala::contract

@@ -43,29 +43,29 @@ using ElementId = std::size_t;
 // One control of the form.
 struct FormElement {
     ControlKind art = ControlKind::TextBox;
-    int index = 0;            // index within its array
-    int seite = 0;            // page panel it stands on
-    std::string tag;          // tag text (text boxes, combos, check boxes; labels at run time)
-    std::string text;         // text of text/combo boxes; caption of labels, check boxes, buttons
+    int index = 0;                       // index within its array
+    int seite = 0;                       // page panel it stands on
+    std::string tag;                     // tag text (text boxes, combos, check boxes; labels at run time)
+    std::string text;                    // text of text/combo boxes; caption of labels, check boxes, buttons
     std::vector<std::string> eintraege;  // item list of a combo box
-    bool angehakt = false;    // check box value
-    bool aktiv = true;        // enabled
+    bool angehakt = false;               // check box value
+    bool aktiv = true;                   // enabled
     bool sichtbar = true;
-    float links = 0;          // twips within the page panel
+    float links = 0;  // twips within the page panel
     float oben = 0;
     float breite = 0;
     float hoehe = 0;
     std::string schriftart;
-    float schriftgrad = 0;    // points
+    float schriftgrad = 0;  // points
     bool fett = false;
     bool kursiv = false;
     bool unterstrichen = false;
     std::optional<Farbe> vordergrund;  // nullopt: the platform's colour
     std::optional<Farbe> hintergrund;
-    int maxLaenge = 0;        // 0: no limit
+    int maxLaenge = 0;  // 0: no limit
     int ausrichtung = kAusrichtungLinks;
-    int ebene = 0;            // stacking order within the page; higher stands in front
-    bool zurLaufzeit = false; // created by a record or a copy, not by the design
+    int ebene = 0;             // stacking order within the page; higher stands in front
+    bool zurLaufzeit = false;  // created by a record or a copy, not by the design
 
     // Whether it is an element of a control array (lines and plain labels
     // are not: no index finds them, and they stand outside the tab order).
@@ -196,8 +196,7 @@ private:
     void melden(ElementId id, std::uint32_t eigenschaften);
     // Sets one property of a control and reports it when it changed.
     template <class T>
-    void eigenschaftSetzen(ElementId id, T FormElement::*feld, std::type_identity_t<T> wert,
-                           std::uint32_t eigenschaft);
+    void eigenschaftSetzen(ElementId id, T FormElement::*feld, std::type_identity_t<T> wert, std::uint32_t eigenschaft);
     void tabFolgeMelden();
     void buendelSchliessen();
     static std::uint64_t schluessel(ControlKind art, int index) {

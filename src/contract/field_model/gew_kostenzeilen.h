@@ -20,9 +20,7 @@ inline constexpr bool istGewKostenzeile(int index) {
 }
 
 // Index of the cost-kind text box of a line (471 to 473), 0 for the others.
-inline constexpr int gewKostenartIndex(int zeile) {
-    return zeile >= 421 && zeile <= 423 ? zeile + 50 : 0;
-}
+inline constexpr int gewKostenartIndex(int zeile) { return zeile >= 421 && zeile <= 423 ? zeile + 50 : 0; }
 
 // The step of a ticked cost line: when the line's key combo shows no text,
 // it gets vtlStandard (which may be empty); a key already shown stays.

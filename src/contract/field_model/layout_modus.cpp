@@ -40,8 +40,9 @@ std::optional<ElementId> kopieErzeugen(FormModel& m, FeldProp& fp, const FormKon
             break;
         }
     if (neu < 0) {
-        melden(k, "Auf dieser Seite ist kein Index für ein neues Feld dieser Art mehr frei. "
-                  "Das Feld wurde nicht kopiert.");
+        melden(k,
+               "Auf dieser Seite ist kein Index für ein neues Feld dieser Art mehr frei. "
+               "Das Feld wurde nicht kopiert.");
         return std::nullopt;
     }
 
@@ -62,13 +63,13 @@ std::optional<ElementId> kopieErzeugen(FormModel& m, FeldProp& fp, const FormKon
         const bool text = art == ControlKind::TextBox;
         // The copy is visible, has no name and follows its source in the tab
         // order.
-        const std::string satz = formFeldSatz(
-            kopie, {
-                       .feldname = "",
-                       .reihenfolge = std::to_string(reihenfolge),
-                       .typ = text ? std::to_string(kopie.Typ) : std::string(),
-                       .ausrichtung = text ? std::to_string(kopie.Ausrichtung) : std::string("0"),
-                   });
+        const std::string satz =
+            formFeldSatz(kopie, {
+                                    .feldname = "",
+                                    .reihenfolge = std::to_string(reihenfolge),
+                                    .typ = text ? std::to_string(kopie.Typ) : std::string(),
+                                    .ausrichtung = text ? std::to_string(kopie.Ausrichtung) : std::string("0"),
+                                });
         if (!iniSchreiben(kAbschnittVBFelder, kopie.Steuerelement, k.paramDatei, satz)) {
             melden(k, schreibFehlerText(k.paramDatei));
             return std::nullopt;
@@ -182,8 +183,10 @@ void feldEigenschaften(FormModel& model, ElementId element, FeldProp& fp, const 
     fp.Ausrichtung = static_cast<std::int16_t>(e.ausrichtung);
     fp.Sichtbar = e.sichtbar ? -1 : 0;
     if (geloeschtMarkiert(e.tag)) fp.Sichtbar = 0;
-    if (fp.Art == "chk" || fp.Art == "txt") fp.Feldname = feldName(e.tag);
-    else if (fp.Art == "lbl") fp.LabelText = einzeilig(e.text);
+    if (fp.Art == "chk" || fp.Art == "txt")
+        fp.Feldname = feldName(e.tag);
+    else if (fp.Art == "lbl")
+        fp.LabelText = einzeilig(e.text);
     fp.Typ = static_cast<std::int16_t>(wertTyp(e.tag));
     fp.NeueReihenfolge = -1;
     fp.Geaendert = 0;
@@ -207,9 +210,12 @@ void feldEigenschaften(FormModel& model, ElementId element, FeldProp& fp, const 
     if (fp.KopierQuelle == -1) return;
 
     std::optional<ElementId> kopie;
-    if (fp.Art == "txt") kopie = neuesEingFeld(model, fp, kontext);
-    else if (fp.Art == "chk") kopie = neueChkBox(model, fp, kontext);
-    else if (fp.Art == "lbl") kopie = neueCaption(model, fp, kontext);
+    if (fp.Art == "txt")
+        kopie = neuesEingFeld(model, fp, kontext);
+    else if (fp.Art == "chk")
+        kopie = neueChkBox(model, fp, kontext);
+    else if (fp.Art == "lbl")
+        kopie = neueCaption(model, fp, kontext);
     // Nothing was copied (its message is shown): nothing to store or reload.
     if (!kopie) return;
     tabIndizesSpeich(model, kontext);

@@ -11,9 +11,12 @@ inline constexpr int kFehlerUngueltigerWert = 380;   // value the control refuse
 
 inline LaufzeitFehler modellFehler(int nummer) {
     switch (nummer) {
-    case kFehlerKeinArrayElement: return LaufzeitFehler(nummer, "Steuerelementfeldelement existiert nicht");
-    case kFehlerBereitsGeladen: return LaufzeitFehler(nummer, "Objekt bereits geladen");
-    default: return LaufzeitFehler(nummer);
+    case kFehlerKeinArrayElement:
+        return LaufzeitFehler(nummer, "Steuerelementfeldelement existiert nicht");
+    case kFehlerBereitsGeladen:
+        return LaufzeitFehler(nummer, "Objekt bereits geladen");
+    default:
+        return LaufzeitFehler(nummer);
     }
 }
 

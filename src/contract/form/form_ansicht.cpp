@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include <QCheckBox>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QStyle>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,13 +12,14 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
 
-#include "platform/qt/qt_einheiten.h"
 #include "platform/qt/knopf.h"
+#include "platform/qt/qt_einheiten.h"
 
 namespace dorvala::contract {
 
@@ -63,10 +63,14 @@ struct Sperre {
 int tastenCodeVon(int qtTaste) {
     switch (qtTaste) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Down: return 40;
-    default: return 0;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Down:
+        return 40;
+    default:
+        return 0;
     }
 }
 
@@ -224,9 +228,8 @@ void FormAnsicht::widgetBauen(ElementId id) {
     SeitenPanel* panel = seiten_.empty() ? nullptr : seiten_[static_cast<std::size_t>(nr)];
 
     QWidget* w = nullptr;
-    const QString name = e.art == ControlKind::PlainLabel
-                             ? QStringLiteral("Label%1").arg(++plainLabels_)
-                             : QString::fromStdString(elementSchluessel(e.art, e.index));
+    const QString name = e.art == ControlKind::PlainLabel ? QStringLiteral("Label%1").arg(++plainLabels_)
+                                                          : QString::fromStdString(elementSchluessel(e.art, e.index));
     switch (e.art) {
     case ControlKind::TextBox: {
         auto* t = new TextFeld(
@@ -273,9 +276,8 @@ void FormAnsicht::widgetBauen(ElementId id) {
         break;
     }
     case ControlKind::CheckBox: {
-        auto* c = new HakenFeld(panel, [this, id](int code) {
-            return code == 13 && rueckrufe.taste ? rueckrufe.taste(id, code) : false;
-        });
+        auto* c = new HakenFeld(
+            panel, [this, id](int code) { return code == 13 && rueckrufe.taste ? rueckrufe.taste(id, code) : false; });
         connect(c, &QCheckBox::toggled, this, [this, id](bool an) {
             if (ausModell_) return;
             Sperre s(ausModell_);
@@ -395,11 +397,13 @@ void FormAnsicht::anwenden(ElementId id, std::uint32_t m) {
             t->setMaxLength(e.maxLaenge > 0 ? std::max(e.maxLaenge, static_cast<int>(t->text().size())) : 32767);
         }
     if (m & kEigAusrichtung) {
-        const Qt::Alignment h = e.ausrichtung == kAusrichtungRechts ? Qt::AlignRight
+        const Qt::Alignment h = e.ausrichtung == kAusrichtungRechts  ? Qt::AlignRight
                                 : e.ausrichtung == kAusrichtungMitte ? Qt::AlignHCenter
                                                                      : Qt::AlignLeft;
-        if (auto* t = qobject_cast<QLineEdit*>(w)) t->setAlignment(h | Qt::AlignVCenter);
-        else if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(h | Qt::AlignTop);
+        if (auto* t = qobject_cast<QLineEdit*>(w))
+            t->setAlignment(h | Qt::AlignVCenter);
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            l->setAlignment(h | Qt::AlignTop);
     }
     if (m & kEigEbene) w->raise();
     if (m & kEigSichtbar) w->setHidden(!e.sichtbar);

@@ -106,8 +106,8 @@ void FrmTextBea::keyPressEvent(QKeyEvent* ereignis) {
     QDialog::keyPressEvent(ereignis);
 }
 
-std::optional<std::vector<std::string>> QtBlockEditor::bearbeiten(const std::vector<std::string>& zeilen,
-                                                                  int maxZeilen, int zeichen) {
+std::optional<std::vector<std::string>> QtBlockEditor::bearbeiten(const std::vector<std::string>& zeilen, int maxZeilen,
+                                                                  int zeichen) {
     FrmTextBea dialog(zeilen, maxZeilen, zeichen, meldungen_, eltern_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.ergebnis();

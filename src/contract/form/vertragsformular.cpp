@@ -7,21 +7,21 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTimer>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "contract/commands/befehls_verteiler.h"
 #include "contract/data/daten_befehle.h"
-#include "contract/form/aktivierungs_verfolger.h"
 #include "contract/editing/feld_steuerung.h"
-#include "contract/form/frm_text_bea.h"
-#include "contract/form/kalender_qt.h"
+#include "contract/form/aktivierungs_verfolger.h"
 #include "contract/form/breiten_mass_qt.h"
 #include "contract/form/feld_fokus_qt.h"
 #include "contract/form/form_ansicht.h"
+#include "contract/form/frm_text_bea.h"
+#include "contract/form/kalender_qt.h"
 #include "contract/form/tab_streifen.h"
 #include "contract/form/werkzeuge_qt.h"
 #include "contract/types/form_def.h"
@@ -146,10 +146,10 @@ void Vertragsformular::feldSteuerungAufbauen() {
             if (QWidget* w = feldWidget({ControlKind::ComboBox, index})) w->setFocus(Qt::OtherFocusReason);
         },
         this);
-    feldSteuerung_ = std::make_unique<FeldSteuerung>(EditierUmgebung{
-        *model_, logik_->zustand(), vertrag_, *typDaten(model_->typCode()), breitenMass(), p.meldungen, p.uhr,
-        p.ereignisse, *feldFokus_, &logik_->leiste(), std::string(model_->titel()), &logik_->kontext(),
-        blockEditor_.get(), kalender_});
+    feldSteuerung_ = std::make_unique<FeldSteuerung>(
+        EditierUmgebung{*model_, logik_->zustand(), vertrag_, *typDaten(model_->typCode()), breitenMass(), p.meldungen,
+                        p.uhr, p.ereignisse, *feldFokus_, &logik_->leiste(), std::string(model_->titel()),
+                        &logik_->kontext(), blockEditor_.get(), kalender_});
     FeldSteuerung* s = feldSteuerung_.get();
     ansicht_->rueckrufe.aufklappen = [s](ElementId id) { return s->aufklappen(id); };
     ansicht_->rueckrufe.kalenderAusblenden = [s] { s->kalenderVerbergen(); };
@@ -188,15 +188,15 @@ void Vertragsformular::befehleAufbauen() {
     };
     d.archivZeigen = [this] {
         druck::ArchivViewerUmgebung u{std::string(model_->typCode()), start_.benutzerDatei, vertrag_.paramDatei,
-                                      start_.programmOrdner, vertrag_.aktDrucker, {}};
+                                      start_.programmOrdner,          vertrag_.aktDrucker,  {}};
         druck::archivViewerZeigen(u, plattform_, this);
     };
     // A window of its own: it stays open when this contract form closes.
     d.layoutEditorZeigen = [this] { layout_editor::mvEditorZeigen(start_, vertrag_, plattform_, nullptr); };
-    befehle_ = std::make_unique<BefehlsVerteiler>(
-        BefehlsUmgebung{*model_, logik_->zustand(), logik_->kontext(), logik_->typ(), start_, vertrag_, plattform_,
-                        logik_->leiste(), *daten_},
-        std::move(d));
+    befehle_ =
+        std::make_unique<BefehlsVerteiler>(BefehlsUmgebung{*model_, logik_->zustand(), logik_->kontext(), logik_->typ(),
+                                                           start_, vertrag_, plattform_, logik_->leiste(), *daten_},
+                                           std::move(d));
     befehleAnschliessen();
 }
 
@@ -295,10 +295,14 @@ void Vertragsformular::feldEigenschaftenOeffnen(ElementId id, bool doppelklick) 
         return;
     }
     const ControlKind art = model_->element(id).art;
-    if (doppelklick && art == ControlKind::TextBox) feldProp_.Art = "txt";
-    else if (doppelklick && art == ControlKind::Label) feldProp_.Art = "lbl";
-    else if (!doppelklick && art == ControlKind::CheckBox && !logik_->zustand().klicksIgnorieren) feldProp_.Art = "chk";
-    else return;
+    if (doppelklick && art == ControlKind::TextBox)
+        feldProp_.Art = "txt";
+    else if (doppelklick && art == ControlKind::Label)
+        feldProp_.Art = "lbl";
+    else if (!doppelklick && art == ControlKind::CheckBox && !logik_->zustand().klicksIgnorieren)
+        feldProp_.Art = "chk";
+    else
+        return;
     if (!feldPropDialog_) {
         feldPropDialog_ = [this](FeldProp& fp) {
             layout_editor::FeldPropDialog dialog(fp, {vertrag_.paramDatei, &plattform_.meldungen, {}, {}}, this);

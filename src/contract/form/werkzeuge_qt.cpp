@@ -31,9 +31,7 @@ namespace dorvala::contract {
 
 namespace {
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Captions are shown as they are: an "&" is no mnemonic.
 QString beschriftungText(std::string_view text) {
@@ -65,16 +63,16 @@ void seiteMalen(QPainter& p, const QRectF& r) {
 void druckerMalen(QPainter& p) {
     p.setPen(QPen(QColor(60, 60, 60), 1.2));
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(7, 3, 10, 7));                    // paper coming in
+    p.drawRect(QRectF(7, 3, 10, 7));  // paper coming in
     p.setBrush(QColor(150, 150, 160));
-    p.drawRoundedRect(QRectF(3, 9, 18, 9), 2, 2);       // body
+    p.drawRoundedRect(QRectF(3, 9, 18, 9), 2, 2);  // body
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(7, 15, 10, 6));                   // paper coming out
+    p.drawRect(QRectF(7, 15, 10, 6));  // paper coming out
     p.setPen(QPen(QColor(120, 120, 120), 1));
     p.drawLine(QPointF(9, 17.5), QPointF(15, 17.5));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 170, 40));
-    p.drawEllipse(QPointF(18, 11.5), 1.2, 1.2);          // lamp
+    p.drawEllipse(QPointF(18, 11.5), 1.2, 1.2);  // lamp
 }
 
 QPixmap bildMalen(std::string_view name) {
@@ -113,9 +111,9 @@ QPixmap bildMalen(std::string_view name) {
         p.setBrush(QColor(50, 90, 180));
         p.drawRoundedRect(QRectF(3, 3, 18, 18), 1.5, 1.5);
         p.setBrush(Qt::white);
-        p.drawRect(QRectF(6, 3, 12, 7));                // label
+        p.drawRect(QRectF(6, 3, 12, 7));  // label
         p.setBrush(QColor(200, 200, 210));
-        p.drawRect(QRectF(7, 14, 10, 7));               // shutter
+        p.drawRect(QRectF(7, 14, 10, 7));  // shutter
         p.setBrush(QColor(50, 90, 180));
         p.drawRect(QRectF(13, 15, 2, 5));
     } else if (name == kWzDruck) {
@@ -125,7 +123,7 @@ QPixmap bildMalen(std::string_view name) {
         p.setPen(QPen(QColor(30, 30, 30), 1));
         p.setBrush(QColor(255, 210, 60));
         QPolygonF haken{QPointF(14, 1), QPointF(23, 1), QPointF(18.5, 7)};
-        p.drawPolygon(haken);                            // a choice to make
+        p.drawPolygon(haken);  // a choice to make
     } else if (name == kWzEnde) {
         p.setPen(QPen(QColor(120, 20, 20), 1.2));
         p.setBrush(QColor(200, 40, 40));
@@ -216,9 +214,12 @@ void WerkzeugeQt::aufbauen() {
     // Then the menu bar (its headings take the menus) and the toolbar.
     for (std::size_t b = 0; b < baender.size(); ++b) {
         QWidget* ziel = nullptr;
-        if (baender[b].art == BandArt::Menueleiste) ziel = menueLeiste_;
-        else if (baender[b].art == BandArt::Werkzeugleiste) ziel = werkzeugLeiste_;
-        else continue;
+        if (baender[b].art == BandArt::Menueleiste)
+            ziel = menueLeiste_;
+        else if (baender[b].art == BandArt::Werkzeugleiste)
+            ziel = werkzeugLeiste_;
+        else
+            continue;
         for (std::size_t e = 0; e < baender[b].eintraege.size(); ++e) {
             aktionen_[b].push_back(aktionErzeugen({static_cast<int>(b), e}, ziel));
         }
@@ -252,8 +253,10 @@ QAction* WerkzeugeQt::aktionErzeugen(WerkzeugOrt ort, QWidget* ziel) {
         }
     } else {
         if (w.trennerDavor) {
-            if (auto* m = qobject_cast<QMenu*>(ziel)) m->addSeparator();
-            else if (auto* t = qobject_cast<QToolBar*>(ziel)) t->addSeparator();
+            if (auto* m = qobject_cast<QMenu*>(ziel))
+                m->addSeparator();
+            else if (auto* t = qobject_cast<QToolBar*>(ziel))
+                t->addSeparator();
         }
         aktion = new QAction(ziel);
         if (w.name == kWzLinie && w.beschriftung.empty()) aktion->setSeparator(true);
@@ -354,7 +357,8 @@ bool WerkzeugeQt::eventFilter(QObject* ziel, QEvent* ereignis) {
             if (zeigerUeberHinweisText(static_cast<QMouseEvent*>(ereignis)->globalPosition().toPoint()))
                 hinweisSchliessen(kWzVzHeizk);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return QObject::eventFilter(ziel, ereignis);
@@ -368,9 +372,15 @@ void WerkzeugeQt::eintragHinzugefuegt(const WerkzeugLeiste&, WerkzeugOrt ort) {
     if (b >= aktionen_.size()) return;
     QWidget* ziel = nullptr;
     switch (leiste_->baender()[b].art) {
-    case BandArt::Menue: ziel = menues_[b].data(); break;
-    case BandArt::Werkzeugleiste: ziel = werkzeugLeiste_; break;
-    case BandArt::Menueleiste: ziel = menueLeiste_; break;
+    case BandArt::Menue:
+        ziel = menues_[b].data();
+        break;
+    case BandArt::Werkzeugleiste:
+        ziel = werkzeugLeiste_;
+        break;
+    case BandArt::Menueleiste:
+        ziel = menueLeiste_;
+        break;
     }
     if (!ziel) return;
     auto& liste = aktionen_[b];
@@ -438,8 +448,8 @@ void WerkzeugeQt::hinweisPlatzieren() {
                                       : hinweisNebenListe(liste, hinweis_->size(), frei));
     } else if (fenster_) {
         const QPoint ecke = fenster_->frameGeometry().topLeft();
-        hinweis_->move(ecke + QPoint(platform::twipsZuPixel(kHinweisAbstandLinks),
-                                     platform::twipsZuPixel(kHinweisAbstandOben)));
+        hinweis_->move(
+            ecke + QPoint(platform::twipsZuPixel(kHinweisAbstandLinks), platform::twipsZuPixel(kHinweisAbstandOben)));
     }
 }
 

@@ -85,9 +85,7 @@ std::string ohneBefehl(std::string_view liste, std::string_view befehl) {
     return ergebnis;
 }
 
-bool layoutModusVerlangt(std::string_view kommandozeile) {
-    return kommandozeile.find("/LM") != std::string_view::npos;
-}
+bool layoutModusVerlangt(std::string_view kommandozeile) { return kommandozeile.find("/LM") != std::string_view::npos; }
 
 VertragsformularLogik::VertragsformularLogik(FormModel& model, const TypDaten& typ, FormularUmgebung umgebung,
                                              FormularHuelle& huelle)
@@ -97,8 +95,10 @@ VertragsformularLogik::VertragsformularLogik(FormModel& model, const TypDaten& t
       huelle_(huelle),
       leiste_(werkzeugLeisteFuer(typ.code)),
       steuerung_(leiste_, umgebung_.start.benutzerDatei, layoutModusVerlangt(umgebung_.kommandozeile),
-                 BefehlsVerbindungen{[this](std::string_view name) { befehl(name); }, [this] { hilfeOeffnen(); },
-                                     {}, &umgebung_.plattform.meldungen}) {
+                 BefehlsVerbindungen{[this](std::string_view name) { befehl(name); },
+                                     [this] { hilfeOeffnen(); },
+                                     {},
+                                     &umgebung_.plattform.meldungen}) {
     steuerung_.klicksIgnorierenBinden(form_.klicksIgnorieren);
 }
 
@@ -164,8 +164,8 @@ void VertragsformularLogik::ladeSchritte() {
         try {
             return umwandeln(wert);
         } catch (const LaufzeitFehler& f) {
-            p.meldungen.melden(einstellungsFehlerText(v.paramDatei, abschnitt, schluessel, wert, f.text(),
-                                                       std::to_string(standard)));
+            p.meldungen.melden(
+                einstellungsFehlerText(v.paramDatei, abschnitt, schluessel, wert, f.text(), std::to_string(standard)));
             return umwandeln(std::to_string(standard));
         }
     };
@@ -177,8 +177,7 @@ void VertragsformularLogik::ladeSchritte() {
     form_.inWorten =
         einstellung(frmMain, "INWORTEN", 0, [](const std::string& w) { return zuInteger(fuehrendeZahl(w)); });
     const std::string worte = iniLesen(frmMain, "INWTYP1", v.paramDatei);
-    for (int c = 44; c <= 57; ++c)
-        form_.inWTyp1Worte[static_cast<std::size_t>(c - 44)] = feldHolen(c - 43, ";", worte);
+    for (int c = 44; c <= 57; ++c) form_.inWTyp1Worte[static_cast<std::size_t>(c - 44)] = feldHolen(c - 43, ";", worte);
     const std::string drucker = iniLesen("PARAM", "DRUCKER", start.benutzerDatei);
     v.seitenAnzahl = static_cast<std::int16_t>(typ_.seitenAnzahl);
     v.zeilenAbstand = zahlEinstellung("ZEILEN_ABSTAND", 4);
@@ -312,7 +311,7 @@ void VertragsformularLogik::befehl(std::string_view name) {
         return;
     }
     umgebung_.plattform.meldungen.melden(std::string(kBefehlFehlt), {}, platform::Knoepfe::OK,
-                                              platform::Symbol::Information);
+                                         platform::Symbol::Information);
 }
 
 void VertragsformularLogik::ende() {

@@ -85,8 +85,7 @@ struct FormularUmgebung {
 class VertragsformularLogik {
 public:
     // typ must be the data of the model's type.
-    VertragsformularLogik(FormModel& model, const TypDaten& typ, FormularUmgebung umgebung,
-                          FormularHuelle& huelle);
+    VertragsformularLogik(FormModel& model, const TypDaten& typ, FormularUmgebung umgebung, FormularHuelle& huelle);
     VertragsformularLogik(const VertragsformularLogik&) = delete;
     VertragsformularLogik& operator=(const VertragsformularLogik&) = delete;
 

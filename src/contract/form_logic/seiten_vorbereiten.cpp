@@ -37,7 +37,7 @@ std::string zugriffText(const fs::path& ordner) {
 
 LaufzeitFehler systemFehler(int fehlerNr) {
     return LaufzeitFehler(fehlerNr == EACCES || fehlerNr == EPERM || fehlerNr == EROFS ? kFehlerZugriffVerweigert
-                                                                                        : kFehlerPfadDatei);
+                                                                                       : kFehlerPfadDatei);
 }
 
 // An open folder, closed at the end of the scope.
@@ -72,8 +72,7 @@ int arbeitsOrdnerOeffnen(const fs::path& ordner) {
 // disk before the rename (a file or link of that name is replaced).
 void seiteSchreiben(int ordnerFd, const fs::path& ordner, const std::string& name, std::string_view bytes) {
     int fehlerNr = 0;
-    if (!dateiAtomarSchreibenIn(ordnerFd, ordner, name, bytes, nullptr, 0600, &fehlerNr))
-        throw systemFehler(fehlerNr);
+    if (!dateiAtomarSchreibenIn(ordnerFd, ordner, name, bytes, nullptr, 0600, &fehlerNr)) throw systemFehler(fehlerNr);
 }
 
 // A shipped template above the size limit: refused with a message naming it.
@@ -86,18 +85,19 @@ struct VorlageZuGross {
 std::string quelleLesen(const fs::path& quelle, int ordnerFd, const std::string& seitenName, std::string& puffer) {
     std::error_code ec;
     int fehler = 0;
-    if (!fs::exists(quelle, ec)) fehler = kFehlerDateiNichtGefunden;
+    if (!fs::exists(quelle, ec))
+        fehler = kFehlerDateiNichtGefunden;
     else {
         switch (dateiLesenBegrenzt(quelle, puffer)) {
-            case LeseErgebnis::Gelesen:
-                if (puffer.empty()) fehler = kFehlerDateiende;
-                break;
-            case LeseErgebnis::NichtLesbar:
-                fehler = kFehlerPfadDatei;
-                break;
-            case LeseErgebnis::ZuGross:
-                ::unlinkat(ordnerFd, seitenName.c_str(), 0);
-                throw VorlageZuGross{zuGrossMeldung(quelle)};
+        case LeseErgebnis::Gelesen:
+            if (puffer.empty()) fehler = kFehlerDateiende;
+            break;
+        case LeseErgebnis::NichtLesbar:
+            fehler = kFehlerPfadDatei;
+            break;
+        case LeseErgebnis::ZuGross:
+            ::unlinkat(ordnerFd, seitenName.c_str(), 0);
+            throw VorlageZuGross{zuGrossMeldung(quelle)};
         }
     }
     if (fehler != 0) {
@@ -125,9 +125,7 @@ std::string vorlagenQuellName(std::string_view mvArt, int seite) {
     return std::string(mvArt) + "seite" + dreistellig(seite) + ".crq";
 }
 
-bool kodierenVerlangt(std::string_view kommandozeile) {
-    return kommandozeile.find("/encMV") != std::string_view::npos;
-}
+bool kodierenVerlangt(std::string_view kommandozeile) { return kommandozeile.find("/encMV") != std::string_view::npos; }
 
 bool seitenVorbereiten(const VorlagenAuftrag& a, const platform::Plattform& p, fs::path& vorlagenPfad) {
     platform::Meldungen& meldungen = p.meldungen;

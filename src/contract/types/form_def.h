@@ -13,13 +13,13 @@ namespace dorvala::contract {
 // The control arrays of a contract form (plus the block-editor buttons, the
 // decorative lines between columns and captions outside every array).
 enum class ControlKind : std::uint8_t {
-  TextBox,      // txtM
-  ComboBox,     // cboM
-  CheckBox,     // chkM
-  Label,        // lblM
-  BlockButton,  // cmdTextBearbeiten
-  Line,         // a drawn line on a page (no array element, no tag)
-  PlainLabel,   // a caption of its own, such as a footnote (no array element)
+    TextBox,      // txtM
+    ComboBox,     // cboM
+    CheckBox,     // chkM
+    Label,        // lblM
+    BlockButton,  // cmdTextBearbeiten
+    Line,         // a drawn line on a page (no array element, no tag)
+    PlainLabel,   // a caption of its own, such as a footnote (no array element)
 };
 
 // The index every plain label carries in the design tables. No step looks a
@@ -30,20 +30,18 @@ inline constexpr int kNoArrayIndex = -1;
 
 // Whether controls of this kind are elements of a control array, addressed
 // by kind and index.
-constexpr bool isArrayKind(ControlKind kind) {
-  return kind != ControlKind::Line && kind != ControlKind::PlainLabel;
-}
+constexpr bool isArrayKind(ControlKind kind) { return kind != ControlKind::Line && kind != ControlKind::PlainLabel; }
 
 // Flags of a design control.
 enum ControlFlag : std::uint16_t {
-  kNone = 0,
-  kHidden = 1 << 0,        // hidden in the design; no step of the form shows it
-  kDisabled = 1 << 1,      // computed field, not editable
-  kRightAligned = 1 << 2,  // numbers and amounts
-  kCentered = 1 << 3,
-  kBold = 1 << 4,
-  kItalic = 1 << 5,
-  kUnderline = 1 << 6,
+    kNone = 0,
+    kHidden = 1 << 0,        // hidden in the design; no step of the form shows it
+    kDisabled = 1 << 1,      // computed field, not editable
+    kRightAligned = 1 << 2,  // numbers and amounts
+    kCentered = 1 << 3,
+    kBold = 1 << 4,
+    kItalic = 1 << 5,
+    kUnderline = 1 << 6,
 };
 
 // Default look of the contract forms.
@@ -64,32 +62,32 @@ inline constexpr float kDefaultFontSize = 8.25f;
 //    rectangle's left/top is the start and left+width/top+height the end.
 //  - fontSize: 0 means kDefaultFontSize.
 struct ControlDef {
-  ControlKind kind;
-  int index;
-  int page;
-  std::string_view tag;
-  std::string_view text;
-  std::uint16_t flags;
-  int maxLength;
-  int left;
-  int top;
-  int width;
-  int height;
-  float fontSize = 0.0f;
+    ControlKind kind;
+    int index;
+    int page;
+    std::string_view tag;
+    std::string_view text;
+    std::uint16_t flags;
+    int maxLength;
+    int left;
+    int top;
+    int width;
+    int height;
+    float fontSize = 0.0f;
 };
 
 struct PageDef {
-  std::string_view caption;  // tab caption, exactly (some end in a blank)
+    std::string_view caption;  // tab caption, exactly (some end in a blank)
 };
 
 // A whole contract form of one type.
 struct FormDef {
-  std::string_view typeCode;  // "WR", "EFH", "EW", "GEW", "GAR"
-  std::string_view caption;   // window caption, e.g. "Mietvertrag über Wohnraum"
-  int designWidth;            // twips
-  int designHeight;           // twips
-  std::span<const PageDef> pages;
-  std::span<const ControlDef> controls;  // in the form's order of controls
+    std::string_view typeCode;  // "WR", "EFH", "EW", "GEW", "GAR"
+    std::string_view caption;   // window caption, e.g. "Mietvertrag über Wohnraum"
+    int designWidth;            // twips
+    int designHeight;           // twips
+    std::span<const PageDef> pages;
+    std::span<const ControlDef> controls;  // in the form's order of controls
 };
 
 // The forms, each defined in its own source file of this folder

@@ -6,8 +6,8 @@
 namespace dorvala::contract {
 
 const FormDef* formFuerTyp(std::string_view typeCode) {
-  const TypDaten* typ = typDaten(typeCode);
-  return typ && typ->form ? &typ->form() : nullptr;
+    const TypDaten* typ = typDaten(typeCode);
+    return typ && typ->form ? &typ->form() : nullptr;
 }
 
 }  // namespace dorvala::contract

@@ -16,8 +16,7 @@ std::vector<DateiFilter> filterAusText(std::string_view text) {
     }
     std::vector<DateiFilter> filter;
     if (text.empty()) return filter;
-    for (std::size_t i = 0; i + 1 < teile.size(); i += 2)
-        filter.push_back({teile[i], teile[i + 1]});
+    for (std::size_t i = 0; i + 1 < teile.size(); i += 2) filter.push_back({teile[i], teile[i + 1]});
     return filter;
 }
 

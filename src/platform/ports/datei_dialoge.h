@@ -24,17 +24,16 @@ std::vector<DateiFilter> filterAusText(std::string_view text);
 
 // What a dialog shows.
 struct DateiDialogEinstellungen {
-    std::string titel;                     // empty: the dialog's own title
-    std::filesystem::path startOrdner;     // empty: the dialog's choice
-    std::string dateiName;                 // proposed name (may be a full path)
-    std::vector<DateiFilter> filter;       // empty: all files
-    int filterVorauswahl = 0;              // preselected entry, counted from 0
-    std::string standardEndung;            // appended to a name without one ("txt"); empty: none
-    bool ueberschreibenFragen = false;     // save: ask before an existing file is taken
-    bool mussExistieren = true;            // open: only existing files can be chosen
+    std::string titel;                  // empty: the dialog's own title
+    std::filesystem::path startOrdner;  // empty: the dialog's choice
+    std::string dateiName;              // proposed name (may be a full path)
+    std::vector<DateiFilter> filter;    // empty: all files
+    int filterVorauswahl = 0;           // preselected entry, counted from 0
+    std::string standardEndung;         // appended to a name without one ("txt"); empty: none
+    bool ueberschreibenFragen = false;  // save: ask before an existing file is taken
+    bool mussExistieren = true;         // open: only existing files can be chosen
 
-    friend bool operator==(const DateiDialogEinstellungen&,
-                           const DateiDialogEinstellungen&) = default;
+    friend bool operator==(const DateiDialogEinstellungen&, const DateiDialogEinstellungen&) = default;
 };
 
 // Shows the dialogs modally. nullopt: the user cancelled.

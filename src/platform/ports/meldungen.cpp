@@ -6,11 +6,16 @@ namespace dorvala::platform {
 
 std::vector<Antwort> knopfAntworten(Knoepfe knoepfe) {
     switch (knoepfe) {
-    case Knoepfe::OK: return {Antwort::OK};
-    case Knoepfe::OKAbbrechen: return {Antwort::OK, Antwort::Abbrechen};
-    case Knoepfe::JaNein: return {Antwort::Ja, Antwort::Nein};
-    case Knoepfe::JaNeinAbbrechen: return {Antwort::Ja, Antwort::Nein, Antwort::Abbrechen};
-    case Knoepfe::WiederholenAbbrechen: return {Antwort::Wiederholen, Antwort::Abbrechen};
+    case Knoepfe::OK:
+        return {Antwort::OK};
+    case Knoepfe::OKAbbrechen:
+        return {Antwort::OK, Antwort::Abbrechen};
+    case Knoepfe::JaNein:
+        return {Antwort::Ja, Antwort::Nein};
+    case Knoepfe::JaNeinAbbrechen:
+        return {Antwort::Ja, Antwort::Nein, Antwort::Abbrechen};
+    case Knoepfe::WiederholenAbbrechen:
+        return {Antwort::Wiederholen, Antwort::Abbrechen};
     case Knoepfe::AbbrechenWiederholenIgnorieren:
         return {Antwort::Abbruch, Antwort::Wiederholen, Antwort::Ignorieren};
     }
@@ -19,13 +24,20 @@ std::vector<Antwort> knopfAntworten(Knoepfe knoepfe) {
 
 std::string_view knopfText(Antwort antwort) {
     switch (antwort) {
-    case Antwort::OK: return "OK";
-    case Antwort::Abbrechen: return "Abbrechen";
-    case Antwort::Abbruch: return "Abbrechen";
-    case Antwort::Ja: return "Ja";
-    case Antwort::Nein: return "Nein";
-    case Antwort::Wiederholen: return "Wiederholen";
-    case Antwort::Ignorieren: return "Ignorieren";
+    case Antwort::OK:
+        return "OK";
+    case Antwort::Abbrechen:
+        return "Abbrechen";
+    case Antwort::Abbruch:
+        return "Abbrechen";
+    case Antwort::Ja:
+        return "Ja";
+    case Antwort::Nein:
+        return "Nein";
+    case Antwort::Wiederholen:
+        return "Wiederholen";
+    case Antwort::Ignorieren:
+        return "Ignorieren";
     }
     return "OK";
 }

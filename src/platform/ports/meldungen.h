@@ -9,12 +9,12 @@ namespace dorvala::platform {
 
 // Button sets of a message box (in the order the buttons stand in the box).
 enum class Knoepfe {
-    OK,                               // OK
-    OKAbbrechen,                      // OK, Abbrechen
-    JaNein,                           // Ja, Nein
-    JaNeinAbbrechen,                  // Ja, Nein, Abbrechen
-    WiederholenAbbrechen,             // Wiederholen, Abbrechen
-    AbbrechenWiederholenIgnorieren,   // Abbrechen (abort), Wiederholen, Ignorieren
+    OK,                              // OK
+    OKAbbrechen,                     // OK, Abbrechen
+    JaNein,                          // Ja, Nein
+    JaNeinAbbrechen,                 // Ja, Nein, Abbrechen
+    WiederholenAbbrechen,            // Wiederholen, Abbrechen
+    AbbrechenWiederholenIgnorieren,  // Abbrechen (abort), Wiederholen, Ignorieren
 };
 
 // Icon of the box.
@@ -69,9 +69,8 @@ public:
 
     // Short form: a box with the given text, title (empty: program title),
     // buttons, icon and default button.
-    Antwort melden(std::string text, std::string titel = {},
-                   Knoepfe knoepfe = Knoepfe::OK, Symbol symbol = Symbol::Keins,
-                   StandardKnopf standard = StandardKnopf::Erster) {
+    Antwort melden(std::string text, std::string titel = {}, Knoepfe knoepfe = Knoepfe::OK,
+                   Symbol symbol = Symbol::Keins, StandardKnopf standard = StandardKnopf::Erster) {
         return zeigen(Meldung{std::move(text), std::move(titel), knoepfe, symbol, standard});
     }
 };

@@ -123,8 +123,7 @@ bool FokusWaechter::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (!tab || (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
         auto* w = qobject_cast<QWidget*>(objekt);
         if (!w || w != QApplication::focusWidget() || !imBereich(w) || behaeltTab(w)) return false;
-        const bool vorwaerts =
-            taste->key() == Qt::Key_Tab && !(taste->modifiers() & Qt::ShiftModifier);
+        const bool vorwaerts = taste->key() == Qt::Key_Tab && !(taste->modifiers() & Qt::ShiftModifier);
         QWidget* ziel = tabZiel(w, vorwaerts);
         if (!ziel) return false;
         return !wechselErlaubt(ziel);

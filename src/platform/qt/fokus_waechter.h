@@ -79,8 +79,8 @@ private:
     QPointer<QWidget> bereich_;
     Pruefung pruefung_;
     bool aktiv_ = true;
-    bool laeuft_ = false;           // a check is running (its own boxes pass)
-    bool klickVorgeprueft_ = false; // the window already checked this press
+    bool laeuft_ = false;            // a check is running (its own boxes pass)
+    bool klickVorgeprueft_ = false;  // the window already checked this press
     QPointer<QWidget> mausVerlassen_;
 };
 

@@ -79,12 +79,8 @@ int QtBildschirm::logischeDpi() const {
     return wirksameDpi(schirm->logicalDotsPerInchX(), schirm->devicePixelRatio(), ok ? schriftDpi : 0);
 }
 
-QString pfadZuQString(const std::filesystem::path& pfad) {
-    return QString::fromStdString(pfad.string());
-}
+QString pfadZuQString(const std::filesystem::path& pfad) { return QString::fromStdString(pfad.string()); }
 
-std::filesystem::path qstringZuPfad(const QString& text) {
-    return std::filesystem::path(text.toStdString());
-}
+std::filesystem::path qstringZuPfad(const QString& text) { return std::filesystem::path(text.toStdString()); }
 
 }  // namespace dorvala::platform

@@ -16,8 +16,6 @@ inline QRect twipsRechteck(double links, double oben, double breite, double hoeh
     return QRect(l, o, twipsZuPixel(links + breite) - l, twipsZuPixel(oben + hoehe) - o);
 }
 
-inline QSize twipsGroesse(double breite, double hoehe) {
-    return QSize(twipsZuPixel(breite), twipsZuPixel(hoehe));
-}
+inline QSize twipsGroesse(double breite, double hoehe) { return QSize(twipsZuPixel(breite), twipsZuPixel(hoehe)); }
 
 }  // namespace dorvala::platform

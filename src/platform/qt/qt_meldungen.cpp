@@ -16,11 +16,16 @@ constexpr const char* kAntwortEigenschaft = "dorvalaAntwort";
 
 QMessageBox::Icon qtSymbol(Symbol s) {
     switch (s) {
-    case Symbol::Keins: return QMessageBox::NoIcon;
-    case Symbol::Information: return QMessageBox::Information;
-    case Symbol::Ausrufezeichen: return QMessageBox::Warning;
-    case Symbol::Kritisch: return QMessageBox::Critical;
-    case Symbol::Frage: return QMessageBox::Question;
+    case Symbol::Keins:
+        return QMessageBox::NoIcon;
+    case Symbol::Information:
+        return QMessageBox::Information;
+    case Symbol::Ausrufezeichen:
+        return QMessageBox::Warning;
+    case Symbol::Kritisch:
+        return QMessageBox::Critical;
+    case Symbol::Frage:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -28,12 +33,15 @@ QMessageBox::Icon qtSymbol(Symbol s) {
 // The answer that Escape (or the window's close button) gives, if any.
 std::optional<Antwort> escapeAntwort(Knoepfe k) {
     switch (k) {
-    case Knoepfe::OK: return Antwort::OK;
+    case Knoepfe::OK:
+        return Antwort::OK;
     case Knoepfe::OKAbbrechen:
     case Knoepfe::JaNeinAbbrechen:
-    case Knoepfe::WiederholenAbbrechen: return Antwort::Abbrechen;
+    case Knoepfe::WiederholenAbbrechen:
+        return Antwort::Abbrechen;
     case Knoepfe::JaNein:
-    case Knoepfe::AbbrechenWiederholenIgnorieren: return std::nullopt;
+    case Knoepfe::AbbrechenWiederholenIgnorieren:
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -8,7 +8,8 @@ namespace dorvala::druck {
 AbschlussRenderer::AbschlussRenderer(std::vector<std::pair<std::string, std::string>> werte,
                                      const DruckEinstellungen& einstellungen, platform::Meldungen& meldungen)
     : werte_(std::move(werte)),
-      abschluss_(pColF_, [this](std::string_view name) { return wert(name); }, einstellungen, meldungen) {
+      abschluss_(
+          pColF_, [this](std::string_view name) { return wert(name); }, einstellungen, meldungen) {
     index_.reserve(werte_.size());
     for (std::size_t i = 0; i < werte_.size(); ++i) index_.emplace(werte_[i].first, i);
 }

@@ -21,8 +21,8 @@ public:
     // `werte`: field name and value in the order of the hand-over; names are
     // looked up without regard to letter case. The settings must outlive
     // the renderer.
-    AbschlussRenderer(std::vector<std::pair<std::string, std::string>> werte,
-                      const DruckEinstellungen& einstellungen, platform::Meldungen& meldungen);
+    AbschlussRenderer(std::vector<std::pair<std::string, std::string>> werte, const DruckEinstellungen& einstellungen,
+                      platform::Meldungen& meldungen);
 
     std::optional<std::string> felderLaden(std::string_view mvArt) override;
     void felderLeeren() override { pColF_.leeren(); }

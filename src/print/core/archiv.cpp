@@ -67,9 +67,7 @@ private:
 
 using SchriftSchluessel = std::tuple<std::string, double, bool, bool, bool>;
 
-SchriftSchluessel schluessel(const Schrift& s) {
-    return {s.name, s.groesse, s.fett, s.kursiv, s.unterstrichen};
-}
+SchriftSchluessel schluessel(const Schrift& s) { return {s.name, s.groesse, s.fett, s.kursiv, s.unterstrichen}; }
 
 struct Schriftliste {
     std::map<SchriftSchluessel, std::uint32_t> index;
@@ -145,7 +143,8 @@ public:
     std::uint64_t zahl(std::size_t n, const char* was) {
         const auto t = roh(n, was);
         std::uint64_t v = 0;
-        for (std::size_t i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(static_cast<unsigned char>(t[i])) << (8 * i);
+        for (std::size_t i = 0; i < n; ++i)
+            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(t[i])) << (8 * i);
         return v;
     }
     std::uint16_t u16(const char* was) { return static_cast<std::uint16_t>(zahl(2, was)); }
@@ -184,56 +183,56 @@ std::vector<Element> elementeLesen(Leser& r, const std::vector<Schrift>& schrift
     for (std::uint32_t i = 0; i < n; ++i) {
         const std::uint8_t art = r.u8("Elementart");
         switch (art) {
-            case kText: {
-                TextElement t;
-                t.x = r.koordinate("Text");
-                t.y = r.koordinate("Text");
-                const std::uint32_t s = r.u32("Schrift");
-                if (s >= schriften.size()) throw Beschaedigt{"ungültiger Schriftverweis"};
-                t.schrift = schriften[s];
-                t.winkel = r.i32("Winkel");
-                if (!winkelZulaessig(t.winkel)) throw Beschaedigt{"ungültiger Textwinkel"};
-                t.wortAbstand = r.koordinate("Wortabstand");
-                t.text = r.text("Text", kHoechstTextLaenge);
-                elemente.emplace_back(std::move(t));
-                break;
+        case kText: {
+            TextElement t;
+            t.x = r.koordinate("Text");
+            t.y = r.koordinate("Text");
+            const std::uint32_t s = r.u32("Schrift");
+            if (s >= schriften.size()) throw Beschaedigt{"ungültiger Schriftverweis"};
+            t.schrift = schriften[s];
+            t.winkel = r.i32("Winkel");
+            if (!winkelZulaessig(t.winkel)) throw Beschaedigt{"ungültiger Textwinkel"};
+            t.wortAbstand = r.koordinate("Wortabstand");
+            t.text = r.text("Text", kHoechstTextLaenge);
+            elemente.emplace_back(std::move(t));
+            break;
+        }
+        case kLinie: {
+            LinienElement l;
+            l.x1 = r.koordinate("Linie");
+            l.y1 = r.koordinate("Linie");
+            l.x2 = r.koordinate("Linie");
+            l.y2 = r.koordinate("Linie");
+            l.stift = r.koordinate("Stift");
+            elemente.emplace_back(l);
+            break;
+        }
+        case kPolygon: {
+            PolygonElement p;
+            p.stift = r.koordinate("Stift");
+            const std::uint32_t k = r.anzahl("Punkte", kHoechstPunkte, kPunkt);
+            p.punkte.reserve(k);
+            for (std::uint32_t j = 0; j < k; ++j) {
+                const double x = r.koordinate("Punkt");
+                const double y = r.koordinate("Punkt");
+                p.punkte.push_back({x, y});
             }
-            case kLinie: {
-                LinienElement l;
-                l.x1 = r.koordinate("Linie");
-                l.y1 = r.koordinate("Linie");
-                l.x2 = r.koordinate("Linie");
-                l.y2 = r.koordinate("Linie");
-                l.stift = r.koordinate("Stift");
-                elemente.emplace_back(l);
-                break;
-            }
-            case kPolygon: {
-                PolygonElement p;
-                p.stift = r.koordinate("Stift");
-                const std::uint32_t k = r.anzahl("Punkte", kHoechstPunkte, kPunkt);
-                p.punkte.reserve(k);
-                for (std::uint32_t j = 0; j < k; ++j) {
-                    const double x = r.koordinate("Punkt");
-                    const double y = r.koordinate("Punkt");
-                    p.punkte.push_back({x, y});
-                }
-                elemente.emplace_back(std::move(p));
-                break;
-            }
-            case kBild: {
-                BildElement b;
-                b.x1 = r.koordinate("Bild");
-                b.y1 = r.koordinate("Bild");
-                b.x2 = r.koordinate("Bild");
-                b.y2 = r.koordinate("Bild");
-                b.bild = r.u32("Bildverweis");
-                if (b.bild >= bildAnzahl) throw Beschaedigt{"ungültiger Bildverweis"};
-                elemente.emplace_back(b);
-                break;
-            }
-            default:
-                throw Beschaedigt{"unbekannte Elementart"};
+            elemente.emplace_back(std::move(p));
+            break;
+        }
+        case kBild: {
+            BildElement b;
+            b.x1 = r.koordinate("Bild");
+            b.y1 = r.koordinate("Bild");
+            b.x2 = r.koordinate("Bild");
+            b.y2 = r.koordinate("Bild");
+            b.bild = r.u32("Bildverweis");
+            if (b.bild >= bildAnzahl) throw Beschaedigt{"ungültiger Bildverweis"};
+            elemente.emplace_back(b);
+            break;
+        }
+        default:
+            throw Beschaedigt{"unbekannte Elementart"};
         }
     }
     return elemente;
@@ -331,8 +330,8 @@ std::optional<Dokument> archivDekodieren(std::string_view bytes, std::string* fe
         return melden("Die Datei ist kein Dorvala-Archiv.");
     }
     if (bytes.size() < kMagie.size() + 4 + 4) return melden("Die Archiv-Datei ist beschädigt (Datei zu kurz).");
-    const auto version = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[8]) |
-                                                    (static_cast<unsigned char>(bytes[9]) << 8));
+    const auto version =
+        static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8));
     if (version != kArchivVersion) {
         return melden("Die Archiv-Datei hat die Version " + std::to_string(version) +
                       ", die dieses Programm nicht lesen kann.");
@@ -347,7 +346,8 @@ std::optional<Dokument> archivDekodieren(std::string_view bytes, std::string* fe
         if (r.rest() != 0) throw Beschaedigt{"überzählige Daten"};
         std::uint32_t gespeichert = 0;
         for (int i = 0; i < 4; ++i) {
-            gespeichert |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[bytes.size() - 4 + i])) << (8 * i);
+            gespeichert |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[bytes.size() - 4 + i]))
+                           << (8 * i);
         }
         if (gespeichert != crc32(inhalt)) throw Beschaedigt{"Prüfsumme falsch"};
         return dok;

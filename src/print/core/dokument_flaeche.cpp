@@ -77,8 +77,8 @@ std::optional<std::vector<Punkt>> punkteLesen(std::string_view text) {
 
 bool bildFormatBekannt(std::string_view b) {
     auto beginnt = [&](std::string_view kopf) { return b.substr(0, kopf.size()) == kopf; };
-    return beginnt("\xFF\xD8\xFF") || beginnt("\x89PNG\r\n\x1A\n") || beginnt("BM") ||
-           beginnt("GIF87a") || beginnt("GIF89a");
+    return beginnt("\xFF\xD8\xFF") || beginnt("\x89PNG\r\n\x1A\n") || beginnt("BM") || beginnt("GIF87a") ||
+           beginnt("GIF89a");
 }
 
 struct DokumentFlaeche::Plan {
@@ -217,9 +217,7 @@ std::vector<Element>& DokumentFlaeche::ziel() {
     return dok_.seiten.back().elemente;
 }
 
-double DokumentFlaeche::textBreite(std::string_view text) const {
-    return metrik_.breite(text, schrift_);
-}
+double DokumentFlaeche::textBreite(std::string_view text) const { return metrik_.breite(text, schrift_); }
 
 void DokumentFlaeche::textAusgeben(std::string_view text) {
     if (text.empty()) return;
@@ -239,8 +237,8 @@ const DokumentFlaeche::Plan& DokumentFlaeche::planen(std::string_view text) cons
     const double links = raender_.links + einzugLinks_;
     const double rechts = dok_.breite - raender_.rechts - einzugRechts_;
     const Plan* alt = letzterPlan_.get();
-    if (alt != nullptr && alt->text == text && alt->schrift == schrift_ && alt->startX == x_ &&
-        alt->links == links && alt->rechts == rechts && alt->zeilenAbstand == zeilenAbstand_) {
+    if (alt != nullptr && alt->text == text && alt->schrift == schrift_ && alt->startX == x_ && alt->links == links &&
+        alt->rechts == rechts && alt->zeilenAbstand == zeilenAbstand_) {
         return *alt;
     }
     auto plan = std::make_shared<Plan>();
@@ -256,9 +254,7 @@ const DokumentFlaeche::Plan& DokumentFlaeche::planen(std::string_view text) cons
     return *letzterPlan_;
 }
 
-double DokumentFlaeche::absatzHoehe(std::string_view text) const {
-    return planen(text).hoehe();
-}
+double DokumentFlaeche::absatzHoehe(std::string_view text) const { return planen(text).hoehe(); }
 
 void DokumentFlaeche::absatzAusgeben(std::string_view text) {
     ziel();  // fails before anything is drawn when there is no page
@@ -327,8 +323,7 @@ void DokumentFlaeche::polygon(std::string_view punkte) {
     aufnehmen(z, PolygonElement{std::move(*p), stift_});
 }
 
-void DokumentFlaeche::bildDatei(const std::filesystem::path& pfad, double x, double y, double x2,
-                                double y2) {
+void DokumentFlaeche::bildDatei(const std::filesystem::path& pfad, double x, double y, double x2, double y2) {
     ziel();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(pfad, ec)) throw LaufzeitFehler(kFehlerDateiNichtGefunden);

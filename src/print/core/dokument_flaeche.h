@@ -12,8 +12,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "print/core/dokument.h"
 #include "print/core/bild_leser.h"
+#include "print/core/dokument.h"
 #include "print/core/surface.h"
 #include "print/core/text_metrics.h"
 
@@ -108,9 +108,9 @@ private:
     int zeilenAbstand_ = 100;
     double stift_ = 0;
     std::unordered_multimap<std::size_t, std::uint32_t> bildIndex_;  // hash of bytes -> picture
-    std::uint64_t archivBytes_ = 0;            // size of the document as an archive
-    std::unordered_set<std::string> schriften_;  // the different fonts drawn so far
-    std::optional<Schrift> letzteSchrift_;     // the last of them, the common case
+    std::uint64_t archivBytes_ = 0;                                  // size of the document as an archive
+    std::unordered_set<std::string> schriften_;                      // the different fonts drawn so far
+    std::optional<Schrift> letzteSchrift_;                           // the last of them, the common case
 
     // The last plan, kept so that measuring and then printing the same
     // paragraph breaks it only once.

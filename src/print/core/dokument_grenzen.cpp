@@ -10,7 +10,9 @@ bool schriftGroesseZulaessig(double punkte) {
     return std::isfinite(punkte) && std::fabs(punkte) <= kHoechstSchriftGroesse;
 }
 
-bool winkelZulaessig(std::int64_t zehntelGrad) { return zehntelGrad >= -kHoechstWinkel && zehntelGrad <= kHoechstWinkel; }
+bool winkelZulaessig(std::int64_t zehntelGrad) {
+    return zehntelGrad >= -kHoechstWinkel && zehntelGrad <= kHoechstWinkel;
+}
 
 bool seitenMassZulaessig(double twips) {
     return std::isfinite(twips) && twips >= kKleinsteSeite && twips <= kGroessteSeite;

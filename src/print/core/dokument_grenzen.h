@@ -13,7 +13,7 @@
 namespace dorvala::druck {
 
 // Numbers (twips unless stated).
-inline constexpr double kHoechstKoordinate = 1.0e7;  // about 176 m, for positions, pen widths, word spacing
+inline constexpr double kHoechstKoordinate = 1.0e7;       // about 176 m, for positions, pen widths, word spacing
 inline constexpr double kHoechstSchriftGroesse = 2000.0;  // points
 inline constexpr std::int32_t kHoechstWinkel = 36000;     // tenths of a degree
 inline constexpr double kKleinsteSeite = 1440.0 / 25.4;   // 1 mm
@@ -23,11 +23,11 @@ inline constexpr double kGroessteSeite = 10000.0 * 1440.0 / 25.4;  // 10 m
 inline constexpr std::uint32_t kHoechstSeiten = 10000;
 inline constexpr std::uint32_t kHoechstSchriften = 4096;  // different fonts in one document
 inline constexpr std::uint32_t kHoechstBilder = 4096;
-inline constexpr std::uint32_t kHoechstBildGroesse = 64u * 1024 * 1024;  // bytes of one picture
-inline constexpr std::uint32_t kHoechstTextLaenge = 1024 * 1024;         // bytes of one text
-inline constexpr std::uint32_t kHoechstNamenLaenge = 256;                // bytes of a font name
-inline constexpr std::uint32_t kHoechstElemente = 1000000;               // per page and per overlay
-inline constexpr std::uint32_t kHoechstPunkte = 100000;                  // per polygon
+inline constexpr std::uint32_t kHoechstBildGroesse = 64u * 1024 * 1024;         // bytes of one picture
+inline constexpr std::uint32_t kHoechstTextLaenge = 1024 * 1024;                // bytes of one text
+inline constexpr std::uint32_t kHoechstNamenLaenge = 256;                       // bytes of a font name
+inline constexpr std::uint32_t kHoechstElemente = 1000000;                      // per page and per overlay
+inline constexpr std::uint32_t kHoechstPunkte = 100000;                         // per polygon
 inline constexpr std::uint64_t kHoechstDokumentGroesse = 512ull * 1024 * 1024;  // bytes of the archive file
 
 bool koordinateZulaessig(double v);

@@ -14,9 +14,7 @@ std::string schalter(bool an) { return an ? "-1" : "0"; }
 
 std::string zahl(float v) { return singleZuText(v); }
 
-bool istAbschnittsKopf(std::string_view zeile) {
-    return !zeile.empty() && zeile.front() == '[';
-}
+bool istAbschnittsKopf(std::string_view zeile) { return !zeile.empty() && zeile.front() == '['; }
 
 }  // namespace
 

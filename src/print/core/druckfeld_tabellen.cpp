@@ -26,10 +26,8 @@ struct TypTabelle {
 };
 
 constexpr TypTabelle kTypen[] = {
-    {"WR", DruckFelderLaden_WR, "DruckFelderLaden_WR"},
-    {"EFH", DruckFelderLaden_EFH, "DruckFelderLaden_EFH"},
-    {"EW", DruckFelderLaden_EW, "DruckFelderLaden_EW"},
-    {"GEW", DruckFelderLaden_GEW, "DruckFelderLaden_GEW"},
+    {"WR", DruckFelderLaden_WR, "DruckFelderLaden_WR"},    {"EFH", DruckFelderLaden_EFH, "DruckFelderLaden_EFH"},
+    {"EW", DruckFelderLaden_EW, "DruckFelderLaden_EW"},    {"GEW", DruckFelderLaden_GEW, "DruckFelderLaden_GEW"},
     {"GAR", DruckFelderLaden_GAR, "DruckFelderLaden_GAR"},
 };
 
@@ -56,9 +54,8 @@ std::optional<std::string> DruckFelderLaden_Echtlauf(std::string_view mvArt, Dru
         try {
             t.laden(pColF);
         } catch (const LaufzeitFehler& f) {
-            return fehlerZeile("Fehler in frmDorvala beim Laden der Felder (Prozedur: " +
-                                   std::string(t.prozedur) + ") Fehler:",
-                               f);
+            return fehlerZeile(
+                "Fehler in frmDorvala beim Laden der Felder (Prozedur: " + std::string(t.prozedur) + ") Fehler:", f);
         }
         return std::nullopt;
     }

@@ -33,8 +33,7 @@ std::string ProtokollFlaeche::zahl(double v) {
 }
 
 ProtokollFlaeche::ProtokollFlaeche()
-    : metrik_(std::make_unique<FesteMetrik>()),
-      flaeche_(std::make_unique<DokumentFlaeche>(*metrik_)) {
+    : metrik_(std::make_unique<FesteMetrik>()), flaeche_(std::make_unique<DokumentFlaeche>(*metrik_)) {
     flaeche_->setzeSeitenEnde([this] {
         log("seitenEnde " + std::to_string(flaeche_->seitenAnzahl()));
         if (handler_) handler_();
@@ -197,16 +196,13 @@ void ProtokollFlaeche::polygon(std::string_view punkte) {
     flaeche_->polygon(punkte);
 }
 
-void ProtokollFlaeche::bildDatei(const std::filesystem::path& pfad, double x, double y, double x2,
-                                 double y2) {
-    log("bildDatei " + zitat(pfad.generic_string()) + " " + zahl(x) + " " + zahl(y) + " " + zahl(x2) +
-        " " + zahl(y2));
+void ProtokollFlaeche::bildDatei(const std::filesystem::path& pfad, double x, double y, double x2, double y2) {
+    log("bildDatei " + zitat(pfad.generic_string()) + " " + zahl(x) + " " + zahl(y) + " " + zahl(x2) + " " + zahl(y2));
     flaeche_->bildDatei(pfad, x, y, x2, y2);
 }
 
 void ProtokollFlaeche::bildDaten(std::string_view bytes, double x, double y, double x2, double y2) {
-    log("bildDaten " + std::to_string(bytes.size()) + " " + zahl(x) + " " + zahl(y) + " " + zahl(x2) +
-        " " + zahl(y2));
+    log("bildDaten " + std::to_string(bytes.size()) + " " + zahl(x) + " " + zahl(y) + " " + zahl(x2) + " " + zahl(y2));
     flaeche_->bildDaten(bytes, x, y, x2, y2);
 }
 

@@ -84,9 +84,7 @@ void SeitenAbschluss::setzeStandardSchrift(std::string name, float groesse) {
     stdFontSize_ = groesse;
 }
 
-void SeitenAbschluss::melden(std::string text) {
-    meldungen_.melden(std::move(text), meldungsTitel_);
-}
+void SeitenAbschluss::melden(std::string text) { meldungen_.melden(std::move(text), meldungsTitel_); }
 
 void SeitenAbschluss::vp_EndPage(Druckflaeche& vp) {
     SchriftZurueck zurueck(vp);
@@ -115,14 +113,14 @@ void SeitenAbschluss::satzZeichnen(Druckflaeche& vp, const std::string& satz, in
     if (zuInteger(feld(11, satz)) == 0) return;
     try {
         switch (druckFeldArt(feld(1, satz))) {
-            case DruckFeldArt::Haken:
-                hakenZeichnen(vp, satz);
-                break;
-            case DruckFeldArt::Text:
-                textZeichnen(vp, satz);
-                break;
-            case DruckFeldArt::Andere:
-                break;
+        case DruckFeldArt::Haken:
+            hakenZeichnen(vp, satz);
+            break;
+        case DruckFeldArt::Text:
+            textZeichnen(vp, satz);
+            break;
+        case DruckFeldArt::Andere:
+            break;
         }
     } catch (const WertFehlt& f) {
         melden(f.meldung);
@@ -137,8 +135,7 @@ void SeitenAbschluss::hakenZeichnen(Druckflaeche& vp, const std::string& satz) {
     if (zahl != "1" && zahl != "-1") return;
 
     const float x = mitZuschlag(s(zuSingle(feld(2, satz)) + offsetTwips(einstellungen_.linkerRand)), 0.08);
-    const float y =
-        s(mitZuschlag(s(zuSingle(feld(3, satz)) + offsetTwips(einstellungen_.obererRand)), 0.076) - 440);
+    const float y = s(mitZuschlag(s(zuSingle(feld(3, satz)) + offsetTwips(einstellungen_.obererRand)), 0.076) - 440);
     vp.setzeSchriftFett(true);
     vp.setzeAktX(x);
     vp.setzeAktY(y);

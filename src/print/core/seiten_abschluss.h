@@ -52,8 +52,8 @@ class SeitenAbschluss {
 public:
     // Nothing is owned; all four must outlive the object. The settings are
     // read at every page (print offsets, double-sided printing).
-    SeitenAbschluss(const DruckFeldListe& pColF, DruckWertSuche druckWerte,
-                    const DruckEinstellungen& einstellungen, platform::Meldungen& meldungen);
+    SeitenAbschluss(const DruckFeldListe& pColF, DruckWertSuche druckWerte, const DruckEinstellungen& einstellungen,
+                    platform::Meldungen& meldungen);
 
     // The standard font of the check marks ([PARAM] StdFontName/StdFontSize).
     void setzeStandardSchrift(std::string name, float groesse);

@@ -151,23 +151,23 @@ public:
     // --- Text ---------------------------------------------------------------
     virtual void textAusgeben(std::string_view text) = 0;
     virtual double textBreite(std::string_view text) const = 0;
-    virtual int textWinkel() const = 0;           // tenths of a degree: 0 or 900
+    virtual int textWinkel() const = 0;  // tenths of a degree: 0 or 900
     virtual void setzeTextWinkel(int zehntelGrad) = 0;
-    virtual int textAusrichtung() const = 0;      // 0 left, 1 right, 2 centred, 9 justified
+    virtual int textAusrichtung() const = 0;  // 0 left, 1 right, 2 centred, 9 justified
     virtual void setzeTextAusrichtung(int code) = 0;
 
     // --- Paragraph ----------------------------------------------------------
-    virtual double linkerEinzug() const = 0;      // twips
+    virtual double linkerEinzug() const = 0;  // twips
     virtual void setzeLinkerEinzug(double twips) = 0;
-    virtual double rechterEinzug() const = 0;     // twips
+    virtual double rechterEinzug() const = 0;  // twips
     virtual void setzeRechterEinzug(double twips) = 0;
-    virtual int zeilenAbstandProzent() const = 0; // 100 normal
+    virtual int zeilenAbstandProzent() const = 0;  // 100 normal
     virtual void setzeZeilenAbstandProzent(int prozent) = 0;
     virtual double absatzHoehe(std::string_view text) const = 0;
     virtual void absatzAusgeben(std::string_view text) = 0;
 
     // --- Drawing ------------------------------------------------------------
-    virtual double stiftBreite() const = 0;       // twips
+    virtual double stiftBreite() const = 0;  // twips
     virtual void setzeStiftBreite(double twips) = 0;
     virtual void linie(double x1, double y1, double x2, double y2) = 0;
     // Outline through the points of "x y,x y,..." (whole or decimal twips).

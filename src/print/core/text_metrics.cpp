@@ -24,8 +24,7 @@ public:
         std::size_t anfang = 0;
         while (true) {
             const std::size_t ende = text.find('\n', anfang);
-            abschnitt(text.substr(anfang, ende == std::string_view::npos ? std::string_view::npos
-                                                                         : ende - anfang));
+            abschnitt(text.substr(anfang, ende == std::string_view::npos ? std::string_view::npos : ende - anfang));
             if (ende == std::string_view::npos) break;
             anfang = ende + 1;
         }
@@ -112,8 +111,8 @@ std::size_t zeichenAnzahl(std::string_view utf8) {
     return n;
 }
 
-std::vector<UmbruchZeile> TextMetrics::umbrechen(std::string_view text, const Schrift& schrift,
-                                                 double ersteBreite, double weitereBreite) const {
+std::vector<UmbruchZeile> TextMetrics::umbrechen(std::string_view text, const Schrift& schrift, double ersteBreite,
+                                                 double weitereBreite) const {
     return Umbrecher(*this, schrift, ersteBreite, weitereBreite).los(text);
 }
 

@@ -40,8 +40,8 @@ public:
     // line break ("\r" is ignored). Every line takes at least one word; a
     // word wider than a whole line is broken between characters, at least
     // one character per line. An empty text gives one empty line.
-    virtual std::vector<UmbruchZeile> umbrechen(std::string_view text, const Schrift& schrift,
-                                                double ersteBreite, double weitereBreite) const;
+    virtual std::vector<UmbruchZeile> umbrechen(std::string_view text, const Schrift& schrift, double ersteBreite,
+                                                double weitereBreite) const;
 };
 
 // Deterministic fake: every character (UTF-8 code point) is groesse x 10

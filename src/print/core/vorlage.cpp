@@ -26,8 +26,7 @@ constexpr int kFehlerSpeicher = 7;
 // Storing a result in single precision; beyond its range the runtime raises
 // an overflow.
 float single(double wert) {
-    if (!std::isfinite(wert) || std::fabs(wert) > static_cast<double>(FLT_MAX))
-        throw LaufzeitFehler(kFehlerUeberlauf);
+    if (!std::isfinite(wert) || std::fabs(wert) > static_cast<double>(FLT_MAX)) throw LaufzeitFehler(kFehlerUeberlauf);
     return static_cast<float>(wert);
 }
 
@@ -35,8 +34,7 @@ float single(double wert) {
 // overflow beyond the 32-bit range.
 std::int32_t ganzeTwips(double wert) {
     const double r = std::nearbyint(wert);
-    if (!std::isfinite(r) || r < -2147483648.0 || r > 2147483647.0)
-        throw LaufzeitFehler(kFehlerUeberlauf);
+    if (!std::isfinite(r) || r < -2147483648.0 || r > 2147483647.0) throw LaufzeitFehler(kFehlerUeberlauf);
     return static_cast<std::int32_t>(r);
 }
 
@@ -154,8 +152,7 @@ void absatzEnde(std::string_view zeile, Druckflaeche& flaeche, VorlagenKontext& 
 // folder; anything that could lead elsewhere is refused.
 bool sichererBildName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
-    if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
-        return false;
+    if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos) return false;
     if (name.find(':') != std::string_view::npos) return false;
     return true;
 }
@@ -218,11 +215,8 @@ void rechteck(std::string_view zeile, Druckflaeche& flaeche, VorlagenKontext& kx
     const std::int32_t r = ganzeTwips(xr);
     const std::int32_t o = ganzeTwips(oben);
     const std::int32_t u = ganzeTwips(unten);
-    const auto punkt = [](std::int32_t a, std::int32_t b) {
-        return std::to_string(a) + " " + std::to_string(b);
-    };
-    flaeche.polygon(punkt(l, o) + "," + punkt(r, o) + "," + punkt(r, u) + "," + punkt(l, u) + "," +
-                    punkt(l, o));
+    const auto punkt = [](std::int32_t a, std::int32_t b) { return std::to_string(a) + " " + std::to_string(b); };
+    flaeche.polygon(punkt(l, o) + "," + punkt(r, o) + "," + punkt(r, u) + "," + punkt(l, u) + "," + punkt(l, o));
 }
 
 std::string heuteAlsText(const platform::Plattform& p) {
@@ -352,8 +346,7 @@ VorlagenErgebnis ladeSeite(const std::filesystem::path& pfad, Druckflaeche& flae
         const std::optional<std::string> bytes = dateiLesen(pfad);
         if (!bytes) {
             std::error_code fc;
-            throw LaufzeitFehler(std::filesystem::exists(pfad, fc) ? kFehlerPfadDatei
-                                                                   : kFehlerDateiNichtGefunden);
+            throw LaufzeitFehler(std::filesystem::exists(pfad, fc) ? kFehlerPfadDatei : kFehlerDateiNichtGefunden);
         }
         const std::string text = textDekodieren(*bytes).text;
         for (std::string_view roh : zeilenTeilen(text)) {

@@ -15,8 +15,7 @@ namespace dorvala::druck {
 
 namespace {
 
-constexpr const char* kLadeFehler =
-    "Laden der Mietvertragvorlage fehlgeschlagen. Bitte Meldung an die Brisvane GmbH.";
+constexpr const char* kLadeFehler = "Laden der Mietvertragvorlage fehlgeschlagen. Bitte Meldung an die Brisvane GmbH.";
 constexpr const char* kTitel = "Druckvorschau";
 constexpr const char* kZuVieleSeitenDuplex =
     "Fehler in der Druckvorschau. Zu viele Seiten wurden generiert. Möglicherweise ist die "

@@ -10,9 +10,9 @@
 #include "core/fehler.h"
 #include "core/ini.h"
 #include "core/pfade.h"
-#include "print/core/archiv.h"
 #include "core/text.h"
 #include "core/zahlen.h"
+#include "print/core/archiv.h"
 #include "print/core/vorlage_dokument.h"
 
 namespace dorvala::druck {
@@ -28,10 +28,7 @@ constexpr const char* kTipDruWAlle = "Druckwiederholung für alle Seiten";
 }  // namespace
 
 VorschauLogik::VorschauLogik(VorschauUmgebung& umgebung, VorschauDienste dienste)
-    : u_(umgebung),
-      d_(dienste),
-      kx_{u_.einstellungen, vorlagenZustand_, d_.plattform},
-      flaeche_(d_.metrik) {
+    : u_(umgebung), d_(dienste), kx_{u_.einstellungen, vorlagenZustand_, d_.plattform}, flaeche_(d_.metrik) {
     // The design values of the window.
     ansicht_.knopf(VorschauKnopf::DruEinst).tip = "Druckeinstellungen";
     ansicht_.knopf(VorschauKnopf::SaveAS).aktiv = false;
@@ -365,8 +362,9 @@ std::filesystem::path VorschauLogik::archivOrdner(ArchivAufrufer aufrufer) {
     // writable (an installed program), personal data go to the user's own
     // data folder instead.
     const std::string abschnitt = "FRMMAIN_" + u_.mvArt;
-    const bool eigenerOrdner = !iniLesen(abschnitt, "ARCHIVPFAD", u_.benutzerDatei).empty() ||
-                               (aufrufer == ArchivAufrufer::Vs8 && !iniLesen(abschnitt, "ARCHIVPFAD", u_.paramDatei).empty());
+    const bool eigenerOrdner =
+        !iniLesen(abschnitt, "ARCHIVPFAD", u_.benutzerDatei).empty() ||
+        (aufrufer == ArchivAufrufer::Vs8 && !iniLesen(abschnitt, "ARCHIVPFAD", u_.paramDatei).empty());
     if (!eigenerOrdner && !u_.benutzerOrdner.empty() && !beschreibbar(u_.einstellungen.programmOrdner)) {
         ordner = u_.benutzerOrdner / u_.mvArt / "Archiv";
         if (!ersatzGemeldet_) {
@@ -467,7 +465,7 @@ void VorschauLogik::pdfSchritt() {
             kopieBeschriften(text);
             {
                 std::optional<platform::SanduhrGuard> sanduhr;
-            sanduhr.emplace(d_.plattform.sanduhr);
+                sanduhr.emplace(d_.plattform.sanduhr);
                 ok = d_.pdf.pdfSchreiben(flaeche_.dokument(), pfadAusEinstellung(pfad), &fehler);
             }
             vertragAufbauen();
@@ -480,7 +478,7 @@ void VorschauLogik::pdfSchritt() {
             kopieBeschriften(text);
             {
                 std::optional<platform::SanduhrGuard> sanduhr;
-            sanduhr.emplace(d_.plattform.sanduhr);
+                sanduhr.emplace(d_.plattform.sanduhr);
                 ok = d_.pdf.pdfSchreiben(flaeche_.dokument(), pfadAusEinstellung(pfad), &fehler);
             }
             if (ok) u_.archivierungOffen = false;
@@ -498,12 +496,12 @@ void VorschauLogik::pdfErstellen() { pdfSchritt(); }
 void VorschauLogik::schliessen() {
     if (u_.archivierungOffen) {
         if (u_.archivierenErzwingen) {
-            melden("Der Mietvertrag muss noch als PDF-Datei archiviert werden.\r\n\r\n(Bemerkung: Über Einstellungen "
-                   "können Sie den Archivierungszwang zurücksetzen).",
-                   {});
+            melden(
+                "Der Mietvertrag muss noch als PDF-Datei archiviert werden.\r\n\r\n(Bemerkung: Über Einstellungen "
+                "können Sie den Archivierungszwang zurücksetzen).",
+                {});
             pdfSchritt();
-        } else if (
-                   d_.plattform.meldungen.melden(
+        } else if (d_.plattform.meldungen.melden(
                        "Der Mietvertrag wurde noch nicht archiviert.\r\n\r\n(Bemerkung: Über Einstellungen können Sie "
                        "in der Zukunft eine PDF-Archivierung erzwingen).\r\n\r\nWollen Sie den Mietvertrag im internen "
                        "vs8-Format archivieren?",

@@ -112,14 +112,12 @@ bool eintraegeLesen(const std::string& pfad, const std::vector<std::string>& zei
         Eintrag e{z.substr(0, 10), z.substr(11)};
         if (!schluesselGueltig(e.schluessel))
             return fehler("Schlüssel \"" + e.schluessel + "\" ist nicht txtMainNNN oder chkMainNNN");
-        if (!schluessel.insert(e.schluessel).second)
-            return fehler("Schlüssel \"" + e.schluessel + "\" doppelt");
+        if (!schluessel.insert(e.schluessel).second) return fehler("Schlüssel \"" + e.schluessel + "\" doppelt");
         if (!e.satz.empty()) {
             int felder = 1;
             for (char c : e.satz)
                 if (c == ';') ++felder;
-            if (felder != 16)
-                return fehler("Satz hat " + std::to_string(felder) + " statt 16 Felder");
+            if (felder != 16) return fehler("Satz hat " + std::to_string(felder) + " statt 16 Felder");
             if (e.satz.substr(0, e.satz.find(';')) != e.schluessel)
                 return fehler("Feld 1 des Satzes ist nicht der Schlüssel");
         }
@@ -232,13 +230,11 @@ int main(int argc, char** argv) {
         if (!lesen(argv[i + 1], eintraege)) return 1;
         const std::string name = kleinschreibung(typ);
         aus << "namespace {\nconstexpr DruckFeldEintrag k" << typ << "[] = {\n";
-        for (const auto& e : eintraege)
-            aus << "    {" << literal(e.schluessel) << ", " << literal(e.satz) << "},\n";
+        for (const auto& e : eintraege) aus << "    {" << literal(e.schluessel) << ", " << literal(e.satz) << "},\n";
         if (eintraege.empty()) aus << "    {\"\", \"\"},\n";
         aus << "};\n}  // namespace\n\n"
             << "std::span<const DruckFeldEintrag> " << name << "() {\n"
-            << "    return {k" << typ << ", " << (eintraege.empty() ? "0" : "std::size(k" + typ + ")")
-            << "};\n}\n\n";
+            << "    return {k" << typ << ", " << (eintraege.empty() ? "0" : "std::size(k" + typ + ")") << "};\n}\n\n";
     }
     aus << "}  // namespace dorvala::druck::tabellen\n";
 

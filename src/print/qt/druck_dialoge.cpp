@@ -80,14 +80,14 @@ FrmDrucken::FrmDrucken(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::Custo
 
     // Form_Load: the two texts.
     lblHinweis1_->setText(QStringLiteral("Der Mietvertrag wird nun in zweifacher Ausfertigung gedruckt"));
-    lblHinweis2_->setText(q("Bitte überprüfen Sie die Eingaben der Grunddaten-Seite,\r\n"
-                            "da eine eventuelle Druckwiederholung nur mit diesen Daten erfolgen kann."));
+    lblHinweis2_->setText(
+        q("Bitte überprüfen Sie die Eingaben der Grunddaten-Seite,\r\n"
+          "da eine eventuelle Druckwiederholung nur mit diesen Daten erfolgen kann."));
 
     connect(cmdDrucken_, &QPushButton::clicked, this, [this] { beenden(VorschauDialoge::Bestaetigung::Drucken); });
     connect(cmdDrSetup_, &QPushButton::clicked, this,
             [this] { beenden(VorschauDialoge::Bestaetigung::Einstellungen); });
-    connect(cmdAbbrechen_, &QPushButton::clicked, this,
-            [this] { beenden(VorschauDialoge::Bestaetigung::Abbrechen); });
+    connect(cmdAbbrechen_, &QPushButton::clicked, this, [this] { beenden(VorschauDialoge::Bestaetigung::Abbrechen); });
     cmdDrucken_->setFocus();
 }
 
@@ -148,8 +148,8 @@ int QtVorschauDialoge::ausfertigungWaehlen() {
 FrmPrinterSelect::FrmPrinterSelect(const DruckZiel& katalog, std::string& aktDrucker, std::int16_t& duplexDruck,
                                    std::filesystem::path benutzerDatei, const platform::Plattform& plattform,
                                    QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowTitleHint | Qt::CustomizeWindowHint),
+    : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint |
+                          Qt::CustomizeWindowHint),
       aktDrucker_(aktDrucker),
       duplexDruck_(duplexDruck),
       benutzerDatei_(std::move(benutzerDatei)),

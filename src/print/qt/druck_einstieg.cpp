@@ -20,8 +20,8 @@ std::unique_ptr<SeitenRenderer> programmRenderer(const DruckWerteListe& werte, c
     return std::make_unique<AbschlussRenderer>(werte, umgebung.einstellungen, meldungen);
 }
 
-void druckvorschauZeigen(VorschauUmgebung& umgebung, const DruckWerteListe& werte,
-                         const platform::Plattform& plattform, QWidget* eltern, const DruckAusgaben& ausgaben) {
+void druckvorschauZeigen(VorschauUmgebung& umgebung, const DruckWerteListe& werte, const platform::Plattform& plattform,
+                         QWidget* eltern, const DruckAusgaben& ausgaben) {
     try {
         // The proposed archive name is a print value; the per-user folder
         // takes archives when the program folder is read-only.

@@ -58,9 +58,8 @@ std::unique_ptr<SeitenRenderer> programmRenderer(const DruckWerteListe& werte, c
 
 // Opens the print preview modally over `eltern` and returns when it has
 // closed. Never throws: failures are shown.
-void druckvorschauZeigen(VorschauUmgebung& umgebung, const DruckWerteListe& werte,
-                         const platform::Plattform& plattform, QWidget* eltern = nullptr,
-                         const DruckAusgaben& ausgaben = {});
+void druckvorschauZeigen(VorschauUmgebung& umgebung, const DruckWerteListe& werte, const platform::Plattform& plattform,
+                         QWidget* eltern = nullptr, const DruckAusgaben& ausgaben = {});
 
 // The printer selection dialog, modal over `eltern`. `katalog` null: the
 // system's printers.

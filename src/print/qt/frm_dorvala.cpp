@@ -21,8 +21,7 @@ QString q(const std::string& t) { return QString::fromStdString(t); }
 
 }  // namespace
 
-FrmDorvala::FrmDorvala(VorschauUmgebung& umgebung, VorschauDienste dienste, const QtMetrik& metrik,
-                       QWidget* eltern)
+FrmDorvala::FrmDorvala(VorschauUmgebung& umgebung, VorschauDienste dienste, const QtMetrik& metrik, QWidget* eltern)
     : QDialog(eltern, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmDorvala"));
@@ -79,7 +78,8 @@ FrmDorvala::FrmDorvala(VorschauUmgebung& umgebung, VorschauDienste dienste, cons
     setTabOrder(knopf(VorschauKnopf::PDF), knopf(VorschauKnopf::Testdruck));
     setTabOrder(knopf(VorschauKnopf::Testdruck), knopf(VorschauKnopf::DruW));
 
-    connect(knopf(VorschauKnopf::Drucken), &QPushButton::clicked, this, [this] { befehl([this] { logik_->drucken(); }); });
+    connect(knopf(VorschauKnopf::Drucken), &QPushButton::clicked, this,
+            [this] { befehl([this] { logik_->drucken(); }); });
     connect(knopf(VorschauKnopf::DruEinst), &QPushButton::clicked, this,
             [this] { befehl([this] { logik_->druckEinstellungen(); }); });
     connect(knopf(VorschauKnopf::Testdruck), &QPushButton::clicked, this,
@@ -98,8 +98,12 @@ FrmDorvala::FrmDorvala(VorschauUmgebung& umgebung, VorschauDienste dienste, cons
         if (an && !spiegelt_) befehl([this] { logik_->optTestAlleKlick(); });
     });
     // A radio button that is clicked while selected stays selected.
-    connect(optTestAktuell_, &QRadioButton::clicked, this, [this] { if (!optTestAktuell_->isChecked()) spiegeln(); });
-    connect(optTestAlle_, &QRadioButton::clicked, this, [this] { if (!optTestAlle_->isChecked()) spiegeln(); });
+    connect(optTestAktuell_, &QRadioButton::clicked, this, [this] {
+        if (!optTestAktuell_->isChecked()) spiegeln();
+    });
+    connect(optTestAlle_, &QRadioButton::clicked, this, [this] {
+        if (!optTestAlle_->isChecked()) spiegeln();
+    });
     connect(vp_, &Vorschau::seiteGewechselt, this, [this](int s) {
         if (!spiegelt_) logik_->setzeSeite(s);
     });

@@ -22,8 +22,7 @@ class FrmDorvala : public QDialog {
     Q_OBJECT
 public:
     // Runs the load at once (Form_Load); show it with exec().
-    FrmDorvala(VorschauUmgebung& umgebung, VorschauDienste dienste, const QtMetrik& metrik,
-               QWidget* eltern = nullptr);
+    FrmDorvala(VorschauUmgebung& umgebung, VorschauDienste dienste, const QtMetrik& metrik, QWidget* eltern = nullptr);
     ~FrmDorvala() override;
 
     VorschauLogik& logik() { return *logik_; }

@@ -85,8 +85,9 @@ void archivViewerZeigen(ArchivViewerUmgebung& umgebung, const platform::Plattfor
         QtMetrik metrik;
         QtDruckZiel qtDrucker(metrik);
         QtPdfZiel qtPdf(metrik);
-        ArchivViewerLogik logik(umgebung, ArchivViewerDienste{plattform, ausgaben.drucker ? *ausgaben.drucker : qtDrucker,
-                                                              ausgaben.pdf ? *ausgaben.pdf : qtPdf});
+        ArchivViewerLogik logik(umgebung,
+                                ArchivViewerDienste{plattform, ausgaben.drucker ? *ausgaben.drucker : qtDrucker,
+                                                    ausgaben.pdf ? *ausgaben.pdf : qtPdf});
         if (!logik.laden()) return;
         FrmMVArchiv fenster(logik, metrik, eltern);
         qtDrucker.setzeFortschritt(!ausgaben.drucker, &fenster);

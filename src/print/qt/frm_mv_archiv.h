@@ -48,7 +48,7 @@ struct ArchivViewerAusgaben {
 
 // mnuArchDruVorOef: a fresh viewer, modal over `eltern`; it does not appear
 // when it closes while loading. Never throws.
-void archivViewerZeigen(ArchivViewerUmgebung& umgebung, const platform::Plattform& plattform,
-                        QWidget* eltern = nullptr, const ArchivViewerAusgaben& ausgaben = {});
+void archivViewerZeigen(ArchivViewerUmgebung& umgebung, const platform::Plattform& plattform, QWidget* eltern = nullptr,
+                        const ArchivViewerAusgaben& ausgaben = {});
 
 }  // namespace dorvala::druck

@@ -32,14 +32,13 @@ bool istA4(const Dokument& dok) {
 }  // namespace
 
 QPageLayout seitenLayout(const Dokument& dok) {
-    const QPageSize groesse = istA4(dok)
-                                  ? QPageSize(QPageSize::A4)
-                                  : QPageSize(QSizeF(dok.breite / 1440.0, dok.hoehe / 1440.0), QPageSize::Inch);
+    const QPageSize groesse = istA4(dok) ? QPageSize(QPageSize::A4)
+                                         : QPageSize(QSizeF(dok.breite / 1440.0, dok.hoehe / 1440.0), QPageSize::Inch);
     return QPageLayout(groesse, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
-bool seitenAusgeben(QPainter& p, QPagedPaintDevice& geraet, const Dokument& dok, const QtMetrik& metrik,
-                    int von, int bis, const std::function<bool(int)>& vorSeite) {
+bool seitenAusgeben(QPainter& p, QPagedPaintDevice& geraet, const Dokument& dok, const QtMetrik& metrik, int von,
+                    int bis, const std::function<bool(int)>& vorSeite) {
     SeitenMaler maler(metrik);
     const double dpi = geraet.logicalDpiY();
     for (int s = von; s <= bis; ++s) {
@@ -170,8 +169,9 @@ bool QtDruckZiel::drucken(const Dokument& dok, const DruckAuftrag& auftrag, std:
                       drucker.outputFileName().isEmpty() ? drucker.printerName() : drucker.outputFileName());
     auto vorSeite = [&](int seite) {
         if (!box) return true;
-        box->setLabelText(QString::fromUtf8(kDruckFortschrittSeite).replace(QStringLiteral("%d"), QString::number(seite)) +
-                          QLatin1Char(' ') + QString::number(bis) + QLatin1Char('\n') + aufAn);
+        box->setLabelText(
+            QString::fromUtf8(kDruckFortschrittSeite).replace(QStringLiteral("%d"), QString::number(seite)) +
+            QLatin1Char(' ') + QString::number(bis) + QLatin1Char('\n') + aufAn);
         box->setValue(seite - von);
         QCoreApplication::processEvents();
         return !box->wasCanceled();

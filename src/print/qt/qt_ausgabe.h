@@ -32,8 +32,8 @@ QPageLayout seitenLayout(const Dokument& dok);
 // painter is already begun; used by PDF and printer alike. vorSeite (when
 // set) is asked before each page and may cancel. false when the device
 // refuses a new page or the output was cancelled.
-bool seitenAusgeben(QPainter& p, QPagedPaintDevice& geraet, const Dokument& dok, const QtMetrik& metrik,
-                    int von, int bis, const std::function<bool(int)>& vorSeite = {});
+bool seitenAusgeben(QPainter& p, QPagedPaintDevice& geraet, const Dokument& dok, const QtMetrik& metrik, int von,
+                    int bis, const std::function<bool(int)>& vorSeite = {});
 
 class QtPdfZiel final : public PdfZiel {
 public:

@@ -69,25 +69,23 @@ double Vorschau::massstab() const {
     const double vw = std::max(1, viewport()->width() - 2 * kSeitenRandPixel);
     const double vh = std::max(1, viewport()->height() - 2 * kSeitenRandPixel);
     switch (zoomArt_) {
-        case ZoomArt::Prozent:
-            return zoom_ / 100.0 / kTwipsJePixel;
-        case ZoomArt::Seitenansicht:
-            return std::min(vw / breite, vh / hoehe);
-        case ZoomArt::Seitenbreite:
-            return vw / breite;
-        case ZoomArt::ZweiSeiten:
-            return std::min((vw - kSeitenRandPixel) / (2 * breite), vh / hoehe);
-        case ZoomArt::Uebersicht:
-            return (vw - (kUebersichtSpalten - 1) * kSeitenRandPixel) / (kUebersichtSpalten * breite);
+    case ZoomArt::Prozent:
+        return zoom_ / 100.0 / kTwipsJePixel;
+    case ZoomArt::Seitenansicht:
+        return std::min(vw / breite, vh / hoehe);
+    case ZoomArt::Seitenbreite:
+        return vw / breite;
+    case ZoomArt::ZweiSeiten:
+        return std::min((vw - kSeitenRandPixel) / (2 * breite), vh / hoehe);
+    case ZoomArt::Uebersicht:
+        return (vw - (kUebersichtSpalten - 1) * kSeitenRandPixel) / (kUebersichtSpalten * breite);
     }
     return 1.0 / kTwipsJePixel;
 }
 
 double Vorschau::pixelJeTwip() const { return massstab(); }
 
-int Vorschau::zoom() const {
-    return static_cast<int>(std::lround(massstab() * kTwipsJePixel * 100.0));
-}
+int Vorschau::zoom() const { return static_cast<int>(std::lround(massstab() * kTwipsJePixel * 100.0)); }
 
 void Vorschau::setzeZoom(int prozent) {
     zoomArt_ = ZoomArt::Prozent;
@@ -104,12 +102,12 @@ void Vorschau::setzeZoomArt(ZoomArt art) {
 
 int Vorschau::spalten() const {
     switch (zoomArt_) {
-        case ZoomArt::ZweiSeiten:
-            return 2;
-        case ZoomArt::Uebersicht:
-            return kUebersichtSpalten;
-        default:
-            return 1;
+    case ZoomArt::ZweiSeiten:
+        return 2;
+    case ZoomArt::Uebersicht:
+        return kUebersichtSpalten;
+    default:
+        return 1;
     }
 }
 
@@ -126,7 +124,8 @@ QRectF Vorschau::seitenRechteck(int n) const {
     const int sp = spalten();
     const int zeile = index / sp;
     const int spalte = index % sp;
-    return {kSeitenRandPixel + spalte * (b + kSeitenRandPixel), kSeitenRandPixel + zeile * (h + kSeitenRandPixel), b, h};
+    return {kSeitenRandPixel + spalte * (b + kSeitenRandPixel), kSeitenRandPixel + zeile * (h + kSeitenRandPixel), b,
+            h};
 }
 
 QSizeF Vorschau::inhaltGroesse() const {
@@ -230,28 +229,28 @@ void Vorschau::mouseMoveEvent(QMouseEvent* e) {
 void Vorschau::keyPressEvent(QKeyEvent* e) {
     emit tasteGedrueckt(e->key(), e->modifiers());
     switch (e->key()) {
-        case Qt::Key_PageDown:
-            setzeSeite(seite_ + (zoomArt_ == ZoomArt::ZweiSeiten ? 2 : 1));
-            break;
-        case Qt::Key_PageUp:
-            setzeSeite(seite_ - (zoomArt_ == ZoomArt::ZweiSeiten ? 2 : 1));
-            break;
-        case Qt::Key_Home:
-            if (e->modifiers() & Qt::ControlModifier) {
-                setzeSeite(1);
-            } else {
-                QAbstractScrollArea::keyPressEvent(e);
-            }
-            break;
-        case Qt::Key_End:
-            if (e->modifiers() & Qt::ControlModifier) {
-                setzeSeite(seitenAnzahl());
-            } else {
-                QAbstractScrollArea::keyPressEvent(e);
-            }
-            break;
-        default:
+    case Qt::Key_PageDown:
+        setzeSeite(seite_ + (zoomArt_ == ZoomArt::ZweiSeiten ? 2 : 1));
+        break;
+    case Qt::Key_PageUp:
+        setzeSeite(seite_ - (zoomArt_ == ZoomArt::ZweiSeiten ? 2 : 1));
+        break;
+    case Qt::Key_Home:
+        if (e->modifiers() & Qt::ControlModifier) {
+            setzeSeite(1);
+        } else {
             QAbstractScrollArea::keyPressEvent(e);
+        }
+        break;
+    case Qt::Key_End:
+        if (e->modifiers() & Qt::ControlModifier) {
+            setzeSeite(seitenAnzahl());
+        } else {
+            QAbstractScrollArea::keyPressEvent(e);
+        }
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(e);
     }
 }
 

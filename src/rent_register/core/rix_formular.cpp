@@ -60,9 +60,12 @@ fs::path pdfPfadWaehlen(const fs::path& programmOrdner, const fs::path& datenOrd
 Bewegung tastenBewegung(int tastenCode) {
     switch (tastenCode) {
     case kTasteEnter:
-    case kTasteRunter: return Bewegung::Naechstes;
-    case kTasteHoch: return Bewegung::Voriges;
-    default: return Bewegung::Keine;
+    case kTasteRunter:
+        return Bewegung::Naechstes;
+    case kTasteHoch:
+        return Bewegung::Voriges;
+    default:
+        return Bewegung::Keine;
     }
 }
 
@@ -170,8 +173,8 @@ bool RixFormular::senden() {
         const std::string m = mWert(uebergabe_, werte_);
         while (!d_.netz.internetVerbunden()) {
             const auto a = d_.plattform.meldungen.melden(std::string(startup::texte::kVerbindungHerstellen),
-                                                          std::string(startup::texte::kBestaetigungTitel),
-                                                          platform::Knoepfe::OKAbbrechen);
+                                                         std::string(startup::texte::kBestaetigungTitel),
+                                                         platform::Knoepfe::OKAbbrechen);
             if (a != platform::Antwort::OK) return false;
         }
         const auto adresse = d_.adressen.formularAdresse(startup::webServer(d_.benutzerDatei), m, t);

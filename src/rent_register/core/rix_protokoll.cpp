@@ -10,8 +10,10 @@ std::string protokollFeld(std::string_view text) {
     // so that the settings file hands back exactly what was written.
     std::u32string zeichen = utf8Dekodieren(text);
     for (char32_t& c : zeichen) {
-        if (c == U';') c = U',';
-        else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) c = U' ';
+        if (c == U';')
+            c = U',';
+        else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
+            c = U' ';
     }
     return trimmen(ersetzenAlle(utf8Kodieren(zeichen), "/*", "/ *"));
 }

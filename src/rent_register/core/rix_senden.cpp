@@ -6,8 +6,10 @@ std::string undErsetzen(std::string_view text) {
     std::string aus;
     aus.reserve(text.size());
     for (char c : text) {
-        if (c == '&') aus += " und ";
-        else aus += c;
+        if (c == '&')
+            aus += " und ";
+        else
+            aus += c;
     }
     return aus;
 }

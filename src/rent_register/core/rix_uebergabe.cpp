@@ -46,8 +46,7 @@ bool rixBogenAnbieten(std::string_view ovGruppe, std::string_view mvArt) {
     return ovGruppe == "KLV" && (mvArt == "WR" || mvArt == "EFH" || mvArt == "EW");
 }
 
-RixUebergabe uebergabeAusFeldern(std::string_view mvArt,
-                                 const std::function<std::string(std::string_view)>& feld) {
+RixUebergabe uebergabeAusFeldern(std::string_view mvArt, const std::function<std::string(std::string_view)>& feld) {
     auto wert = [&](std::string_view name) { return trimmen(feld ? feld(name) : std::string()); };
     RixUebergabe u;
     u.vermieterZeile1 = wert("0.0 Vermieter Zeile 1");

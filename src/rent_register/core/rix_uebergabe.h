@@ -37,8 +37,7 @@ struct RixUebergabe {
 // The survey values from the named fields of a contract of type mvArt
 // ("WR", "EFH", "EW"); `feld` gives a field's value by field name (empty when
 // the contract has no such field). Other types give the landlord lines only.
-RixUebergabe uebergabeAusFeldern(std::string_view mvArt,
-                                 const std::function<std::string(std::string_view)>& feld);
+RixUebergabe uebergabeAusFeldern(std::string_view mvArt, const std::function<std::string(std::string_view)>& feld);
 
 // Whether the sheet opens after a real print: edition KLV and a residential,
 // house or condominium contract.

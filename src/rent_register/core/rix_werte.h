@@ -65,10 +65,10 @@ struct BogenWerte {
     std::string telefon;      // mkTelefon as "OK" read it
     std::string plz;
     std::string ort;
-    int baujahr = 0;       // 1 up to 1948 .. 5 from 2001
-    int lage = 0;          // 1 right, 2 middle, 3 left
-    int heizung = 0;       // 1 central, 2 night storage / gas heater, 3 stoves
-    int fenster = 0;       // 1 single glazing, 2 insulating / double
+    int baujahr = 0;  // 1 up to 1948 .. 5 from 2001
+    int lage = 0;     // 1 right, 2 middle, 3 left
+    int heizung = 0;  // 1 central, 2 night storage / gas heater, 3 stoves
+    int fenster = 0;  // 1 single glazing, 2 insulating / double
     std::string modernisierung;
     std::string wohnungsNr;
     std::array<std::string, 4> ausstattung;

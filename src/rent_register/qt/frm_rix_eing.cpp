@@ -28,8 +28,8 @@ constexpr int kRahmenHoehe = 500;
 }  // namespace
 
 FrmRixEing::FrmRixEing(RixFormular& formular, const druck::QtMetrik& metrik, QWidget* eltern)
-    : QDialog(eltern, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : QDialog(eltern, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
       f_(formular) {
     setObjectName(QStringLiteral("frmRixEing"));
     setWindowTitle(qtext(texte::kFensterTitel));
@@ -97,8 +97,7 @@ void FrmRixEing::aufbauen() {
         {"Lage der Wohnung\ninnerhal der Etage", 270, 4710, 2100, 480},
         {"Wohnung mit ", 270, 5520, 2000, 285},
         {"Fenster", 300, 6840, 1500, 285},
-        {"Die Wohnung wurde mit öffentlichen Mitteln/\nWohnungsfürsorgemitteln finanziert", 4860, 6690,
-         3900, 480},
+        {"Die Wohnung wurde mit öffentlichen Mitteln/\nWohnungsfürsorgemitteln finanziert", 4860, 6690, 3900, 480},
     };
     for (const auto& b : beschriftungen)
         textLabel(this, "", {b.links, b.oben + 30, b.breite, b.hoehe}, QString::fromUtf8(b.text), fett);
@@ -145,12 +144,10 @@ void FrmRixEing::aufbauen() {
     pdfHinweis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The fixed tab order.
-    QWidget* folge[] = {
-        txtM_[4],   txtM_[7],   txtM_[9],   vpRix_,     txtM_[10],  chkBJ_[0],   chkBJ_[1],
-        chkBJ_[2],  chkBJ_[3],  chkBJ_[4],  chkBJ_[8],  chkBJ_[7],  chkBJ_[9],   chkBJ_[11],
-        chkBJ_[10], chkBJ_[12], chkBJ_[14], chkBJ_[13], txtM_[11],  txtM_[12],   txtM_[0],
-        txtM_[1],   txtM_[2],   txtM_[3],   chkBJ_[6],  chkBJ_[5],  cmdOK_,      cmdSenden_,
-        cmdDrucken_, cmdAbbruch_, cmdZurueck_};
+    QWidget* folge[] = {txtM_[4],   txtM_[7],   txtM_[9],  vpRix_,     txtM_[10],   chkBJ_[0],   chkBJ_[1],  chkBJ_[2],
+                        chkBJ_[3],  chkBJ_[4],  chkBJ_[8], chkBJ_[7],  chkBJ_[9],   chkBJ_[11],  chkBJ_[10], chkBJ_[12],
+                        chkBJ_[14], chkBJ_[13], txtM_[11], txtM_[12],  txtM_[0],    txtM_[1],    txtM_[2],   txtM_[3],
+                        chkBJ_[6],  chkBJ_[5],  cmdOK_,    cmdSenden_, cmdDrucken_, cmdAbbruch_, cmdZurueck_};
     for (std::size_t i = 0; i + 1 < std::size(folge); ++i) setTabOrder(folge[i], folge[i + 1]);
     for (int i : {5, 6, 8}) txtM_[i]->setFocusPolicy(Qt::NoFocus);
     vpRix_->setFocusPolicy(Qt::StrongFocus);
@@ -223,8 +220,7 @@ void FrmRixEing::reject() {
 
 void FrmRixEing::keyPressEvent(QKeyEvent* ereignis) {
     // No button is the window's cancel or default button.
-    if (ereignis->key() == Qt::Key_Escape || ereignis->key() == Qt::Key_Return ||
-        ereignis->key() == Qt::Key_Enter) {
+    if (ereignis->key() == Qt::Key_Escape || ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
         ereignis->ignore();
         return;
     }
@@ -248,15 +244,27 @@ bool FrmRixEing::eventFilter(QObject* objekt, QEvent* ereignis) {
             int code = 0;
             switch (taste->key()) {
             case Qt::Key_Return:
-            case Qt::Key_Enter: code = kTasteEnter; break;
-            case Qt::Key_Down: code = kTasteRunter; break;
-            case Qt::Key_Up: code = kTasteHoch; break;
-            default: break;
+            case Qt::Key_Enter:
+                code = kTasteEnter;
+                break;
+            case Qt::Key_Down:
+                code = kTasteRunter;
+                break;
+            case Qt::Key_Up:
+                code = kTasteHoch;
+                break;
+            default:
+                break;
             }
             switch (tastenBewegung(code)) {
-            case Bewegung::Naechstes: focusNextChild(); return true;
-            case Bewegung::Voriges: focusPreviousChild(); return true;
-            case Bewegung::Keine: break;
+            case Bewegung::Naechstes:
+                focusNextChild();
+                return true;
+            case Bewegung::Voriges:
+                focusPreviousChild();
+                return true;
+            case Bewegung::Keine:
+                break;
             }
         }
     }

@@ -24,8 +24,7 @@ std::optional<std::string> QtRixAdressen::formularAdresse(std::string_view serve
     QString basis = qs(server).trimmed();
     while (basis.endsWith(QLatin1Char('/'))) basis.chop(1);
     QUrl url(basis, QUrl::StrictMode);
-    if (!platform::webAdresseZulaessig(url) || url.hasQuery() || url.hasFragment() ||
-        !url.userInfo().isEmpty())
+    if (!platform::webAdresseZulaessig(url) || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
         return std::nullopt;
     url.setPath(url.path(QUrl::FullyEncoded) + qs(kFormularPfad), QUrl::StrictMode);
 

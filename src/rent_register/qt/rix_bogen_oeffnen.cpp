@@ -54,7 +54,14 @@ struct QtRixDienste::Teile {
     RixDienste dienste;
 
     Teile(platform::Plattform& p, std::filesystem::path benutzer, std::filesystem::path programm)
-        : dienste{p, netz, drucker, pdf, metrik, adressen, std::move(benutzer), std::move(programm),
+        : dienste{p,
+                  netz,
+                  drucker,
+                  pdf,
+                  metrik,
+                  adressen,
+                  std::move(benutzer),
+                  std::move(programm),
                   benutzerDatenOrdner()} {}
 };
 

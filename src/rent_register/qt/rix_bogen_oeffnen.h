@@ -36,8 +36,7 @@ struct RixErgebnis {
 };
 
 // Shows the survey sheet modally over `eltern` and returns once it closed.
-RixErgebnis mietkatasterBogenOeffnen(const RixUebergabe& uebergabe, RixDienste& dienste,
-                                     QWidget* eltern = nullptr);
+RixErgebnis mietkatasterBogenOeffnen(const RixUebergabe& uebergabe, RixDienste& dienste, QWidget* eltern = nullptr);
 
 // The sheet's services on Qt: the network state, the default printer, the
 // PDF writer, the text metrics and the web address; the per-user data

@@ -52,10 +52,10 @@ const std::array<Ausgabe, 6>& alleAusgaben();
 
 // One contract type, by the index of its button on the start-up form.
 struct VertragsTyp {
-    int index;                       // cmdMain index 0..4
-    std::string_view beschriftung;   // button caption on the start-up form
-    std::string_view code;           // mvArt
-    std::string_view kurzName;       // line on the start and info screen
+    int index;                      // cmdMain index 0..4
+    std::string_view beschriftung;  // button caption on the start-up form
+    std::string_view code;          // mvArt
+    std::string_view kurzName;      // line on the start and info screen
 };
 
 const std::array<VertragsTyp, 5>& alleVertragsTypen();

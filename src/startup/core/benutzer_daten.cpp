@@ -31,9 +31,7 @@ std::string benutzerLesen(const StartZustand& z, std::string_view schluessel) {
     return iniLesen(kBenutzer, schluessel, z.benutzerDatei);
 }
 
-bool istLeerOderBlanks(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
+bool istLeerOderBlanks(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 }  // namespace
 
@@ -47,8 +45,7 @@ std::string_view benutzerSchluessel(int box) {
 
 BenutzerWerte benutzerWerteLesen(const std::filesystem::path& benutzerDatei) {
     BenutzerWerte werte;
-    for (int box = 1; box <= 14; ++box)
-        werte[box] = iniLesen(kBenutzer, benutzerSchluessel(box), benutzerDatei);
+    for (int box = 1; box <= 14; ++box) werte[box] = iniLesen(kBenutzer, benutzerSchluessel(box), benutzerDatei);
     return werte;
 }
 
@@ -65,8 +62,8 @@ void vermieterDatenLesen(StartZustand& z) {
     z.mkVermieterZeile1 = bezeichnung.empty() ? anschrift1 : bezeichnung + " " + anschrift1;
     z.zahlungAn = z.mkVermieterZeile1;
 
-    z.mkVermieterZeile2 = benutzerLesen(z, "Anschrift 2") + " " + benutzerLesen(z, "Anschrift 3") +
-                          " " + benutzerLesen(z, "Telefax");
+    z.mkVermieterZeile2 =
+        benutzerLesen(z, "Anschrift 2") + " " + benutzerLesen(z, "Anschrift 3") + " " + benutzerLesen(z, "Telefax");
 
     z.vermieterKontoNr = benutzerLesen(z, "KontoNr");
     z.vermieterBLZ = benutzerLesen(z, "BLZ");
@@ -75,8 +72,7 @@ void vermieterDatenLesen(StartZustand& z) {
     z.vermieterIBAN = benutzerLesen(z, "IBAN");
 }
 
-void benutzerDatenBearbeiten(StartZustand& zustand, platform::Plattform& plattform,
-                             BenutzerDialog& dialog) {
+void benutzerDatenBearbeiten(StartZustand& zustand, platform::Plattform& plattform, BenutzerDialog& dialog) {
     const BenutzerWerte vorher = benutzerWerteLesen(zustand.benutzerDatei);
     const auto nachher = dialog.bearbeiten(vorher);
     if (!nachher) return;
@@ -89,8 +85,7 @@ void benutzerDatenBearbeiten(StartZustand& zustand, platform::Plattform& plattfo
 }
 
 std::string schreibFehlerText(const std::filesystem::path& datei) {
-    return std::string(texte::kSchreibFehlerAnfang) + datei.string() +
-           std::string(texte::kSchreibFehlerEnde);
+    return std::string(texte::kSchreibFehlerAnfang) + datei.string() + std::string(texte::kSchreibFehlerEnde);
 }
 
 bool mitgliedsNrZulaessig(std::string_view text) {
@@ -106,9 +101,8 @@ std::vector<std::string> verteilerZeilen(std::string_view liste) {
     std::size_t anfang = 0;
     while (zeilen.size() < kVerteilerHoechstZahl) {
         const auto ende = liste.find(';', anfang);
-        const auto eintrag = liste.substr(anfang, ende == std::string_view::npos
-                                                      ? std::string_view::npos
-                                                      : ende - anfang);
+        const auto eintrag =
+            liste.substr(anfang, ende == std::string_view::npos ? std::string_view::npos : ende - anfang);
         if (eintrag.empty()) break;
         zeilen.emplace_back(eintrag);
         if (ende == std::string_view::npos) break;

@@ -18,7 +18,7 @@ namespace dorvala::startup {
 // One box of the landlord-data dialog, in the order the boxes stand from
 // top to bottom. The key follows the box index, not the label.
 struct BenutzerFeld {
-    int box;                      // txtMain index 1..14
+    int box;  // txtMain index 1..14
     std::string_view beschriftung;
     std::string_view schluessel;  // key in [BENUTZER]
 };
@@ -51,8 +51,7 @@ void vermieterDatenLesen(StartZustand& zustand);
 // member number and telephone in the state, writes the fourteen keys and
 // builds the landlord lines and bank data anew (so that the next new
 // contract is prefilled with them). "Abbruch" writes nothing.
-void benutzerDatenBearbeiten(StartZustand& zustand, platform::Plattform& plattform,
-                             BenutzerDialog& dialog);
+void benutzerDatenBearbeiten(StartZustand& zustand, platform::Plattform& plattform, BenutzerDialog& dialog);
 
 // The message for a settings file that could not be written.
 std::string schreibFehlerText(const std::filesystem::path& datei);

@@ -9,9 +9,9 @@ namespace dorvala::startup {
 
 // Result of a download.
 struct HolErgebnis {
-    bool erfolg = false;   // the server answered 200 with a body within the limits
-    std::string inhalt;    // the body as it came (bytes)
-    std::string fehler;    // what went wrong (for diagnostics; not shown as such)
+    bool erfolg = false;  // the server answered 200 with a body within the limits
+    std::string inhalt;   // the body as it came (bytes)
+    std::string fehler;   // what went wrong (for diagnostics; not shown as such)
 };
 
 class Netz {
@@ -28,8 +28,7 @@ public:
 
     // basis + pfad + "?" + schluessel "=" wert, the query value percent-encoded
     // as UTF-8 (so "&", "#", "+" and blanks in the value arrive unchanged).
-    virtual std::string adresseMitAbfrage(std::string_view basis, std::string_view pfad,
-                                          std::string_view schluessel,
+    virtual std::string adresseMitAbfrage(std::string_view basis, std::string_view pfad, std::string_view schluessel,
                                           std::string_view wert) const = 0;
 };
 

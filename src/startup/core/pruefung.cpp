@@ -21,16 +21,14 @@ void versionMelden(platform::Plattform& p, std::string_view text) {
 }
 
 // The version check proper; run-time errors leave it as LaufzeitFehler.
-void versionPruefenSchritte(PruefUmgebung& u, std::string& versionImInternet,
-                            const std::function<void()>& anzeigen) {
+void versionPruefenSchritte(PruefUmgebung& u, std::string& versionImInternet, const std::function<void()>& anzeigen) {
     platform::SanduhrGuard sanduhr(u.plattform.sanduhr);
     if (!u.netz.internetVerbunden()) {
         sanduhr.freigeben();
         versionMelden(u.plattform, texte::kVersionFehlgeschlagen);
         return;
     }
-    const auto ergebnis =
-        u.netz.holen(versionsAdresse(webServer(u.zustand.benutzerDatei), u.zustand.ovGruppe));
+    const auto ergebnis = u.netz.holen(versionsAdresse(webServer(u.zustand.benutzerDatei), u.zustand.ovGruppe));
     if (!ergebnis.erfolg) {
         sanduhr.freigeben();
         versionMelden(u.plattform, texte::kVersionFehlgeschlagen);
@@ -40,8 +38,7 @@ void versionPruefenSchritte(PruefUmgebung& u, std::string& versionImInternet,
     versionImInternet = std::string(texte::kVersionImInternet) + eintrag;
     if (anzeigen) anzeigen();
     sanduhr.freigeben();
-    if (zeichenRechts(u.zustand.programmStand, 5) != eintrag)
-        versionMelden(u.plattform, texte::kVersionVeraltet);
+    if (zeichenRechts(u.zustand.programmStand, 5) != eintrag) versionMelden(u.plattform, texte::kVersionVeraltet);
 }
 
 }  // namespace
@@ -67,15 +64,12 @@ std::string ersterEintrag(std::string_view inhalt) {
     if (i >= inhalt.size()) throw LaufzeitFehler(kFehlerDateiende);
     if (inhalt[i] == '"') {
         const auto ende = inhalt.find('"', i + 1);
-        return std::string(inhalt.substr(i + 1, ende == std::string_view::npos
-                                                    ? std::string_view::npos
-                                                    : ende - i - 1));
+        return std::string(
+            inhalt.substr(i + 1, ende == std::string_view::npos ? std::string_view::npos : ende - i - 1));
     }
     const auto ende = inhalt.find_first_of(",\r\n", i);
-    std::string eintrag(inhalt.substr(i, ende == std::string_view::npos ? std::string_view::npos
-                                                                        : ende - i));
-    while (!eintrag.empty() && (eintrag.back() == ' ' || eintrag.back() == '\t'))
-        eintrag.pop_back();
+    std::string eintrag(inhalt.substr(i, ende == std::string_view::npos ? std::string_view::npos : ende - i));
+    while (!eintrag.empty() && (eintrag.back() == ' ' || eintrag.back() == '\t')) eintrag.pop_back();
     return eintrag;
 }
 
@@ -120,21 +114,20 @@ void rixNachfrage(PruefUmgebung& u) {
         if (!datum) continue;
         if (tageZwischen(*datum, heute) <= kRixWartetage) continue;
 
-        const RixAntwort antwort =
-            u.rixFrage.fragen({datumText, feldHolen(2, ";", wert), feldHolen(5, ";", wert)});
+        const RixAntwort antwort = u.rixFrage.fragen({datumText, feldHolen(2, ";", wert), feldHolen(5, ";", wert)});
         if (antwort.abbruch) return;
 
         if (antwort.senden) {
             while (!u.netz.internetVerbunden()) {
-                const Antwort a = u.plattform.meldungen.melden(
-                    std::string(texte::kVerbindungHerstellen), std::string(texte::kBestaetigungTitel),
-                    Knoepfe::OKAbbrechen);
+                const Antwort a =
+                    u.plattform.meldungen.melden(std::string(texte::kVerbindungHerstellen),
+                                                 std::string(texte::kBestaetigungTitel), Knoepfe::OKAbbrechen);
                 if (a != Antwort::OK) return;
             }
             const std::string adresse = u.netz.adresseMitAbfrage(webServer(datei), kRixSeitenPfad, "b", wert);
             if (!u.plattform.desktop.webseiteOeffnen(adresse)) {
                 u.plattform.meldungen.melden(std::string(texte::kBestaetigungNichtGeoeffnet),
-                                              std::string(texte::kBestaetigungTitel));
+                                             std::string(texte::kBestaetigungTitel));
                 continue;  // the record stays
             }
         }

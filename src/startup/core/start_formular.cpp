@@ -23,8 +23,7 @@ struct FlagZurueck {
 
 }  // namespace
 
-StartFormular::StartFormular(StartZustand& zustand, StartDienste dienste)
-    : zustand_(zustand), dienste_(dienste) {}
+StartFormular::StartFormular(StartZustand& zustand, StartDienste dienste) : zustand_(zustand), dienste_(dienste) {}
 
 void StartFormular::installationFehlt(std::string_view titel) {
     dienste_.plattform.meldungen.melden(std::string(texte::kInstallation), std::string(titel));
@@ -37,9 +36,9 @@ void StartFormular::laden() {
     auto& p = dienste_.plattform;
 
     if (dienste_.laufendeKopie.laeuftBereits()) {
-        const Antwort a = p.meldungen.melden(std::string(texte::kLaeuftBereits),
-                                              std::string(texte::kLaeuftBereitsTitel),
-                                              Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Zweiter);
+        const Antwort a =
+            p.meldungen.melden(std::string(texte::kLaeuftBereits), std::string(texte::kLaeuftBereitsTitel),
+                               Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Zweiter);
         if (a != Antwort::Ja) {
             startAbbrechen_ = true;
             return;
@@ -59,8 +58,7 @@ void StartFormular::laden() {
         return;
     }
 
-    zustand_.programmStand =
-        iniLesen("FRMMAIN_WR", "progr_stand", zustand_.programmOrdner / "WR" / "WRprgparam.txt");
+    zustand_.programmStand = iniLesen("FRMMAIN_WR", "progr_stand", zustand_.programmOrdner / "WR" / "WRprgparam.txt");
     anzeige_.benutzteVersion = std::string(texte::kBenutzteVersion) + zustand_.programmStand;
 
     const Ausgabe* ausgabe = ausgabeFuer(zustand_.ovGruppe);
@@ -76,14 +74,12 @@ void StartFormular::laden() {
     anzeige_.erklaerung1 = texte::kErklaerung1;
     anzeige_.erklaerung2 = texte::kErklaerung2;
 
-    if (zuText(iniLesen("PARAM", "ONLINE_PRUEFUNG", zustand_.benutzerDatei)) == "Nein")
-        anzeige_.versionPruefen = false;
+    if (zuText(iniLesen("PARAM", "ONLINE_PRUEFUNG", zustand_.benutzerDatei)) == "Nein") anzeige_.versionPruefen = false;
 
     vermieterDatenLesen(zustand_);
 
     zustand_.duplexDruck = iniLesen("PARAM", "DUPLEX-DRUCK", zustand_.benutzerDatei) == "Ja" ? -1 : 0;
-    zustand_.archivierenErzwingen =
-        iniLesen("PARAM", "ARCHIVIEREN_ERZWINGEN", zustand_.benutzerDatei) == "Ja" ? -1 : 0;
+    zustand_.archivierenErzwingen = iniLesen("PARAM", "ARCHIVIEREN_ERZWINGEN", zustand_.benutzerDatei) == "Ja" ? -1 : 0;
 
     if (ansicht_) {
         ansicht_->aktualisieren();
@@ -131,15 +127,13 @@ void StartFormular::schliessen() {
     if (geschlossen_) return;
     geschlossen_ = true;
     if (startAbbrechen_) return;
-    if (!iniSchreiben("PARAM", "ONLINE_PRUEFUNG", zustand_.benutzerDatei,
-                      anzeige_.versionPruefen ? "Ja" : "Nein"))
+    if (!iniSchreiben("PARAM", "ONLINE_PRUEFUNG", zustand_.benutzerDatei, anzeige_.versionPruefen ? "Ja" : "Nein"))
         dienste_.plattform.meldungen.melden(schreibFehlerText(zustand_.benutzerDatei));
 }
 
 void windowsSchriftgradPruefen(platform::Plattform& plattform) {
     if (plattform.bildschirm.logischeDpi() > 100)
-        plattform.meldungen.melden(std::string(texte::kSchriftgrad),
-                                    std::string(texte::kSchriftgradTitel));
+        plattform.meldungen.melden(std::string(texte::kSchriftgrad), std::string(texte::kSchriftgradTitel));
 }
 
 }  // namespace dorvala::startup

@@ -17,14 +17,14 @@ namespace dorvala::startup {
 
 // What the window shows (set by the load and the version check).
 struct StartAnzeige {
-    std::string versionImInternet;   // lblFeld(2)
-    std::string benutzteVersion;     // lblFeld(4)
-    std::string linkEinleitung;      // lblFeld(5)
-    std::string erklaerung1;         // lblFeld(6)
-    std::string erklaerung2;         // lblFeld(7)
-    std::string linkText;            // lblFeld(1)
-    bool versionPruefen = true;      // chkVersPr, ticked at design
-    const Ausgabe* ausgabe = nullptr; // logo, its frame and the separator line
+    std::string versionImInternet;     // lblFeld(2)
+    std::string benutzteVersion;       // lblFeld(4)
+    std::string linkEinleitung;        // lblFeld(5)
+    std::string erklaerung1;           // lblFeld(6)
+    std::string erklaerung2;           // lblFeld(7)
+    std::string linkText;              // lblFeld(1)
+    bool versionPruefen = true;        // chkVersPr, ticked at design
+    const Ausgabe* ausgabe = nullptr;  // logo, its frame and the separator line
 };
 
 // The window of the start-up form.

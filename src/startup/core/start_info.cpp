@@ -5,8 +5,8 @@
 namespace dorvala::startup {
 
 std::string versionsZeile(std::string_view programmStand, std::string_view mvVersion) {
-    std::string z = "V " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
-                    "." + std::to_string(kVersionRevision);
+    std::string z = "V " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+                    std::to_string(kVersionRevision);
     z += "   Programm-";
     z += programmStand;
     z += "    Mietvertrag-";
@@ -14,9 +14,8 @@ std::string versionsZeile(std::string_view programmStand, std::string_view mvVer
     return z;
 }
 
-StartInfoInhalt startInfoInhalt(std::string_view ovGruppe, std::string_view mvArt,
-                                std::string_view programmStand, std::string_view vertragsNrText,
-                                bool infoModus, std::string_view mvVersion) {
+StartInfoInhalt startInfoInhalt(std::string_view ovGruppe, std::string_view mvArt, std::string_view programmStand,
+                                std::string_view vertragsNrText, bool infoModus, std::string_view mvVersion) {
     StartInfoInhalt inhalt;
     inhalt.infoModus = infoModus;
     inhalt.ausgabe = ausgabeFuer(ovGruppe);

@@ -10,17 +10,17 @@
 namespace dorvala::startup {
 
 struct StartInfoInhalt {
-    bool infoModus = false;          // info box (modal, "Schließen") or start screen
-    const Ausgabe* ausgabe = nullptr; // logo, name, telephone label, separator line
-    std::string name;                // lblFeld(5): association or publisher
-    std::string vertragsTyp;         // lblFeld(2)
-    std::string vertragsNr;          // lblFeld(3)
-    std::string versionsZeile;       // lblFeld(4)
-    int titelLinks = 3225;           // left of lblFeld(0..2), twips
-    bool telefon = false;            // lblFeld(6) shown
-    bool obereLinie = true;          // myLine shown
-    int hoehe = 4095;                // window height, twips
-    bool sanduhr = true;             // the window's own pointer is the hourglass
+    bool infoModus = false;            // info box (modal, "Schließen") or start screen
+    const Ausgabe* ausgabe = nullptr;  // logo, name, telephone label, separator line
+    std::string name;                  // lblFeld(5): association or publisher
+    std::string vertragsTyp;           // lblFeld(2)
+    std::string vertragsNr;            // lblFeld(3)
+    std::string versionsZeile;         // lblFeld(4)
+    int titelLinks = 3225;             // left of lblFeld(0..2), twips
+    bool telefon = false;              // lblFeld(6) shown
+    bool obereLinie = true;            // myLine shown
+    int hoehe = 4095;                  // window height, twips
+    bool sanduhr = true;               // the window's own pointer is the hourglass
 };
 
 // "V 2.6.2   Programm-" + programmStand + "    Mietvertrag-" + mvVersion.
@@ -30,9 +30,8 @@ std::string versionsZeile(std::string_view programmStand, std::string_view mvVer
 // info box of the contract command "Info" with the contract text's stand
 // mvVersion (empty on the start screen); otherwise the start screen while a
 // contract form loads.
-StartInfoInhalt startInfoInhalt(std::string_view ovGruppe, std::string_view mvArt,
-                                std::string_view programmStand, std::string_view vertragsNrText,
-                                bool infoModus, std::string_view mvVersion);
+StartInfoInhalt startInfoInhalt(std::string_view ovGruppe, std::string_view mvArt, std::string_view programmStand,
+                                std::string_view vertragsNrText, bool infoModus, std::string_view mvVersion);
 
 // Window size and place in twips; the info box is 4150 twips high.
 inline constexpr Rechteck kStartInfoFenster{2060, 2450, 7260, 4095};

@@ -50,8 +50,6 @@ struct StartZustand {
 };
 
 // The help file of the running edition below the program folder.
-inline std::filesystem::path hilfeDateiPfad(const StartZustand& z) {
-    return z.programmOrdner / "WR" / z.hilfePdf;
-}
+inline std::filesystem::path hilfeDateiPfad(const StartZustand& z) { return z.programmOrdner / "WR" / z.hilfePdf; }
 
 }  // namespace dorvala::startup

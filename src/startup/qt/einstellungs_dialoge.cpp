@@ -8,18 +8,18 @@
 #include <QPushButton>
 
 #include "platform/qt/fokus_waechter.h"
+#include "platform/qt/knopf.h"
 #include "platform/qt/qt_einheiten.h"
 #include "startup/core/benutzer_daten.h"
 #include "startup/core/texte.h"
 #include "startup/qt/formular_hilfen.h"
-#include "platform/qt/knopf.h"
 
 namespace dorvala::startup {
 
 namespace {
 
-constexpr Qt::WindowFlags kDialogFenster = Qt::Dialog | Qt::CustomizeWindowHint |
-                                           Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+constexpr Qt::WindowFlags kDialogFenster =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
 QPushButton* knopfAnlegen(QWidget* eltern, const char* name, const QString& text, const Rechteck& r) {
     auto* k = new platform::Knopf(text, eltern);

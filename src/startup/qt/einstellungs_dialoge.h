@@ -56,8 +56,7 @@ private:
 // The landlord-data dialog as BenutzerDialog, modal over eltern.
 class QtBenutzerDialog : public BenutzerDialog {
 public:
-    QtBenutzerDialog(platform::Plattform& plattform, QWidget* eltern)
-        : plattform_(plattform), eltern_(eltern) {}
+    QtBenutzerDialog(platform::Plattform& plattform, QWidget* eltern) : plattform_(plattform), eltern_(eltern) {}
     std::optional<BenutzerWerte> bearbeiten(const BenutzerWerte& werte) override;
 
 private:

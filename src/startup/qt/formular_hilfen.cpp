@@ -9,9 +9,7 @@
 
 namespace dorvala::startup {
 
-QString qtext(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string stdtext(const QString& text) { return text.toStdString(); }
 
@@ -28,8 +26,8 @@ void platzieren(QWidget* w, int links, int oben, int breite, int hoehe) {
 
 void platzieren(QWidget* w, const Rechteck& r) { platzieren(w, r.links, r.oben, r.breite, r.hoehe); }
 
-QLabel* textLabel(QWidget* eltern, const char* name, const Rechteck& r, const QString& text,
-                  const QFont& schrift, Qt::Alignment ausrichtung) {
+QLabel* textLabel(QWidget* eltern, const char* name, const Rechteck& r, const QString& text, const QFont& schrift,
+                  Qt::Alignment ausrichtung) {
     auto* l = new QLabel(eltern);
     l->setObjectName(QString::fromLatin1(name));
     l->setTextFormat(Qt::PlainText);
@@ -62,13 +60,10 @@ QLabel* logoLabel(QWidget* eltern, const char* name, const Rechteck& r, const QP
     l->setObjectName(QString::fromLatin1(name));
     platzieren(l, r);
     l->setAlignment(Qt::AlignCenter);
-    if (!bild.isNull())
-        l->setPixmap(bild.scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!bild.isNull()) l->setPixmap(bild.scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return l;
 }
 
-QPixmap programmSymbol(const std::filesystem::path& programmOrdner) {
-    return bildLaden(programmOrdner, "dorvala.png");
-}
+QPixmap programmSymbol(const std::filesystem::path& programmOrdner) { return bildLaden(programmOrdner, "dorvala.png"); }
 
 }  // namespace dorvala::startup

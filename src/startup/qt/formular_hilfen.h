@@ -28,8 +28,8 @@ void platzieren(QWidget* w, int links, int oben, int breite, int hoehe);
 void platzieren(QWidget* w, const Rechteck& r);
 
 // A label that shows its text as plain text (never as markup).
-QLabel* textLabel(QWidget* eltern, const char* name, const Rechteck& r, const QString& text,
-                  const QFont& schrift, Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignTop);
+QLabel* textLabel(QWidget* eltern, const char* name, const Rechteck& r, const QString& text, const QFont& schrift,
+                  Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignTop);
 
 // A horizontal separator line from x1 to x2 at y (twips).
 QWidget* trennLinie(QWidget* eltern, const char* name, int x1, int y, int x2);

@@ -8,9 +8,9 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "platform/qt/knopf.h"
 #include "platform/qt/qt_einheiten.h"
 #include "startup/qt/formular_hilfen.h"
-#include "platform/qt/knopf.h"
 
 namespace dorvala::startup {
 
@@ -25,8 +25,8 @@ constexpr int kKnopfOben[5] = {1965, 2415, 2880, 3345, 3810};
 }  // namespace
 
 FrmMVAuswahl::FrmMVAuswahl(StartZustand& zustand, StartDienste dienste, QWidget* eltern)
-    : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       zustand_(zustand),
       formular_(zustand, dienste) {
     setObjectName(QStringLiteral("frmMVAuswahl"));
@@ -82,8 +82,7 @@ FrmMVAuswahl::FrmMVAuswahl(StartZustand& zustand, StartDienste dienste, QWidget*
     chkVersPr_->setChecked(true);
     platzieren(chkVersPr_, 4680, 5880, 2595, 195);
     chkVersPr_->setFixedHeight(std::max(chkVersPr_->height(), chkVersPr_->sizeHint().height()));
-    connect(chkVersPr_, &QCheckBox::toggled, this,
-            [this](bool an) { formular_.versionPruefenSetzen(an); });
+    connect(chkVersPr_, &QCheckBox::toggled, this, [this](bool an) { formular_.versionPruefenSetzen(an); });
 
     linie_ = trennLinie(this, "myLine", 0, 1380, 7400);
 

@@ -5,15 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/qt/knopf.h"
 #include "platform/qt/qt_einheiten.h"
 #include "startup/qt/formular_hilfen.h"
-#include "platform/qt/knopf.h"
 
 namespace dorvala::startup {
 
 FrmRixFrage::FrmRixFrage(QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmRixFrage"));
     setWindowTitle(QStringLiteral("RIX - Formular"));
     setFont(formularSchrift());
@@ -85,17 +84,30 @@ void FrmRixFrage::fuellen(const RixFrageDaten& daten) {
 
 void FrmRixFrage::klick(int index) {
     switch (index) {
-    case 1: antwort_.senden = true; antwort_.loeschen = true; break;
-    case 2: antwort_.senden = false; antwort_.loeschen = false; break;
-    case 3: antwort_.senden = false; antwort_.loeschen = true; break;
-    default: antwort_.abbruch = true; break;
+    case 1:
+        antwort_.senden = true;
+        antwort_.loeschen = true;
+        break;
+    case 2:
+        antwort_.senden = false;
+        antwort_.loeschen = false;
+        break;
+    case 3:
+        antwort_.senden = false;
+        antwort_.loeschen = true;
+        break;
+    default:
+        antwort_.abbruch = true;
+        break;
     }
     done(QDialog::Accepted);
 }
 
 void FrmRixFrage::closeEvent(QCloseEvent* ereignis) {
-    if (result() == QDialog::Accepted) ereignis->accept();
-    else ereignis->ignore();
+    if (result() == QDialog::Accepted)
+        ereignis->accept();
+    else
+        ereignis->ignore();
 }
 
 RixAntwort QtRixFrage::fragen(const RixFrageDaten& daten) {

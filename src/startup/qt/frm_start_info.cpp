@@ -5,9 +5,9 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "platform/qt/knopf.h"
 #include "platform/qt/qt_einheiten.h"
 #include "startup/qt/formular_hilfen.h"
-#include "platform/qt/knopf.h"
 
 namespace dorvala::startup {
 
@@ -22,11 +22,11 @@ QFont arial(double punkte) {
 
 }  // namespace
 
-FrmStartInfo::FrmStartInfo(const StartZustand& zustand, const std::string& vertragsNrText,
-                           bool showInfo, const std::string& mvVersion, QWidget* eltern)
+FrmStartInfo::FrmStartInfo(const StartZustand& zustand, const std::string& vertragsNrText, bool showInfo,
+                           const std::string& mvVersion, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::FramelessWindowHint),
-      inhalt_(startInfoInhalt(zustand.ovGruppe, zustand.mvArt, zustand.programmStand, vertragsNrText,
-                              showInfo, mvVersion)) {
+      inhalt_(startInfoInhalt(zustand.ovGruppe, zustand.mvArt, zustand.programmStand, vertragsNrText, showInfo,
+                              mvVersion)) {
     setObjectName(QStringLiteral("frmStartInfo"));
     setFont(formularSchrift());
     setAutoFillBackground(true);
@@ -45,12 +45,12 @@ FrmStartInfo::FrmStartInfo(const StartZustand& zustand, const std::string& vertr
 
     const QFont titel = formularSchrift(13.5, true);
     const int links = inhalt_.titelLinks;
-    lblFeld_[0] = textLabel(this, "lblFeld0", {links, 60, 4005, 390}, QStringLiteral("Mietvertrag"),
-                            titel, Qt::AlignHCenter | Qt::AlignTop);
+    lblFeld_[0] = textLabel(this, "lblFeld0", {links, 60, 4005, 390}, QStringLiteral("Mietvertrag"), titel,
+                            Qt::AlignHCenter | Qt::AlignTop);
     lblFeld_[1] = textLabel(this, "lblFeld1", {links, 465, 4005, 390}, QStringLiteral("für"), titel,
                             Qt::AlignHCenter | Qt::AlignTop);
-    lblFeld_[2] = textLabel(this, "lblFeld2", {links, 900, 3990, 390}, qtext(inhalt_.vertragsTyp),
-                            titel, Qt::AlignHCenter | Qt::AlignTop);
+    lblFeld_[2] = textLabel(this, "lblFeld2", {links, 900, 3990, 390}, qtext(inhalt_.vertragsTyp), titel,
+                            Qt::AlignHCenter | Qt::AlignTop);
 
     auto* obereLinie = trennLinie(this, "myLine", 30, 1395, 7230);
     obereLinie->setVisible(inhalt_.obereLinie);
@@ -64,15 +64,14 @@ FrmStartInfo::FrmStartInfo(const StartZustand& zustand, const std::string& vertr
     band->setPixmap(bildLaden(zustand.programmOrdner, "infoband.png"));
     platzieren(band, 1890, 2175, 3465, 375);
 
-    lblFeld_[6] = textLabel(this, "lblFeld6", {2610, 2610, 2070, 240}, qtext(kTelefonText),
-                            arial(8.25), Qt::AlignHCenter | Qt::AlignTop);
+    lblFeld_[6] = textLabel(this, "lblFeld6", {2610, 2610, 2070, 240}, qtext(kTelefonText), arial(8.25),
+                            Qt::AlignHCenter | Qt::AlignTop);
     lblFeld_[6]->setVisible(inhalt_.telefon);
 
     trennLinie(this, "Line1", 30, 3030, 7230);
-    lblFeld_[3] = textLabel(this, "lblFeld3", {30, 3075, 7200, 255}, qtext(inhalt_.vertragsNr),
-                            formularSchrift(8.25, true));
-    lblFeld_[4] = textLabel(this, "lblFeld4", {15, 3360, 7200, 240}, qtext(inhalt_.versionsZeile),
-                            formularSchrift());
+    lblFeld_[3] =
+        textLabel(this, "lblFeld3", {30, 3075, 7200, 255}, qtext(inhalt_.vertragsNr), formularSchrift(8.25, true));
+    lblFeld_[4] = textLabel(this, "lblFeld4", {15, 3360, 7200, 240}, qtext(inhalt_.versionsZeile), formularSchrift());
     trennLinie(this, "Line2", 30, 3645, 7215);
 
     command1_ = new platform::Knopf(QStringLiteral("Schließen"), this);
@@ -97,16 +96,15 @@ void FrmStartInfo::resizeEvent(QResizeEvent* ereignis) {
     }
 }
 
-std::unique_ptr<FrmStartInfo> startBildschirmZeigen(const StartZustand& zustand,
-                                                    const std::string& vertragsNrText) {
+std::unique_ptr<FrmStartInfo> startBildschirmZeigen(const StartZustand& zustand, const std::string& vertragsNrText) {
     auto fenster = std::make_unique<FrmStartInfo>(zustand, vertragsNrText, false);
     fenster->show();
     fenster->repaint();
     return fenster;
 }
 
-void infoZeigen(const StartZustand& zustand, const std::string& vertragsNrText,
-                const std::string& mvVersion, QWidget* eltern) {
+void infoZeigen(const StartZustand& zustand, const std::string& vertragsNrText, const std::string& mvVersion,
+                QWidget* eltern) {
     FrmStartInfo fenster(zustand, vertragsNrText, true, mvVersion, eltern);
     fenster.exec();
 }

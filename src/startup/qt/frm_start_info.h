@@ -43,11 +43,10 @@ private:
 
 // The start screen of a contract form's load: shown modeless and painted at
 // once; it goes when the returned object ends.
-std::unique_ptr<FrmStartInfo> startBildschirmZeigen(const StartZustand& zustand,
-                                                    const std::string& vertragsNrText);
+std::unique_ptr<FrmStartInfo> startBildschirmZeigen(const StartZustand& zustand, const std::string& vertragsNrText);
 
 // The info box of the contract command "Info", modal over eltern.
-void infoZeigen(const StartZustand& zustand, const std::string& vertragsNrText,
-                const std::string& mvVersion, QWidget* eltern);
+void infoZeigen(const StartZustand& zustand, const std::string& vertragsNrText, const std::string& mvVersion,
+                QWidget* eltern);
 
 }  // namespace dorvala::startup

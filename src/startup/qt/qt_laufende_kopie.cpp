@@ -11,10 +11,8 @@ namespace {
 
 QString standardPfad() {
     const QString laufzeit = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!laufzeit.isEmpty() && QDir().mkpath(laufzeit))
-        return QDir(laufzeit).filePath(QStringLiteral("dorvala.lock"));
-    return QDir(QDir::tempPath())
-        .filePath(QStringLiteral("dorvala-%1.lock").arg(static_cast<qulonglong>(::getuid())));
+    if (!laufzeit.isEmpty() && QDir().mkpath(laufzeit)) return QDir(laufzeit).filePath(QStringLiteral("dorvala.lock"));
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("dorvala-%1.lock").arg(static_cast<qulonglong>(::getuid())));
 }
 
 }  // namespace
@@ -38,4 +36,3 @@ bool QtLaufendeKopie::laeuftBereits() {
 }
 
 }  // namespace dorvala::startup
-

@@ -33,9 +33,7 @@ bool QtNetz::verbundenBei(QNetworkInformation::Reachability r) {
     return r != QNetworkInformation::Reachability::Disconnected;
 }
 
-bool QtNetz::internetVerbunden() {
-    return verbundenBei(erreichbarkeit_ ? erreichbarkeit_() : systemErreichbarkeit());
-}
+bool QtNetz::internetVerbunden() { return verbundenBei(erreichbarkeit_ ? erreichbarkeit_() : systemErreichbarkeit()); }
 
 HolErgebnis QtNetz::holen(const std::string& adresse) {
     const QUrl url(QString::fromStdString(adresse), QUrl::StrictMode);
@@ -45,16 +43,14 @@ HolErgebnis QtNetz::holen(const std::string& adresse) {
 
     if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest anfrage(url);
-    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     anfrage.setMaximumRedirectsAllowed(5);
     anfrage.setTransferTimeout(zeitlimitMs_);
-    anfrage.setHeader(QNetworkRequest::UserAgentHeader,
-                      QStringLiteral("%1/%2.%3.%4")
-                          .arg(QString::fromLatin1(kProgrammTitel))
-                          .arg(kVersionMajor)
-                          .arg(kVersionMinor)
-                          .arg(kVersionRevision));
+    anfrage.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("%1/%2.%3.%4")
+                                                            .arg(QString::fromLatin1(kProgrammTitel))
+                                                            .arg(kVersionMajor)
+                                                            .arg(kVersionMinor)
+                                                            .arg(kVersionRevision));
 
     QPointer<QNetworkReply> antwort = manager_->get(anfrage);
     QByteArray inhalt;
@@ -74,13 +70,12 @@ HolErgebnis QtNetz::holen(const std::string& adresse) {
             abbrechen();
         }
     });
-    QObject::connect(antwort, &QNetworkReply::downloadProgress, &schleife,
-                     [&](qint64, qint64 gesamt) {
-                         if (gesamt > hoechstGroesse_) {
-                             zuGross = true;
-                             abbrechen();
-                         }
-                     });
+    QObject::connect(antwort, &QNetworkReply::downloadProgress, &schleife, [&](qint64, qint64 gesamt) {
+        if (gesamt > hoechstGroesse_) {
+            zuGross = true;
+            abbrechen();
+        }
+    });
     QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
     QObject::connect(&zeitgeber, &QTimer::timeout, &schleife, [&] {
         zeitUm = true;
@@ -112,8 +107,8 @@ HolErgebnis QtNetz::holen(const std::string& adresse) {
     return ergebnis;
 }
 
-std::string QtNetz::adresseMitAbfrage(std::string_view basis, std::string_view pfad,
-                                      std::string_view schluessel, std::string_view wert) const {
+std::string QtNetz::adresseMitAbfrage(std::string_view basis, std::string_view pfad, std::string_view schluessel,
+                                      std::string_view wert) const {
     QUrl url(qtext(basis) + qtext(pfad));
     QUrlQuery abfrage;
     // Percent-encoded beforehand, so that "+" and "%" stay what they are

@@ -25,8 +25,7 @@ public:
 
     bool internetVerbunden() override;
     HolErgebnis holen(const std::string& adresse) override;
-    std::string adresseMitAbfrage(std::string_view basis, std::string_view pfad,
-                                  std::string_view schluessel,
+    std::string adresseMitAbfrage(std::string_view basis, std::string_view pfad, std::string_view schluessel,
                                   std::string_view wert) const override;
 
     void setzeZeitlimit(int ms) { zeitlimitMs_ = ms; }

@@ -27,7 +27,8 @@ TEST(TBSet, BefehlsListeDerFormulare) {
         auto l = werkzeugLeisteFuer(typ);
         l.setzeAktiv(*l.bibliotheksWerkzeug("mnuInfo"), false);  // headings and entries stay as they are
         TB_Set(l, kBefehlsListe, false);
-        for (const char* name : {"NEW", "OPEN", "SAVE", "DRUCK", "DR_EINR", "END", "HELP"}) EXPECT_TRUE(aktiv(l, name)) << name;
+        for (const char* name : {"NEW", "OPEN", "SAVE", "DRUCK", "DR_EINR", "END", "HELP"})
+            EXPECT_TRUE(aktiv(l, name)) << name;
         for (const char* name : {"VORSCHAU", "CANCEL", "SUCHE"}) EXPECT_FALSE(aktiv(l, name)) << name;
         EXPECT_FALSE(aktiv(l, "mnuInfo"));
         EXPECT_TRUE(aktiv(l, "mnuAllgemein"));
@@ -128,11 +129,11 @@ struct TastenFall {
 
 TEST_F(Tasten, JedeFunktionstasteMitUndOhneFreigabe) {
     const std::vector<TastenFall> faelle{
-        {kTasteF1, "", true},       {kTasteF2, "", false},       {kTasteF3, "", false},
-        {kTasteF4, "", false},      {kTasteF5, "NEW", true},     {kTasteF6, "OPEN", true},
-        {kTasteF7, "SAVE", true},   {kTasteF8, "DRUCK", true},   {kTasteF9, "DR_EINR", true},
-        {kTasteF10, "", false},     {kTasteF11, "", false},      {kTasteF12, "END", true},
-        {65, "", false},            {124, "", false},            {0, "", false},
+        {kTasteF1, "", true},     {kTasteF2, "", false},     {kTasteF3, "", false},
+        {kTasteF4, "", false},    {kTasteF5, "NEW", true},   {kTasteF6, "OPEN", true},
+        {kTasteF7, "SAVE", true}, {kTasteF8, "DRUCK", true}, {kTasteF9, "DR_EINR", true},
+        {kTasteF10, "", false},   {kTasteF11, "", false},    {kTasteF12, "END", true},
+        {65, "", false},          {124, "", false},          {0, "", false},
     };
     for (const bool frei : {true, false}) {
         steuerung_->TB_Set(frei ? kBefehlsListe : std::string_view(";;"));
@@ -187,9 +188,13 @@ TEST_F(Tasten, F6UndF7LaufenAuchOhneZwischenspeicherKnoepfe) {
 
 TEST_F(Tasten, KlicksGehenMitIhremNamenZumVerteiler) {
     const auto& l = *leiste_;
-    for (const auto& [band, name] : std::vector<std::pair<std::string_view, std::string_view>>{
-             {kBandToolBar, "DRUCK"}, {kBandDatei, "mnuLinie"}, {kBandDatei, "END"}, {kBandMenue, "mnuDATEI"},
-             {kBandHilfe, "HELP"}, {kBandEinstellungen, "mnuZwischenspRaus"}}) {
+    for (const auto& [band, name] :
+         std::vector<std::pair<std::string_view, std::string_view>>{{kBandToolBar, "DRUCK"},
+                                                                    {kBandDatei, "mnuLinie"},
+                                                                    {kBandDatei, "END"},
+                                                                    {kBandMenue, "mnuDATEI"},
+                                                                    {kBandHilfe, "HELP"},
+                                                                    {kBandEinstellungen, "mnuZwischenspRaus"}}) {
         steuerung_->werkzeugKlick(*l.eintrag(band, name));
     }
     EXPECT_EQ(verteilt_.namen, (Namen{"DRUCK", "mnuLinie", "END", "mnuDATEI", "HELP", "mnuZwischenspRaus"}));

@@ -39,10 +39,9 @@ struct Verteilung : testdaten::DatenUmgebung {
     std::map<std::string, Antwort> antwort;  // answer by title (default: the first button)
     bool pruefungOk = true;
     std::optional<std::string> dialogAntwort = std::string("neu");
-    std::optional<DruckWerte> gesehen;       // the print values the preview saw
+    std::optional<DruckWerte> gesehen;  // the print values the preview saw
 
-    explicit Verteilung(std::string typCode = "WR")
-        : DatenUmgebung(typCode), leiste(werkzeugLeisteFuer(typCode)) {
+    explicit Verteilung(std::string typCode = "WR") : DatenUmgebung(typCode), leiste(werkzeugLeisteFuer(typCode)) {
         kontext.paramDatei = vertrag.paramDatei;
         kontext.benutzerDatei = start.benutzerDatei;
         kontext.meldungen = &tp.meldungen;
@@ -157,8 +156,8 @@ TEST(Dispatcher, EveryCommandReachesExactlyItsHandler) {
 }
 
 TEST(Dispatcher, NamesOutsideTheSetDoNothing) {
-    for (std::string_view b : {"save", "Drucken", "help", "new", "END", "", "mnuinfo", "VZHK401", "mnuDatei",
-                               "SAVE ", " DRUCK", "mnuLinie"}) {
+    for (std::string_view b : {"save", "Drucken", "help", "new", "END", "", "mnuinfo", "VZHK401", "mnuDatei", "SAVE ",
+                               " DRUCK", "mnuLinie"}) {
         Verteilung u;
         u.parteienFuellen();
         const auto vorher = dateiInhalt(u.start.benutzerDatei);
@@ -233,8 +232,8 @@ struct DruckFall {
 
 TEST(Dispatcher, PrintNeedsLandlordAndTenantOfMoreThanThreeCharacters) {
     const DruckFall faelle[] = {
-        {"WR", "Abc", false},  {"WR", "  Abc  ", false}, {"WR", "Abcd", true}, {"EFH", "Öko", false},
-        {"EFH", "Ökos", true}, {"GAR", "", false},        {"GEW", "Abc", false}, {"GEW", "Abcd", true},
+        {"WR", "Abc", false},  {"WR", "  Abc  ", false}, {"WR", "Abcd", true},  {"EFH", "Öko", false},
+        {"EFH", "Ökos", true}, {"GAR", "", false},       {"GEW", "Abc", false}, {"GEW", "Abcd", true},
     };
     for (const auto& f : faelle) {
         Verteilung u(f.typ);
@@ -331,11 +330,7 @@ TEST(Dispatcher, FailedSettingsWriteSaysSoAndChangesNothing) {
 
 TEST(DistributionList, CleanedOnSave) {
     const std::pair<std::string, std::string> faelle[] = {
-        {"a\nb", "a;b"},
-        {" a \r\n\r\n b\n", "a;b"},
-        {"x;y\nz", "x;y;z"},
-        {"", ""},
-        {"\n\n  \n", ""},
+        {"a\nb", "a;b"}, {" a \r\n\r\n b\n", "a;b"}, {"x;y\nz", "x;y;z"}, {"", ""}, {"\n\n  \n", ""},
     };
     for (const auto& [ein, aus] : faelle) EXPECT_EQ(verteilerListeBereinigen(ein), aus) << ein;
     std::string viele;
@@ -503,7 +498,12 @@ struct RixFall {
 
 TEST(HandOver, RentRegisterValues) {
     const RixFall faelle[] = {
-        {"WR", {{"1.1 Balkon", ""}, {"1.1 Zimmer", "2.5"}, {"2.1 Mietvertrag Beginn", "01.03.2016"}}, 2, 2, "03.2016", ""},
+        {"WR",
+         {{"1.1 Balkon", ""}, {"1.1 Zimmer", "2.5"}, {"2.1 Mietvertrag Beginn", "01.03.2016"}},
+         2,
+         2,
+         "03.2016",
+         ""},
         {"WR", {{"1.1 Balkon", "0"}, {"1.1 Zimmer", "3.5"}, {"2.1 Mietvertrag Beginn", "1.3.2016"}}, 2, 4, "", ""},
         {"WR", {{"1.1 Balkon", "nein"}, {"1.1 Zimmer", "3,5"}}, 2, 3, "", ""},
         {"WR", {{"1.1 Balkon", "1"}, {"1.1 Zimmer", "drei"}, {"1.0 Geschoß", "2. OG"}}, 1, 0, "", "2. OG"},

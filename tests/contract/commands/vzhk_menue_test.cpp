@@ -20,10 +20,10 @@ namespace {
 
 TEST(VzhkWert, ZahlAmAnfangEntscheidet) {
     const std::vector<std::pair<const char*, bool>> faelle{
-        {"-1", true},  {"1", true},    {"2", true},     {"0", false},   {"", false},    {"Ja", false},
-        {"wahr", false}, {"x", false}, {"0.0", false},  {".5", true},   {"0,5", false}, {"1,5", true},
-        {" - 1", true}, {"+0", false}, {"1e-5", true},  {"0e5", false}, {"--1", false}, {"00x1", false},
-        {"0 0 7", true}, {"-.", false},
+        {"-1", true},   {"1", true},     {"2", true},     {"0", false},    {"", false},
+        {"Ja", false},  {"wahr", false}, {"x", false},    {"0.0", false},  {".5", true},
+        {"0,5", false}, {"1,5", true},   {" - 1", true},  {"+0", false},   {"1e-5", true},
+        {"0e5", false}, {"--1", false},  {"00x1", false}, {"0 0 7", true}, {"-.", false},
     };
     for (const auto& [wert, an] : faelle) EXPECT_EQ(vzhkWertAn(wert), an) << '"' << wert << '"';
 }
@@ -74,8 +74,9 @@ protected:
 };
 
 TEST_F(VzhkLaden, ErsterStartUebernimmtDieParameterDatei) {
-    schreibe(param_, "[GEWVZHK]\r\nVZHK401=0\r\nVZHK402=-1\r\nVZHK408=1 /* Heizung */\r\nVZHK410=Ja\r\n"
-                     "VZHK425=2\r\n");
+    schreibe(param_,
+             "[GEWVZHK]\r\nVZHK401=0\r\nVZHK402=-1\r\nVZHK408=1 /* Heizung */\r\nVZHK410=Ja\r\n"
+             "VZHK425=2\r\n");
     schreibe(benutzer_, "[BENUTZER]\r\nBezeichnung=Muster\r\n");
     auto l = werkzeugLeisteFuer("GEW");
     const auto erg = laden(l);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "contract/commands/befehle.h"
-#include "core/fehler.h"
 #include "contract/commands/befehle_fixture.h"
+#include "core/fehler.h"
 
 namespace dorvala::contract {
 namespace {
@@ -56,15 +56,13 @@ const Namen kMitLM{"Datei", "Einstellungen", "Datensicherung", "Archiv", "Hilfe"
 const Namen kGewOhneLM{"Datei", "Einstellungen", "Heizkosten Vz", "Datensicherung", "Archiv", "Hilfe"};
 const Namen kGewMitLM{"Datei", "Einstellungen", "Heizkosten Vz", "Datensicherung", "Archiv", "Hilfe", "Talmo"};
 
-INSTANTIATE_TEST_SUITE_P(Typen, MenueLeisteTest,
-                         ::testing::Values(UeberschriftFall{"WR", false, kOhneLM}, UeberschriftFall{"WR", true, kMitLM},
-                                           UeberschriftFall{"EFH", false, kOhneLM},
-                                           UeberschriftFall{"EFH", true, kMitLM},
-                                           UeberschriftFall{"EW", false, kOhneLM}, UeberschriftFall{"EW", true, kMitLM},
-                                           UeberschriftFall{"GEW", false, kGewOhneLM},
-                                           UeberschriftFall{"GEW", true, kGewMitLM},
-                                           UeberschriftFall{"GAR", false, kOhneLM},
-                                           UeberschriftFall{"GAR", true, kMitLM}));
+INSTANTIATE_TEST_SUITE_P(
+    Typen, MenueLeisteTest,
+    ::testing::Values(UeberschriftFall{"WR", false, kOhneLM}, UeberschriftFall{"WR", true, kMitLM},
+                      UeberschriftFall{"EFH", false, kOhneLM}, UeberschriftFall{"EFH", true, kMitLM},
+                      UeberschriftFall{"EW", false, kOhneLM}, UeberschriftFall{"EW", true, kMitLM},
+                      UeberschriftFall{"GEW", false, kGewOhneLM}, UeberschriftFall{"GEW", true, kGewMitLM},
+                      UeberschriftFall{"GAR", false, kOhneLM}, UeberschriftFall{"GAR", true, kMitLM}));
 
 TEST(Werkzeuge, UeberschriftenTragenIhreNamen) {
     EXPECT_EQ(namenVon(werkzeugLeisteFuer("WR").band(kBandMenue)->eintraege),
@@ -72,9 +70,9 @@ TEST(Werkzeuge, UeberschriftenTragenIhreNamen) {
     EXPECT_EQ(namenVon(werkzeugLeisteFuer("EW").band(kBandMenue)->eintraege),
               (Namen{"mnuDATEI", "hmnEinstellung", "hmnDatensicherung", "mnuArchiv", "mnuHILFE", "mnuTALMO"}));
     const auto gew = werkzeugLeisteFuer("GEW");
-    EXPECT_EQ(namenVon(gew.band(kBandMenue)->eintraege),
-              (Namen{"mnuDATEI", "hmnEinstellung", "hmnVzHeizk", "hmnDatensicherung", "mnuArchiv", "mnuHILFE",
-                     "mnuTALMO"}));
+    EXPECT_EQ(
+        namenVon(gew.band(kBandMenue)->eintraege),
+        (Namen{"mnuDATEI", "hmnEinstellung", "hmnVzHeizk", "hmnDatensicherung", "mnuArchiv", "mnuHILFE", "mnuTALMO"}));
     EXPECT_EQ(gew.werkzeug(*gew.eintrag(kBandMenue, "hmnVzHeizk")).unterBand, "mnuVzHeizk");
     EXPECT_EQ(gew.werkzeug(*gew.eintrag(kBandMenue, "mnuArchiv")).unterBand, "mnuArchivieren");
 }
@@ -112,25 +110,23 @@ TEST(Werkzeuge, WerkzeugleisteUndDateiMenueInAllenTypen) {
     for (const char* typ : {"WR", "EFH", "EW", "GEW", "GAR"}) {
         SCOPED_TRACE(typ);
         const auto l = werkzeugLeisteFuer(typ);
-        erwarteEintraege(eintraege(l, kBandToolBar),
-                         {{"NEW", "Neu", "Neu (F5)", false, true},
-                          {"OPEN", "Zwischengespeicherte Daten öffnen", "Zwischengespeicherte Daten öffnen (F6)", false,
-                           true},
-                          {"SAVE", "Aktuelle Vertragsdaten zwischenspeichern",
-                           "Aktuelle Vertragsdaten zwischenspeichern (F7)", false, true},
-                          {"DRUCK", "Drucken", "Drucken (F8)", true, true},
-                          {"DR_EINR", "Druckerauswahl", "Druckerauswahl (F09)", true, true},
-                          {"END", "Ende", "Beenden (F12)", true, true}});
-        erwarteEintraege(eintraege(l, kBandDatei),
-                         {{"mnuLinie", "", "", false, false},
-                          {"NEW", "Neu", "Neu (F5)", false, true},
-                          {"OPEN", "Zwischengespeicherte Daten öffnen", "Zwischengespeicherte Daten öffnen (F6)", false,
-                           true},
-                          {"SAVE", "Aktuelle Vertragsdaten zwischenspeichern",
-                           "Aktuelle Vertragsdaten zwischenspeichern (F7)", false, true},
-                          {"DRUCK", "Druckvorschau", "Druckvorschau (F8)", true, true},
-                          {"DR_EINR", "Druckerauswahl", "Druckerauswahl (F09)", true, true},
-                          {"END", "Ende", "Beenden (F12)", true, true}});
+        erwarteEintraege(eintraege(l, kBandToolBar), {{"NEW", "Neu", "Neu (F5)", false, true},
+                                                      {"OPEN", "Zwischengespeicherte Daten öffnen",
+                                                       "Zwischengespeicherte Daten öffnen (F6)", false, true},
+                                                      {"SAVE", "Aktuelle Vertragsdaten zwischenspeichern",
+                                                       "Aktuelle Vertragsdaten zwischenspeichern (F7)", false, true},
+                                                      {"DRUCK", "Drucken", "Drucken (F8)", true, true},
+                                                      {"DR_EINR", "Druckerauswahl", "Druckerauswahl (F09)", true, true},
+                                                      {"END", "Ende", "Beenden (F12)", true, true}});
+        erwarteEintraege(eintraege(l, kBandDatei), {{"mnuLinie", "", "", false, false},
+                                                    {"NEW", "Neu", "Neu (F5)", false, true},
+                                                    {"OPEN", "Zwischengespeicherte Daten öffnen",
+                                                     "Zwischengespeicherte Daten öffnen (F6)", false, true},
+                                                    {"SAVE", "Aktuelle Vertragsdaten zwischenspeichern",
+                                                     "Aktuelle Vertragsdaten zwischenspeichern (F7)", false, true},
+                                                    {"DRUCK", "Druckvorschau", "Druckvorschau (F8)", true, true},
+                                                    {"DR_EINR", "Druckerauswahl", "Druckerauswahl (F09)", true, true},
+                                                    {"END", "Ende", "Beenden (F12)", true, true}});
         erwarteEintraege(eintraege(l, kBandEinstellungen),
                          {{"mnuBenutzer", "Benutzer-Anschrift", "", false, false},
                           {"mnuVerteiler", "Verteiler", "", false, false},
@@ -164,9 +160,10 @@ TEST(Werkzeuge, WerkzeugleisteUndDateiMenueInAllenTypen) {
 }
 
 TEST(Werkzeuge, BibliothekJeTyp) {
-    const Namen gemeinsam{"NEW",     "OPEN",        "SAVE",       "DRUCK",    "DR_EINR",   "END",     "HELP",
-                          "mnuDATEI", "hmnEinstellung", "mnuBenutzer", "mnuVerteiler", "mnuInfo", "mnuArchiv",
-                          "mnuFenster", "mnuPrinter", "VORSCHAU",   "CANCEL",   "SUCHE",     "mnuAllgemein"};
+    const Namen gemeinsam{"NEW",          "OPEN",    "SAVE",      "DRUCK",          "DR_EINR",
+                          "END",          "HELP",    "mnuDATEI",  "hmnEinstellung", "mnuBenutzer",
+                          "mnuVerteiler", "mnuInfo", "mnuArchiv", "mnuFenster",     "mnuPrinter",
+                          "VORSCHAU",     "CANCEL",  "SUCHE",     "mnuAllgemein"};
     auto mit = [&](Namen mehr) {
         Namen r = gemeinsam;
         r.insert(r.end(), mehr.begin(), mehr.end());

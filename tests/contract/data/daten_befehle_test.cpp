@@ -34,13 +34,20 @@ Zustand zustand(const FormModel& m) {
 
 std::string wertFuer(std::size_t n) {
     switch (n % 7) {
-    case 0: return "Zum \"Löwen\" " + std::to_string(n);
-    case 1: return "Vermieter/*in 5 € " + std::to_string(n);
-    case 2: return "a\tb " + std::to_string(n);
-    case 3: return std::string(600, 'x') + std::to_string(n);
-    case 4: return "Zeile 1\r\nZeile 2 " + std::to_string(n);
-    case 5: return "'Müller' & Söhne ß " + std::to_string(n);
-    default: return std::to_string(n);
+    case 0:
+        return "Zum \"Löwen\" " + std::to_string(n);
+    case 1:
+        return "Vermieter/*in 5 € " + std::to_string(n);
+    case 2:
+        return "a\tb " + std::to_string(n);
+    case 3:
+        return std::string(600, 'x') + std::to_string(n);
+    case 4:
+        return "Zeile 1\r\nZeile 2 " + std::to_string(n);
+    case 5:
+        return "'Müller' & Söhne ß " + std::to_string(n);
+    default:
+        return std::to_string(n);
     }
 }
 
@@ -120,11 +127,11 @@ TEST_P(SaveQuestion, BasicDataDecideTheQuestion) {
     EXPECT_EQ(m.text, GetParam().leerWarnung ? kSpeichernFrageLeer : kSpeichernFrage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveQuestion,
-    ::testing::Values(FrageFall{"WR", {}, true}, FrageFall{"WR", {1}, false}, FrageFall{"GAR", {3}, false},
-                      FrageFall{"EFH", {4, 5, 6}, true}, FrageFall{"GEW", {2, 3, 6}, true},
-                      FrageFall{"GEW", {7}, false}, FrageFall{"GEW", {4}, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, SaveQuestion,
+                         ::testing::Values(FrageFall{"WR", {}, true}, FrageFall{"WR", {1}, false},
+                                           FrageFall{"GAR", {3}, false}, FrageFall{"EFH", {4, 5, 6}, true},
+                                           FrageFall{"GEW", {2, 3, 6}, true}, FrageFall{"GEW", {7}, false},
+                                           FrageFall{"GEW", {4}, false}));
 
 TEST(InterimSave, BlanksOnlyCountAsEmpty) {
     DatenUmgebung u("WR");
@@ -262,8 +269,8 @@ TEST(InterimLoad, TooLongDistributionKeyWarnsAndIsLoaded) {
             if (m.text == "Der Text ist zu lang") {
                 warnungen.push_back(m.titel);
             }
-        EXPECT_EQ(warnungen, mitSchluessel ? std::vector<std::string>{std::string(u.model->titel())}
-                                           : std::vector<std::string>{})
+        EXPECT_EQ(warnungen,
+                  mitSchluessel ? std::vector<std::string>{std::string(u.model->titel())} : std::vector<std::string>{})
             << typ;
         if (mitSchluessel) {
             EXPECT_EQ(u.el(K::ComboBox, 402).text, std::string(23, 'k'));
@@ -285,8 +292,7 @@ TEST(InterimLoad, GewCostLinesFollowTheirCheckBoxes) {
     DatenUmgebung u("GEW");
     const std::string auswahl422 = feldName(u.el(K::CheckBox, 422).tag);
     const std::string manuell = feldName(u.el(K::CheckBox, 426).tag);
-    dateiSchreiben(u.vertrag.archivDatei,
-                   "[MVFELDER]\r\n" + auswahl422 + "=1\r\n" + manuell + "=-1\r\n");
+    dateiSchreiben(u.vertrag.archivDatei, "[MVFELDER]\r\n" + auswahl422 + "=1\r\n" + manuell + "=-1\r\n");
     for (int i = 401; i <= 425; ++i) {
         u.model->setzeAktiv(u.id(K::TextBox, i), true);
         u.model->setzeAktiv(u.id(K::ComboBox, i), true);
@@ -427,18 +433,17 @@ TEST_P(ArchiveFolder, Lookup) {
     EXPECT_EQ(u.befehle->archivOrdner(), erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ArchiveFolder,
-    ::testing::Values(OrdnerFall{"NoneGivesDefault", "", "", ""},
-                      OrdnerFall{"AppPlaceholder", "<APP>\\Sich\\EW", "", "Sich/EW"},
-                      OrdnerFall{"ParamSecond", "", "<APP>/P", "P"},
-                      OrdnerFall{"UserWins", "<APP>/B", "<APP>/P", "B"},
-                      OrdnerFall{"OnlyFirstPlaceholder", "<APP>/x<APP>", "", "x<APP>"},
-                      OrdnerFall{"LowerCasePlaceholderIsRelative", "<app>/x", "", ""},
-                      OrdnerFall{"WindowsDrive", "C:\\Daten\\Archiv", "", ""},
-                      OrdnerFall{"WindowsServer", "\\\\server\\share", "", ""},
-                      OrdnerFall{"Relative", "Archiv", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ArchiveFolder,
+                         ::testing::Values(OrdnerFall{"NoneGivesDefault", "", "", ""},
+                                           OrdnerFall{"AppPlaceholder", "<APP>\\Sich\\EW", "", "Sich/EW"},
+                                           OrdnerFall{"ParamSecond", "", "<APP>/P", "P"},
+                                           OrdnerFall{"UserWins", "<APP>/B", "<APP>/P", "B"},
+                                           OrdnerFall{"OnlyFirstPlaceholder", "<APP>/x<APP>", "", "x<APP>"},
+                                           OrdnerFall{"LowerCasePlaceholderIsRelative", "<app>/x", "", ""},
+                                           OrdnerFall{"WindowsDrive", "C:\\Daten\\Archiv", "", ""},
+                                           OrdnerFall{"WindowsServer", "\\\\server\\share", "", ""},
+                                           OrdnerFall{"Relative", "Archiv", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BackupSave, FolderThatCannotBeCreatedFallsBackToTheProgramFolder) {
     DatenUmgebung u("WR");
@@ -466,14 +471,14 @@ TEST_P(ProposedName, CleanTrimmedAndNeverEmpty) {
     EXPECT_EQ(sicherungsDateiName("WR", GetParam().mieter), GetParam().datei);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProposedName,
-    ::testing::Values(NamensFall{"Erika Mustermann", "WR Erika Mustermann.txt"},
-                      NamensFall{" Müller, Jörg ", "WR Müller  Jörg.txt"},
-                      NamensFall{"Dr. Š. Nováková", "WR Dr     Nov kov.txt"},
-                      NamensFall{"../../etc/passwd", "WR etc passwd.txt"},
-                      NamensFall{"----", "Mietvertrag_WR.txt"}, NamensFall{"   ", "Mietvertrag_WR.txt"},
-                      NamensFall{"", "Mietvertrag_WR.txt"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ProposedName,
+                         ::testing::Values(NamensFall{"Erika Mustermann", "WR Erika Mustermann.txt"},
+                                           NamensFall{" Müller, Jörg ", "WR Müller  Jörg.txt"},
+                                           NamensFall{"Dr. Š. Nováková", "WR Dr     Nov kov.txt"},
+                                           NamensFall{"../../etc/passwd", "WR etc passwd.txt"},
+                                           NamensFall{"----", "Mietvertrag_WR.txt"},
+                                           NamensFall{"   ", "Mietvertrag_WR.txt"},
+                                           NamensFall{"", "Mietvertrag_WR.txt"}));
 
 TEST(ProposedName, LongNamesAreCut) {
     const std::string name = sicherungsDateiName("GEW", std::string(300, 'a'));
@@ -635,8 +640,8 @@ TEST(NewContract, AsksOnlyWithLandlordLineOrUnsavedWork) {
         bool geaendert;
         bool frage;
     };
-    for (const Fall& f : {Fall{"", false, false}, Fall{"   ", false, false}, Fall{"Vermieter", false, true},
-                          Fall{"", true, true}}) {
+    for (const Fall& f :
+         {Fall{"", false, false}, Fall{"   ", false, false}, Fall{"Vermieter", false, true}, Fall{"", true, true}}) {
         DatenUmgebung u("EFH");
         u.setzeText(0, f.zeile);
         u.vertrag.datenGeaendert = f.geaendert;

@@ -209,7 +209,10 @@ TEST(DataFile, PlainValuesAreStoredInWindows1252) {
     TempOrdner o;
     const fs::path d = o.pfad() / "daten.txt";
     ASSERT_TRUE(vertragsdatenSchreiben(d, {{"Straße", 1, "Löwe 5 €"}}));
-    EXPECT_EQ(*dateiInhalt(d), "[MVFELDER]\r\nStra\xDF" "e=L\xF6we 5 \x80\r\n[MVTYP]\r\nStra\xDF" "e=1\r\n");
+    EXPECT_EQ(*dateiInhalt(d),
+              "[MVFELDER]\r\nStra\xDF"
+              "e=L\xF6we 5 \x80\r\n[MVTYP]\r\nStra\xDF"
+              "e=1\r\n");
 }
 
 TEST(DataFile, KilledWriterLeavesTheOldOrTheNewFileNeverAMix) {
@@ -267,17 +270,15 @@ TEST_P(RawRead, ValueComesBackAsStored) {
     EXPECT_EQ(g.daten->wert("k"), std::string(GetParam().erwartet));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RawRead,
-    ::testing::Values(RohFall{"Quotes", "\"Zum L\xF6wen\"", "\"Zum Löwen\""},
-                      RohFall{"SingleQuotes", "'x'", "'x'"},
-                      RohFall{"Comment", "Vermieter/*in", "Vermieter/*in"},
-                      RohFall{"Tab", "a\tb", "a\tb"},
-                      RohFall{"LineBreak", "Zeile 1||Zeile 2", "Zeile 1\r\nZeile 2"},
-                      RohFall{"EqualsInValue", "a=b", "a=b"},
-                      RohFall{"BlanksAround", "  wert  ", "wert"},
-                      RohFall{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, RawRead,
+                         ::testing::Values(RohFall{"Quotes", "\"Zum L\xF6wen\"", "\"Zum Löwen\""},
+                                           RohFall{"SingleQuotes", "'x'", "'x'"},
+                                           RohFall{"Comment", "Vermieter/*in", "Vermieter/*in"},
+                                           RohFall{"Tab", "a\tb", "a\tb"},
+                                           RohFall{"LineBreak", "Zeile 1||Zeile 2", "Zeile 1\r\nZeile 2"},
+                                           RohFall{"EqualsInValue", "a=b", "a=b"},
+                                           RohFall{"BlanksAround", "  wert  ", "wert"}, RohFall{"Empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Read, LongValueIsNotCut) {
     TempOrdner o;
@@ -318,35 +319,34 @@ TEST_P(ReadRefused, FileIsCheckedBeforeAnythingIsUsed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadRefused,
-    ::testing::Values(
-        FehlerFall{"Missing", [](const fs::path& o) { return o / "fehlt.txt"; }, LeseFehler::Fehlt},
-        FehlerFall{"Folder", [](const fs::path& o) { return o; }, LeseFehler::KeineDatei},
-        FehlerFall{"NoSection",
-                   [](const fs::path& o) {
-                       dateiSchreiben(o / "f.txt", "[ANDERES]\r\na=b\r\n");
-                       return o / "f.txt";
-                   },
-                   LeseFehler::KeineDaten},
-        FehlerFall{"EmptyFile",
-                   [](const fs::path& o) {
-                       dateiSchreiben(o / "f.txt", "");
-                       return o / "f.txt";
-                   },
-                   LeseFehler::KeineDaten},
-        FehlerFall{"Binary",
-                   [](const fs::path& o) {
-                       dateiSchreiben(o / "f.txt", std::string("\x00\x01\xFF[MVFELD", 10));
-                       return o / "f.txt";
-                   },
-                   LeseFehler::KeineDaten},
-        FehlerFall{"TooLarge",
-                   [](const fs::path& o) {
-                       const fs::path p = o / "gross.txt";
-                       dateiSchreiben(p, "[MVFELDER]\r\na=b\r\n");
-                       fs::resize_file(p, kHoechstGroesse + 1);
-                       return p;
-                   },
-                   LeseFehler::ZuGross}),
+    ::testing::Values(FehlerFall{"Missing", [](const fs::path& o) { return o / "fehlt.txt"; }, LeseFehler::Fehlt},
+                      FehlerFall{"Folder", [](const fs::path& o) { return o; }, LeseFehler::KeineDatei},
+                      FehlerFall{"NoSection",
+                                 [](const fs::path& o) {
+                                     dateiSchreiben(o / "f.txt", "[ANDERES]\r\na=b\r\n");
+                                     return o / "f.txt";
+                                 },
+                                 LeseFehler::KeineDaten},
+                      FehlerFall{"EmptyFile",
+                                 [](const fs::path& o) {
+                                     dateiSchreiben(o / "f.txt", "");
+                                     return o / "f.txt";
+                                 },
+                                 LeseFehler::KeineDaten},
+                      FehlerFall{"Binary",
+                                 [](const fs::path& o) {
+                                     dateiSchreiben(o / "f.txt", std::string("\x00\x01\xFF[MVFELD", 10));
+                                     return o / "f.txt";
+                                 },
+                                 LeseFehler::KeineDaten},
+                      FehlerFall{"TooLarge",
+                                 [](const fs::path& o) {
+                                     const fs::path p = o / "gross.txt";
+                                     dateiSchreiben(p, "[MVFELDER]\r\na=b\r\n");
+                                     fs::resize_file(p, kHoechstGroesse + 1);
+                                     return p;
+                                 },
+                                 LeseFehler::ZuGross}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Check values ----------------------------------------------------------------
@@ -364,14 +364,14 @@ TEST_P(CheckValue, TicksOnlyForNonZeroNumbersAndTrue) {
     EXPECT_EQ(checkWertAngehakt(GetParam().wert), GetParam().angehakt) << GetParam().wert;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, CheckValue,
-    ::testing::Values(CheckFall{"1", true}, CheckFall{"-1", true}, CheckFall{"2", true}, CheckFall{"TRUE", true},
-                      CheckFall{"wahr", true}, CheckFall{" Wahr ", true}, CheckFall{"70000", true},
-                      CheckFall{"40000", true}, CheckFall{"-99999999999999999999999999", true},
-                      CheckFall{"0,6", true}, CheckFall{"0", false}, CheckFall{"", false}, CheckFall{"FALSE", false},
-                      CheckFall{"FALSCH", false}, CheckFall{"x", false}, CheckFall{"nein", false},
-                      CheckFall{"0,4", false}, CheckFall{"0,5", false}, CheckFall{"-0", false}));
+INSTANTIATE_TEST_SUITE_P(Values, CheckValue,
+                         ::testing::Values(CheckFall{"1", true}, CheckFall{"-1", true}, CheckFall{"2", true},
+                                           CheckFall{"TRUE", true}, CheckFall{"wahr", true}, CheckFall{" Wahr ", true},
+                                           CheckFall{"70000", true}, CheckFall{"40000", true},
+                                           CheckFall{"-99999999999999999999999999", true}, CheckFall{"0,6", true},
+                                           CheckFall{"0", false}, CheckFall{"", false}, CheckFall{"FALSE", false},
+                                           CheckFall{"FALSCH", false}, CheckFall{"x", false}, CheckFall{"nein", false},
+                                           CheckFall{"0,4", false}, CheckFall{"0,5", false}, CheckFall{"-0", false}));
 
 // --- Field list for the layout editor ----------------------------------------------
 

@@ -6,8 +6,8 @@ namespace dorvala::contract {
 namespace {
 
 WortTabelle worte() {
-    return {"Komma", "Minus", "Punkt", "Strich", "null", "eins", "zwei", "drei", "vier",
-            "fünf",  "sechs", "sieben", "acht", "neun"};
+    return {"Komma", "Minus", "Punkt", "Strich", "null",   "eins", "zwei",
+            "drei",  "vier",  "fünf",  "sechs",  "sieben", "acht", "neun"};
 }
 
 TEST(BetragWorte, Buchstaben) {

@@ -34,7 +34,7 @@ TEST(FeldFolgen, BetragsGrenzen) {
         const char* typ;
         int index;
         double grenze;
-    } faelle[] = {{"WR", 426, 99999},  {"WR", 300, 999999}, {"EFH", 424, 99999}, {"EW", 426, 99999},
+    } faelle[] = {{"WR", 426, 99999},  {"WR", 300, 999999},  {"EFH", 424, 99999},  {"EW", 426, 99999},
                   {"GEW", 401, 99999}, {"GEW", 501, 999999}, {"GAR", 202, 999999}, {"GAR", 450, 999999}};
     for (const auto& f : faelle) EXPECT_EQ(typDaten(f.typ)->folgen.betragsGrenze(f.index), f.grenze) << f.typ;
 }

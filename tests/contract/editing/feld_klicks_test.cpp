@@ -41,26 +41,53 @@ TEST(VerteilerNotiz, Platzieren) {
         NotizErgebnis erwartet;
     } faelle[] = {
         {"erste Notiz ohne Trenner", "2.1", {"", "", ""}, {160, 160, 160}, {A::Geschrieben, 0, "2.1 nach WFL"}},
-        {"zweite angehaengt", "2.4.1", {"2.1 nach WFL", "", ""}, {160, 160, 160},
+        {"zweite angehaengt",
+         "2.4.1",
+         {"2.1 nach WFL", "", ""},
+         {160, 160, 160},
          {A::Geschrieben, 0, "2.1 nach WFL;  2.4.1 nach WFL"}},
-        {"passt nicht: naechste Zeile", "2.4.1", {"2.1 nach WFL", "", ""}, {20, 160, 160},
+        {"passt nicht: naechste Zeile",
+         "2.4.1",
+         {"2.1 nach WFL", "", ""},
+         {20, 160, 160},
          {A::Geschrieben, 1, "2.4.1 nach WFL"}},
-        {"genau die Grenze passt", "2.5", {"2.1 nach WFL", "", ""}, {27, 160, 160},
+        {"genau die Grenze passt",
+         "2.5",
+         {"2.1 nach WFL", "", ""},
+         {27, 160, 160},
          {A::Geschrieben, 0, "2.1 nach WFL;  2.5 nach WFL"}},
         {"eins darueber nicht", "2.5", {"2.1 nach WFL", "x", ""}, {26, 1, 160}, {A::Geschrieben, 2, "2.5 nach WFL"}},
         {"am Anfang vergeben", "2.1", {"", "2.1 nach X", ""}, {160, 160, 160}, {A::Vergeben, -1, ""}},
-        {"hinter dem Trenner vergeben", "2.1", {"2.5 nach X;  2.1 nach Y", "", ""}, {160, 160, 160},
+        {"hinter dem Trenner vergeben",
+         "2.1",
+         {"2.5 nach X;  2.1 nach Y", "", ""},
+         {160, 160, 160},
          {A::Vergeben, -1, ""}},
-        {"2.10 sperrt 2.1 nicht", "2.1", {"2.10 nach X", "", ""}, {160, 160, 160},
+        {"2.10 sperrt 2.1 nicht",
+         "2.1",
+         {"2.10 nach X", "", ""},
+         {160, 160, 160},
          {A::Geschrieben, 0, "2.10 nach X;  2.1 nach WFL"}},
-        {"2.1 sperrt 2.10 nicht", "2.10", {"2.1 nach X", "", ""}, {160, 160, 160},
+        {"2.1 sperrt 2.10 nicht",
+         "2.10",
+         {"2.1 nach X", "", ""},
+         {160, 160, 160},
          {A::Geschrieben, 0, "2.1 nach X;  2.10 nach WFL"}},
         {"getippt am Anfang sperrt", "2.1", {"  2.1 irgendwas", "", ""}, {160, 160, 160}, {A::Vergeben, -1, ""}},
-        {"ein Blank nach Semikolon sperrt nicht", "2.1", {"x; 2.1 y", "", ""}, {160, 160, 160},
+        {"ein Blank nach Semikolon sperrt nicht",
+         "2.1",
+         {"x; 2.1 y", "", ""},
+         {160, 160, 160},
          {A::Geschrieben, 0, "x; 2.1 y;  2.1 nach WFL"}},
-        {"Blanks am Ende fallen weg", "2.2.1", {"abc   ", "", ""}, {160, 160, 160},
+        {"Blanks am Ende fallen weg",
+         "2.2.1",
+         {"abc   ", "", ""},
+         {160, 160, 160},
          {A::Geschrieben, 0, "abc;  2.2.1 nach WFL"}},
-        {"voll, leere zweite ohne Breitenpruefung", "2.3", {"xxxx", "", ""}, {5, 0, 0},
+        {"voll, leere zweite ohne Breitenpruefung",
+         "2.3",
+         {"xxxx", "", ""},
+         {5, 0, 0},
          {A::Geschrieben, 1, "2.3 nach WFL"}},
         {"alle voll", "2.3", {"xxxx", "yyyy", "zzzz"}, {5, 5, 5}, {A::ZuViele, -1, ""}},
     };
@@ -174,11 +201,8 @@ TEST(ComboPruefung, Datum) {
         bool angenommen;
         std::string danach;
     } faelle[] = {
-        {"", true, ""},
-        {"0105", true, "01.05.2026"},
-        {" 1.5.2026 ", true, "01.05.2026"},
-        {"abc", true, ""},
-        {"32.13.2026", false, "32.13.2026"},
+        {"", true, ""},    {"0105", true, "01.05.2026"},        {" 1.5.2026 ", true, "01.05.2026"},
+        {"abc", true, ""}, {"32.13.2026", false, "32.13.2026"},
     };
     for (const Fall& f : faelle) {
         SteuerungFixture s("WR");
@@ -278,7 +302,9 @@ TEST(Kalender, OhneSeitenPanelNichtGeoeffnet) {
 TEST(Kalender, LinkeKante) {
     struct {
         int links, breite, panel, erwartet;
-    } faelle[] = {{1000, 1500, 12000, 1000}, {10000, 1500, 12000, 10000 - 2490 + 1500}, {9510, 1500, 12000, 9510},
+    } faelle[] = {{1000, 1500, 12000, 1000},
+                  {10000, 1500, 12000, 10000 - 2490 + 1500},
+                  {9510, 1500, 12000, 9510},
                   {9511, 1500, 12000, 9511 - 990}};
     for (const auto& f : faelle) EXPECT_EQ(kalenderLinks(f.links, f.breite, f.panel), f.erwartet) << f.links;
 }
@@ -315,8 +341,10 @@ TEST(Haken, VorauszahlungRechnetNeuNurWoVorgesehen) {
         s.model.setzeText(s.id(300), "100");  // no change handling, no sums yet
         const std::string vorher = s.text(306);
         s.klicken(451);
-        if (std::string(typ) == "WR") EXPECT_NE(s.text(306), vorher) << typ;
-        else EXPECT_EQ(s.text(306), vorher) << typ;
+        if (std::string(typ) == "WR")
+            EXPECT_NE(s.text(306), vorher) << typ;
+        else
+            EXPECT_EQ(s.text(306), vorher) << typ;
     }
 }
 
@@ -477,11 +505,9 @@ TEST(TextBlock, KnoepfeJeTyp) {
         int letzterText;
         int fokus;
     } faelle[] = {
-        {"WR", 0, 701, 718, 168, 705, 705},  {"WR", 1, 601, 603, 150, 705, 601},
-        {"EW", 0, 701, 718, 168, 0, 701},    {"EW", 1, 601, 603, 150, 602, 602},
-        {"EFH", 0, 701, 718, 168, 718, 718}, {"GAR", 0, 300, 304, 168, 303, 303},
-        {"GEW", 0, 601, 635, 170, 620, 601}, {"GEW", 1, 601, 635, 170, 620, 620},
-        {"GEW", 1, 601, 635, 170, 610, 619},
+        {"WR", 0, 701, 718, 168, 705, 705},  {"WR", 1, 601, 603, 150, 705, 601},  {"EW", 0, 701, 718, 168, 0, 701},
+        {"EW", 1, 601, 603, 150, 602, 602},  {"EFH", 0, 701, 718, 168, 718, 718}, {"GAR", 0, 300, 304, 168, 303, 303},
+        {"GEW", 0, 601, 635, 170, 620, 601}, {"GEW", 1, 601, 635, 170, 620, 620}, {"GEW", 1, 601, 635, 170, 610, 619},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.typ) + " " + std::to_string(f.knopf));

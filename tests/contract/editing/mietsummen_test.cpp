@@ -13,7 +13,7 @@ namespace {
 class Felder : public SummenFelder {
 public:
     std::map<int, std::string> texte;
-    std::set<int> heiz;          // checked heating marks
+    std::set<int> heiz;  // checked heating marks
     bool ohneMenue = false;
     std::vector<int> geschrieben;
 

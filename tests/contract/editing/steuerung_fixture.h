@@ -84,18 +84,16 @@ public:
 };
 
 struct SteuerungFixture {
-    explicit SteuerungFixture(std::string_view typ)
-        : model(*formFuerTyp(typ)), leiste(werkzeugLeisteFuer(typ)) {
+    explicit SteuerungFixture(std::string_view typ) : model(*formFuerTyp(typ)), leiste(werkzeugLeisteFuer(typ)) {
         uhr.datum = Datum{20, 5, 2026};
         // Every box here has only OK; the tests look at what was shown.
         meldungen.reaktion = [](const platform::Meldung&) { return std::optional{platform::Antwort::OK}; };
         vertrag.lenFaktor = 1.0;
         if (typ == "GEW")
             for (int i = 401; i <= 425; ++i) leiste.eintragHinzufuegen("mnuVzHeizk", i, "VZHK" + std::to_string(i));
-        steuerung = std::make_unique<FeldSteuerung>(EditierUmgebung{model, form, vertrag, *typDaten(typ), mass,
-                                                                    meldungen, uhr, ereignisse, fokus, &leiste,
-                                                                    "Titel " + std::string(typ), &kontext,
-                                                                    &blockEditor, &kalender});
+        steuerung = std::make_unique<FeldSteuerung>(
+            EditierUmgebung{model, form, vertrag, *typDaten(typ), mass, meldungen, uhr, ereignisse, fokus, &leiste,
+                            "Titel " + std::string(typ), &kontext, &blockEditor, &kalender});
         fokus.steuerung = steuerung.get();
         fokus.model = &model;
     }

@@ -7,15 +7,15 @@
 namespace dorvala::contract {
 namespace {
 
+using platform::Symbol;
 using testing::FokusProtokoll;
 using testing::SteuerungFixture;
-using platform::Symbol;
 
 FeldRef txt(int i) { return {ControlKind::TextBox, i}; }
 
 std::array<std::string, 14> worte() {
-    return {"Komma", "Minus", "Punkt", "Strich", "null", "eins", "zwei", "drei", "vier",
-            "fünf",  "sechs", "sieben", "acht", "neun"};
+    return {"Komma", "Minus", "Punkt", "Strich", "null",   "eins", "zwei",
+            "drei",  "vier",  "fünf",  "sechs",  "sieben", "acht", "neun"};
 }
 
 // Counts the clicks the check-box handlers would see.
@@ -34,11 +34,10 @@ TEST(TextValidierung, BetragsGrenzenJeTypUndSeite) {
         const char* eingabe;
         bool angenommen;
     } faelle[] = {
-        {"WR", 300, "999.999,00", true},   {"WR", 300, "1.000.000,00", false},
-        {"WR", 426, "99.999,00", true},    {"WR", 426, "100.000,00", false},
-        {"WR", 300, "-2.000.000,00", true}, {"GAR", 202, "999.999,00", true},
-        {"GAR", 202, "1.000.000,00", false}, {"GEW", 405, "99.999,00", true},
-        {"GEW", 405, "100.000,00", false},  {"EFH", 424, "100.000,00", false},
+        {"WR", 300, "999.999,00", true},     {"WR", 300, "1.000.000,00", false}, {"WR", 426, "99.999,00", true},
+        {"WR", 426, "100.000,00", false},    {"WR", 300, "-2.000.000,00", true}, {"GAR", 202, "999.999,00", true},
+        {"GAR", 202, "1.000.000,00", false}, {"GEW", 405, "99.999,00", true},    {"GEW", 405, "100.000,00", false},
+        {"EFH", 424, "100.000,00", false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.typ) + " " + std::to_string(f.index) + " " + f.eingabe);
@@ -316,7 +315,7 @@ TEST(TextAenderung, GewerbeZeile18HatKeineFortsetzung) {
 }
 
 TEST(TextAenderung, LetztesWortWandertInDieFortsetzung) {
-    SteuerungFixture s("WR");  // 201: LEN 58, continued in 202
+    SteuerungFixture s("WR");                                     // 201: LEN 58, continued in 202
     const std::string zeile = std::string(50, 'a') + " Endzeit";  // 58 characters
     s.tippen(201, zeile);
     EXPECT_TRUE(s.fokus.fokus.empty());
@@ -363,7 +362,7 @@ TEST(TextAenderung, NurLeerzeichenInDerFortsetzungWerdenUeberschrieben) {
 
 TEST(TextAenderung, EinfuegenInDerMitteVerschiebtDasLetzteWort) {
     SteuerungFixture s("WR");
-    s.tippen(201, std::string(40, 'a') + " mitte " + std::string(10, 'b'));  // 57
+    s.tippen(201, std::string(40, 'a') + " mitte " + std::string(10, 'b'));   // 57
     s.tippen(201, std::string(40, 'a') + " mittex " + std::string(10, 'b'));  // 58
     EXPECT_TRUE(s.fokus.fokus.empty());
     s.tippen(201, std::string(40, 'a') + " mittexy " + std::string(10, 'b'));  // 59

@@ -17,8 +17,10 @@ void pruefeTabelle(const std::vector<Fall>& faelle, const std::function<PruefErg
         SCOPED_TRACE(f.eingabe);
         const PruefErgebnis r = pruefung(f.eingabe);
         EXPECT_EQ(r.angenommen, f.angenommen);
-        if (f.angenommen) EXPECT_EQ(r.text, f.danach);
-        else EXPECT_EQ(r.text, f.eingabe);
+        if (f.angenommen)
+            EXPECT_EQ(r.text, f.danach);
+        else
+            EXPECT_EQ(r.text, f.eingabe);
         EXPECT_EQ(r.ansage, f.ansage);
     }
 }

@@ -40,8 +40,8 @@ inline constexpr ControlDef kElemente[] = {
     {K::CheckBox, 100, 1, {}, {}, kNone, 0, 11360, 45, 195, 195},
     {K::TextBox, 100, 1, "[NAME:4.1 Kaltmiete][TYP:3]", {}, kRightAligned, 0, 2000, 100, 1500, 285},
     {K::Label, 2, 1, {}, "§ 4  1. Die Miete beträgt monatlich", kBold, 0, 60, 100, 1900, 225},
-    {K::CheckBox, 101, 1, "[NAME:2.2 Laufzeit unbest.Zeit]", "2. Der Mietvertrag läuft auf unbestimmte Zeit.", kBold,
-     0, 60, 500, 5000, 255},
+    {K::CheckBox, 101, 1, "[NAME:2.2 Laufzeit unbest.Zeit]", "2. Der Mietvertrag läuft auf unbestimmte Zeit.", kBold, 0,
+     60, 500, 5000, 255},
     {K::Line, 1, 1, {}, {}, kNone, 0, 3845, 100, 0, 2000},
     {K::BlockButton, 0, 1, {}, "    Text bearbeiten", kNone, 0, 10000, 400, 915, 555},
     {K::CheckBox, 200, 2, {}, {}, kNone, 0, 11360, 45, 195, 195},
@@ -121,9 +121,7 @@ struct Umgebung {
 struct TypModell {
     Umgebung u;
     FormModel m;
-    explicit TypModell(std::string_view art) : u(art), m(*formFuerTyp(art)) {
-        paramDateiMit(u.kontext.paramDatei, {});
-    }
+    explicit TypModell(std::string_view art) : u(art), m(*formFuerTyp(art)) { paramDateiMit(u.kontext.paramDatei, {}); }
     // The element of a control, with a test failure (and element 0) when the form lacks it.
     ElementId id(ControlKind k, int i) {
         const auto r = m.finden(k, i);
@@ -143,11 +141,11 @@ inline std::string abbild(const FormModel& m) {
     std::ostringstream o;
     for (ElementId id = 0; id < m.anzahl(); ++id) {
         const FormElement& e = m.element(id);
-        o << static_cast<int>(e.art) << ' ' << e.index << " s" << e.seite << " [" << e.tag << "] '" << e.text
-          << "' " << e.angehakt << e.aktiv << e.sichtbar << ' ' << e.links << ',' << e.oben << ',' << e.breite
-          << ',' << e.hoehe << ' ' << e.schriftart << ' ' << e.schriftgrad << ' ' << e.fett << e.kursiv
-          << e.unterstrichen << ' ' << farbText(e.vordergrund) << ' ' << farbText(e.hintergrund) << " m"
-          << e.maxLaenge << " a" << e.ausrichtung << " e" << e.ebene << " n" << e.eintraege.size() << '\n';
+        o << static_cast<int>(e.art) << ' ' << e.index << " s" << e.seite << " [" << e.tag << "] '" << e.text << "' "
+          << e.angehakt << e.aktiv << e.sichtbar << ' ' << e.links << ',' << e.oben << ',' << e.breite << ',' << e.hoehe
+          << ' ' << e.schriftart << ' ' << e.schriftgrad << ' ' << e.fett << e.kursiv << e.unterstrichen << ' '
+          << farbText(e.vordergrund) << ' ' << farbText(e.hintergrund) << " m" << e.maxLaenge << " a" << e.ausrichtung
+          << " e" << e.ebene << " n" << e.eintraege.size() << '\n';
     }
     o << "tab:";
     for (ElementId id : m.tabFolge()) o << ' ' << id;

@@ -44,8 +44,8 @@ TEST_F(Laden, MovesRestylesAndRenamesADesignTextBox) {
 }
 
 TEST_F(Laden, FontSizeToWholePointsHalvesToEven) {
-    const std::pair<std::string, float> faelle[] = {
-        {"8,25", 8}, {"9,75", 10}, {"8,5", 8}, {"9,5", 10}, {"12", 12}, {"", 0}, {"gross", 0}};
+    const std::pair<std::string, float> faelle[] = {{"8,25", 8}, {"9,75", 10}, {"8,5", 8},  {"9,5", 10},
+                                                    {"12", 12},  {"", 0},      {"gross", 0}};
     for (const auto& [text, punkte] : faelle) {
         SCOPED_TRACE(text);
         FormModel frisch(testForm());
@@ -60,8 +60,8 @@ TEST_F(Laden, FlagsReadAsMinusOneOnlyAndActiveUnlessZero) {
         std::string fett, sichtbar;
         bool istFett, istSichtbar;
     };
-    const Fall faelle[] = {{"-1", "-1", true, true}, {"1", "1", false, true},   {"wahr", "5", true, true},
-                           {"0", "0", false, false}, {"", "", false, false},     {"x", "abc", false, false}};
+    const Fall faelle[] = {{"-1", "-1", true, true}, {"1", "1", false, true}, {"wahr", "5", true, true},
+                           {"0", "0", false, false}, {"", "", false, false},  {"x", "abc", false, false}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.fett + "/" + f.sichtbar);
         FormModel frisch(testForm());
@@ -175,13 +175,15 @@ TEST_F(Laden, LayoutModeCreatesSwitchedOffRecordsMarked) {
 }
 
 TEST_F(Laden, RerunChangesNothingFurther) {
-    ASSERT_TRUE(laden({
-        "txtM000=txtM000;500;600;7000;300;Arial;9,75;-1;-1;0;-1;Neu;1;1;-1;1",
-        "TXTM001=txtM001;1;2;3;4;Arial;12;-1;0;0;0;Aus;2;3;-1;0",
-        "lblM000=lblM000;60;100;1000;450;MS Sans Serif;8;0;0;0;-1;a||b;0;;-1;0",
-        "cboM000=cboM000;10;20;1600;300;Arial;10;0;0;0;-1;x;3;2;-1;0",
-        "txtM205=txtM205;300;400;2000;285;MS Sans Serif;8;-1;0;0;-1;5.1 Neu;500;4;-1;0",
-    }, true));
+    ASSERT_TRUE(laden(
+        {
+            "txtM000=txtM000;500;600;7000;300;Arial;9,75;-1;-1;0;-1;Neu;1;1;-1;1",
+            "TXTM001=txtM001;1;2;3;4;Arial;12;-1;0;0;0;Aus;2;3;-1;0",
+            "lblM000=lblM000;60;100;1000;450;MS Sans Serif;8;0;0;0;-1;a||b;0;;-1;0",
+            "cboM000=cboM000;10;20;1600;300;Arial;10;0;0;0;-1;x;3;2;-1;0",
+            "txtM205=txtM205;300;400;2000;285;MS Sans Serif;8;-1;0;0;-1;5.1 Neu;500;4;-1;0",
+        },
+        true));
     const std::string nachErstem = abbild(m);
     const std::size_t anzahl = m.anzahl();
     Zaehler z;
@@ -212,8 +214,8 @@ TEST_F(Laden, CreatedLabelsAndCheckBoxesAreNotCreatedTwice) {
 }
 
 TEST_F(Laden, SameTabPlaceTheFileOrderDecides) {
-    ASSERT_TRUE(laden({"txtM000=txtM000;1;1;1;1;A;8;0;0;0;-1;a;5;1;-1;0",
-                       "txtM001=txtM001;1;1;1;1;A;8;0;0;0;-1;b;5;1;-1;0"}));
+    ASSERT_TRUE(
+        laden({"txtM000=txtM000;1;1;1;1;A;8;0;0;0;-1;a;5;1;-1;0", "txtM001=txtM001;1;1;1;1;A;8;0;0;0;-1;b;5;1;-1;0"}));
     EXPECT_EQ(m.tabIndex(*m.finden(ControlKind::TextBox, 1)), 5);
     EXPECT_EQ(m.tabIndex(*m.finden(ControlKind::TextBox, 0)), 4);
 }
@@ -255,16 +257,18 @@ TEST_F(Laden, SectionBoundsAndMissingSection) {
 }
 
 TEST_F(Laden, ReadsWindows1252) {
-    dateiSchreiben(u.kontext.paramDatei, {"[VBFELDER]", "txtM001=txtM001;1;1;1;1;A;8;0;0;0;-1;1.1 K\xFC" "che;0;1;-1;0"});
+    dateiSchreiben(u.kontext.paramDatei, {"[VBFELDER]",
+                                          "txtM001=txtM001;1;1;1;1;A;8;0;0;0;-1;1.1 K\xFC"
+                                          "che;0;1;-1;0"});
     ASSERT_TRUE(FelderLaden(m, u.kontext));
     EXPECT_EQ(feldName(el(ControlKind::TextBox, 1).tag), "1.1 Küche");
 }
 
 TEST_F(Laden, DuplicateKeyStopsBeforeAnythingChanges) {
     const std::string vorher = abbild(m);
-    EXPECT_FALSE(laden({"txtM000=txtM000;1;1;1;1;A;8;0;0;0;-1;a;0;1;-1;0",
-                        "txtM705=txtM705;1;1;1;1;A;8;0;0;0;-1;a;0;1;-1;0",
-                        "TXTM705=TXTM705;1;1;1;1;A;8;0;0;0;-1;a;0;1;-1;0"}));
+    EXPECT_FALSE(
+        laden({"txtM000=txtM000;1;1;1;1;A;8;0;0;0;-1;a;0;1;-1;0", "txtM705=txtM705;1;1;1;1;A;8;0;0;0;-1;a;0;1;-1;0",
+               "TXTM705=TXTM705;1;1;1;1;A;8;0;0;0;-1;a;0;1;-1;0"}));
     EXPECT_EQ(abbild(m), vorher);
     ASSERT_EQ(u.meldungen.gezeigt().size(), 1u);
     EXPECT_EQ(u.meldungen.letzte().text,

@@ -37,7 +37,7 @@ TEST_F(KopieWR, IndexAndPageOfTheCopy) {
         int seite;
     };
     const Fall faelle[] = {
-        {ControlKind::TextBox, 705, "txtM700", 7}, {ControlKind::TextBox, 0, "txtM014", 0},
+        {ControlKind::TextBox, 705, "txtM700", 7},  {ControlKind::TextBox, 0, "txtM014", 0},
         {ControlKind::CheckBox, 100, "chkM110", 1}, {ControlKind::CheckBox, 0, "chkM001", 0},
         {ControlKind::Label, 84, "lblM034", 0},
     };

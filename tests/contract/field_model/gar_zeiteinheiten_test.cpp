@@ -69,8 +69,7 @@ TEST_F(GarModell, TimeUnitsAreAppendedNotReplaced) {
     m.setzeEintraege(id(ControlKind::ComboBox, 102), {"Tag(e)"});
     Schalter klicksIgnorieren;
     zeiteinheitenLaden(m, klicksIgnorieren);
-    EXPECT_EQ(el(ControlKind::ComboBox, 102).eintraege,
-              (std::vector<std::string>{"Tag(e)", "Monat(e)", "Jahr(e)"}));
+    EXPECT_EQ(el(ControlKind::ComboBox, 102).eintraege, (std::vector<std::string>{"Tag(e)", "Monat(e)", "Jahr(e)"}));
 }
 
 TEST_F(GarModell, TimeUnitsWithoutTheirCombosRaiseAnErrorForTheLoad) {

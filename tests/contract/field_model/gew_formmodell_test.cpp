@@ -30,7 +30,8 @@ struct GewModell : TypModell, ::testing::Test {
     std::optional<ElementId> kopieren(ControlKind k, int i, std::string art) {
         const std::size_t vorher = m.anzahl();
         fp.Art = std::move(art);
-        feldEigenschaften(m, id(k, i), fp, u.kontext, [i](FeldProp& f) { f.KopierQuelle = static_cast<std::int16_t>(i); });
+        feldEigenschaften(m, id(k, i), fp, u.kontext,
+                          [i](FeldProp& f) { f.KopierQuelle = static_cast<std::int16_t>(i); });
         if (m.anzahl() == vorher) return std::nullopt;
         return m.anzahl() - 1;
     }
@@ -52,9 +53,8 @@ TEST_F(GewModell, AgreementLinesStayOnPageSevenThroughTheLoader) {
 }
 
 TEST_F(GewModell, CreatedTextBoxesOfSixHundredGoOnPageSix) {
-    paramDateiMit(u.kontext.paramDatei,
-                  {"txtM650=txtM650;100;900;9000;285;MS Sans Serif;8;-1;0;0;-1;30 Neu;5;1;-1;0",
-                   "lblM065=lblM065;100;900;2000;225;MS Sans Serif;8;0;0;0;-1;Neu;;;-1;0"});
+    paramDateiMit(u.kontext.paramDatei, {"txtM650=txtM650;100;900;9000;285;MS Sans Serif;8;-1;0;0;-1;30 Neu;5;1;-1;0",
+                                         "lblM065=lblM065;100;900;2000;225;MS Sans Serif;8;0;0;0;-1;Neu;;;-1;0"});
     ASSERT_TRUE(FelderLaden(m, u.kontext)) << u.meldungen.texte().front();
     EXPECT_EQ(el(ControlKind::TextBox, 650).seite, 6);
     EXPECT_EQ(el(ControlKind::Label, 65).seite, 0);

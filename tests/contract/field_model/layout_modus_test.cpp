@@ -90,10 +90,14 @@ TEST_F(Layout, CopyTables) {
         int seite;
     };
     const Fall faelle[] = {
-        {ControlKind::TextBox, 0, "txt", "txtM002", "txtM002;1300;200;10300;285;MS Sans Serif;8,25;-1;0;0;-1;;3;1;-1;0", 0},
-        {ControlKind::TextBox, 100, "txt", "txtM101", "txtM101;2200;200;1500;285;MS Sans Serif;8,25;-1;0;0;-1;;10;3;-1;1", 1},
-        {ControlKind::CheckBox, 100, "chk", "chkM102", "chkM102;11560;145;195;195;MS Sans Serif;8,25;0;0;0;-1;;9;;-1;0", 1},
-        {ControlKind::CheckBox, 0, "chk", "chkM002", "chkM002;11560;145;195;195;MS Sans Serif;8,25;0;0;0;-1;;1;;-1;0", 0},
+        {ControlKind::TextBox, 0, "txt", "txtM002", "txtM002;1300;200;10300;285;MS Sans Serif;8,25;-1;0;0;-1;;3;1;-1;0",
+         0},
+        {ControlKind::TextBox, 100, "txt", "txtM101",
+         "txtM101;2200;200;1500;285;MS Sans Serif;8,25;-1;0;0;-1;;10;3;-1;1", 1},
+        {ControlKind::CheckBox, 100, "chk", "chkM102", "chkM102;11560;145;195;195;MS Sans Serif;8,25;0;0;0;-1;;9;;-1;0",
+         1},
+        {ControlKind::CheckBox, 0, "chk", "chkM002", "chkM002;11560;145;195;195;MS Sans Serif;8,25;0;0;0;-1;;1;;-1;0",
+         0},
         // A label designed on page 2 with index 5: its copy goes to page 0.
         {ControlKind::Label, 5, "lbl", "lblM003", "lblM003;260;400;900;225;MS Sans Serif;8,25;0;0;0;-1;;15;;-1;0", 0},
     };
@@ -105,9 +109,8 @@ TEST_F(Layout, CopyTables) {
         FormModel fm(testForm());
         FeldProp b;
         b.Art = f.artText;
-        feldEigenschaften(fm, *fm.finden(f.art, f.quelle), b, frisch.kontext, [&](FeldProp& x) {
-            x.KopierQuelle = static_cast<std::int16_t>(f.quelle);
-        });
+        feldEigenschaften(fm, *fm.finden(f.art, f.quelle), b, frisch.kontext,
+                          [&](FeldProp& x) { x.KopierQuelle = static_cast<std::int16_t>(f.quelle); });
         EXPECT_EQ(b.Steuerelement, f.schluessel);
         const auto neu = fm.finden(f.art, std::stoi(f.schluessel.substr(4)));
         ASSERT_TRUE(neu);

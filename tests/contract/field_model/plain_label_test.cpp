@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "contract/commands/vzhk_menue.h"
+#include "contract/field_model/feld_prop.h"
 #include "contract/field_model/felder_laden.h"
 #include "contract/field_model/layout_modus.h"
-#include "contract/field_model/feld_prop.h"
 #include "contract/field_model/waehrung_verteiler.h"
 #include "core/fehler.h"
 #include "feld_fixture.h"
@@ -22,8 +22,8 @@ using namespace testfixture;
 // The fixture's form with a plain label on page 0 between lblM0 and txtM0.
 // Its caption holds the currency placeholder on purpose: the currency step
 // must leave it alone.
-constexpr ControlDef kNotiz{ControlKind::PlainLabel, kNoArrayIndex, 0, {}, "Fußnote ?fc", kNone, 0,
-                            60, 7000, 11000, 225};
+constexpr ControlDef kNotiz{
+    ControlKind::PlainLabel, kNoArrayIndex, 0, {}, "Fußnote ?fc", kNone, 0, 60, 7000, 11000, 225};
 
 const FormDef& formMitNotiz() {
     static const std::vector<ControlDef> elemente = [] {
@@ -118,8 +118,7 @@ TEST_F(PlainLabel, NameListCopiesAndStoredTabOrderIgnoreIt) {
     // label neither blocks an index nor becomes the copy.
     FeldProp fp;
     fp.Art = "lbl";
-    feldEigenschaften(m, *m.finden(ControlKind::Label, 0), fp, u.kontext,
-                      [](FeldProp& f) { f.KopierQuelle = 0; });
+    feldEigenschaften(m, *m.finden(ControlKind::Label, 0), fp, u.kontext, [](FeldProp& f) { f.KopierQuelle = 0; });
     EXPECT_EQ(fp.Steuerelement, "lblM003");
     ASSERT_TRUE(m.finden(ControlKind::Label, 3));
     EXPECT_EQ(notizAbbild(m), vorher);

@@ -28,15 +28,14 @@ druck::DruckWerteListe druckWerte(const FormModel& m) {
     druck::DruckWerteListe werte;
     for (ElementId id = 0; id < m.anzahl(); ++id) {
         const FormElement& e = m.element(id);
-        if (e.art != ControlKind::TextBox && e.art != ControlKind::ComboBox && e.art != ControlKind::CheckBox)
-            continue;
+        if (e.art != ControlKind::TextBox && e.art != ControlKind::ComboBox && e.art != ControlKind::CheckBox) continue;
         const std::string name = trimmen(tagWertHolen("NAME:", e.tag));
         if (name.empty()) continue;
         werte.emplace_back(name, e.art == ControlKind::CheckBox ? (e.angehakt ? "1" : "0") : trimmen(e.text));
     }
-    for (const char* b : {"Benutzer Überschrift", "Benutzer Bezeichnung", "Benutzer Anschrift 1", "Benutzer Anschrift 2",
-                          "Benutzer Anschrift 3", "Benutzer Telefon", "Benutzer Telefax", "Benutzer E-Mail",
-                          "Benutzer Internet", "Benutzer Zusatzinfo"})
+    for (const char* b : {"Benutzer Überschrift", "Benutzer Bezeichnung", "Benutzer Anschrift 1",
+                          "Benutzer Anschrift 2", "Benutzer Anschrift 3", "Benutzer Telefon", "Benutzer Telefax",
+                          "Benutzer E-Mail", "Benutzer Internet", "Benutzer Zusatzinfo"})
         werte.emplace_back(b, "");
     return werte;
 }
@@ -61,7 +60,8 @@ TEST(Druckvorschau, F8OnAFilledContractOpensThePreview) {
         ASSERT_TRUE(u.form);
         // Fill the parties' fields.
         for (int i = 0; i < 8; ++i)
-            if (auto id = f.model().finden(ControlKind::TextBox, i)) f.model().setzeText(*id, "Eintrag " + std::to_string(i));
+            if (auto id = f.model().finden(ControlKind::TextBox, i))
+                f.model().setzeText(*id, "Eintrag " + std::to_string(i));
 
         druck::testing::DruckZielDouble drucker;
         drucker.drucker = {"Testdrucker"};
@@ -73,24 +73,24 @@ TEST(Druckvorschau, F8OnAFilledContractOpensThePreview) {
             ++aufrufe;
             // The preview works on a plain flag; the contract keeps its own.
             bool echtDruck = u.vertrag.echtDruck;
-            druck::VorschauUmgebung umgebung{u.typ,
-                                             u.start.ovGruppe,
-                                             u.vertrag.paramDatei,
-                                             {u.start.programmOrdner, u.vertrag.vorlagenPfad, u.vertrag.linkerRand,
-                                              u.vertrag.obererRand, u.vertrag.zeilenAbstand, u.vertrag.seitenAnzahl,
-                                              u.start.duplexDruck != 0},
-                                             true,
-                                             u.vertrag.aktDrucker,
-                                             echtDruck,
-                                             u.vertrag.archivierungOffen,
-                                             [&] { u.vertrag.datenGeaendert = false; },
-                                             {},
-                                             {},
-                                             {},
-                                             u.start.benutzerDatei,
-                                             u.start.archivierenErzwingen != 0,
-                                             "",
-                                             {}};
+            druck::VorschauUmgebung umgebung{
+                u.typ,
+                u.start.ovGruppe,
+                u.vertrag.paramDatei,
+                {u.start.programmOrdner, u.vertrag.vorlagenPfad, u.vertrag.linkerRand, u.vertrag.obererRand,
+                 u.vertrag.zeilenAbstand, u.vertrag.seitenAnzahl, u.start.duplexDruck != 0},
+                true,
+                u.vertrag.aktDrucker,
+                echtDruck,
+                u.vertrag.archivierungOffen,
+                [&] { u.vertrag.datenGeaendert = false; },
+                {},
+                {},
+                {},
+                u.start.benutzerDatei,
+                u.start.archivierenErzwingen != 0,
+                "",
+                {}};
             druck::DruckAusgaben aus;
             aus.drucker = &drucker;
             aus.geladen = [&](druck::FrmDorvala& fenster) {

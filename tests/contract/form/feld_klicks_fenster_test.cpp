@@ -222,7 +222,8 @@ TEST(SchluesselWahlFenster, WohnraumSeite4SchreibtNotiz) {
     u.oeffnen();
     QComboBox* c = combo(u, 401);
     seiteZeigen(u, c);
-    if (c->count() == 0) u.form->model().setzeEintraege(*u.form->model().finden(K::ComboBox, 401), {"Wohnfläche", "Personen"});
+    if (c->count() == 0)
+        u.form->model().setzeEintraege(*u.form->model().finden(K::ComboBox, 401), {"Wohnfläche", "Personen"});
     ASSERT_GT(c->count(), 0);
     c->setFocus();
     ASSERT_TRUE(warten([c] { return c->hasFocus(); }));

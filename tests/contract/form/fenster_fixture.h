@@ -38,7 +38,8 @@ struct FensterUmgebung {
     std::string kommandozeile;
 
     explicit FensterUmgebung(std::string typCode = "WR", std::string kommandozeile_ = {},
-                             std::initializer_list<std::string_view> benutzer = {"[BENUTZER]", "Zwischenspeicherung=-1"})
+                             std::initializer_list<std::string_view> benutzer = {"[BENUTZER]",
+                                                                                 "Zwischenspeicherung=-1"})
         : typ(std::move(typCode)), kommandozeile(std::move(kommandozeile_)) {
         ordner.benutzer(benutzer);
         ordner.typAusDist(typ);

@@ -92,13 +92,14 @@ TEST(Fenster, ResidentialFormComesUpLoadedWithItsFirstPage) {
     EXPECT_EQ(f.lblMVVersion()->textFormat(), Qt::PlainText);
     EXPECT_EQ(sichtbareUeberschriften(f.menuBar()),
               (std::vector<std::string>{"Datei", "Einstellungen", "Datensicherung", "Archiv", "Hilfe"}));
-    EXPECT_EQ(f.werkzeuge().aktion(kBandToolBar, kWzDruck)->toolTip(), QStringLiteral("Druckvorschau (F8) ") +
-                                                                          QString::fromStdString(u.vertrag.aktDrucker));
+    EXPECT_EQ(f.werkzeuge().aktion(kBandToolBar, kWzDruck)->toolTip(),
+              QStringLiteral("Druckvorschau (F8) ") + QString::fromStdString(u.vertrag.aktDrucker));
     EXPECT_TRUE(f.werkzeuge().aktion(kBandToolBar, kWzSichern)->isVisible());
     for (int n = 1; n <= 16; ++n) EXPECT_TRUE(fs::exists(u.ordner.arbeitsOrdner("WR") / vorlagenSeitenName(n)));
     // The start screen is gone, the pointer is back.
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible() && w->inherits("dorvala::startup::FrmStartInfo"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->inherits("dorvala::startup::FrmStartInfo"));
 }
 
 TEST(Fenster, LayoutModeShowsTheLayoutMenu) {
@@ -161,7 +162,8 @@ TEST(Fenster, TabClicksSwitchPagesAndFocusTheFirstField) {
     EXPECT_TRUE(f.panel(2)->isVisible());
     EXPECT_FALSE(f.panel(0)->isVisible());
     EXPECT_EQ(f.logik().zustand().aktSeite, 3);
-    EXPECT_TRUE(u.feld(K::ComboBox, 200)->hasFocus() || u.feld(K::ComboBox, 200)->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(u.feld(K::ComboBox, 200)->hasFocus() ||
+                u.feld(K::ComboBox, 200)->isAncestorOf(QApplication::focusWidget()));
 
     tabKlicken(f, 6);
     EXPECT_TRUE(u.feld(K::CheckBox, 603)->hasFocus());
@@ -190,7 +192,7 @@ TEST(Fenster, CtrlTabAndCtrlPageKeysWalkThePagesThroughTheSameCheck) {
         {Qt::Key_PageUp, Qt::ControlModifier, 0},
         {Qt::Key_PageUp, Qt::ControlModifier, 7},  // wraps around
         {Qt::Key_Tab, Qt::ControlModifier, 0},
-        {Qt::Key_Tab, Qt::NoModifier, 0},          // a plain Tab moves the focus only
+        {Qt::Key_Tab, Qt::NoModifier, 0},  // a plain Tab moves the focus only
     };
     for (const Fall& fall : faelle) {
         QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
@@ -307,8 +309,10 @@ TEST(Fenster, EndAsksNothingTwice) {
         Vertragsformular& f = u.oeffnen();
         u.vertrag.datenGeaendert = true;
         u.tp.meldungen.antworten(Antwort::Ja);
-        if (perTaste) QTest::keyClick(u.feld(K::TextBox, 0), Qt::Key_F12);
-        else f.werkzeuge().aktion(kBandToolBar, kWzEnde)->trigger();
+        if (perTaste)
+            QTest::keyClick(u.feld(K::TextBox, 0), Qt::Key_F12);
+        else
+            f.werkzeuge().aktion(kBandToolBar, kWzEnde)->trigger();
         EXPECT_TRUE(warten([&] { return u.form.isNull(); }));
         EXPECT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
         EXPECT_EQ(u.tp.meldungen.unerwartet(), 0);
@@ -510,7 +514,8 @@ TEST(Fenster, EveryTypeOpensWithItsPages) {
         SCOPED_TRACE(typ);
         FensterUmgebung u(typ);
         Vertragsformular& f = u.oeffnen();
-        EXPECT_EQ(f.logik().zustand().ergebnis, LadeErgebnis::Vollstaendig) << testing::PrintToString(u.tp.meldungen.texte());
+        EXPECT_EQ(f.logik().zustand().ergebnis, LadeErgebnis::Vollstaendig)
+            << testing::PrintToString(u.tp.meldungen.texte());
         EXPECT_EQ(f.tabFeld()->anzahl(), typDaten(typ)->tabAnzahl);
         // At the opening size every tab is whole inside the strip.
         for (int i = 0; i < f.tabFeld()->anzahl(); ++i) {

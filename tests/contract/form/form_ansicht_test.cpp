@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,9 +115,13 @@ TEST_F(Ansicht, UserInputReachesTheModelAndModelChangesTheWidgets) {
     FormAnsicht a(m, &fenster);
     std::vector<std::string> ereignisse;
     a.rueckrufe.textGeaendert = [&](ElementId i) { ereignisse.push_back("text " + m.element(i).text); };
-    a.rueckrufe.angehaktGeaendert = [&](ElementId i) { ereignisse.push_back("haken " + std::to_string(m.element(i).angehakt)); };
+    a.rueckrufe.angehaktGeaendert = [&](ElementId i) {
+        ereignisse.push_back("haken " + std::to_string(m.element(i).angehakt));
+    };
     a.rueckrufe.klick = [&](ElementId i) { ereignisse.push_back("klick " + std::to_string(m.element(i).index)); };
-    a.rueckrufe.doppelklick = [&](ElementId i) { ereignisse.push_back("doppel " + std::to_string(m.element(i).index)); };
+    a.rueckrufe.doppelklick = [&](ElementId i) {
+        ereignisse.push_back("doppel " + std::to_string(m.element(i).index));
+    };
 
     w<QLineEdit>(a, ControlKind::TextBox, 0)->setText(QStringLiteral("Hans Meier"));
     w<QComboBox>(a, ControlKind::ComboBox, 0)->setEditText(QStringLiteral("01.02.1970"));

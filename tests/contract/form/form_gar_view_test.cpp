@@ -48,8 +48,7 @@ TEST_F(GarAnsicht, RecordMovesAWidgetAndTimeUnitsFillTheCombos) {
 }
 
 TEST_F(GarAnsicht, RecordForAFifthPageFailsTheLoader) {
-    paramDateiMit(u.kontext.paramDatei,
-                  {"lblM400=lblM400;100;100;1000;225;MS Sans Serif;8;0;0;0;-1;Neu;;;-1;0"});
+    paramDateiMit(u.kontext.paramDatei, {"lblM400=lblM400;100;100;1000;225;MS Sans Serif;8;0;0;0;-1;Neu;;;-1;0"});
     FormAnsicht a(m, &fenster);
     EXPECT_FALSE(FelderLaden(m, u.kontext));
     ASSERT_EQ(u.meldungen.gezeigt().size(), 1u);

@@ -111,8 +111,7 @@ TEST(WerkzeugeQt, MenueLeisteJeTypUndLayoutModus) {
     // WR has the band's menu but no heading for it.
     Gastfenster wr("WR");
     ASSERT_NE(wr.werkzeuge->menue(kBandVzHeizk), nullptr);
-    for (QAction* a : wr.werkzeuge->menueLeiste()->actions())
-        EXPECT_NE(a->menu(), wr.werkzeuge->menue(kBandVzHeizk));
+    for (QAction* a : wr.werkzeuge->menueLeiste()->actions()) EXPECT_NE(a->menu(), wr.werkzeuge->menue(kBandVzHeizk));
     EXPECT_EQ(Gastfenster("GAR").werkzeuge->menue(kBandVzHeizk), nullptr);
 }
 
@@ -178,16 +177,16 @@ TEST(WerkzeugeQt, GezeigteLeisteFolgtSichtbarkeitErstNachNeuemLayout) {
 }
 
 TEST(WerkzeugeQt, DruckerNameImTippIstKeinMarkup) {
-    const struct {
-        std::string drucker;
-    } faelle[] = {{"Laser 1"}, {"<b>Büro</b>"}, {"A &lt; B"}, {"<img src=x>"}};
+    const struct { std::string drucker; } faelle[] = {{"Laser 1"}, {"<b>Büro</b>"}, {"A &lt; B"}, {"<img src=x>"}};
     for (const auto& f : faelle) {
         Gastfenster g("GAR");
         druckTippSetzen(g.leiste, f.drucker);
         const QString tipp = g.werkzeuge->aktion(kBandToolBar, kWzDruck)->toolTip();
         QTextDocument dokument;
-        if (Qt::mightBeRichText(tipp)) dokument.setHtml(tipp);
-        else dokument.setPlainText(tipp);
+        if (Qt::mightBeRichText(tipp))
+            dokument.setHtml(tipp);
+        else
+            dokument.setPlainText(tipp);
         EXPECT_EQ(dokument.toPlainText().toStdString(), "Druckvorschau (F8) " + f.drucker) << f.drucker;
     }
 }
@@ -253,13 +252,13 @@ TEST(WerkzeugeQt, FunktionstastenUeberDieTastenvorschau) {
         Namen befehl;
     };
     const std::vector<Fall> faelle{
-        {Qt::Key_F8, Qt::NoModifier, {"DRUCK"}},          {Qt::Key_F8, Qt::ControlModifier, {"DRUCK"}},
-        {Qt::Key_F8, Qt::ShiftModifier, {"DRUCK"}},       {Qt::Key_F5, Qt::NoModifier, {"NEW"}},
-        {Qt::Key_F6, Qt::NoModifier, {"OPEN"}},           {Qt::Key_F7, Qt::NoModifier, {"SAVE"}},
-        {Qt::Key_F9, Qt::NoModifier, {"DR_EINR"}},        {Qt::Key_F12, Qt::NoModifier, {"END"}},
-        {Qt::Key_F2, Qt::NoModifier, {}},                 {Qt::Key_F3, Qt::NoModifier, {}},
-        {Qt::Key_F4, Qt::NoModifier, {}},                 {Qt::Key_F10, Qt::NoModifier, {}},
-        {Qt::Key_F11, Qt::NoModifier, {}},                {Qt::Key_F1, Qt::NoModifier, {}},
+        {Qt::Key_F8, Qt::NoModifier, {"DRUCK"}},    {Qt::Key_F8, Qt::ControlModifier, {"DRUCK"}},
+        {Qt::Key_F8, Qt::ShiftModifier, {"DRUCK"}}, {Qt::Key_F5, Qt::NoModifier, {"NEW"}},
+        {Qt::Key_F6, Qt::NoModifier, {"OPEN"}},     {Qt::Key_F7, Qt::NoModifier, {"SAVE"}},
+        {Qt::Key_F9, Qt::NoModifier, {"DR_EINR"}},  {Qt::Key_F12, Qt::NoModifier, {"END"}},
+        {Qt::Key_F2, Qt::NoModifier, {}},           {Qt::Key_F3, Qt::NoModifier, {}},
+        {Qt::Key_F4, Qt::NoModifier, {}},           {Qt::Key_F10, Qt::NoModifier, {}},
+        {Qt::Key_F11, Qt::NoModifier, {}},          {Qt::Key_F1, Qt::NoModifier, {}},
     };
     for (const auto& f : faelle) {
         g.verteilt.clear();
@@ -361,8 +360,7 @@ TEST(WerkzeugeQt, HinweisfensterUeberDerUeberschrift) {
     // The pointer moving over the text closes it.
     g.werkzeuge->hinweisZeigen("hmnVzHeizk");
     text = g.werkzeuge->hinweis()->findChild<QLabel*>("Label1");
-    QMouseEvent bewegung(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(text, &bewegung);
     EXPECT_EQ(g.werkzeuge->hinweis(), nullptr);
 }
@@ -422,8 +420,10 @@ TEST(WerkzeugeQt, HinweisStehtNebenDerOffenenListe) {
         EXPECT_FALSE(hinweis.intersects(menue)) << "Liste und Hinweis überdecken sich";
         EXPECT_TRUE(frei.contains(hinweis)) << "Hinweis außerhalb des Bildschirms";
         EXPECT_EQ(hinweis.top(), menue.top());
-        if (f.hinweisRechts) EXPECT_EQ(hinweis.left(), menue.right() + 1);
-        else EXPECT_EQ(hinweis.right() + 1, menue.left());
+        if (f.hinweisRechts)
+            EXPECT_EQ(hinweis.left(), menue.right() + 1);
+        else
+            EXPECT_EQ(hinweis.right() + 1, menue.left());
         EXPECT_EQ(h->size(), QSize(398, 39));
 
         // Closing the list closes the hint; opened again, it is placed again.
@@ -453,10 +453,18 @@ TEST(WerkzeugeQt, ZeigerUeberDemHinweisSchliesstIhnAuchBeiOffenerListe) {
         const QRect text = hinweisText(*h);
         QPoint global;
         switch (f.ort) {
-        case Ort::HinweisText: global = text.center(); break;
-        case Ort::HinweisRand: global = h->geometry().topLeft(); break;  // outside the text's rectangle
-        case Ort::Liste: global = liste.menue->geometry().center(); break;
-        case Ort::Daneben: global = h->geometry().bottomRight() + QPoint(20, 20); break;
+        case Ort::HinweisText:
+            global = text.center();
+            break;
+        case Ort::HinweisRand:
+            global = h->geometry().topLeft();
+            break;  // outside the text's rectangle
+        case Ort::Liste:
+            global = liste.menue->geometry().center();
+            break;
+        case Ort::Daneben:
+            global = h->geometry().bottomRight() + QPoint(20, 20);
+            break;
         }
         const QPointF lokal = liste.menue->mapFromGlobal(QPointF(global));
         QMouseEvent bewegung(QEvent::MouseMove, lokal, QPointF(global), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

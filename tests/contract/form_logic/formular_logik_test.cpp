@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "testing/ohne_vorrechte.h"
 #include "contract/commands/vzhk_menue.h"
+#include "contract/form_logic/fake_huelle.h"
 #include "contract/form_logic/formular_logik.h"
+#include "contract/form_logic/programm_ordner.h"
 #include "contract/form_logic/seiten_vorbereiten.h"
 #include "contract/types/form_def.h"
 #include "core/fehler.h"
 #include "core/file_io.h"
 #include "core/ini.h"
-#include "contract/form_logic/fake_huelle.h"
-#include "contract/form_logic/programm_ordner.h"
 #include "platform/ports/testing/test_plattform.h"
+#include "testing/ohne_vorrechte.h"
 
 namespace dorvala::contract {
 namespace {
@@ -72,7 +72,8 @@ struct Formular {
 };
 
 // A program folder with Benutzer.txt and the shipped files of the type.
-std::unique_ptr<ProgrammOrdner> installiert(const std::string& typ, std::initializer_list<std::string_view> benutzer = {}) {
+std::unique_ptr<ProgrammOrdner> installiert(const std::string& typ,
+                                            std::initializer_list<std::string_view> benutzer = {}) {
     auto o = std::make_unique<ProgrammOrdner>();
     o->benutzer(benutzer);
     o->typAusDist(typ);
@@ -85,8 +86,8 @@ TEST(FormularLaden, CompleteLoadOfTheResidentialForm) {
     EXPECT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig);
     EXPECT_TRUE(f.tp.meldungen.gezeigt().empty());
 
-    EXPECT_EQ(f.huelle.protokoll, (std::vector<std::string>{"start:Formular Nr. 010.02/16",
-                                                            "platz:0,0,8610,11880", "panel:0:1", "start-ende"}));
+    EXPECT_EQ(f.huelle.protokoll, (std::vector<std::string>{"start:Formular Nr. 010.02/16", "platz:0,0,8610,11880",
+                                                            "panel:0:1", "start-ende"}));
     const VertragsZustand& v = f.vertrag;
     EXPECT_EQ(v.paramDatei, o->pfad() / "WR" / "WRprgparam.txt");
     EXPECT_EQ(v.archivDatei, o->pfad() / "WR" / "Archiv.txt");
@@ -330,15 +331,17 @@ TEST(FormularLaden, AmountInWordsSettings) {
         const char* zeile;  // nullptr: key missing
         int inWorten;
     };
-    const Fall faelle[] = {{nullptr, 0}, {"INWORTEN=1", 1}, {"INWORTEN=2", 2}, {"INWORTEN=abc", 0},
+    const Fall faelle[] = {{nullptr, 0},        {"INWORTEN=1", 1},   {"INWORTEN=2", 2},  {"INWORTEN=abc", 0},
                            {"INWORTEN=2.5", 2}, {"INWORTEN=3.5", 4}, {"INWORTEN= 1x", 1}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.zeile ? fall.zeile : "(fehlt)");
         ProgrammOrdner o;
         o.benutzer();
         o.seiten("WR", 16);
-        if (fall.zeile) o.zeilen("WR/WRprgparam.txt", {"[FRMMAIN_WR]", fall.zeile, "INWTYP1=k;m;p"});
-        else o.zeilen("WR/WRprgparam.txt", {"[FRMMAIN_WR]", "INWTYP1=0;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15"});
+        if (fall.zeile)
+            o.zeilen("WR/WRprgparam.txt", {"[FRMMAIN_WR]", fall.zeile, "INWTYP1=k;m;p"});
+        else
+            o.zeilen("WR/WRprgparam.txt", {"[FRMMAIN_WR]", "INWTYP1=0;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15"});
         Formular f(o, "WR");
         f.logik->laden();
         const FormZustand& z = f.logik->zustand();
@@ -358,13 +361,12 @@ TEST(FormularLaden, AmountInWordsSettings) {
 
 TEST(FormularLaden, PrinterNames) {
     struct Fall {
-        const char* drucker;       // [PARAM] DRUCKER of Benutzer.txt
-        const char* standard;      // the default printer
+        const char* drucker;   // [PARAM] DRUCKER of Benutzer.txt
+        const char* standard;  // the default printer
         const char* akt;
     };
-    const Fall faelle[] = {{"DRUCKER=", "Laser 1", "Laser 1"},
-                           {"DRUCKER=Büro-Drucker", "Laser 1", "Büro-Drucker"},
-                           {"DRUCKER=", "", ""}};
+    const Fall faelle[] = {
+        {"DRUCKER=", "Laser 1", "Laser 1"}, {"DRUCKER=Büro-Drucker", "Laser 1", "Büro-Drucker"}, {"DRUCKER=", "", ""}};
     for (const Fall& fall : faelle) {
         auto o = installiert("WR", {fall.drucker});
         Formular f(*o, "WR");
@@ -384,8 +386,8 @@ TEST(FormularLaden, LayoutModeSwitch) {
         const char* kommandozeile;
         bool layout;
     };
-    const Fall faelle[] = {{"", false}, {"/LM", true}, {"/lm", false}, {"/LMX", true}, {"/encMV /LM", true},
-                           {"x/Lm", false}};
+    const Fall faelle[] = {{"", false},    {"/LM", true},        {"/lm", false},
+                           {"/LMX", true}, {"/encMV /LM", true}, {"x/Lm", false}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.kommandozeile);
         auto o = installiert("WR");
@@ -426,7 +428,7 @@ TEST(FormularLaden, InterimSaveSwitch) {
 
 TEST(ArchivUebernahme, FourCases) {
     struct Fall {
-        const char* ini;   // nullptr: absent
+        const char* ini;  // nullptr: absent
         const char* txt;
         const char* txtDanach;
         const char* bak;
@@ -489,7 +491,8 @@ TEST_F(Geladen, ActivationEnablesToolsSetsTheTipAndFocusesTheFirstField) {
     f->logik->aktivieren();
     EXPECT_EQ(f->vertrag.aktivesFenster, &f->huelle);
     EXPECT_EQ(f->huelle.protokoll, std::vector<std::string>{"fokus:T0"});
-    for (auto name : {"NEW", "OPEN", "SAVE", "DRUCK", "DR_EINR", "END", "HELP"}) EXPECT_TRUE(f->bibliothek(name).aktiv) << name;
+    for (auto name : {"NEW", "OPEN", "SAVE", "DRUCK", "DR_EINR", "END", "HELP"})
+        EXPECT_TRUE(f->bibliothek(name).aktiv) << name;
     for (auto name : {"VORSCHAU", "CANCEL", "SUCHE"}) EXPECT_FALSE(f->bibliothek(name).aktiv) << name;
     EXPECT_EQ(f->werkzeug(kBandToolBar, kWzDruck).tipp, "Druckvorschau (F8) Laser 1");
     EXPECT_DOUBLE_EQ(f->vertrag.lenFaktor, kLenFaktor);
@@ -518,20 +521,13 @@ TEST_F(Geladen, FunctionKeys) {
         std::vector<std::string> befehle;
     };
     const Fall faelle[] = {
-        {kTasteF5, kUmschaltKeine, true, {"NEW"}},
-        {kTasteF6, kUmschaltKeine, true, {"OPEN"}},
-        {kTasteF7, kUmschaltKeine, true, {"SAVE"}},
-        {kTasteF8, kUmschaltKeine, true, {"DRUCK"}},
-        {kTasteF8, kUmschaltStrg, true, {"DRUCK"}},
-        {kTasteF8, kUmschaltShift, true, {"DRUCK"}},
-        {kTasteF9, kUmschaltKeine, true, {"DR_EINR"}},
-        {kTasteF2, kUmschaltKeine, true, {}},
-        {kTasteF3, kUmschaltKeine, true, {}},
-        {kTasteF4, kUmschaltKeine, true, {}},
-        {kTasteF10, kUmschaltKeine, true, {}},
-        {kTasteF11, kUmschaltKeine, true, {}},
-        {kTasteF4, kUmschaltAlt, false, {}},
-        {65, kUmschaltKeine, false, {}},
+        {kTasteF5, kUmschaltKeine, true, {"NEW"}},     {kTasteF6, kUmschaltKeine, true, {"OPEN"}},
+        {kTasteF7, kUmschaltKeine, true, {"SAVE"}},    {kTasteF8, kUmschaltKeine, true, {"DRUCK"}},
+        {kTasteF8, kUmschaltStrg, true, {"DRUCK"}},    {kTasteF8, kUmschaltShift, true, {"DRUCK"}},
+        {kTasteF9, kUmschaltKeine, true, {"DR_EINR"}}, {kTasteF2, kUmschaltKeine, true, {}},
+        {kTasteF3, kUmschaltKeine, true, {}},          {kTasteF4, kUmschaltKeine, true, {}},
+        {kTasteF10, kUmschaltKeine, true, {}},         {kTasteF11, kUmschaltKeine, true, {}},
+        {kTasteF4, kUmschaltAlt, false, {}},           {65, kUmschaltKeine, false, {}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.code);
@@ -581,10 +577,8 @@ TEST_F(Geladen, ClosingAsksOnlyAUserCloseWithChanges) {
         bool schliesst;
     };
     const Fall faelle[] = {
-        {SchliessGrund::Benutzer, false, std::nullopt, true},
-        {SchliessGrund::Benutzer, true, Antwort::Nein, false},
-        {SchliessGrund::Benutzer, true, Antwort::Ja, true},
-        {SchliessGrund::Programm, true, std::nullopt, true},
+        {SchliessGrund::Benutzer, false, std::nullopt, true}, {SchliessGrund::Benutzer, true, Antwort::Nein, false},
+        {SchliessGrund::Benutzer, true, Antwort::Ja, true},   {SchliessGrund::Programm, true, std::nullopt, true},
         {SchliessGrund::System, true, std::nullopt, true},
     };
     for (const Fall& fall : faelle) {
@@ -710,10 +704,10 @@ TEST(TypDaten, FirstFieldOfEachPage) {
     EXPECT_EQ(typDaten("GEW")->tabAnzahl, 8);
     EXPECT_EQ(typDaten("XX"), nullptr);
     for (const char* typ : {"WR", "EFH", "EW", "GEW", "GAR"})
-        EXPECT_EQ(typDaten(typ)->seitenAnzahl, std::string(typ) == "WR" ? 16
+        EXPECT_EQ(typDaten(typ)->seitenAnzahl, std::string(typ) == "WR"    ? 16
                                                : std::string(typ) == "GEW" ? 14
                                                : std::string(typ) == "GAR" ? 4
-                                                                          : 15);
+                                                                           : 15);
 }
 
 TEST(TypDaten, CommandListWithoutOneName) {

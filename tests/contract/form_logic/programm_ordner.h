@@ -95,7 +95,8 @@ public:
         schreiben(fs::path(std::string(typ)) / (std::string(typ) + name), bytesKodieren(klartext));
     }
     void seiten(std::string_view typ, int anzahl) const {
-        for (int n = 1; n <= anzahl; ++n) seite(typ, n, "txt;20;20;Arial;10;0;0;0;0;Seite " + std::to_string(n) + "\r\n");
+        for (int n = 1; n <= anzahl; ++n)
+            seite(typ, n, "txt;20;20;Arial;10;0;0;0;0;Seite " + std::to_string(n) + "\r\n");
     }
 
 private:

@@ -6,12 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "testing/ohne_vorrechte.h"
+#include "contract/form_logic/programm_ordner.h"
 #include "contract/form_logic/seiten_vorbereiten.h"
 #include "core/base64.h"
 #include "core/file_io.h"
-#include "contract/form_logic/programm_ordner.h"
 #include "platform/ports/testing/test_plattform.h"
+#include "testing/ohne_vorrechte.h"
 
 namespace dorvala::contract {
 namespace {
@@ -31,12 +31,13 @@ struct Lauf {
         return {ordner.pfad(), ordner.benutzerDatei(), std::move(typ), seiten, std::move(kommandozeile)};
     }
     bool laufen(std::string typ, int seiten, std::string kommandozeile = {}) {
-        return seitenVorbereiten(auftrag(std::move(typ), seiten, std::move(kommandozeile)), tp.plattform,
-                                 vorlagenPfad);
+        return seitenVorbereiten(auftrag(std::move(typ), seiten, std::move(kommandozeile)), tp.plattform, vorlagenPfad);
     }
 };
 
-std::string zugriff(const fs::path& p) { return "Zugriff auf das Verzeichnis " + p.generic_string() + " nicht möglich."; }
+std::string zugriff(const fs::path& p) {
+    return "Zugriff auf das Verzeichnis " + p.generic_string() + " nicht möglich.";
+}
 
 TEST(SeitenVorbereiten, DecodesEveryPageOfTheShippedTemplatesIntoTheWorkFolder) {
     Lauf l;
@@ -66,20 +67,19 @@ TEST(SeitenVorbereiten, WindirChecks) {
         const char* ordner;  // folder named in the message, relative to the program folder
     };
     const Fall faelle[] = {
-        {nullptr, false, "WINDIR lesen", nullptr},
-        {"ab/", false, "WINDIR lesen", nullptr},
-        {"windows", false, "WINDIR lesen", "window"},
-        {"windows/\t/* Kommentar", true, nullptr, nullptr},
-        {"windows/ /* Kommentar", true, nullptr, nullptr},
-        {"windows\\", true, nullptr, nullptr},
+        {nullptr, false, "WINDIR lesen", nullptr},         {"ab/", false, "WINDIR lesen", nullptr},
+        {"windows", false, "WINDIR lesen", "window"},      {"windows/\t/* Kommentar", true, nullptr, nullptr},
+        {"windows/ /* Kommentar", true, nullptr, nullptr}, {"windows\\", true, nullptr, nullptr},
         {"leer/", false, "WINTEMP lesen", "leer/Temp"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.windir ? f.windir : "(fehlt)");
         Lauf l;
         fs::create_directories(l.ordner.pfad() / "leer");
-        if (f.windir) l.ordner.zeilen("Benutzer.txt", {"[PARAM]", std::string("WINDIR=") + f.windir});
-        else l.ordner.zeilen("Benutzer.txt", {"[PARAM]"});
+        if (f.windir)
+            l.ordner.zeilen("Benutzer.txt", {"[PARAM]", std::string("WINDIR=") + f.windir});
+        else
+            l.ordner.zeilen("Benutzer.txt", {"[PARAM]"});
         l.ordner.seiten("WR", 2);
         EXPECT_EQ(l.laufen("WR", 2), f.ok);
         if (f.ok) {
@@ -91,8 +91,8 @@ TEST(SeitenVorbereiten, WindirChecks) {
         const auto& m = l.tp.meldungen.letzte();
         EXPECT_EQ(m.titel, f.titel);
         EXPECT_EQ(m.knoepfe, platform::Knoepfe::OK);
-        EXPECT_EQ(m.text, f.ordner ? zugriff(l.ordner.pfad() / f.ordner)
-                                   : "Windows-Verzeichnis konnte nicht bestimmt werden");
+        EXPECT_EQ(m.text,
+                  f.ordner ? zugriff(l.ordner.pfad() / f.ordner) : "Windows-Verzeichnis konnte nicht bestimmt werden");
         EXPECT_EQ(l.vorlagenPfad, fs::path("unverändert"));
         // The Temp folder is never created.
         EXPECT_FALSE(fs::exists(l.ordner.pfad() / "leer" / "Temp"));
@@ -113,7 +113,8 @@ TEST(SeitenVorbereiten, LineBreaksInTheTemplateDoNotChangeTheBytes) {
     Lauf l;
     l.ordner.benutzer();
     std::string text;
-    for (int i = 0; i < 40; ++i) text += "txt;20;+;Arial;9;0;0;0;0;Zeile mit Umlauten \xe4\xf6\xfc " + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 40; ++i)
+        text += "txt;20;+;Arial;9;0;0;0;0;Zeile mit Umlauten \xe4\xf6\xfc " + std::to_string(i) + "\r\n";
     const std::string mitUmbruch = bytesKodieren(text);
     ASSERT_NE(mitUmbruch.find("\r\n"), mitUmbruch.size() - 2);
     std::string ohneUmbruch;
@@ -147,8 +148,7 @@ TEST(SeitenVorbereiten, AMissingPageEndsWithTheRunTimeErrorAndKeepsLaterPages) {
     l.ordner.seiten("EFH", 5);
     fs::remove(l.ordner.pfad() / "EFH" / "EFHseite003.crq");
     fs::create_directories(l.ordner.arbeitsOrdner("EFH"));
-    for (int n = 1; n <= 5; ++n)
-        l.ordner.schreiben(fs::path("windows/Temp/EFH") / vorlagenSeitenName(n), "alt");
+    for (int n = 1; n <= 5; ++n) l.ordner.schreiben(fs::path("windows/Temp/EFH") / vorlagenSeitenName(n), "alt");
 
     EXPECT_FALSE(l.laufen("EFH", 5));
     ASSERT_EQ(l.tp.meldungen.gezeigt().size(), 1u);
@@ -178,8 +178,10 @@ TEST(SeitenVorbereiten, AWorkFolderThatIsALinkOrAFileIsRefused) {
         l.ordner.seiten("WR", 1);
         const fs::path fremd = l.ordner.pfad() / "fremd";
         fs::create_directories(fremd);
-        if (alsLink) fs::create_directory_symlink(fremd, l.ordner.arbeitsOrdner("WR"));
-        else l.ordner.schreiben("windows/Temp/WR", "keine Mappe");
+        if (alsLink)
+            fs::create_directory_symlink(fremd, l.ordner.arbeitsOrdner("WR"));
+        else
+            l.ordner.schreiben("windows/Temp/WR", "keine Mappe");
 
         EXPECT_FALSE(l.laufen("WR", 1));
         ASSERT_EQ(l.tp.meldungen.gezeigt().size(), 1u);

@@ -21,42 +21,42 @@ using namespace invariants;
 constexpr std::string_view kTypes[] = {"WR", "EFH", "EW", "GEW", "GAR"};
 
 struct Field {
-  std::string_view type;
-  ControlKind kind;
-  int typ;  // TYP of the tag, 0 for check boxes
-  std::string name;
+    std::string_view type;
+    ControlKind kind;
+    int typ;  // TYP of the tag, 0 for check boxes
+    std::string name;
 };
 
 // Every named input field of every form.
 std::vector<Field> allFields() {
-  std::vector<Field> out;
-  for (std::string_view t : kTypes) {
-    const FormDef* f = formFuerTyp(t);
-    for (const ControlDef& c : f->controls) {
-      if (!isInput(c.kind)) continue;
-      const std::string name = fieldName(c);
-      if (!name.empty()) out.push_back({t, c.kind, tagNumber(c, "TYP"), name});
+    std::vector<Field> out;
+    for (std::string_view t : kTypes) {
+        const FormDef* f = formFuerTyp(t);
+        for (const ControlDef& c : f->controls) {
+            if (!isInput(c.kind)) continue;
+            const std::string name = fieldName(c);
+            if (!name.empty()) out.push_back({t, c.kind, tagNumber(c, "TYP"), name});
+        }
     }
-  }
-  return out;
+    return out;
 }
 
 std::set<std::string_view> typesIn(std::string_view list) {
-  std::set<std::string_view> out;
-  std::size_t start = 0;
-  while (start < list.size()) {
-    std::size_t end = list.find(' ', start);
-    if (end == std::string_view::npos) end = list.size();
-    out.insert(list.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
+    std::set<std::string_view> out;
+    std::size_t start = 0;
+    while (start < list.size()) {
+        std::size_t end = list.find(' ', start);
+        if (end == std::string_view::npos) end = list.size();
+        out.insert(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
 }
 
 // The names the type forms have in common, with the types that carry them.
 struct SharedNames {
-  std::string_view types;
-  std::vector<std::string_view> names;
+    std::string_view types;
+    std::vector<std::string_view> names;
 };
 
 const SharedNames kShared[] = {
@@ -285,77 +285,75 @@ const SharedNames kShared[] = {
 };
 
 TEST(CrossType, SharedNamesAreSpelledTheSameInEachType) {
-  const std::vector<Field> fields = allFields();
-  std::map<std::string_view, std::set<std::string>> namesOf;
-  for (const Field& f : fields) namesOf[f.type].insert(f.name);
-  ASSERT_FALSE(namesOf["WR"].empty());
+    const std::vector<Field> fields = allFields();
+    std::map<std::string_view, std::set<std::string>> namesOf;
+    for (const Field& f : fields) namesOf[f.type].insert(f.name);
+    ASSERT_FALSE(namesOf["WR"].empty());
 
-  Violations v;
-  for (const SharedNames& group : kShared)
-    for (std::string_view type : typesIn(group.types)) {
-      for (std::string_view name : group.names)
-        if (!namesOf[type].count(std::string(name)))
-          v.add(type, ": no field named \"", name, "\"");
-    }
-  EXPECT_TRUE(v.result());
+    Violations v;
+    for (const SharedNames& group : kShared)
+        for (std::string_view type : typesIn(group.types)) {
+            for (std::string_view name : group.names)
+                if (!namesOf[type].count(std::string(name))) v.add(type, ": no field named \"", name, "\"");
+        }
+    EXPECT_TRUE(v.result());
 }
 
 // Lower case without blanks and points: two names that meet here but are
 // not the same text are one name misspelt.
 std::string skeleton(std::string_view name) {
-  std::string out;
-  for (char ch : folded(name))
-    if (ch != ' ' && ch != '.') out += ch;
-  return out;
+    std::string out;
+    for (char ch : folded(name))
+        if (ch != ' ' && ch != '.') out += ch;
+    return out;
 }
 
 TEST(CrossType, NoNameIsANearMissOfAnotherTypesName) {
-  std::map<std::string, std::map<std::string, std::set<std::string_view>>> bySkeleton;
-  for (const Field& f : allFields()) bySkeleton[skeleton(f.name)][f.name].insert(f.type);
-  Violations v;
-  for (const auto& [key, spellings] : bySkeleton) {
-    if (spellings.size() < 2) continue;
-    std::set<std::string_view> types;
-    for (const auto& [name, ts] : spellings) types.insert(ts.begin(), ts.end());
-    if (types.size() < 2) continue;  // within one type, namesUnique decides
-    std::string line;
-    for (const auto& [name, ts] : spellings) {
-      line += " \"" + name + "\" (";
-      for (std::string_view t : ts) line += std::string(t) + " ";
-      line.back() = ')';
+    std::map<std::string, std::map<std::string, std::set<std::string_view>>> bySkeleton;
+    for (const Field& f : allFields()) bySkeleton[skeleton(f.name)][f.name].insert(f.type);
+    Violations v;
+    for (const auto& [key, spellings] : bySkeleton) {
+        if (spellings.size() < 2) continue;
+        std::set<std::string_view> types;
+        for (const auto& [name, ts] : spellings) types.insert(ts.begin(), ts.end());
+        if (types.size() < 2) continue;  // within one type, namesUnique decides
+        std::string line;
+        for (const auto& [name, ts] : spellings) {
+            line += " \"" + name + "\" (";
+            for (std::string_view t : ts) line += std::string(t) + " ";
+            line.back() = ')';
+        }
+        v.add("spelt differently:", line);
     }
-    v.add("spelt differently:", line);
-  }
-  EXPECT_TRUE(v.result());
+    EXPECT_TRUE(v.result());
 }
 
 TEST(CrossType, SharedNamesKeepTheirKindAndValueType) {
-  std::map<std::string, std::map<std::pair<int, int>, std::set<std::string_view>>> byName;
-  for (const Field& f : allFields())
-    byName[f.name][{static_cast<int>(f.kind), f.typ}].insert(f.type);
-  Violations v;
-  for (const auto& [name, variants] : byName) {
-    if (variants.size() < 2) continue;
-    std::string line;
-    for (const auto& [kindTyp, ts] : variants) {
-      line += " " + std::string(arrayName(static_cast<ControlKind>(kindTyp.first))) +
-              " TYP " + std::to_string(kindTyp.second) + " in";
-      for (std::string_view t : ts) line += " " + std::string(t);
-      line += ";";
+    std::map<std::string, std::map<std::pair<int, int>, std::set<std::string_view>>> byName;
+    for (const Field& f : allFields()) byName[f.name][{static_cast<int>(f.kind), f.typ}].insert(f.type);
+    Violations v;
+    for (const auto& [name, variants] : byName) {
+        if (variants.size() < 2) continue;
+        std::string line;
+        for (const auto& [kindTyp, ts] : variants) {
+            line += " " + std::string(arrayName(static_cast<ControlKind>(kindTyp.first))) + " TYP " +
+                    std::to_string(kindTyp.second) + " in";
+            for (std::string_view t : ts) line += " " + std::string(t);
+            line += ";";
+        }
+        v.add("\"", name, "\":", line);
     }
-    v.add("\"", name, "\":", line);
-  }
-  EXPECT_TRUE(v.result());
+    EXPECT_TRUE(v.result());
 }
 
 // The checks above must catch what they are there for.
 TEST(CrossType, SkeletonJoinsNearMisses) {
-  EXPECT_EQ(skeleton("5.1 Staffelmiete um 9"), skeleton("5.1 Staffelmieteum 9"));
-  EXPECT_EQ(skeleton("0.0 Mieter 1 Name"), skeleton("0.0 mieter 1 name"));
-  EXPECT_EQ(skeleton("4.1 Kaltmiete"), skeleton("4.1. Kaltmiete"));
-  EXPECT_EQ(skeleton("1.1 Gartenfläche"), skeleton("1.1 GARTENFLÄCHE"));
-  EXPECT_NE(skeleton("4.2 Summe Vz Heizkosten"), skeleton("5.5 Summe Heizkosten-VZ"));
-  EXPECT_EQ(typesIn("WR EFH EW"), (std::set<std::string_view>{"WR", "EFH", "EW"}));
+    EXPECT_EQ(skeleton("5.1 Staffelmiete um 9"), skeleton("5.1 Staffelmieteum 9"));
+    EXPECT_EQ(skeleton("0.0 Mieter 1 Name"), skeleton("0.0 mieter 1 name"));
+    EXPECT_EQ(skeleton("4.1 Kaltmiete"), skeleton("4.1. Kaltmiete"));
+    EXPECT_EQ(skeleton("1.1 Gartenfläche"), skeleton("1.1 GARTENFLÄCHE"));
+    EXPECT_NE(skeleton("4.2 Summe Vz Heizkosten"), skeleton("5.5 Summe Heizkosten-VZ"));
+    EXPECT_EQ(typesIn("WR EFH EW"), (std::set<std::string_view>{"WR", "EFH", "EW"}));
 }
 
 }  // namespace

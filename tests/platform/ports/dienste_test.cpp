@@ -42,8 +42,8 @@ TEST(Einheiten, TwipsUndPixel) {
         double twips;
         int pixel;
     };
-    const Fall faelle[] = {{0, 0}, {15, 1}, {7, 0}, {7.5, 1}, {22, 1}, {23, 2}, {-60, -4},
-                           {-7.5, -1}, {2200, 147}, {7500, 500}, {6015, 401}, {345, 23}};
+    const Fall faelle[] = {{0, 0},    {15, 1},    {7, 0},      {7.5, 1},    {22, 1},     {23, 2},
+                           {-60, -4}, {-7.5, -1}, {2200, 147}, {7500, 500}, {6015, 401}, {345, 23}};
     for (const auto& f : faelle) EXPECT_EQ(twipsZuPixel(f.twips), f.pixel) << f.twips;
     EXPECT_EQ(pixelZuTwips(500), 7500);
     EXPECT_EQ(pixelZuTwips(-4), -60);

@@ -21,12 +21,18 @@ TEST(Meldungen, KnopfsaetzeUndStandardknopf) {
         {Knoepfe::OKAbbrechen, StandardKnopf::Zweiter, {Antwort::OK, Antwort::Abbrechen}, Antwort::Abbrechen},
         {Knoepfe::JaNein, StandardKnopf::Zweiter, {Antwort::Ja, Antwort::Nein}, Antwort::Nein},
         {Knoepfe::JaNein, StandardKnopf::Erster, {Antwort::Ja, Antwort::Nein}, Antwort::Ja},
-        {Knoepfe::JaNeinAbbrechen, StandardKnopf::Dritter,
-         {Antwort::Ja, Antwort::Nein, Antwort::Abbrechen}, Antwort::Abbrechen},
-        {Knoepfe::WiederholenAbbrechen, StandardKnopf::Erster,
-         {Antwort::Wiederholen, Antwort::Abbrechen}, Antwort::Wiederholen},
-        {Knoepfe::AbbrechenWiederholenIgnorieren, StandardKnopf::Zweiter,
-         {Antwort::Abbruch, Antwort::Wiederholen, Antwort::Ignorieren}, Antwort::Wiederholen},
+        {Knoepfe::JaNeinAbbrechen,
+         StandardKnopf::Dritter,
+         {Antwort::Ja, Antwort::Nein, Antwort::Abbrechen},
+         Antwort::Abbrechen},
+        {Knoepfe::WiederholenAbbrechen,
+         StandardKnopf::Erster,
+         {Antwort::Wiederholen, Antwort::Abbrechen},
+         Antwort::Wiederholen},
+        {Knoepfe::AbbrechenWiederholenIgnorieren,
+         StandardKnopf::Zweiter,
+         {Antwort::Abbruch, Antwort::Wiederholen, Antwort::Ignorieren},
+         Antwort::Wiederholen},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(knopfAntworten(f.knoepfe), f.antworten);
@@ -56,12 +62,10 @@ TEST(MeldungenDouble, SkriptInReihenfolgeUndAufzeichnung) {
     MeldungenDouble m;
     m.antworten({Antwort::Nein, Antwort::Ja});
     EXPECT_EQ(m.melden("Erste?", "Frage", Knoepfe::JaNein), Antwort::Nein);
-    EXPECT_EQ(m.melden("Zweite?", "", Knoepfe::JaNein, Symbol::Information, StandardKnopf::Zweiter),
-              Antwort::Ja);
+    EXPECT_EQ(m.melden("Zweite?", "", Knoepfe::JaNein, Symbol::Information, StandardKnopf::Zweiter), Antwort::Ja);
     ASSERT_EQ(m.gezeigt().size(), 2u);
     EXPECT_EQ(m.gezeigt()[0], (Meldung{"Erste?", "Frage", Knoepfe::JaNein}));
-    EXPECT_EQ(m.letzte(),
-              (Meldung{"Zweite?", "", Knoepfe::JaNein, Symbol::Information, StandardKnopf::Zweiter}));
+    EXPECT_EQ(m.letzte(), (Meldung{"Zweite?", "", Knoepfe::JaNein, Symbol::Information, StandardKnopf::Zweiter}));
     EXPECT_EQ(m.texte(), (std::vector<std::string>{"Erste?", "Zweite?"}));
     EXPECT_EQ(m.unerwartet(), 0);
     EXPECT_EQ(m.offeneAntworten(), 0u);

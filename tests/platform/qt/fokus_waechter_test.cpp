@@ -114,9 +114,10 @@ TEST(FokusWaechter, PruefungMitMeldungBehaeltDenFokus) {
     FokusDialog d;
     QtMeldungen meldungen;
     d.pruefung = [&](QWidget*, QWidget*) {
-        testhilfe::wennSichtbar<QMessageBox>(
-            [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
-            [] { if (auto* w = QApplication::activeModalWidget()) w->close(); });
+        testhilfe::wennSichtbar<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
+                                             [] {
+                                                 if (auto* w = QApplication::activeModalWidget()) w->close();
+                                             });
         meldungen.melden("Numerische Eingabe erforderlich");
         return false;
     };

@@ -70,13 +70,17 @@ TEST(QtDateiDialoge, SpeichernWaehlenUndAbbrechen) {
 
     QtDateiDialoge dialoge;
     testhilfe::wennSichtbar<QFileDialog>([](QFileDialog* d) { static_cast<QDialog*>(d)->accept(); },
-                                         [] { if (auto* w = QApplication::activeModalWidget()) w->close(); });
+                                         [] {
+                                             if (auto* w = QApplication::activeModalWidget()) w->close();
+                                         });
     const auto gewaehlt = dialoge.speichern(e);
     ASSERT_TRUE(gewaehlt);
     EXPECT_EQ(*gewaehlt, basis / "WR Müller.txt");
 
     testhilfe::wennSichtbar<QFileDialog>([](QFileDialog* d) { d->reject(); },
-                                         [] { if (auto* w = QApplication::activeModalWidget()) w->close(); });
+                                         [] {
+                                             if (auto* w = QApplication::activeModalWidget()) w->close();
+                                         });
     EXPECT_FALSE(dialoge.speichern(e));
 }
 
@@ -90,7 +94,9 @@ TEST(QtDateiDialoge, OeffnenVorhandeneDatei) {
 
     QtDateiDialoge dialoge;
     testhilfe::wennSichtbar<QFileDialog>([](QFileDialog* d) { static_cast<QDialog*>(d)->accept(); },
-                                         [] { if (auto* w = QApplication::activeModalWidget()) w->close(); });
+                                         [] {
+                                             if (auto* w = QApplication::activeModalWidget()) w->close();
+                                         });
     const auto gewaehlt = dialoge.oeffnen(e);
     ASSERT_TRUE(gewaehlt);
     EXPECT_EQ(*gewaehlt, datei);

@@ -123,8 +123,8 @@ TEST(QtDienste, WirksameDpiFolgtDerSkalierung) {
         int dpi;
     };
     const Fall faelle[] = {
-        {96, 1.0, 0, 96},   {96, 1.25, 0, 120}, {96, 1.5, 0, 144}, {120, 1.0, 0, 120},
-        {96, 2.0, 0, 192},  {96, 1.0, 120, 120}, {96, 1.25, 96, 96}, {0, 0, 0, 96},
+        {96, 1.0, 0, 96},  {96, 1.25, 0, 120},  {96, 1.5, 0, 144},  {120, 1.0, 0, 120},
+        {96, 2.0, 0, 192}, {96, 1.0, 120, 120}, {96, 1.25, 96, 96}, {0, 0, 0, 96},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(wirksameDpi(f.logisch, f.verhaeltnis, f.schriftDpi), f.dpi) << f.logisch << " " << f.verhaeltnis;

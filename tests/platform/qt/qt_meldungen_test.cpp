@@ -19,8 +19,7 @@ namespace {
 QStringList knopfTexte(const QMessageBox& box) {
     // left to right as laid out
     QList<QAbstractButton*> knoepfe = box.buttons();
-    std::sort(knoepfe.begin(), knoepfe.end(),
-              [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+    std::sort(knoepfe.begin(), knoepfe.end(), [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
     QStringList texte;
     for (auto* k : knoepfe) texte << k->text();
     return texte;
@@ -37,15 +36,30 @@ TEST(QtMeldungen, BoxAufbau) {
     const Fall faelle[] = {
         {{"Hinweis", ""}, {"OK"}, "OK", QMessageBox::NoIcon, "Dorvala"},
         {{"Wollen Sie?", "Programm beenden", Knoepfe::JaNein, Symbol::Frage, StandardKnopf::Zweiter},
-         {"Ja", "Nein"}, "Nein", QMessageBox::Question, "Programm beenden"},
-        {{"x", "t", Knoepfe::OKAbbrechen, Symbol::Ausrufezeichen}, {"OK", "Abbrechen"}, "OK",
-         QMessageBox::Warning, "t"},
+         {"Ja", "Nein"},
+         "Nein",
+         QMessageBox::Question,
+         "Programm beenden"},
+        {{"x", "t", Knoepfe::OKAbbrechen, Symbol::Ausrufezeichen},
+         {"OK", "Abbrechen"},
+         "OK",
+         QMessageBox::Warning,
+         "t"},
         {{"x", "t", Knoepfe::JaNeinAbbrechen, Symbol::Kritisch, StandardKnopf::Dritter},
-         {"Ja", "Nein", "Abbrechen"}, "Abbrechen", QMessageBox::Critical, "t"},
-        {{"x", "t", Knoepfe::WiederholenAbbrechen, Symbol::Information}, {"Wiederholen", "Abbrechen"},
-         "Wiederholen", QMessageBox::Information, "t"},
+         {"Ja", "Nein", "Abbrechen"},
+         "Abbrechen",
+         QMessageBox::Critical,
+         "t"},
+        {{"x", "t", Knoepfe::WiederholenAbbrechen, Symbol::Information},
+         {"Wiederholen", "Abbrechen"},
+         "Wiederholen",
+         QMessageBox::Information,
+         "t"},
         {{"x", "t", Knoepfe::AbbrechenWiederholenIgnorieren, Symbol::Keins, StandardKnopf::Zweiter},
-         {"Abbrechen", "Wiederholen", "Ignorieren"}, "Wiederholen", QMessageBox::NoIcon, "t"},
+         {"Abbrechen", "Wiederholen", "Ignorieren"},
+         "Wiederholen",
+         QMessageBox::NoIcon,
+         "t"},
     };
     for (const auto& f : faelle) {
         std::unique_ptr<QMessageBox> box(meldungsBoxErstellen(f.meldung));
@@ -101,7 +115,9 @@ TEST(QtMeldungen, ZeigenModalUndKnopfKlick) {
             for (QAbstractButton* k : box->buttons())
                 if (k->text() == "Nein") QTest::mouseClick(k, Qt::LeftButton);
         },
-        [] { if (auto* w = QApplication::activeModalWidget()) w->close(); });
+        [] {
+            if (auto* w = QApplication::activeModalWidget()) w->close();
+        });
     const Antwort a = meldungen.melden("<b>Müller & Söhne</b>", "", Knoepfe::JaNein);
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(a, Antwort::Nein);
@@ -109,9 +125,10 @@ TEST(QtMeldungen, ZeigenModalUndKnopfKlick) {
 
 TEST(QtMeldungen, EingabetasteNimmtDenStandardknopf) {
     QtMeldungen meldungen;
-    testhilfe::wennSichtbar<QMessageBox>(
-        [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
-        [] { if (auto* w = QApplication::activeModalWidget()) w->close(); });
+    testhilfe::wennSichtbar<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
+                                         [] {
+                                             if (auto* w = QApplication::activeModalWidget()) w->close();
+                                         });
     EXPECT_EQ(meldungen.melden("Weiter?", "Frage", Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Zweiter),
               Antwort::Nein);
 }

@@ -1,8 +1,8 @@
 #include "platform/qt/schriften.h"
 
-#include <QFont>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontInfo>
 #include <QLibraryInfo>
 
@@ -35,8 +35,7 @@ namespace dorvala::platform {
 namespace {
 
 TEST(Schriften, DeutscheQtTexteWennInstalliert) {
-    const QString datei =
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    const QString datei = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
     if (!QFileInfo::exists(datei)) GTEST_SKIP() << "qt6-translations-l10n fehlt";
     EXPECT_TRUE(installiereDeutscheQtTexte(*QCoreApplication::instance()));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Öffnen"));

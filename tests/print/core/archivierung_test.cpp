@@ -25,7 +25,8 @@ TEST_P(ArchivOrdner, FourCallers) {
     testhilfe::TempOrdner t;
     const auto benutzer = t.pfad() / "Benutzer.txt";
     const auto param = t.pfad() / "WRprgparam.txt";
-    if (*f.benutzer) testhilfe::dateiSchreiben(benutzer, std::string("[FRMMAIN_WR]\r\nARCHIVPFAD=") + f.benutzer + "\r\n");
+    if (*f.benutzer)
+        testhilfe::dateiSchreiben(benutzer, std::string("[FRMMAIN_WR]\r\nARCHIVPFAD=") + f.benutzer + "\r\n");
     if (*f.param) testhilfe::dateiSchreiben(param, std::string("[FRMMAIN_WR]\r\nARCHIVPFAD=") + f.param + "\r\n");
     const std::string programm = "/opt/dorvala";
     std::string soll = f.ergebnis;
@@ -35,16 +36,15 @@ TEST_P(ArchivOrdner, FourCallers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ArchivOrdner,
-    ::testing::Values(
-        OrdnerFall{"Vorgabe", "", "", ArchivAufrufer::Vs8, "%P/WR/Archiv"},
-        OrdnerFall{"BenutzerZuerst", "/daten/a", "/daten/b", ArchivAufrufer::Vs8, "/daten/a"},
-        OrdnerFall{"ParamNurVs8", "", "<APP>\\Archiv", ArchivAufrufer::Vs8, "%P/Archiv"},
-        OrdnerFall{"ParamNichtPdf", "", "/daten/b", ArchivAufrufer::Pdf, "%P/WR/Archiv"},
-        OrdnerFall{"ParamNichtViewer", "", "/daten/b", ArchivAufrufer::ViewerOeffnen, "%P/WR/Archiv"},
-        OrdnerFall{"ParamNichtViewerPdf", "", "/daten/b", ArchivAufrufer::ViewerPdf, "%P/WR/Archiv"},
-        OrdnerFall{"AppEinmal", "<APP>/x/<APP>", "", ArchivAufrufer::Pdf, "%P/x/<APP>"},
-        OrdnerFall{"AppNurGenau", "<app>/x", "", ArchivAufrufer::ViewerOeffnen, "<app>/x"},
-        OrdnerFall{"Rueckstriche", "<APP>\\Archiv\\WR", "", ArchivAufrufer::ViewerPdf, "%P/Archiv/WR"}),
+    ::testing::Values(OrdnerFall{"Vorgabe", "", "", ArchivAufrufer::Vs8, "%P/WR/Archiv"},
+                      OrdnerFall{"BenutzerZuerst", "/daten/a", "/daten/b", ArchivAufrufer::Vs8, "/daten/a"},
+                      OrdnerFall{"ParamNurVs8", "", "<APP>\\Archiv", ArchivAufrufer::Vs8, "%P/Archiv"},
+                      OrdnerFall{"ParamNichtPdf", "", "/daten/b", ArchivAufrufer::Pdf, "%P/WR/Archiv"},
+                      OrdnerFall{"ParamNichtViewer", "", "/daten/b", ArchivAufrufer::ViewerOeffnen, "%P/WR/Archiv"},
+                      OrdnerFall{"ParamNichtViewerPdf", "", "/daten/b", ArchivAufrufer::ViewerPdf, "%P/WR/Archiv"},
+                      OrdnerFall{"AppEinmal", "<APP>/x/<APP>", "", ArchivAufrufer::Pdf, "%P/x/<APP>"},
+                      OrdnerFall{"AppNurGenau", "<app>/x", "", ArchivAufrufer::ViewerOeffnen, "<app>/x"},
+                      OrdnerFall{"Rueckstriche", "<APP>\\Archiv\\WR", "", ArchivAufrufer::ViewerPdf, "%P/Archiv/WR"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArchivOrdnerArt, WhoCreatesAndWritesBack) {
@@ -86,9 +86,8 @@ TEST(ArchivNamen, Extensions) {
         const char* ergebnis;
     };
     const Fall faelle[] = {
-        {"/a/X", ".vs8", "/a/X.vs8"},        {"/a/X.vs8", ".vs8", "/a/X.vs8"},
-        {"/a/X.VS8", ".vs8", "/a/X.VS8.vs8"}, {"/a/X.PDF", ".pdf", "/a/X.PDF.pdf"},
-        {"/a/X.pdf", ".pdf", "/a/X.pdf"},
+        {"/a/X", ".vs8", "/a/X.vs8"},         {"/a/X.vs8", ".vs8", "/a/X.vs8"}, {"/a/X.VS8", ".vs8", "/a/X.VS8.vs8"},
+        {"/a/X.PDF", ".pdf", "/a/X.PDF.pdf"}, {"/a/X.pdf", ".pdf", "/a/X.pdf"},
     };
     for (const auto& f : faelle) EXPECT_EQ(mitEndung(f.pfad, f.endung), f.ergebnis) << f.pfad;
 }

@@ -21,8 +21,8 @@ TEST(Ausgabe, Seitenbereich) {
         bool gut;
     };
     const Fall faelle[] = {
-        {3, 0, 0, true}, {3, 1, 3, true}, {3, 2, 2, true}, {3, 3, 3, true},
-        {3, 0, 2, false}, {3, 2, 1, false}, {3, 3, 4, false}, {3, -1, 2, false}, {0, 0, 0, false},
+        {3, 0, 0, true},  {3, 1, 3, true},  {3, 2, 2, true},   {3, 3, 3, true},  {3, 0, 2, false},
+        {3, 2, 1, false}, {3, 3, 4, false}, {3, -1, 2, false}, {0, 0, 0, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.von) + "-" + std::to_string(f.bis));

@@ -45,33 +45,82 @@ struct Fall {
 TEST(DokumentGrenzen, DieFlaecheNimmtNurWasDasArchivLiest) {
     const std::string langerText(kHoechstTextLaenge, 'x');
     const std::vector<Fall> faelle = {
-        {"Text bei x = 176 m", [](DokumentFlaeche& f) { f.setzeAktX(kHoechstKoordinate); f.textAusgeben("a"); }, 0},
+        {"Text bei x = 176 m",
+         [](DokumentFlaeche& f) {
+             f.setzeAktX(kHoechstKoordinate);
+             f.textAusgeben("a");
+         },
+         0},
         {"Text bei x = 200000 mm",
-         [](DokumentFlaeche& f) { f.setzeAktX(200000 * kMm); f.textAusgeben("a"); }, kFehlerUnzulaessigerWert},
-        {"Text bei y = -200000 mm",
-         [](DokumentFlaeche& f) { f.setzeAktY(-200000 * kMm); f.textAusgeben("a"); }, kFehlerUnzulaessigerWert},
-        {"Text bei x = NaN", [](DokumentFlaeche& f) { f.setzeAktX(std::nan("")); f.textAusgeben("a"); },
+         [](DokumentFlaeche& f) {
+             f.setzeAktX(200000 * kMm);
+             f.textAusgeben("a");
+         },
          kFehlerUnzulaessigerWert},
-        {"Schrift 2000 pt", [](DokumentFlaeche& f) { f.setzeSchrift({"Arial", 2000}); f.textAusgeben("a"); }, 0},
+        {"Text bei y = -200000 mm",
+         [](DokumentFlaeche& f) {
+             f.setzeAktY(-200000 * kMm);
+             f.textAusgeben("a");
+         },
+         kFehlerUnzulaessigerWert},
+        {"Text bei x = NaN",
+         [](DokumentFlaeche& f) {
+             f.setzeAktX(std::nan(""));
+             f.textAusgeben("a");
+         },
+         kFehlerUnzulaessigerWert},
+        {"Schrift 2000 pt",
+         [](DokumentFlaeche& f) {
+             f.setzeSchrift({"Arial", 2000});
+             f.textAusgeben("a");
+         },
+         0},
         {"Schrift 2500 pt",
-         [](DokumentFlaeche& f) { f.setzeSchrift({"Arial", 2500}); f.textAusgeben("a"); }, kFehlerUnzulaessigerWert},
+         [](DokumentFlaeche& f) {
+             f.setzeSchrift({"Arial", 2500});
+             f.textAusgeben("a");
+         },
+         kFehlerUnzulaessigerWert},
         {"Absatz in 2500 pt",
-         [](DokumentFlaeche& f) { f.setzeSchrift({"Arial", 2500}); f.absatzAusgeben("a b"); },
+         [](DokumentFlaeche& f) {
+             f.setzeSchrift({"Arial", 2500});
+             f.absatzAusgeben("a b");
+         },
          kFehlerUnzulaessigerWert},
         {"Schriftname 256 Zeichen",
-         [](DokumentFlaeche& f) { f.setzeSchrift({std::string(256, 'A'), 10}); f.textAusgeben("a"); }, 0},
+         [](DokumentFlaeche& f) {
+             f.setzeSchrift({std::string(256, 'A'), 10});
+             f.textAusgeben("a");
+         },
+         0},
         {"Schriftname 257 Zeichen",
-         [](DokumentFlaeche& f) { f.setzeSchrift({std::string(257, 'A'), 10}); f.textAusgeben("a"); },
+         [](DokumentFlaeche& f) {
+             f.setzeSchrift({std::string(257, 'A'), 10});
+             f.textAusgeben("a");
+         },
          kFehlerUnzulaessigerWert},
-        {"Winkel 3600,0°", [](DokumentFlaeche& f) { f.setzeTextWinkel(36000); f.textAusgeben("a"); }, 0},
+        {"Winkel 3600,0°",
+         [](DokumentFlaeche& f) {
+             f.setzeTextWinkel(36000);
+             f.textAusgeben("a");
+         },
+         0},
         {"Winkel 3600,1°",
-         [](DokumentFlaeche& f) { f.setzeTextWinkel(36001); f.textAusgeben("a"); }, kFehlerUnzulaessigerWert},
+         [](DokumentFlaeche& f) {
+             f.setzeTextWinkel(36001);
+             f.textAusgeben("a");
+         },
+         kFehlerUnzulaessigerWert},
         {"Text 1 MiB", [&](DokumentFlaeche& f) { f.textAusgeben(langerText); }, 0},
         {"Text 1 MiB + 1", [&](DokumentFlaeche& f) { f.textAusgeben(langerText + "x"); }, kFehlerUnzulaessigerWert},
         {"Linie bis 176 m", [](DokumentFlaeche& f) { f.linie(0, 0, kHoechstKoordinate, -kHoechstKoordinate); }, 0},
         {"Linie bis 200 m", [](DokumentFlaeche& f) { f.linie(0, 0, 200000 * kMm, 0); }, kFehlerUnzulaessigerWert},
         {"Stift 200 m breit",
-         [](DokumentFlaeche& f) { f.setzeStiftBreite(200000 * kMm); f.linie(0, 0, 1, 1); }, kFehlerUnzulaessigerWert},
+         [](DokumentFlaeche& f) {
+             f.setzeStiftBreite(200000 * kMm);
+             f.linie(0, 0, 1, 1);
+         },
+         kFehlerUnzulaessigerWert},
         {"Polygon mit fernem Punkt", [](DokumentFlaeche& f) { f.polygon("0 0,20000000 0"); }, kFehlerUnzulaessigerWert},
         {"Bild über 200 m",
          [](DokumentFlaeche& f) { f.bildDaten(std::string("\x89PNG\r\n\x1A\n", 8), 0, 0, 200000 * kMm, 1); },
@@ -174,9 +223,10 @@ TEST(DokumentGrenzen, DerLeserPrueftDieSeitengroesse) {
         bool gelesen;
     };
     const std::vector<Groesse> faelle = {
-        {kA4BreiteTwips, kA4HoeheTwips, true}, {1 * kMm + 0.01, 1 * kMm + 0.01, true},
+        {kA4BreiteTwips, kA4HoeheTwips, true},          {1 * kMm + 0.01, 1 * kMm + 0.01, true},
         {10000 * kMm - 0.01, 10000 * kMm - 0.01, true}, {0.5 * kMm, kA4HoeheTwips, false},
-        {kA4BreiteTwips, 11000 * kMm, false}, {0, 0, false}, {-kA4BreiteTwips, kA4HoeheTwips, false},
+        {kA4BreiteTwips, 11000 * kMm, false},           {0, 0, false},
+        {-kA4BreiteTwips, kA4HoeheTwips, false},
     };
     for (const auto& g : faelle) {
         Dokument dok;

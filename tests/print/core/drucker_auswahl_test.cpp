@@ -51,8 +51,8 @@ struct UebernahmeFall {
     const char* name;
     int gewaehlt;
     bool chkDru, chkDuplex, chkDuplexMerken;
-    const char* drucker;     // aktDrucker afterwards
-    std::int16_t duplex;     // afterwards
+    const char* drucker;       // aktDrucker afterwards
+    std::int16_t duplex;       // afterwards
     const char* dateiDrucker;  // [PARAM] DRUCKER afterwards ("-" missing)
     const char* dateiDuplex;   // [PARAM] DUPLEX-DRUCK afterwards ("-" missing)
 };

@@ -43,23 +43,84 @@ struct TypErwartung {
 
 const std::vector<TypErwartung>& erwartungen() {
     static const std::vector<TypErwartung> e = {
-        {"WR", 192, 181,
-         {"txtMain079", "txtMain080", "txtMain120", "txtMain122", "txtMain126", "txtMain127",
-          "txtMain128", "txtMain129", "txtMain130", "txtMain131", "txtMain132"},
-         159, 60, 22, 15, {1, 12}, 13860, 15, 5, 13, 14, 15},
-        {"EFH", 195, 186,
-         {"txtMain069", "txtMain070", "txtMain134", "txtMain136", "txtMain140", "txtMain141",
-          "txtMain142", "txtMain143", "txtMain144"},
-         163, 63, 23, 15, {1, 12}, 13875, 15, 5, 12, 13, 15},
-        {"EW", 194, 182,
-         {"txtMain088", "txtMain089", "txtMain128", "txtMain130", "txtMain134", "txtMain135",
-          "txtMain136", "txtMain137", "txtMain138", "txtMain139", "txtMain140", "txtMain175"},
-         162, 62, 20, 15, {1, 12}, 13890, 15, 5, 12, 13, 15},
-        {"GEW", 204, 200, {"txtMain097", "txtMain098", "txtMain099", "txtMain104"},
-         164, 46, 36, 13, {1, 13}, 13890, 12, 5, 12, 0, -1},
-        {"GAR", 64, 58,
+        {"WR",
+         192,
+         181,
+         {"txtMain079", "txtMain080", "txtMain120", "txtMain122", "txtMain126", "txtMain127", "txtMain128",
+          "txtMain129", "txtMain130", "txtMain131", "txtMain132"},
+         159,
+         60,
+         22,
+         15,
+         {1, 12},
+         13860,
+         15,
+         5,
+         13,
+         14,
+         15},
+        {"EFH",
+         195,
+         186,
+         {"txtMain069", "txtMain070", "txtMain134", "txtMain136", "txtMain140", "txtMain141", "txtMain142",
+          "txtMain143", "txtMain144"},
+         163,
+         63,
+         23,
+         15,
+         {1, 12},
+         13875,
+         15,
+         5,
+         12,
+         13,
+         15},
+        {"EW",
+         194,
+         182,
+         {"txtMain088", "txtMain089", "txtMain128", "txtMain130", "txtMain134", "txtMain135", "txtMain136",
+          "txtMain137", "txtMain138", "txtMain139", "txtMain140", "txtMain175"},
+         162,
+         62,
+         20,
+         15,
+         {1, 12},
+         13890,
+         15,
+         5,
+         12,
+         13,
+         15},
+        {"GEW",
+         204,
+         200,
+         {"txtMain097", "txtMain098", "txtMain099", "txtMain104"},
+         164,
+         46,
+         36,
+         13,
+         {1, 13},
+         13890,
+         12,
+         5,
+         12,
+         0,
+         -1},
+        {"GAR",
+         64,
+         58,
          {"chkMain005", "chkMain006", "txtMain030", "txtMain031", "txtMain053", "txtMain055"},
-         52, 17, 6, 4, {1}, 13875, 4, 0, -1, 0, -1},
+         52,
+         17,
+         6,
+         4,
+         {1},
+         13875,
+         4,
+         0,
+         -1,
+         0,
+         -1},
     };
     return e;
 }
@@ -135,8 +196,7 @@ TEST_P(Tabelle, GemeinsameRegeln) {
             if (d.typ == 7) ++haken7;
             const bool ohneSchrift = f(6, s).empty() && f(7, s) == "0" && f(8, s) == "0";
             const bool arial = f(6, s) == "Arial" && f(7, s) == "9,75" && f(8, s) == "0";
-            const bool sansSerif =
-                e.typ == "WR" && f(6, s) == "MS Sans Serif" && f(7, s) == "8,25" && f(8, s) == "-1";
+            const bool sansSerif = e.typ == "WR" && f(6, s) == "MS Sans Serif" && f(7, s) == "8,25" && f(8, s) == "-1";
             EXPECT_TRUE(ohneSchrift || arial || sansSerif);
             continue;
         }
@@ -144,8 +204,7 @@ TEST_P(Tabelle, GemeinsameRegeln) {
         EXPECT_TRUE(d.typ == 1 || d.typ == 2 || d.typ == 3 || d.typ == 4 || d.typ == 6);
         EXPECT_TRUE(d.ausrichtung == 0 || d.ausrichtung == 1);
         EXPECT_EQ(f(6, s), "Arial");
-        const bool sonderfeld = d.feldname == "0.0 Text Vermieter/Mieter" ||
-                                d.feldname == "0.0 Text MV-Stand" ||
+        const bool sonderfeld = d.feldname == "0.0 Text Vermieter/Mieter" || d.feldname == "0.0 Text MV-Stand" ||
                                 d.feldname == "0.0 Text MV-Copyright";
         if (sonderfeld) continue;
         const bool klein = (e.typ == "WR" && k == "txtMain077") || (e.typ == "EFH" && k == "txtMain177");
@@ -230,8 +289,8 @@ TEST_P(Tabelle, ZweiterLaufMeldetDoppeltenSchluessel) {
     ASSERT_FALSE(DruckFelderLaden_Echtlauf(e.typ, pColF));
     const auto meldung = DruckFelderLaden_Echtlauf(e.typ, pColF);
     ASSERT_TRUE(meldung);
-    EXPECT_EQ(*meldung, "Fehler in frmDorvala beim Laden der Felder (Prozedur: DruckFelderLaden_" +
-                            std::string(e.typ) + ") Fehler:457 " + fehlerText(457));
+    EXPECT_EQ(*meldung, "Fehler in frmDorvala beim Laden der Felder (Prozedur: DruckFelderLaden_" + std::string(e.typ) +
+                            ") Fehler:457 " + fehlerText(457));
     EXPECT_EQ(pColF.anzahl(), eingebauteDruckfelder(e.typ).size());
 }
 
@@ -255,8 +314,7 @@ TEST(Tabellen, GanzVorgegebeneSaetze) {
         SCOPED_TRACE(std::string(satz));
         const auto t = eingebauteDruckfelder(typ);
         const auto schluessel = satz.substr(0, 10);
-        const auto it = std::find_if(t.begin(), t.end(),
-                                     [&](const auto& e) { return e.schluessel == schluessel; });
+        const auto it = std::find_if(t.begin(), t.end(), [&](const auto& e) { return e.schluessel == schluessel; });
         ASSERT_NE(it, t.end());
         // The positions of the printed values of the single-family-house,
         // commercial and garage contracts follow their shipped page texts;
@@ -281,17 +339,16 @@ TEST(Tabellen, SchluesselUndNamenAusgewaehlterStellen) {
             if (!s.empty() && DruckFeld::lesen(s).seite == seite) r.push_back(std::string(k) + " " + f(12, s));
         return r;
     };
-    EXPECT_EQ(folge("WR", 12), (std::vector<std::string>{"txtMain136 27 Vertragskosten",
-                                                        "txtMain152 0.0 Text MV-Copyright",
-                                                        "txtMain173 0.0 Text MV-Stand"}));
-    EXPECT_EQ(folge("GEW", 1), (std::vector<std::string>{
-                                   "txtMain001 0.0 Text Vermieter/Mieter", "txtMain004 0.0 UstIdentNr",
-                                   "txtMain005 0.0 Steuernummer", "txtMain121 0.0 Text MV-Stand",
-                                   "txtMain138 0.0 RechnNr"}));
-    EXPECT_EQ(folge("GAR", 4), (std::vector<std::string>{
-                                   "txtMain034 12 Vereinbarungen Zeile 1", "txtMain035 12 Vereinbarungen Zeile 2",
-                                   "txtMain036 12 Vereinbarungen Zeile 3", "txtMain037 12 Vereinbarungen Zeile 4",
-                                   "txtMain038 12 Vereinbarungen Zeile 5", "txtMain042 0.0 Text MV-Copyright"}));
+    EXPECT_EQ(folge("WR", 12),
+              (std::vector<std::string>{"txtMain136 27 Vertragskosten", "txtMain152 0.0 Text MV-Copyright",
+                                        "txtMain173 0.0 Text MV-Stand"}));
+    EXPECT_EQ(folge("GEW", 1), (std::vector<std::string>{"txtMain001 0.0 Text Vermieter/Mieter",
+                                                         "txtMain004 0.0 UstIdentNr", "txtMain005 0.0 Steuernummer",
+                                                         "txtMain121 0.0 Text MV-Stand", "txtMain138 0.0 RechnNr"}));
+    EXPECT_EQ(folge("GAR", 4),
+              (std::vector<std::string>{"txtMain034 12 Vereinbarungen Zeile 1", "txtMain035 12 Vereinbarungen Zeile 2",
+                                        "txtMain036 12 Vereinbarungen Zeile 3", "txtMain037 12 Vereinbarungen Zeile 4",
+                                        "txtMain038 12 Vereinbarungen Zeile 5", "txtMain042 0.0 Text MV-Copyright"}));
     // Names spelt as the contract form spells them.
     std::set<std::string> wr, gew, efh;
     for (const auto& [k, s] : eingebauteDruckfelder("WR")) wr.insert(f(12, s));
@@ -325,9 +382,11 @@ TEST(Tabellen, UnbekannterOderKleingeschriebenerTypLaedtNichts) {
 }
 
 TEST(Tabellen, EinzelneTabellenprozeduren) {
-    const std::vector<std::pair<void (*)(DruckFeldListe&), std::size_t>> prozeduren = {
-        {DruckFelderLaden_WR, 192}, {DruckFelderLaden_EFH, 195}, {DruckFelderLaden_EW, 194},
-        {DruckFelderLaden_GEW, 204}, {DruckFelderLaden_GAR, 64}};
+    const std::vector<std::pair<void (*)(DruckFeldListe&), std::size_t>> prozeduren = {{DruckFelderLaden_WR, 192},
+                                                                                       {DruckFelderLaden_EFH, 195},
+                                                                                       {DruckFelderLaden_EW, 194},
+                                                                                       {DruckFelderLaden_GEW, 204},
+                                                                                       {DruckFelderLaden_GAR, 64}};
     for (const auto& [p, n] : prozeduren) {
         DruckFeldListe l;
         p(l);
@@ -337,7 +396,6 @@ TEST(Tabellen, EinzelneTabellenprozeduren) {
 
 }  // namespace
 }  // namespace dorvala::druck
-
 
 namespace dorvala::druck {
 namespace {

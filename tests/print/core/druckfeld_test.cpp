@@ -10,8 +10,7 @@ namespace dorvala::druck {
 namespace {
 
 TEST(DruckFeldSatz, LiestAlleSechzehnFelder) {
-    const auto d = DruckFeld::lesen(
-        "txtMain052;9870;1545;379;240;Arial;9,75;0;0;0;-1;4.1 Kaltmiete;4;3;-1;1");
+    const auto d = DruckFeld::lesen("txtMain052;9870;1545;379;240;Arial;9,75;0;0;0;-1;4.1 Kaltmiete;4;3;-1;1");
     EXPECT_EQ(d.steuerelement, "txtMain052");
     EXPECT_FLOAT_EQ(d.links, 9870);
     EXPECT_FLOAT_EQ(d.oben, 1545);

@@ -52,11 +52,14 @@ std::vector<std::string> texte(const ProtokollFlaeche& f) {
 class SeitenAbschlussTest : public ::testing::Test {
 protected:
     SeitenAbschlussTest()
-        : abschluss(liste, [this](std::string_view n) -> std::optional<std::string> {
-              const auto it = werte.find(std::string(n));
-              if (it == werte.end()) return std::nullopt;
-              return it->second;
-          }, einstellungen, meldungen) {
+        : abschluss(
+              liste,
+              [this](std::string_view n) -> std::optional<std::string> {
+                  const auto it = werte.find(std::string(n));
+                  if (it == werte.end()) return std::nullopt;
+                  return it->second;
+              },
+              einstellungen, meldungen) {
         abschluss.setzeStandardSchrift("Arial", 9.75f);
     }
 
@@ -87,24 +90,20 @@ protected:
     SeitenAbschluss abschluss;
 };
 
-constexpr std::string_view kBeruf =
-    "txtMain001;8400;2820;247;240;Arial;9,75;0;0;0;-1;0.0 Mieter 1 Beruf;2;1;-1;0";
-constexpr std::string_view kKaltmiete =
-    "txtMain052;9870;1545;379;240;Arial;9,75;0;0;0;-1;4.1 Kaltmiete;2;3;-1;1";
+constexpr std::string_view kBeruf = "txtMain001;8400;2820;247;240;Arial;9,75;0;0;0;-1;0.0 Mieter 1 Beruf;2;1;-1;0";
+constexpr std::string_view kKaltmiete = "txtMain052;9870;1545;379;240;Arial;9,75;0;0;0;-1;4.1 Kaltmiete;2;3;-1;1";
 constexpr std::string_view kEinzel = "chkMain003;4245;14435;195;195;;0;0;0;0;-1;1.4 Einzel;2;0;-1;0";
 constexpr std::string_view kLabel =
     "txtMain140;5070;11490;600;420;Arial;14,25;0;0;0;-1;0.0 Text Vermieter/Mieter;1;1;-1;0";
-constexpr std::string_view kFuss =
-    "txtMain142;345;15030;211;240;Arial;6,75;0;0;0;-1;0.0 Text MV-Copyright;2;1;-1;0";
+constexpr std::string_view kFuss = "txtMain142;345;15030;211;240;Arial;6,75;0;0;0;-1;0.0 Text MV-Copyright;2;1;-1;0";
 
 TEST_F(SeitenAbschlussTest, LinksbuendigerTextNachDenFormeln) {
     satz(kBeruf);
     werte["0.0 Mieter 1 Beruf"] = "Kaufmann";
     seite(2);
     const std::vector<std::string> erwartet = {
-        "schriftName \"Arial\"",     "schriftGroesse 9.75",      "schriftFett 0",
-        "schriftKursiv 0",           "schriftUnterstrichen 0",   "aktX 9022",
-        "aktY 2635.2",               "text 9022 2635.2 \"Kaufmann\"",
+        "schriftName \"Arial\"",  "schriftGroesse 9.75", "schriftFett 0", "schriftKursiv 0",
+        "schriftUnterstrichen 0", "aktX 9022",           "aktY 2635.2",   "text 9022 2635.2 \"Kaufmann\"",
     };
     ASSERT_GE(flaeche.protokoll().size(), erwartet.size());
     EXPECT_EQ(std::vector<std::string>(flaeche.protokoll().begin(), flaeche.protokoll().begin() + 8), erwartet);
@@ -148,8 +147,8 @@ TEST_F(SeitenAbschlussTest, GrosseSchriftStehtHoeher) {
         std::map<std::string, std::string> w = {{"0.0 Text Vermieter/Mieter", "Vermieter"}};
         ProtokollFlaeche f;
         MeldungenDouble m;
-        SeitenAbschluss a(l, [&](std::string_view n) { return std::optional<std::string>(w.at(std::string(n))); },
-                          einstellungen, m);
+        SeitenAbschluss a(
+            l, [&](std::string_view n) { return std::optional<std::string>(w.at(std::string(n))); }, einstellungen, m);
         f.dokumentBeginnen();
         f.protokollLeeren();
         a.vp_EndPage(f);
@@ -170,10 +169,9 @@ TEST_F(SeitenAbschlussTest, HakenNurBeiWahrenWerten) {
         const char* wert;
         bool haken;
     };
-    for (const Fall& f : {Fall{"1", true}, Fall{"-1", true}, Fall{"TRUE", true}, Fall{"true", true},
-                          Fall{"WAHR", true}, Fall{"Wahr", true}, Fall{"1,4", true}, Fall{"0", false},
-                          Fall{"2", false}, Fall{"", false}, Fall{"x", false}, Fall{"FALSE", false},
-                          Fall{"FALSCH", false}, Fall{"-2", false}}) {
+    for (const Fall& f : {Fall{"1", true}, Fall{"-1", true}, Fall{"TRUE", true}, Fall{"true", true}, Fall{"WAHR", true},
+                          Fall{"Wahr", true}, Fall{"1,4", true}, Fall{"0", false}, Fall{"2", false}, Fall{"", false},
+                          Fall{"x", false}, Fall{"FALSE", false}, Fall{"FALSCH", false}, Fall{"-2", false}}) {
         SCOPED_TRACE(std::string("Wert \"") + f.wert + "\"");
         werte["1.4 Einzel"] = f.wert;
         seite(2);
@@ -195,9 +193,9 @@ TEST_F(SeitenAbschlussTest, HakenInDerStandardschriftFett) {
     abschluss.setzeStandardSchrift("Courier New", 12);
     seite(2);
     const auto& p = flaeche.protokoll();
-    const std::vector<std::string> erwartet = {"schriftFett 1", "aktX 4584.6", "aktY 15092.06",
-                                               "schriftName \"Courier New\"", "schriftGroesse 12",
-                                               "text 4584.6 15092.06 \"X\""};
+    const std::vector<std::string> erwartet = {"schriftFett 1",     "aktX 4584.6",
+                                               "aktY 15092.06",     "schriftName \"Courier New\"",
+                                               "schriftGroesse 12", "text 4584.6 15092.06 \"X\""};
     ASSERT_GE(p.size(), erwartet.size());
     EXPECT_EQ(std::vector<std::string>(p.begin(), p.begin() + 6), erwartet);
 }
@@ -247,8 +245,9 @@ TEST_F(SeitenAbschlussTest, SeitenzahlenOhneUndMitDuplex) {
 
 TEST_F(SeitenAbschlussTest, SeitenzahlInArialZehnFett) {
     seite(2);
-    const std::vector<std::string> erwartet = {"schriftName \"Arial\"", "schriftGroesse 10", "schriftFett 1",
-                                               "aktX 11106", "aktY 15838", "text 11106 15838 \"1\""};
+    const std::vector<std::string> erwartet = {
+        "schriftName \"Arial\"", "schriftGroesse 10", "schriftFett 1", "aktX 11106", "aktY 15838",
+        "text 11106 15838 \"1\""};
     const auto& p = flaeche.protokoll();
     ASSERT_GE(p.size(), erwartet.size());
     EXPECT_EQ(std::vector<std::string>(p.begin(), p.begin() + 6), erwartet);
@@ -466,7 +465,8 @@ TEST_P(GanzerVertrag, JederSatzEinmalGezeichnet) {
     ASSERT_FALSE(DruckFelderLaden_Echtlauf(GetParam(), pColF));
     DruckEinstellungen e;
     MeldungenDouble m;
-    SeitenAbschluss a(pColF, [](std::string_view) { return std::optional<std::string>("1"); }, e, m);
+    SeitenAbschluss a(
+        pColF, [](std::string_view) { return std::optional<std::string>("1"); }, e, m);
     ProtokollFlaeche f;
     f.setzeSeitenEnde([&] { a.vp_EndPage(f); });
     int seiten = 0, saetze = 0;

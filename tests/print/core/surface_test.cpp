@@ -175,7 +175,7 @@ TEST_F(FlaecheTest, AbsatzZeilen) {
     f.dokumentBeginnen();
     f.setzeLinkerEinzug(1000);
     f.setzeRechterEinzug(906);  // right edge at 11000 -> 10000 wide from the indent
-    f.setzeAktX(3000);           // first line 8000 wide: 80 characters
+    f.setzeAktX(3000);          // first line 8000 wide: 80 characters
     f.setzeAktY(500);
     // 30 words of 9 characters: 10 characters with the blank.
     std::string text;
@@ -237,7 +237,11 @@ TEST_F(FlaecheTest, AbsatzBlocksatzVerteiltAuchAufGeschuetzteLeerzeichen) {
     f.setzeAktY(0);
     f.setzeTextAusrichtung(9);
     std::string text;
-    for (int i = 0; i < 10; ++i) text += (i == 3 ? std::string("abcd\xC2\xA0" "fgh3") : "abcdefgh" + std::to_string(i)) + " ";
+    for (int i = 0; i < 10; ++i)
+        text += (i == 3 ? std::string("abcd\xC2\xA0"
+                                      "fgh3")
+                        : "abcdefgh" + std::to_string(i)) +
+                " ";
     text += "Ende";
     f.absatzAusgeben(text);
     const auto t = texte(1);

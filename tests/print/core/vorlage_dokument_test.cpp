@@ -61,8 +61,8 @@ protected:
     std::size_t elementeAuf(int n) const { return u.flaeche.dokument().seiten.at(n - 1).elemente.size(); }
     std::size_t bilderAuf(int n) const {
         const auto& el = u.flaeche.dokument().seiten.at(n - 1).elemente;
-        return static_cast<std::size_t>(
-            std::count_if(el.begin(), el.end(), [](const Element& e) { return std::holds_alternative<BildElement>(e); }));
+        return static_cast<std::size_t>(std::count_if(
+            el.begin(), el.end(), [](const Element& e) { return std::holds_alternative<BildElement>(e); }));
     }
     void erwarteSanduhrAus() const {
         EXPECT_EQ(u.tp.sanduhr.beginne(), 1);
@@ -106,8 +106,8 @@ TEST_F(VorlageDokument, SechzehnSeitenOhneUndSiebzehnMitDuplex) {
 
 struct UeberlaufFall {
     bool duplex;
-    int zusatzSeiten;       // extra pages template page 7 spills onto
-    int seiten;             // pages of the finished document
+    int zusatzSeiten;         // extra pages template page 7 spills onto
+    int seiten;               // pages of the finished document
     const char* letzteSeite;  // marker of the last template page read
 };
 

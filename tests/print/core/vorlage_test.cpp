@@ -45,11 +45,10 @@ protected:
 
 TEST_F(VorlageZeile, TxtSetztSchriftPositionUndText) {
     u.zeilen({"txt;10;20;Arial;10;1;0;0;;Hallo Welt"});
-    EXPECT_EQ(log(), (std::vector<std::string>{
-                         "schriftName \"Arial\"", "schriftGroesse 10", "schriftFett 1",
-                         "aktX 680.4",   // 12 mm
-                         "aktY 1304.1",  // 23 mm
-                         "text 680.4 1304.1 \"Hallo Welt\""}));
+    EXPECT_EQ(log(), (std::vector<std::string>{"schriftName \"Arial\"", "schriftGroesse 10", "schriftFett 1",
+                                               "aktX 680.4",   // 12 mm
+                                               "aktY 1304.1",  // 23 mm
+                                               "text 680.4 1304.1 \"Hallo Welt\""}));
     EXPECT_FLOAT_EQ(u.zustand.aktY, 23.0f);
     EXPECT_TRUE(u.zeilenMeldungen.empty());
 }
@@ -58,7 +57,8 @@ TEST_F(VorlageZeile, SchriftCacheSchreibtNurGeaenderteWerte) {
     u.zeilen({"txt;10;20;Arial;10;0;0;0;;a", "txt;10;30;Arial;10;0;0;0;;b", "txt;10;40;Arial;10;TRUE;0;0;;c",
               "txt;10;50;Arial;12;WAHR;1;-1;;d"});
     EXPECT_EQ(u.flaeche.zeilenMit("schriftName").size(), 1u);
-    EXPECT_EQ(u.flaeche.zeilenMit("schriftGroesse"), (std::vector<std::string>{"schriftGroesse 10", "schriftGroesse 12"}));
+    EXPECT_EQ(u.flaeche.zeilenMit("schriftGroesse"),
+              (std::vector<std::string>{"schriftGroesse 10", "schriftGroesse 12"}));
     EXPECT_EQ(u.flaeche.zeilenMit("schriftFett"), (std::vector<std::string>{"schriftFett 1"}));
     EXPECT_EQ(u.flaeche.zeilenMit("schriftKursiv"), (std::vector<std::string>{"schriftKursiv 1"}));
     EXPECT_EQ(u.flaeche.zeilenMit("schriftUnterstrichen"), (std::vector<std::string>{"schriftUnterstrichen 1"}));
@@ -85,7 +85,7 @@ TEST_F(VorlageZeile, TxtMitSemikolaUndDatum) {
 
 TEST_F(VorlageZeile, TxtLeeresXFeldSetztBeiAktuellemXFort) {
     u.flaeche.setzeAktX(20 * kTw);
-    u.zeilen({"txt;;20;Arial;10;0;0;0;7;a",    // 20 + 7 + 2
+    u.zeilen({"txt;;20;Arial;10;0;0;0;7;a",        // 20 + 7 + 2
               "txt; 30 ;20;Arial;10;0;0;0;7;b"});  // field 9 unused: 30 + 2
     EXPECT_NEAR(zahlIm(u.flaeche, "text", 0), 29 * kTw, 0.01);
     EXPECT_NEAR(zahlIm(u.flaeche, "text", 1), 32 * kTw, 0.01);
@@ -118,10 +118,10 @@ TEST_P(VertikaleRegel, TxtLinUndParendFolgenDerselbenRegel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, VertikaleRegel,
-                         ::testing::Values(YFall{"", 50.0f, 50.0f}, YFall{"  ", 50.0f, 50.0f},
-                                           YFall{"+", 50.0f, 54.0f}, YFall{" + ", 50.0f, 54.0f},
-                                           YFall{"20", 50.0f, 23.0f}, YFall{"12,5", 50.0f, 15.5f},
-                                           YFall{"abc", 50.0f, 3.0f}, YFall{"++", 50.0f, 3.0f}));
+                         ::testing::Values(YFall{"", 50.0f, 50.0f}, YFall{"  ", 50.0f, 50.0f}, YFall{"+", 50.0f, 54.0f},
+                                           YFall{" + ", 50.0f, 54.0f}, YFall{"20", 50.0f, 23.0f},
+                                           YFall{"12,5", 50.0f, 15.5f}, YFall{"abc", 50.0f, 3.0f},
+                                           YFall{"++", 50.0f, 3.0f}));
 
 TEST_F(VorlageZeile, FreiVerschiebtOhneZeilenabstand) {
     u.zustand.aktY = 50.0f;
@@ -146,14 +146,14 @@ TEST_F(VorlageZeile, AbsatztextWirdGesammeltUndNichtGeleert) {
 
 TEST_F(VorlageZeile, ParendStandardwerteUndWiederherstellung) {
     u.zeilen({"parstart;Hallo Welt", "parend;20;30;Arial;10;0;0;0"});
-    EXPECT_EQ(log(), (std::vector<std::string>{
-                         "schriftName \"Arial\"", "schriftGroesse 10",
-                         "aktX 1247.4",  // 22 mm
-                         "aktY 1871.1",  // 33 mm
-                         "textAusrichtung 9",
-                         "linkerEinzug 1473.4",  // 1360 + 2 mm
-                         "rechterEinzug 1200", "zeilenAbstand 90", "absatz 1247.4 1871.1 \"Hallo Welt\"",
-                         "textAusrichtung 0", "linkerEinzug 0", "rechterEinzug 0", "zeilenAbstand 100"}));
+    EXPECT_EQ(log(), (std::vector<std::string>{"schriftName \"Arial\"", "schriftGroesse 10",
+                                               "aktX 1247.4",  // 22 mm
+                                               "aktY 1871.1",  // 33 mm
+                                               "textAusrichtung 9",
+                                               "linkerEinzug 1473.4",  // 1360 + 2 mm
+                                               "rechterEinzug 1200", "zeilenAbstand 90",
+                                               "absatz 1247.4 1871.1 \"Hallo Welt\"", "textAusrichtung 0",
+                                               "linkerEinzug 0", "rechterEinzug 0", "zeilenAbstand 100"}));
     // One line of the test metrics at 10 pt and 90 %: 216 twips.
     EXPECT_FLOAT_EQ(u.zustand.aktY, static_cast<float>(33.0 + 216 / kTw - 4.0));
 }
@@ -182,18 +182,17 @@ TEST_P(ParendX, BereichDesXFelds) {
     EXPECT_NEAR(zahlIm(u.flaeche, "linkerEinzug"), f.einzug, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, ParendX,
-    ::testing::Values(
-        XFall{"", 20 + 7 + 2, 1360 + 2 * kTw},             // continue at the current X
-        XFall{"20", 20 + 2, 1360 + 2 * kTw},               // absolute; field 9 unused
-        XFall{"0", 0 + 2, 1360 + 2 * kTw},                 // absolute range starts at 0
-        XFall{"1000", 1000 + 2, 1360 + 2 * kTw},           // still absolute
-        XFall{"1000,4", 1000.4 + 2, 1360 + 2 * kTw},       // rounds to 1000
-        XFall{"1001", 1 + 1360 / kTw + 7 + 2, 1 * kTw + 1360 + 2 * kTw},  // indent range
-        XFall{"1005", 5 + 1360 / kTw + 7 + 2, 5 * kTw + 1360 + 2 * kTw},
-        XFall{"-5", 20 + 7 + 2, -5 * kTw + 1360 + 2 * kTw},  // narrows the indent
-        XFall{"abc", 0 + 2, 1360 + 2 * kTw}));             // not a number: absolute 0
+INSTANTIATE_TEST_SUITE_P(Faelle, ParendX,
+                         ::testing::Values(XFall{"", 20 + 7 + 2, 1360 + 2 * kTw},        // continue at the current X
+                                           XFall{"20", 20 + 2, 1360 + 2 * kTw},          // absolute; field 9 unused
+                                           XFall{"0", 0 + 2, 1360 + 2 * kTw},            // absolute range starts at 0
+                                           XFall{"1000", 1000 + 2, 1360 + 2 * kTw},      // still absolute
+                                           XFall{"1000,4", 1000.4 + 2, 1360 + 2 * kTw},  // rounds to 1000
+                                           XFall{"1001", 1 + 1360 / kTw + 7 + 2,
+                                                 1 * kTw + 1360 + 2 * kTw},  // indent range
+                                           XFall{"1005", 5 + 1360 / kTw + 7 + 2, 5 * kTw + 1360 + 2 * kTw},
+                                           XFall{"-5", 20 + 7 + 2, -5 * kTw + 1360 + 2 * kTw},  // narrows the indent
+                                           XFall{"abc", 0 + 2, 1360 + 2 * kTw}));  // not a number: absolute 0
 
 TEST_F(VorlageZeile, PlusNachParendBeginntUnterDemAbsatz) {
     // 300 characters at 100 twips each over a 9346 twips wide line: 4 lines.
@@ -215,9 +214,9 @@ TEST_F(VorlageZeile, LinieWaagrechtOderMitAbsolutemEnde) {
     EXPECT_EQ(log(), (std::vector<std::string>{"stiftBreite 5", "linie 680.4 1360.8 1814.4 1360.8"}));
     u.flaeche.protokollLeeren();
     u.zeilen({"lin;10;+;30;50;2", "lin;10;;30; ;0", "lin;10;;30;+;0"});
-    EXPECT_EQ(log(), (std::vector<std::string>{"stiftBreite 2", "linie 680.4 1587.6 1814.4 3005.1",
-                                               "stiftBreite 0", "linie 680.4 1587.6 1814.4 170.1",
-                                               "stiftBreite 0", "linie 680.4 1587.6 1814.4 170.1"}));
+    EXPECT_EQ(log(), (std::vector<std::string>{"stiftBreite 2", "linie 680.4 1587.6 1814.4 3005.1", "stiftBreite 0",
+                                               "linie 680.4 1587.6 1814.4 170.1", "stiftBreite 0",
+                                               "linie 680.4 1587.6 1814.4 170.1"}));
     EXPECT_FLOAT_EQ(u.zustand.aktY, 28.0f);
 }
 
@@ -296,7 +295,7 @@ TEST_F(VorlageSeite, LaufzeitfehlerBeendetDenRestDerSeite) {
         int fehler;
     };
     const Fall faelle[] = {
-        {"lin;1;2;3;4;40000", kFehlerUeberlauf},              // pen width beyond 16 bits
+        {"lin;1;2;3;4;40000", kFehlerUeberlauf},               // pen width beyond 16 bits
         {"parend;40000;10;Arial;10;0;0;0", kFehlerUeberlauf},  // X range test
         {"txt;10;;Arial;10;99999;0;0;;x", kFehlerUeberlauf},   // bold switch
         {"bmp;1;1;2;2;fehlt.jpg", kFehlerDateiNichtGefunden},
@@ -304,8 +303,7 @@ TEST_F(VorlageSeite, LaufzeitfehlerBeendetDenRestDerSeite) {
     for (const Fall& f : faelle) {
         u.flaeche.protokollLeeren();
         u.zustand = {};
-        seite({"txt;10;10;Arial;10;0;0;0;;vorher", "frei;5", f.zeile, "txt;10;20;Arial;10;0;0;0;;nachher",
-               "frei;100"});
+        seite({"txt;10;10;Arial;10;0;0;0;;vorher", "frei;5", f.zeile, "txt;10;20;Arial;10;0;0;0;;nachher", "frei;100"});
         EXPECT_FALSE(erg.ok) << f.zeile;
         EXPECT_EQ(
             erg.meldungen,
@@ -350,10 +348,13 @@ TEST_F(VorlageSeite, FehlendeSeitendateiWirdGemeldet) {
 }
 
 TEST_F(VorlageSeite, Windows1252UndUtf8) {
-    testhilfe::dateiSchreiben(u.ordner.pfad() / "ansi.mvq", "txt;10;10;Arial;10;0;0;0;;\xA7 5 Gr\xF6\xDF" "e\n");
+    testhilfe::dateiSchreiben(u.ordner.pfad() / "ansi.mvq",
+                              "txt;10;10;Arial;10;0;0;0;;\xA7 5 Gr\xF6\xDF"
+                              "e\n");
     erg = ladeSeite(u.ordner.pfad() / "ansi.mvq", u.flaeche, u.kx);
     EXPECT_TRUE(erg.meldungen.empty());
-    testhilfe::dateiSchreiben(u.ordner.pfad() / "utf8.mvq", "\xEF\xBB\xBFtxt;10;10;Arial;10;0;0;0;;\xC2\xA7 6\rtxt;10;+;Arial;10;0;0;0;;\xC3\xBC");
+    testhilfe::dateiSchreiben(u.ordner.pfad() / "utf8.mvq",
+                              "\xEF\xBB\xBFtxt;10;10;Arial;10;0;0;0;;\xC2\xA7 6\rtxt;10;+;Arial;10;0;0;0;;\xC3\xBC");
     erg = ladeSeite(u.ordner.pfad() / "utf8.mvq", u.flaeche, u.kx);
     EXPECT_TRUE(erg.meldungen.empty());
     EXPECT_EQ(texte(), (std::vector<std::string>{"\"§ 5 Größe\"", "\"§ 6\"", "\"ü\""}));

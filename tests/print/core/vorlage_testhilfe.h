@@ -91,8 +91,7 @@ struct Umgebung {
 
 // The number after the word in the k-th log line starting with that word
 // (k from 0), e.g. zahlIm(log, "aktX") of "aktX 1134".
-inline double zahlIm(const ProtokollFlaeche& f, std::string_view wort, std::size_t k = 0,
-                     std::size_t feldNr = 1) {
+inline double zahlIm(const ProtokollFlaeche& f, std::string_view wort, std::size_t k = 0, std::size_t feldNr = 1) {
     const auto zeilen = f.zeilenMit(wort);
     if (k >= zeilen.size()) {
         ADD_FAILURE() << "keine Zeile " << wort << " Nr. " << k;

@@ -101,7 +101,8 @@ TEST_F(VorschauArchiv, ArchiveFolderThatCannotBeCreatedFallsBackToTheProgramFold
     u.dialoge.auswahlen = {1};
     u.tp.dateiDialoge.abbrechen();
     l->archivieren();
-    const std::string meldung = "Pfad " + (u.ordner.pfad() / "datei" / "unter").string() + " konnte nicht erstellt werden !";
+    const std::string meldung =
+        "Pfad " + (u.ordner.pfad() / "datei" / "unter").string() + " konnte nicht erstellt werden !";
     EXPECT_EQ(u.tp.meldungen.texte(), (std::vector<std::string>{meldung, meldung}));
     ASSERT_EQ(dialoge().size(), 1u);
     EXPECT_EQ(dialoge()[0].einstellungen.startOrdner, u.ordner.pfad());

@@ -7,8 +7,8 @@
 #include <functional>
 #include <new>
 #include <stdexcept>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/fehler.h"
@@ -199,8 +199,7 @@ TEST(VorschauDruckEinstellungen, SamePrinterRebuildsAnotherIsRefused) {
     l->druckEinstellungen();
     EXPECT_EQ(l->aufbauten(), vorher + 1);
     ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
-    EXPECT_EQ(u.tp.meldungen.letzte().text,
-              "Bitte den Drucker-Wechsel vornehmen bevor Sie die Druckvorschau starten");
+    EXPECT_EQ(u.tp.meldungen.letzte().text, "Bitte den Drucker-Wechsel vornehmen bevor Sie die Druckvorschau starten");
     EXPECT_EQ(u.tp.meldungen.letzte().titel, kTitel);
     EXPECT_EQ(l->geraet(), "Testdrucker");
 }
@@ -382,8 +381,8 @@ TEST_P(VorschauNachdruck, PrintsOneCopy) {
     l->druckWiederholung();
     if (f.auswahl != 0) {
         ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
-        EXPECT_EQ(u.tp.meldungen.letzte().text, f.alle ? "Druckwiederholung für alle Seiten ?"
-                                                        : "Druckwiederholung für die aktuelle Seite ?");
+        EXPECT_EQ(u.tp.meldungen.letzte().text,
+                  f.alle ? "Druckwiederholung für alle Seiten ?" : "Druckwiederholung für die aktuelle Seite ?");
         EXPECT_EQ(u.tp.meldungen.letzte().knoepfe, platform::Knoepfe::OKAbbrechen);
         EXPECT_EQ(u.tp.meldungen.letzte().titel, kTitel);
     }
@@ -556,7 +555,6 @@ TEST(VorschauVorlagenMeldungen, UndecodablePicturesAreError481) {
     EXPECT_TRUE(l->aufbauOk());
     EXPECT_GT(u.bildLeser.aufrufe, 0);
 }
-
 
 // A fault that is not a run-time error is not dressed up as one: a file
 // system or memory fault is the error it stands for, anything else says

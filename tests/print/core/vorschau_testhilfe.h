@@ -12,13 +12,13 @@
 
 #include "core/base64.h"
 #include "platform/ports/testing/test_plattform.h"
+#include "print/core/druckfeld_tabellen.h"
 #include "print/core/testing/ausgabe_double.h"
 #include "print/core/testing/vorschau_doubles.h"
 #include "print/core/text_metrics.h"
 #include "print/core/vorlage_dokument.h"
-#include "print/core/vorschau_logik.h"
-#include "print/core/druckfeld_tabellen.h"
 #include "print/core/vorlage_testhilfe.h"
+#include "print/core/vorschau_logik.h"
 
 namespace dorvala::druck::testhilfe {
 
@@ -40,9 +40,22 @@ struct VorschauUmfeld {
     int gesperrt = 0;
     int rixBoegen = 0;
     std::vector<bool> aktiveFenster;
-    VorschauUmgebung umgebung{"WR", "TOR", {}, {}, true, aktDrucker, echtDruck, archivierungOffen,
-                              [this] { datenGeaendert = false; }, [this] { ++gesperrt; }, [this] { ++rixBoegen; },
-                              [this](bool a) { aktiveFenster.push_back(a); }, {}, false, "Meier Anna.vs8", {}};
+    VorschauUmgebung umgebung{"WR",
+                              "TOR",
+                              {},
+                              {},
+                              true,
+                              aktDrucker,
+                              echtDruck,
+                              archivierungOffen,
+                              [this] { datenGeaendert = false; },
+                              [this] { ++gesperrt; },
+                              [this] { ++rixBoegen; },
+                              [this](bool a) { aktiveFenster.push_back(a); },
+                              {},
+                              false,
+                              "Meier Anna.vs8",
+                              {}};
 
     explicit VorschauUmfeld(int seiten = 16) {
         drucker.drucker = {"Testdrucker", "Zweiter Drucker"};

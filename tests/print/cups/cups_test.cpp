@@ -71,8 +71,9 @@ std::vector<int> neueJobs(const std::set<int>& vorher) {
 // Waits until the scheduler lists the jobs as completed on the queue.
 bool abgeschlossen(const std::string& queue, const std::vector<int>& ids) {
     for (int i = 0; i < 300; ++i) {
-        const std::string liste = ausfuehren(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"),
-                                                                       QStringLiteral("-o"), QString::fromStdString(queue)});
+        const std::string liste = ausfuehren(
+            QStringLiteral("lpstat"),
+            {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), QString::fromStdString(queue)});
         const bool alle = std::all_of(ids.begin(), ids.end(), [&](int id) {
             return liste.find(queue + "-" + std::to_string(id) + " ") != std::string::npos;
         });
@@ -101,8 +102,8 @@ std::string pdfText(const fs::path& datei, int seite) {
 }
 
 int pdfBilder(const fs::path& datei) {
-    const std::string liste = ausfuehren(QStringLiteral("pdfimages"), {QStringLiteral("-list"),
-                                                                       QString::fromStdString(datei.string())});
+    const std::string liste =
+        ausfuehren(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(datei.string())});
     return static_cast<int>(std::count(liste.begin(), liste.end(), '\n')) - 2;
 }
 

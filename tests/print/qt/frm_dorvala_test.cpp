@@ -178,9 +178,8 @@ TEST(FrmDrucken, TextsButtonsAndAnswers) {
         const char* knopf;
         Best antwort;
     };
-    const Fall faelle[] = {{"cmdDrucken", Best::Drucken},
-                           {"cmdDrSetup", Best::Einstellungen},
-                           {"cmdAbbrechen", Best::Abbrechen}};
+    const Fall faelle[] = {
+        {"cmdDrucken", Best::Drucken}, {"cmdDrSetup", Best::Einstellungen}, {"cmdAbbrechen", Best::Abbrechen}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.knopf);
         FrmDrucken d;

@@ -162,7 +162,8 @@ TEST_F(PdfTest, BlocksatzErreichtDenRechtenEinzug) {
         }
     }
     ASSERT_GE(zeilen.size(), 4u);
-    EXPECT_EQ(static_cast<double>(zeilen.size()), std::round(hoehe / (metrik.zeilenMass({"Arial", 10}).zeilenHoehe * 0.9)));
+    EXPECT_EQ(static_cast<double>(zeilen.size()),
+              std::round(hoehe / (metrik.zeilenMass({"Arial", 10}).zeilenHoehe * 0.9)));
     for (std::size_t i = 0; i + 1 < zeilen.size(); ++i) {
         EXPECT_NEAR(zeilen[i].second, rechts, 1.0) << "Zeile " << i;
     }

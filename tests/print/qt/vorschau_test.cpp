@@ -101,8 +101,9 @@ TEST(SeitenMaler, BlocksatzAufRasterGeraet) {
     f.setzeTextAusrichtung(9);
     f.setzeAktX(1360);
     f.setzeAktY(1000);
-    f.absatzAusgeben("Die Miete ist monatlich im Voraus, spätestens am dritten Werktag des Monats, kostenfrei "
-                     "an den Vermieter zu zahlen; für die Rechtzeitigkeit kommt es auf den Eingang an.");
+    f.absatzAusgeben(
+        "Die Miete ist monatlich im Voraus, spätestens am dritten Werktag des Monats, kostenfrei "
+        "an den Vermieter zu zahlen; für die Rechtzeitigkeit kommt es auf den Eingang an.");
     f.dokumentBeenden();
     const double zeile = m.zeilenMass({"Arial", 10}).zeilenHoehe;
 

@@ -42,10 +42,9 @@ protected:
     druck::testing::PdfZielDouble pdf;
     druck::FesteMetrik metrik;
     AdressenDouble adressen;
-    RixDienste dienste{tp.plattform, netz,     drucker,
-                       pdf,          metrik,   adressen,
-                       ordner.benutzerDatei(), ordner.pfad(),
-                       ordner.pfad() / "daten"};
+    RixDienste dienste{
+        tp.plattform,           netz, drucker, pdf, metrik, adressen, ordner.benutzerDatei(), ordner.pfad(),
+        ordner.pfad() / "daten"};
     RixUebergabe uebergabe = testing::wohnung();
     RixFormular f{uebergabe, dienste};
 
@@ -295,7 +294,8 @@ TEST_F(FormularTest, SendOpensTheFormLogsAndCloses) {
     ASSERT_TRUE(f.senden());
     ASSERT_EQ(tp.desktop.seiten().size(), 1u);
     const std::string& a = tp.desktop.seiten()[0];
-    EXPECT_TRUE(a.starts_with("https://rix.test.example/ferlux/rixform.php?m=4711[[ und Hausverwaltung Brandt  und  Söhne[["))
+    EXPECT_TRUE(
+        a.starts_with("https://rix.test.example/ferlux/rixform.php?m=4711[[ und Hausverwaltung Brandt  und  Söhne[["))
         << a;
     EXPECT_TRUE(a.ends_with("&t=Einbauküche  und  Keller[[[[[[")) << a;
     EXPECT_EQ(f.modus(), RixFormular::Modus::Geschlossen);

@@ -14,16 +14,15 @@ class TempOrdner {
 public:
     TempOrdner() {
         std::random_device r;
-        pfad_ = std::filesystem::temp_directory_path() /
-                ("dorvala_rix_" + std::to_string(r()) + "_" + std::to_string(r()));
+        pfad_ =
+            std::filesystem::temp_directory_path() / ("dorvala_rix_" + std::to_string(r()) + "_" + std::to_string(r()));
         std::filesystem::create_directories(pfad_);
-        std::filesystem::permissions(pfad_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace);
+        std::filesystem::permissions(pfad_, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     }
     ~TempOrdner() {
         std::error_code f;
-        std::filesystem::permissions(pfad_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace, f);
+        std::filesystem::permissions(pfad_, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                     f);
         std::filesystem::remove_all(pfad_, f);
     }
     TempOrdner(const TempOrdner&) = delete;
@@ -32,9 +31,7 @@ public:
     const std::filesystem::path& pfad() const { return pfad_; }
     std::filesystem::path benutzerDatei() const { return pfad_ / "Benutzer.txt"; }
 
-    void benutzer(const std::string& inhalt) const {
-        std::ofstream(benutzerDatei(), std::ios::binary) << inhalt;
-    }
+    void benutzer(const std::string& inhalt) const { std::ofstream(benutzerDatei(), std::ios::binary) << inhalt; }
     std::string lesen(const std::filesystem::path& datei) const {
         std::ifstream in(datei, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});

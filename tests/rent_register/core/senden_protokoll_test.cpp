@@ -64,10 +64,27 @@ TEST(MWert, PositionsInTheQueryOrder) {
     w.finanzierung = 1;
     RixUebergabe u = testing::wohnung();
     const auto t = teile(mWert(u, w));
-    const std::vector<std::string> erwartet{
-        "4711", " und Hausverwaltung Brandt  und  Söhne", "Lindenweg 4 12345 Musterstadt", "0421",
-        "Ahornstraße 17", "28195", "Bremen", "3", "2", "1", "2", "1999", "12", "1", "2", "02", "74,5",
-        "1", "3", "612,00", "04.2025"};
+    const std::vector<std::string> erwartet{"4711",
+                                            " und Hausverwaltung Brandt  und  Söhne",
+                                            "Lindenweg 4 12345 Musterstadt",
+                                            "0421",
+                                            "Ahornstraße 17",
+                                            "28195",
+                                            "Bremen",
+                                            "3",
+                                            "2",
+                                            "1",
+                                            "2",
+                                            "1999",
+                                            "12",
+                                            "1",
+                                            "2",
+                                            "02",
+                                            "74,5",
+                                            "1",
+                                            "3",
+                                            "612,00",
+                                            "04.2025"};
     EXPECT_EQ(t, erwartet);
 }
 
@@ -91,7 +108,10 @@ TEST(ProtokollEintrag, FieldsTrimmedAndMadeSafe) {
         {"Schulz", "4711", "Brandt", "Ahornstraße 17", "05.01.2026;Schulz;4711;Brandt;Ahornstraße 17"},
         {" Schulz; Erika ", "47;11", "Brandt;Söhne", "", "05.01.2026;Schulz, Erika;47,11;Brandt,Söhne;"},
         {"A\tB", "1/*2", "x\r\ny", " ", "05.01.2026;A B;1/ *2;x  y;"},
-        {"//**", "a\x01" "b", "\xff", "", "05.01.2026;// **;a b;\xef\xbf\xbd;"},
+        {"//**",
+         "a\x01"
+         "b",
+         "\xff", "", "05.01.2026;// **;a b;\xef\xbf\xbd;"},
         {"", "", "", "", "05.01.2026;;;;"},
     };
     for (const auto& f : faelle) EXPECT_EQ(protokollEintrag(d, f.mieter, f.nr, f.vermieter, f.grund), f.satz);
@@ -151,13 +171,14 @@ TEST_F(ProtokollTest, LoggedMeansTheFollowUpFindsTheRecord) {
 
 TEST_F(ProtokollTest, NormalisedRecordsAreFoundAgain) {
     const Datum d{5, 1, 2026};
-    for (const std::string& mieter : {std::string("Tab\there"), std::string("a/*b"), std::string(700, 'z'),
-                                      std::string("\"quoted\""), std::string("Ümlaut;x"),
-                                      std::string("\xff\xff\x1d[RIi"), std::string("a\x7f\xc2\x85" "b")}) {
+    for (const std::string& mieter :
+         {std::string("Tab\there"), std::string("a/*b"), std::string(700, 'z'), std::string("\"quoted\""),
+          std::string("Ümlaut;x"), std::string("\xff\xff\x1d[RIi"),
+          std::string("a\x7f\xc2\x85"
+                      "b")}) {
         const std::string e = protokollEintrag(d, mieter, "1", "V", "G");
         EXPECT_NE(bogenProtokollieren(ordner.benutzerDatei(), e, nullptr), ProtokollErgebnis::Fehler);
-        EXPECT_EQ(bogenProtokollieren(ordner.benutzerDatei(), e, nullptr), ProtokollErgebnis::SchonVorhanden)
-            << mieter;
+        EXPECT_EQ(bogenProtokollieren(ordner.benutzerDatei(), e, nullptr), ProtokollErgebnis::SchonVorhanden) << mieter;
     }
 }
 

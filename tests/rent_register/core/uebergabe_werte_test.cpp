@@ -19,11 +19,16 @@ RixUebergabe ausFeldern(std::string_view art, const Felder& f) {
 }
 
 TEST(Uebergabe, ResidentialContractGivesEverySurveyValue) {
-    const Felder f{{"0.0 Vermieter Zeile 1", " Brandt "},  {"0.0 Vermieter Zeile 2", "Lindenweg 4"},
-                   {"0.0 Mieter 1 Name", " Erika Schulz"}, {"1.0 Wohnhaus", "Ahornstraße 17"},
-                   {"1.0 Geschoß", "02"},                  {"1.1 Wohnfläche", "74,5"},
-                   {"1.1 Balkon", "1"},                    {"1.1 Zimmer", "3"},
-                   {"4.1 Kaltmiete", "612,00"},            {"2.1 Mietvertrag Beginn", "01.04.2025"}};
+    const Felder f{{"0.0 Vermieter Zeile 1", " Brandt "},
+                   {"0.0 Vermieter Zeile 2", "Lindenweg 4"},
+                   {"0.0 Mieter 1 Name", " Erika Schulz"},
+                   {"1.0 Wohnhaus", "Ahornstraße 17"},
+                   {"1.0 Geschoß", "02"},
+                   {"1.1 Wohnfläche", "74,5"},
+                   {"1.1 Balkon", "1"},
+                   {"1.1 Zimmer", "3"},
+                   {"4.1 Kaltmiete", "612,00"},
+                   {"2.1 Mietvertrag Beginn", "01.04.2025"}};
     const RixUebergabe u = ausFeldern("WR", f);
     EXPECT_EQ(u.vermieterZeile1, "Brandt");
     EXPECT_EQ(u.mieter, "Erika Schulz");
@@ -81,9 +86,8 @@ TEST(Uebergabe, SheetOfferedInEditionKlvForHomesOnly) {
         const char* art;
         bool angeboten;
     };
-    const Fall faelle[] = {{"KLV", "WR", true},  {"KLV", "EFH", true}, {"KLV", "EW", true},
-                           {"KLV", "GEW", false}, {"KLV", "GAR", false}, {"TOR", "WR", false},
-                           {"klv", "WR", false},  {"", "WR", false}};
+    const Fall faelle[] = {{"KLV", "WR", true},   {"KLV", "EFH", true}, {"KLV", "EW", true},  {"KLV", "GEW", false},
+                           {"KLV", "GAR", false}, {"TOR", "WR", false}, {"klv", "WR", false}, {"", "WR", false}};
     for (const auto& f : faelle) EXPECT_EQ(rixBogenAnbieten(f.ausgabe, f.art), f.angeboten) << f.ausgabe << f.art;
 }
 

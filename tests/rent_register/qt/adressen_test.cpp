@@ -20,8 +20,7 @@ TEST(FormularAdresse, ValuesArePercentEncodedAndArriveUnchanged) {
         const char* adresse;
     };
     const Fall faelle[] = {
-        {"4711[[ und Brandt", "[[[[[[",
-         "https://rix.test.example/ferlux/rixform.php?m=4711[[%20und%20Brandt&t=[[[[[["},
+        {"4711[[ und Brandt", "[[[[[[", "https://rix.test.example/ferlux/rixform.php?m=4711[[%20und%20Brandt&t=[[[[[["},
         {"Nr#1+2%3", "a=b?c", "https://rix.test.example/ferlux/rixform.php?m=Nr%231%2B2%253&t=a%3Db%3Fc"},
         {"Müßig Straße", "", "https://rix.test.example/ferlux/rixform.php?m=M%C3%BC%C3%9Fig%20Stra%C3%9Fe&t="},
         {"", "", "https://rix.test.example/ferlux/rixform.php?m=&t="},

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -32,7 +32,8 @@ using testing::TempOrdner;
 
 QString pdfText(const fs::path& pdf) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), platform::pfadZuQString(pdf), QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), platform::pfadZuQString(pdf), QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -40,8 +41,9 @@ QString pdfText(const fs::path& pdf) {
 class RixQtTest : public ::testing::Test {
 protected:
     RixQtTest() {
-        ordner.benutzer("[PARAM]\r\nCDGRP=KLV\r\nWEBSERVER=https://rix.test.example\r\n[BENUTZER]\r\n"
-                        "Telefon=0421 556677\r\nZusatzinfo=4711\r\n");
+        ordner.benutzer(
+            "[PARAM]\r\nCDGRP=KLV\r\nWEBSERVER=https://rix.test.example\r\n[BENUTZER]\r\n"
+            "Telefon=0421 556677\r\nZusatzinfo=4711\r\n");
         tp.uhr.datum = {15, 3, 2026};
     }
 
@@ -52,10 +54,9 @@ protected:
     druck::QtMetrik metrik;
     druck::QtPdfZiel pdf{metrik};
     QtRixAdressen adressen;
-    RixDienste dienste{tp.plattform, netz,     drucker,
-                       pdf,          metrik,   adressen,
-                       ordner.benutzerDatei(), ordner.pfad(),
-                       ordner.pfad() / "daten"};
+    RixDienste dienste{
+        tp.plattform,           netz, drucker, pdf, metrik, adressen, ordner.benutzerDatei(), ordner.pfad(),
+        ordner.pfad() / "daten"};
     RixUebergabe uebergabe = testing::wohnung();
 
     void aktivieren(QWidget& w) {
@@ -107,8 +108,8 @@ TEST_F(RixQtTest, KeyMovesFollowTheTabOrder) {
         {4, Qt::Key_Return, Qt::ShiftModifier, w.txtM(7)},  // Shift does not matter
         {4, Qt::Key_Down, Qt::NoModifier, w.txtM(7)},
         {7, Qt::Key_Down, Qt::NoModifier, w.txtM(9)},
-        {9, Qt::Key_Return, Qt::NoModifier, w.txtM(10)},   // the hidden sheet is passed over
-        {4, Qt::Key_Up, Qt::NoModifier, w.cmdAbbruch()},   // the last control that can take the focus
+        {9, Qt::Key_Return, Qt::NoModifier, w.txtM(10)},  // the hidden sheet is passed over
+        {4, Qt::Key_Up, Qt::NoModifier, w.cmdAbbruch()},  // the last control that can take the focus
         {12, Qt::Key_Up, Qt::NoModifier, w.txtM(11)},
         {0, Qt::Key_Up, Qt::NoModifier, w.txtM(12)},
     };
@@ -223,8 +224,8 @@ TEST_F(RixQtTest, EndToEndAfterTheRealPrintOfAResidentialContract) {
               "15.03.2026;Erika Schulz;4711-9;Hausverwaltung Brandt & Söhne;Ahornstraße 17");
 
     const QString text = pdfText(pdfDatei);
-    for (const char* s : {"MIETKATASTERBOGEN", "4711-9", "Hausverwaltung Brandt & Söhne", "EURO", "28195",
-                          "Bremen", "Ahornstraße 17", "Hinweise zum Datenschutz:", "612,00", "04.2025"})
+    for (const char* s : {"MIETKATASTERBOGEN", "4711-9", "Hausverwaltung Brandt & Söhne", "EURO", "28195", "Bremen",
+                          "Ahornstraße 17", "Hinweise zum Datenschutz:", "612,00", "04.2025"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
     const auto rechte = fs::status(pdfDatei).permissions();
     EXPECT_EQ(rechte & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);

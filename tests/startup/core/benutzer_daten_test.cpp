@@ -5,9 +5,9 @@
 
 #include "core/ini.h"
 #include "platform/ports/testing/test_plattform.h"
+#include "start_fixture.h"
 #include "startup/core/benutzer_daten.h"
 #include "startup/core/testing/start_doubles.h"
-#include "start_fixture.h"
 
 namespace dorvala::startup {
 namespace {
@@ -16,15 +16,14 @@ using platform::Antwort;
 using namespace testing;
 namespace pt = platform::testing;
 
-const char* const kSchluessel[15] = {"",           "Bezeichnung", "Anschrift 1", "Anschrift 2",
-                                     "Anschrift 3", "Telefon",    "Telefax",     "E-Mail",
-                                     "Internet",   "Zusatzinfo",  "KontoNr",     "BLZ",
-                                     "Bankname",   "BIC",         "IBAN"};
+const char* const kSchluessel[15] = {"",        "Bezeichnung", "Anschrift 1", "Anschrift 2", "Anschrift 3",
+                                     "Telefon", "Telefax",     "E-Mail",      "Internet",    "Zusatzinfo",
+                                     "KontoNr", "BLZ",         "Bankname",    "BIC",         "IBAN"};
 
 TEST(BenutzerFelder, BoxesFromTopToBottomWithTheirKeys) {
     const auto& f = benutzerFelder();
     const std::vector<std::string> beschriftungen{
-        "Name 1", "Name 2",         "Strasse",   "PLZ", "Ort",      "Telefon", "E-Mail",
+        "Name 1",   "Name 2",         "Strasse",   "PLZ", "Ort",      "Telefon", "E-Mail",
         "Internet", "Mitgl.-Nr. Orv", "Konto-Nr.", "BLZ", "Bankname", "BIC",     "IBAN"};
     const std::vector<int> boxen{1, 2, 3, 4, 6, 5, 7, 8, 9, 10, 11, 12, 13, 14};
     for (std::size_t i = 0; i < f.size(); ++i) {
@@ -126,7 +125,7 @@ TEST(DialogRegeln, MemberNumber) {
         const char* text;
         bool ok;
     };
-    const Fall faelle[] = {{"1234501", true}, {"", true},      {"12345.01", false},
+    const Fall faelle[] = {{"1234501", true},   {"", true},     {"12345.01", false},
                            {"12345,01", false}, {" 12 ", true}, {".", false}};
     for (const auto& f : faelle) EXPECT_EQ(mitgliedsNrZulaessig(f.text), f.ok) << f.text;
 }

@@ -6,10 +6,10 @@
 #include "core/fehler.h"
 #include "core/ini.h"
 #include "platform/ports/testing/test_plattform.h"
+#include "start_fixture.h"
 #include "startup/core/pruefung.h"
 #include "startup/core/testing/start_doubles.h"
 #include "startup/core/texte.h"
-#include "start_fixture.h"
 
 namespace dorvala::startup {
 namespace {
@@ -27,16 +27,11 @@ TEST(ErsterEintrag, ReadsTheFirstItemOfTheVersionFile) {
         const char* eintrag;
     };
     const Fall faelle[] = {
-        {"02/16", "02/16"},
-        {"02/16\r\n03/16\r\n", "02/16"},
-        {"02/16,xyz", "02/16"},
-        {"   02/16  ,xyz", "02/16"},
-        {"\t02/16\n", "02/16"},
-        {"\"02/16\",xyz", "02/16"},
-        {"\"02,16\"", "02,16"},
-        {"\"02/16", "02/16"},
-        {"\r\n02/16", ""},
-        {",02/16", ""},
+        {"02/16", "02/16"},     {"02/16\r\n03/16\r\n", "02/16"},
+        {"02/16,xyz", "02/16"}, {"   02/16  ,xyz", "02/16"},
+        {"\t02/16\n", "02/16"}, {"\"02/16\",xyz", "02/16"},
+        {"\"02,16\"", "02,16"}, {"\"02/16", "02/16"},
+        {"\r\n02/16", ""},      {",02/16", ""},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.inhalt);
@@ -118,7 +113,9 @@ TEST_F(PruefungTest, VersionFileCases) {
         {"03/16", "Die Version des Programm-Updates im Internet: Stand 03/16", veraltet.c_str()},
         {"01/16\r\n", "Die Version des Programm-Updates im Internet: Stand 01/16", veraltet.c_str()},
         {"02/16,xyz", "Die Version des Programm-Updates im Internet: Stand 02/16", nullptr},
-        {"\xEF\xBB\xBF" "02/16", "Die Version des Programm-Updates im Internet: Stand 02/16", nullptr},
+        {"\xEF\xBB\xBF"
+         "02/16",
+         "Die Version des Programm-Updates im Internet: Stand 02/16", nullptr},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.inhalt);
@@ -153,8 +150,7 @@ TEST_F(PruefungTest, EmptyVersionFileEndsTheProcedureWithItsErrorAndNoFollowUp) 
     tp.meldungen.antworten(Antwort::OK);
     pruefen(true);
     ASSERT_EQ(tp.meldungen.gezeigt().size(), 1u);
-    EXPECT_EQ(tp.meldungen.letzte().text,
-              "Fehler in der Prozedur RixUndVersPruefen. Fehler:62 " + fehlerText(62));
+    EXPECT_EQ(tp.meldungen.letzte().text, "Fehler in der Prozedur RixUndVersPruefen. Fehler:62 " + fehlerText(62));
     EXPECT_EQ(tp.meldungen.letzte().titel, "");
     EXPECT_TRUE(label.empty());
     EXPECT_TRUE(frage.gefragt.empty());
@@ -333,8 +329,9 @@ TEST_F(PruefungTest, ConfirmationPageThatCannotOpenKeepsTheRecordAndGoesOn) {
 }
 
 TEST_F(PruefungTest, ConfirmationUsesTheConfiguredServer) {
-    ordner.benutzer("[PARAM]\nCDGRP=KLV\nWEBSERVER=https://rix.beispiel.example\n[RIX]\n"
-                    "Rix1=01.03.2016;A;7;V;G\n");
+    ordner.benutzer(
+        "[PARAM]\nCDGRP=KLV\nWEBSERVER=https://rix.beispiel.example\n[RIX]\n"
+        "Rix1=01.03.2016;A;7;V;G\n");
     frage.antworten = {kRixJa};
     rixNachfrage(umgebung);
     ASSERT_EQ(tp.desktop.seiten().size(), 1u);

@@ -22,8 +22,7 @@ public:
     }
     ~ProgrammOrdner() {
         std::error_code e;
-        std::filesystem::permissions(pfad_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, e);
+        std::filesystem::permissions(pfad_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, e);
         std::filesystem::remove_all(pfad_, e);
     }
     ProgrammOrdner(const ProgrammOrdner&) = delete;

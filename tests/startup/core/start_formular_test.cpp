@@ -5,10 +5,10 @@
 
 #include "core/ini.h"
 #include "platform/ports/testing/test_plattform.h"
+#include "start_fixture.h"
 #include "startup/core/start_formular.h"
 #include "startup/core/testing/start_doubles.h"
 #include "startup/core/texte.h"
-#include "start_fixture.h"
 
 namespace dorvala::startup {
 namespace {
@@ -26,9 +26,7 @@ public:
     void aktualisieren() override { schritte.push_back("aktualisieren"); }
     void verbergen() override { schritte.push_back("verbergen"); }
     void entladen() override { schritte.push_back("entladen"); }
-    bool hat(const std::string& s) const {
-        return std::find(schritte.begin(), schritte.end(), s) != schritte.end();
-    }
+    bool hat(const std::string& s) const { return std::find(schritte.begin(), schritte.end(), s) != schritte.end(); }
     std::vector<std::string> schritte;
 };
 
@@ -41,8 +39,7 @@ protected:
 
     // A usable installation with the version check switched off (its
     // reminder is expected by the tests that load).
-    void installation(std::string_view param = "CDGRP=KLV\nONLINE_PRUEFUNG=Nein\n",
-                      std::string_view benutzer = "") {
+    void installation(std::string_view param = "CDGRP=KLV\nONLINE_PRUEFUNG=Nein\n", std::string_view benutzer = "") {
         ordner.benutzer("[PARAM]\n" + std::string(param) + "[BENUTZER]\n" + std::string(benutzer));
     }
 
@@ -189,8 +186,7 @@ TEST_F(StartFormularTest, EditionTableSetsHelpFileLinkLogoAndLine) {
         EXPECT_EQ(a.ausgabe->rixAngeboten, std::string(f.code) == "KLV");
         EXPECT_TRUE(a.ausgabe->linkZiel.starts_with("https://"));
         EXPECT_NE(a.ausgabe->linkZiel.find(".example/"), std::string_view::npos);
-        EXPECT_EQ(a.erklaerung1,
-                  "Dort können Sie die Aktualität Ihrer Version überprüfen und, wenn erforderlich,");
+        EXPECT_EQ(a.erklaerung1, "Dort können Sie die Aktualität Ihrer Version überprüfen und, wenn erforderlich,");
         EXPECT_EQ(a.erklaerung2, "den neusten Stand herunterladen.");
         EXPECT_EQ(a.benutzteVersion, "Die von Ihnen benutzte Version des Programms: Stand 02/16");
         EXPECT_EQ(z.programmStand, "Stand 02/16");
@@ -204,12 +200,9 @@ TEST_F(StartFormularTest, OnlyExactNeinSwitchesTheCheckOffAndClosingWritesTheTic
         const char* geschrieben;
     };
     const Fall faelle[] = {
-        {"ONLINE_PRUEFUNG=Nein\n", false, "Nein"},
-        {"ONLINE_PRUEFUNG=nein\n", true, "Ja"},
-        {"ONLINE_PRUEFUNG=NEIN\n", true, "Ja"},
-        {"ONLINE_PRUEFUNG=Nein /* aus */\n", false, "Nein"},
-        {"ONLINE_PRUEFUNG=Ja\n", true, "Ja"},
-        {"", true, "Ja"},
+        {"ONLINE_PRUEFUNG=Nein\n", false, "Nein"}, {"ONLINE_PRUEFUNG=nein\n", true, "Ja"},
+        {"ONLINE_PRUEFUNG=NEIN\n", true, "Ja"},    {"ONLINE_PRUEFUNG=Nein /* aus */\n", false, "Nein"},
+        {"ONLINE_PRUEFUNG=Ja\n", true, "Ja"},      {"", true, "Ja"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -224,8 +217,7 @@ TEST_F(StartFormularTest, OnlyExactNeinSwitchesTheCheckOffAndClosingWritesTheTic
         p.meldungen.antworten(Antwort::OK);
         sf.laden();
         EXPECT_EQ(sf.anzeige().versionPruefen, f.angehakt);
-        EXPECT_EQ(p.meldungen.letzte().text,
-                  f.angehakt ? texte::kVersionFehlgeschlagen : texte::kVersionAus);
+        EXPECT_EQ(p.meldungen.letzte().text, f.angehakt ? texte::kVersionFehlgeschlagen : texte::kVersionAus);
         sf.schliessen();
         EXPECT_EQ(iniLesen("PARAM", "ONLINE_PRUEFUNG", o.benutzerDatei()), f.geschrieben);
     }
@@ -423,7 +415,10 @@ TEST_F(StartFormularTest, LinkOpensTheEditionPageStoresTheSwitchAndCloses) {
 
 TEST_F(StartFormularTest, ClicksDuringTheLoadAreIgnored) {
     installation();
-    tp.ereignisse.beiAufruf = [&] { formular.typWaehlen(0); formular.linkKlicken(1); };
+    tp.ereignisse.beiAufruf = [&] {
+        formular.typWaehlen(0);
+        formular.linkKlicken(1);
+    };
     ladenMitErinnerung();
     EXPECT_TRUE(fabrik.geoeffnet.empty());
     EXPECT_TRUE(tp.desktop.seiten().empty());

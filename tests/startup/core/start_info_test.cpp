@@ -7,8 +7,7 @@ namespace {
 
 TEST(StartInfo, VersionLine) {
     EXPECT_EQ(versionsZeile("Stand 02/16", ""), "V 2.6.2   Programm-Stand 02/16    Mietvertrag-");
-    EXPECT_EQ(versionsZeile("Stand 02/16", "Stand 02/16"),
-              "V 2.6.2   Programm-Stand 02/16    Mietvertrag-Stand 02/16");
+    EXPECT_EQ(versionsZeile("Stand 02/16", "Stand 02/16"), "V 2.6.2   Programm-Stand 02/16    Mietvertrag-Stand 02/16");
 }
 
 TEST(StartInfo, StartScreenKlvGarage) {
@@ -68,8 +67,7 @@ TEST(StartInfo, EditionsAndTypes) {
                               {"EW", "Eigentumswohnung"},
                               {"GEW", "gewerbliche Räume"},
                               {"GAR", "Garagen"}};
-    for (const auto& t : typen)
-        EXPECT_EQ(startInfoInhalt("KLV", t[0], "", "", false, "").vertragsTyp, t[1]);
+    for (const auto& t : typen) EXPECT_EQ(startInfoInhalt("KLV", t[0], "", "", false, "").vertragsTyp, t[1]);
 }
 
 }  // namespace

@@ -43,8 +43,7 @@ private:
         const QByteArray pfad = zeile.size() > 1 ? zeile[1] : QByteArray();
         const Antwort a = antworten_.value(pfad, Antwort{404, "nicht da", false});
         if (a.haengen) return;
-        QByteArray text = "HTTP/1.1 " + QByteArray::number(a.status) +
-                          (a.status == 200 ? " OK" : " Fehler") + "\r\n";
+        QByteArray text = "HTTP/1.1 " + QByteArray::number(a.status) + (a.status == 200 ? " OK" : " Fehler") + "\r\n";
         text += "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(a.inhalt.size()) +
                 "\r\nConnection: close\r\n\r\n" + a.inhalt;
         s->write(text);

@@ -7,9 +7,9 @@
 #include "http_testserver.h"
 #include "platform/ports/testing/test_plattform.h"
 #include "startup/core/pruefung.h"
+#include "startup/core/start_fixture.h"
 #include "startup/core/testing/start_doubles.h"
 #include "startup/core/texte.h"
-#include "startup/core/start_fixture.h"
 #include "startup/qt/qt_netz.h"
 
 namespace dorvala::startup {
@@ -45,8 +45,7 @@ TEST(QtNetz, QueryValueIsPercentEncodedAsUtf8) {
     EXPECT_EQ(QUrlQuery(url).queryItemValue("b", QUrl::FullyDecoded).toStdString(), wert);
     // The test double builds the same address.
     NetzDouble doppel;
-    EXPECT_EQ(doppel.adresseMitAbfrage("https://service.kelvara.example", "/ferlux/rixform.php", "b", wert),
-              adresse);
+    EXPECT_EQ(doppel.adresseMitAbfrage("https://service.kelvara.example", "/ferlux/rixform.php", "b", wert), adresse);
 }
 
 class QtNetzServerTest : public ::testing::Test {
@@ -74,7 +73,7 @@ TEST_F(QtNetzServerTest, DownloadsFromALocalServer) {
         std::string inhalt;
     };
     const Fall faelle[] = {
-        {"/ok.txt", true, "02/16\r\n"}, {"/leer.txt", true, ""},     {"/fehlt.txt", false, ""},
+        {"/ok.txt", true, "02/16\r\n"}, {"/leer.txt", true, ""},    {"/fehlt.txt", false, ""},
         {"/fehler.txt", false, ""},     {"/haengt.txt", false, ""}, {"/gross.txt", false, ""},
     };
     for (const auto& f : faelle) {
@@ -104,12 +103,12 @@ TEST_F(QtNetzServerTest, VersionCheckCases) {
     const std::string fehlgeschlagen(texte::kVersionFehlgeschlagen);
     const Fall faelle[] = {
         {"gleich", {200, "02/16\r\n", false}, "Die Version des Programm-Updates im Internet: Stand 02/16", ""},
-        {"neuer", {200, "03/16\r\n", false}, "Die Version des Programm-Updates im Internet: Stand 03/16",
+        {"neuer",
+         {200, "03/16\r\n", false},
+         "Die Version des Programm-Updates im Internet: Stand 03/16",
          std::string(texte::kVersionVeraltet)},
-        {"mit Komma", {200, "02/16,xyz\r\n", false},
-         "Die Version des Programm-Updates im Internet: Stand 02/16", ""},
-        {"leer", {200, "", false}, "",
-         "Fehler in der Prozedur RixUndVersPruefen. Fehler:62 " + fehlerText(62)},
+        {"mit Komma", {200, "02/16,xyz\r\n", false}, "Die Version des Programm-Updates im Internet: Stand 02/16", ""},
+        {"leer", {200, "", false}, "", "Fehler in der Prozedur RixUndVersPruefen. Fehler:62 " + fehlerText(62)},
         {"404", {404, "", false}, "", fehlgeschlagen},
         {"Zeitüberschreitung", {200, "", true}, "", fehlgeschlagen},
     };

@@ -4,8 +4,7 @@
 
 namespace dorvala::platform::testing {
 
-std::optional<std::filesystem::path> DateiDialogeDouble::antwort(Art art,
-                                                                  const DateiDialogEinstellungen& e) {
+std::optional<std::filesystem::path> DateiDialogeDouble::antwort(Art art, const DateiDialogEinstellungen& e) {
     aufrufe_.push_back({art, e});
     if (skript_.empty()) {
         ++unerwartet_;

@@ -16,8 +16,8 @@ Antwort MeldungenDouble::zeigen(const Meldung& meldung) {
     auto pruefen = [&](Antwort a) {
         if (std::find(erlaubt.begin(), erlaubt.end(), a) == erlaubt.end()) {
             ++ungueltig_;
-            std::cerr << "MeldungenDouble: Antwort \"" << knopfText(a)
-                      << "\" passt nicht zur Meldung \"" << meldung.text << "\"\n";
+            std::cerr << "MeldungenDouble: Antwort \"" << knopfText(a) << "\" passt nicht zur Meldung \""
+                      << meldung.text << "\"\n";
         }
         return a;
     };
@@ -26,8 +26,8 @@ Antwort MeldungenDouble::zeigen(const Meldung& meldung) {
     }
     if (skript_.empty()) {
         ++unerwartet_;
-        std::cerr << "MeldungenDouble: unerwartete Meldung \"" << meldung.text << "\" (Titel \""
-                  << meldung.titel << "\")\n";
+        std::cerr << "MeldungenDouble: unerwartete Meldung \"" << meldung.text << "\" (Titel \"" << meldung.titel
+                  << "\")\n";
         return standardAntwort(meldung);
     }
     const Antwort a = skript_.front();

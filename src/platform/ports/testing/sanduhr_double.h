@@ -7,14 +7,23 @@ namespace dorvala::platform::testing {
 
 class SanduhrDouble : public Sanduhr {
 public:
-    void beginnen() override { ++tiefe_; ++beginne_; if (tiefe_ > hoechste_) hoechste_ = tiefe_; }
-    void beenden() override { if (tiefe_ > 0) --tiefe_; }
-    void zuruecksetzen() override { tiefe_ = 0; ++zurueckgesetzt_; }
+    void beginnen() override {
+        ++tiefe_;
+        ++beginne_;
+        if (tiefe_ > hoechste_) hoechste_ = tiefe_;
+    }
+    void beenden() override {
+        if (tiefe_ > 0) --tiefe_;
+    }
+    void zuruecksetzen() override {
+        tiefe_ = 0;
+        ++zurueckgesetzt_;
+    }
     bool aktiv() const override { return tiefe_ > 0; }
 
-    int tiefe() const { return tiefe_; }              // open beginnen() calls
-    int beginne() const { return beginne_; }          // beginnen() calls so far
-    int hoechsteTiefe() const { return hoechste_; }   // deepest nesting seen
+    int tiefe() const { return tiefe_; }             // open beginnen() calls
+    int beginne() const { return beginne_; }         // beginnen() calls so far
+    int hoechsteTiefe() const { return hoechste_; }  // deepest nesting seen
     int zurueckgesetzt() const { return zurueckgesetzt_; }
 
 private:

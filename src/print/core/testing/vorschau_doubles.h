@@ -90,9 +90,7 @@ public:
         f.textAusgeben("S" + std::to_string(f.seitenAnzahl()));
         f.setzeSchrift(alt);
     }
-    int feldIndexSuchen(std::string_view name) const override {
-        return name == kAusfertigungsFeld ? labelIndex : 0;
-    }
+    int feldIndexSuchen(std::string_view name) const override { return name == kAusfertigungsFeld ? labelIndex : 0; }
     void ausfertigungDrucken(Druckflaeche& f, int index, int seite, std::string_view text) override {
         labels.push_back({index, seite, std::string(text)});
         if (index < 1) return;

@@ -45,8 +45,7 @@ public:
         return {true, it->second, {}};
     }
 
-    std::string adresseMitAbfrage(std::string_view basis, std::string_view pfad,
-                                  std::string_view schluessel,
+    std::string adresseMitAbfrage(std::string_view basis, std::string_view pfad, std::string_view schluessel,
                                   std::string_view wert) const override {
         std::string a(basis);
         a += pfad;
@@ -55,9 +54,8 @@ public:
         a += '=';
         static constexpr char kHex[] = "0123456789ABCDEF";
         for (unsigned char c : wert) {
-            const bool frei = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                              (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
-                              c == '~';
+            const bool frei = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                              c == '.' || c == '_' || c == '~';
             if (frei) {
                 a += static_cast<char>(c);
             } else {

@@ -16,11 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "contract/types/form_def.h"
 #include "core/base64.h"
 #include "core/file_io.h"
-#include "contract/types/form_def.h"
 #include "core/ini.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "core/zahlen.h"
 #include "erwartete_felder.h"
 #include "erwartete_felder_haus_gewerbe_garage.h"
@@ -28,7 +29,6 @@
 #include "platform/ports/testing/test_plattform.h"
 #include "platform/qt/schriften.h"
 #include "platz_datei.h"
-#include "core/version.h"
 #include "print/core/dokument_flaeche.h"
 #include "print/core/druckfeld.h"
 #include "print/core/druckfeld_tabellen.h"
@@ -69,9 +69,9 @@ struct Gebaut {
     int meldungen = 0;
     std::vector<std::string> meldungsTexte;
     druck::Dokument dok;
-    std::vector<std::vector<Kasten>> vorlage;   // per page
-    std::vector<std::vector<Kasten>> werte;     // per page: values of places
-    std::vector<std::vector<Kasten>> zusatz;    // per page: footer, stand, label, number
+    std::vector<std::vector<Kasten>> vorlage;        // per page
+    std::vector<std::vector<Kasten>> werte;          // per page: values of places
+    std::vector<std::vector<Kasten>> zusatz;         // per page: footer, stand, label, number
     std::vector<std::vector<druck::Punkt>> kaesten;  // per page: top-left of each box outline
 };
 
@@ -150,11 +150,14 @@ protected:
                 if (!t) continue;
                 // The renderer's own items: the footer line (rotated), the
                 // stand and the page number below the text.
-                const bool eigenes = t->winkel != 0 || t->text == stand ||
-                                     (t->y > 275 * kTw && t->text == std::to_string(s));
-                if (i < anfang[s]) g.vorlage[s].push_back(textKasten(*t));
-                else if (eigenes) g.zusatz[s].push_back(textKasten(*t));
-                else g.werte[s].push_back(textKasten(*t));
+                const bool eigenes =
+                    t->winkel != 0 || t->text == stand || (t->y > 275 * kTw && t->text == std::to_string(s));
+                if (i < anfang[s])
+                    g.vorlage[s].push_back(textKasten(*t));
+                else if (eigenes)
+                    g.zusatz[s].push_back(textKasten(*t));
+                else
+                    g.werte[s].push_back(textKasten(*t));
             }
             for (const auto& o : g.dok.seiten[s].overlay)
                 if (const auto* t = std::get_if<druck::TextElement>(&o)) g.zusatz[s].push_back(textKasten(*t));
@@ -168,7 +171,8 @@ protected:
 TEST_P(VertragsLayout, EveryPrintedFieldHasItsPlaceOnItsPage) {
     std::map<std::pair<int, std::string>, int> soll, ist;
     std::map<std::pair<int, std::string>, testdaten::Art> art;
-    std::vector<testdaten::Erwartet> alle(std::begin(testdaten::kErwarteteFelder), std::end(testdaten::kErwarteteFelder));
+    std::vector<testdaten::Erwartet> alle(std::begin(testdaten::kErwarteteFelder),
+                                          std::end(testdaten::kErwarteteFelder));
     alle.insert(alle.end(), std::begin(testdaten::kErwarteteFelderHausGewerbeGarage),
                 std::end(testdaten::kErwarteteFelderHausGewerbeGarage));
     for (const auto& e : alle)
@@ -180,8 +184,8 @@ TEST_P(VertragsLayout, EveryPrintedFieldHasItsPlaceOnItsPage) {
         ++ist[{p.seite, p.name}];
         const auto it = art.find({p.seite, p.name});
         if (it == art.end()) continue;
-        const testdaten::Art a = p.kreuz ? testdaten::Art::Kreuz
-                                         : (p.rechts ? testdaten::Art::TextRechts : testdaten::Art::Text);
+        const testdaten::Art a =
+            p.kreuz ? testdaten::Art::Kreuz : (p.rechts ? testdaten::Art::TextRechts : testdaten::Art::Text);
         EXPECT_EQ(a, it->second) << p.name << " auf Seite " << p.seite;
     }
     EXPECT_EQ(ist, soll);
@@ -228,14 +232,15 @@ TEST_P(BlankLayout, EveryBlankHoldsTheLongestTextItsFieldAccepts) {
 TEST_P(VertragsLayout, TheShippedTemplatesAreTheSetSources) {
     const int seiten = druck::vorlagenSeitenAnzahl(typ());
     for (int s = 1; s <= seiten; ++s) {
-        const auto quelle = dateiLesen(kQuelle / "tools/vertragstexte/quellen" / typ() / ("seite" + dreistellig(s) + ".txt"));
+        const auto quelle =
+            dateiLesen(kQuelle / "tools/vertragstexte/quellen" / typ() / ("seite" + dreistellig(s) + ".txt"));
         ASSERT_TRUE(quelle) << s;
         const SatzErgebnis e = seiteSetzen(*quelle, s, metrik_);
         EXPECT_TRUE(e.fehler.empty()) << typ() << " Seite " << s << ": " << (e.fehler.empty() ? "" : e.fehler.front());
         const auto crq = dateiLesen(kQuelle / "dist" / typ() / (typ() + "seite" + dreistellig(s) + ".crq"));
         ASSERT_TRUE(crq);
-        EXPECT_EQ(bytesDekodieren(*crq), vorlagenText(e.zeilen)) << typ() << " Seite " << s
-                                                                  << ": Vorlage nicht neu gesetzt";
+        EXPECT_EQ(bytesDekodieren(*crq), vorlagenText(e.zeilen))
+            << typ() << " Seite " << s << ": Vorlage nicht neu gesetzt";
     }
 }
 
@@ -262,7 +267,8 @@ TEST_P(VertragsLayout, ValuesSitInTheirBlanksWithoutOverlapsInsideThePrintableAr
 
         for (const Kasten& w : g.werte[s]) {
             for (const Kasten& v : g.vorlage[s])
-                EXPECT_FALSE(ueberlappen(w, v)) << "Seite " << seite << ": Wert »" << w.text << "« über »" << v.text << "«";
+                EXPECT_FALSE(ueberlappen(w, v))
+                    << "Seite " << seite << ": Wert »" << w.text << "« über »" << v.text << "«";
             EXPECT_GE(w.x1, 12 * kTw) << w.text;
             EXPECT_LE(w.x2, g.dok.breite - 10 * kTw) << w.text;
             EXPECT_LE(w.y2, 274 * kTw) << w.text;
@@ -328,8 +334,10 @@ TEST_P(VertragsLayout, ThePdfTextHoldsEachValueOnItsPage) {
             if (pl1.seite == seite && !pl1.kreuz) ++anzahl[werte.at(pl1.name)];
         for (const auto& [wert, n] : anzahl) {
             const std::string nadel = flach(wert);
-            if (nadel.size() >= 8) EXPECT_EQ(zaehlen(text, nadel), n) << "Seite " << seite << ": " << wert;
-            else EXPECT_GE(zaehlen(text, nadel), 1) << "Seite " << seite << ": " << wert;
+            if (nadel.size() >= 8)
+                EXPECT_EQ(zaehlen(text, nadel), n) << "Seite " << seite << ": " << wert;
+            else
+                EXPECT_GE(zaehlen(text, nadel), 1) << "Seite " << seite << ": " << wert;
         }
     }
 }
@@ -354,8 +362,8 @@ TEST_P(VertragsLayout, FooterLineOnTheTablesPages) {
     const std::string fuss = copyrightText(typ());
     for (std::size_t s = 0; s < g.dok.seiten.size(); ++s) {
         const int seite = static_cast<int>(s) + 1;
-        const bool da = std::any_of(g.zusatz[s].begin(), g.zusatz[s].end(),
-                                    [&](const Kasten& k) { return k.text == fuss; });
+        const bool da =
+            std::any_of(g.zusatz[s].begin(), g.zusatz[s].end(), [&](const Kasten& k) { return k.text == fuss; });
         EXPECT_EQ(da, soll.count(seite) == 1) << "Seite " << seite;
     }
 }

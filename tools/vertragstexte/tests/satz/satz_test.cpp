@@ -74,16 +74,15 @@ TEST_P(SatzFehler, IsReportedWithItsPageAndLine) {
     EXPECT_NE(e.fehler.front().find(GetParam().meldungTeil), std::string::npos) << e.fehler.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quellen, SatzFehler,
-    ::testing::Values(Fehlerfall{"Befehl", "!farbe rot\n", "unbekannter Befehl !farbe"},
-                      Fehlerfall{"BreitesFeld", "> {x|200}\n", "ragt über den rechten Rand"},
-                      Fehlerfall{"BreiteLeerzeile", "> _190\n", "ragt über den rechten Rand"},
-                      Fehlerfall{"OffeneKlammer", "> {x|20\n", "fehlendes }"},
-                      Fehlerfall{"TabNachLinks", "> Ein langer Text @30 weiter\n", "Tabulator"},
-                      Fehlerfall{"UnterDieGrenze", "!y 280\n> Text\n", "unter die Grenze"},
-                      Fehlerfall{"BreiteOhneZahl", "> {x|breit}\n", "Breite fehlt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Quellen, SatzFehler,
+                         ::testing::Values(Fehlerfall{"Befehl", "!farbe rot\n", "unbekannter Befehl !farbe"},
+                                           Fehlerfall{"BreitesFeld", "> {x|200}\n", "ragt über den rechten Rand"},
+                                           Fehlerfall{"BreiteLeerzeile", "> _190\n", "ragt über den rechten Rand"},
+                                           Fehlerfall{"OffeneKlammer", "> {x|20\n", "fehlendes }"},
+                                           Fehlerfall{"TabNachLinks", "> Ein langer Text @30 weiter\n", "Tabulator"},
+                                           Fehlerfall{"UnterDieGrenze", "!y 280\n> Text\n", "unter die Grenze"},
+                                           Fehlerfall{"BreiteOhneZahl", "> {x|breit}\n", "Breite fehlt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Satz, TheTemplateTextIsWindows1252WithCrLf) {
     EXPECT_EQ(vorlagenText({"txt;1;2;Arial;9;0;0;0;;§ Miete für Räume", "frei;2"}),
