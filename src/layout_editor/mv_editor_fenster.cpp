@@ -19,6 +19,7 @@
 #include "core/text.h"
 #include "core/zahlen.h"
 #include "layout_editor/feld_prop_dialog.h"
+#include "platform/ports/einheiten.h"
 #include "print/core/vorlage.h"
 #include "print/core/vorlage_dokument.h"
 #include "print/core/vorlage_einstellungen.h"
@@ -28,7 +29,7 @@ namespace dorvala::layout_editor {
 
 namespace {
 
-constexpr int kTwipsJePixel = 15;
+constexpr int kTwipsJePixel = platform::kTwipsProPixel;
 // The window as designed: left 300, top 0, 11500 x 8500 twips; never wider.
 constexpr int kFensterLinks = 300;
 constexpr int kFensterBreite = 11500;
@@ -49,7 +50,7 @@ QPointer<FrmMVEdit>& offenesFenster() {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsJePixel)); }
+int px(double twips) { return platform::twipsZuPixel(twips); }
 
 // The key code the editor's logic works with (the Windows virtual keys).
 int tastenCode(int qtTaste) {

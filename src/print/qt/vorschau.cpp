@@ -153,8 +153,8 @@ int Vorschau::scrollXTwips() const { return horizontalScrollBar()->value() * kTw
 int Vorschau::scrollYTwips() const { return verticalScrollBar()->value() * kTwipsJePixel; }
 
 void Vorschau::setzeScrollTwips(int x, int y) {
-    horizontalScrollBar()->setValue(x / kTwipsJePixel);
-    verticalScrollBar()->setValue(y / kTwipsJePixel);
+    horizontalScrollBar()->setValue(platform::twipsZuPixel(x));
+    verticalScrollBar()->setValue(platform::twipsZuPixel(y));
 }
 
 QPointF Vorschau::seitenUrsprung() const {

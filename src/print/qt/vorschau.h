@@ -11,6 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QStringList>
 
+#include "platform/ports/einheiten.h"
 #include "print/core/dokument.h"
 #include "print/qt/qt_metrik.h"
 #include "print/qt/seiten_maler.h"
@@ -24,7 +25,7 @@ public:
     enum class ZoomArt { Prozent, Seitenansicht, Seitenbreite, ZweiSeiten, Uebersicht };
 
     static constexpr int kSeitenRandPixel = 6;
-    static constexpr int kTwipsJePixel = 15;
+    static constexpr int kTwipsJePixel = platform::kTwipsProPixel;
 
     // The metrics must outlive the preview.
     explicit Vorschau(const QtMetrik& metrik, QWidget* eltern = nullptr);
