@@ -318,16 +318,24 @@ TEST(FrmPrinterSelect, EntryPointOnACatalog) {
     EXPECT_EQ(a.akt, "DorvalaPDF");
 }
 
-TEST(Druckvorschau, EntryPointRunsTheWindowModally) {
-    VorschauUmfeld u;
-    int seiten = 0;
+// The entry point's outputs on the doubles of the preview test bed, with a
+// renderer that draws only page marks.
+DruckAusgaben ausgabenMitDoubles(VorschauUmfeld& u) {
     DruckAusgaben aus;
     aus.drucker = &u.drucker;
     aus.druckerDialog = &u.druckerDialog;
     aus.dialoge = &u.dialoge;
+    aus.pdf = &u.pdf;
     aus.renderer = [](const DruckWerteListe&, const VorschauUmgebung&) {
         return std::make_unique<testing::SeitenRendererDouble>();
     };
+    return aus;
+}
+
+TEST(Druckvorschau, EntryPointRunsTheWindowModally) {
+    VorschauUmfeld u;
+    int seiten = 0;
+    DruckAusgaben aus = ausgabenMitDoubles(u);
     aus.geladen = [&](FrmDorvala& f) {
         QTimer::singleShot(0, &f, [&f, &seiten] {
             seiten = f.vp()->seitenAnzahl();
@@ -346,14 +354,7 @@ TEST(Druckvorschau, UndecodablePicturesAreShownAsError481) {
     testhilfe::dateiSchreiben(u.ordner.pfad() / "logo.jpg", testhilfe::jpegBytes());
     testhilfe::dateiSchreiben(vorlagenSeitenDatei(u.umgebung.einstellungen, 2),
                               testhilfe::seitenText({"txt;10;10;Arial;10;0;0;0;;Seite 2", "bmp;1;1;20;20;logo.jpg"}));
-    DruckAusgaben aus;
-    aus.drucker = &u.drucker;
-    aus.druckerDialog = &u.druckerDialog;
-    aus.dialoge = &u.dialoge;
-    aus.pdf = &u.pdf;
-    aus.renderer = [](const DruckWerteListe&, const VorschauUmgebung&) {
-        return std::make_unique<testing::SeitenRendererDouble>();
-    };
+    DruckAusgaben aus = ausgabenMitDoubles(u);
     std::vector<std::string> nachDemLaden;
     aus.geladen = [&](FrmDorvala& f) {
         nachDemLaden = u.tp.meldungen.texte();
@@ -384,14 +385,7 @@ TEST(Druckvorschau, TheShippedSamplePictureIsDecoded) {
     std::filesystem::copy_file(std::filesystem::path(DORVALA_SOURCE_DIR) / "dist" / "bmus.crq",
                                u.ordner.pfad() / "bmus.crq", std::filesystem::copy_options::overwrite_existing);
     u.tp.meldungen.antworten(platform::Antwort::OK);
-    DruckAusgaben aus;
-    aus.drucker = &u.drucker;
-    aus.druckerDialog = &u.druckerDialog;
-    aus.dialoge = &u.dialoge;
-    aus.pdf = &u.pdf;
-    aus.renderer = [](const DruckWerteListe&, const VorschauUmgebung&) {
-        return std::make_unique<testing::SeitenRendererDouble>();
-    };
+    DruckAusgaben aus = ausgabenMitDoubles(u);
     aus.geladen = [&](FrmDorvala& f) {
         QTimer::singleShot(0, &f, [&f] {
             f.knopf(VorschauKnopf::Testdruck)->click();
