@@ -9,7 +9,7 @@ PKGS=(
   clang libclang-rt-dev clang-format
   fonts-liberation2 poppler-utils
   xvfb xauth
-  cups printer-driver-cups-pdf
+  cups printer-driver-cups-pdf libcups2-dev
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/file_io.h"
+#include "print/qt/cups_warteschlange.h"
 #include "print/qt/seiten_maler.h"
 
 namespace dorvala::druck {
@@ -138,6 +139,10 @@ bool QtDruckZiel::drucken(const Dokument& dok, const DruckAuftrag& auftrag, std:
             setzeFehler(fehler, "Der Drucker " + auftrag.drucker + " ist nicht verfügbar.");
             return false;
         }
+        if (auto abgelehnt = warteschlangeNimmtNichtAn(auftrag.drucker)) {
+            setzeFehler(fehler, *abgelehnt);
+            return false;
+        }
     } else {
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(ausgabeDatei_);
@@ -188,6 +193,14 @@ bool QtDruckZiel::drucken(const Dokument& dok, const DruckAuftrag& auftrag, std:
     if (!p.end() || drucker.printerState() == QPrinter::Error) {
         setzeFehler(fehler, "Der Druck auf " + auftrag.drucker + " ist fehlgeschlagen.");
         return false;
+    }
+    // Qt hands the job to the print service and does not look at the
+    // answer; a queue that refused it must not count as printed.
+    if (ausgabeDatei_.isEmpty()) {
+        if (auto abgelehnt = druckdienstFehler(auftrag.drucker)) {
+            setzeFehler(fehler, *abgelehnt);
+            return false;
+        }
     }
     return true;
 }

@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "core/ini.h"
+#include "print/core/dokument_flaeche.h"
+#include "print/core/text_metrics.h"
 #include "print/core/vorschau_testhilfe.h"
 #include "print/qt/druck_dialoge.h"
 #include "print/qt/druck_einstieg.h"
@@ -304,6 +306,35 @@ TEST(CupsDrucker, PrinterThatIsGoneIsReported) {
     std::string fehler;
     EXPECT_FALSE(ziel.drucken(dok, {"Weg", 0, 0}, &fehler));
     EXPECT_EQ(fehler, "Der Drucker Weg ist nicht verfügbar.");
+}
+
+// A queue that takes no jobs (cupsreject): the job is refused before
+// anything is sent, and nothing counts as printed; once the queue takes jobs
+// again the same job goes through.
+TEST(CupsDrucker, AQueueThatTakesNoJobsIsReportedAndNothingCountsAsPrinted) {
+    QtMetrik m;
+    QtDruckZiel ziel(m);
+    FesteMetrik feste;
+    DokumentFlaeche f(feste);
+    f.dokumentBeginnen();
+    f.textAusgeben("Probe");
+    f.dokumentBeenden();
+    struct Wieder {
+        ~Wieder() { ausfuehren(QStringLiteral("cupsaccept"), {QStringLiteral("DorvalaDatei")}); }
+    } wieder;
+    ausfuehren(QStringLiteral("cupsreject"), {QStringLiteral("DorvalaDatei")});
+    const auto vorher = jobs();
+    std::string fehler;
+    EXPECT_FALSE(ziel.drucken(f.dokument(), {"DorvalaDatei", 0, 0}, &fehler));
+    EXPECT_EQ(fehler, "Der Drucker DorvalaDatei nimmt zurzeit keine Druckaufträge an.");
+    EXPECT_TRUE(neueJobs(vorher).empty());
+
+    ausfuehren(QStringLiteral("cupsaccept"), {QStringLiteral("DorvalaDatei")});
+    fehler.clear();
+    EXPECT_TRUE(ziel.drucken(f.dokument(), {"DorvalaDatei", 0, 0}, &fehler)) << fehler;
+    const auto ids = neueJobs(vorher);
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_TRUE(abgeschlossen("DorvalaDatei", ids));
 }
 
 }  // namespace
