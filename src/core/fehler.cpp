@@ -1,5 +1,7 @@
 #include "core/fehler.h"
 
+#include <filesystem>
+#include <new>
 #include <utility>
 
 namespace dorvala {
@@ -91,6 +93,12 @@ std::string fehlerMeldung(std::string_view prozedur, const LaufzeitFehler& fehle
     praefix += prozedur;
     praefix += ". Fehler:";
     return fehlerZeile(praefix, fehler);
+}
+
+std::optional<LaufzeitFehler> alsLaufzeitFehler(const std::exception& fehler) {
+    if (dynamic_cast<const std::filesystem::filesystem_error*>(&fehler)) return LaufzeitFehler(kFehlerPfadDatei);
+    if (dynamic_cast<const std::bad_alloc*>(&fehler)) return LaufzeitFehler(kFehlerSpeicher);
+    return std::nullopt;
 }
 
 }  // namespace dorvala

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +30,11 @@ struct LaufzeitFehler : std::runtime_error {
     explicit LaufzeitFehler(int nr, std::string text = {});
     std::string text() const { return what(); }
 };
+
+// A standard fault as the run-time error it stands for: a file system fault
+// is the path error (75), a lack of memory error 7; nullopt for any other
+// fault, which the caller reports as unexpected, with its what().
+std::optional<LaufzeitFehler> alsLaufzeitFehler(const std::exception& fehler);
 
 // Classic German text of a run-time error number;
 // unknown numbers: "Anwendungs- oder objektdefinierter Fehler".

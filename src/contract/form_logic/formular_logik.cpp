@@ -1,6 +1,5 @@
 #include "contract/form_logic/formular_logik.h"
 
-#include <new>
 #include <system_error>
 #include <utility>
 
@@ -42,8 +41,7 @@ void textSetzen(FormModel& model, const std::optional<int>& index, const std::st
 std::string unerwarteterLadeFehler(const std::exception& e) {
     // A file system failure is the path error it always was; anything else
     // is reported as what it is, not hidden behind a path error.
-    if (dynamic_cast<const std::filesystem::filesystem_error*>(&e)) return fehlerText(kFehlerPfadDatei);
-    if (dynamic_cast<const std::bad_alloc*>(&e)) return fehlerText(7);
+    if (const auto f = alsLaufzeitFehler(e)) return f->text();
     return "Unerwarteter Fehler beim Laden des Vertrags: " + std::string(e.what());
 }
 

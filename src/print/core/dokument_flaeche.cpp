@@ -15,8 +15,6 @@ namespace {
 
 constexpr double kToleranz = 0.01;  // twips
 
-constexpr std::size_t kBildHoechstGroesse = kHoechstBildGroesse;
-
 // The key under which the archive keeps a font apart from the others.
 std::string schriftSchluessel(const Schrift& s) {
     std::string k = s.name;
@@ -328,15 +326,15 @@ void DokumentFlaeche::bildDatei(const std::filesystem::path& pfad, double x, dou
     std::error_code ec;
     if (!std::filesystem::is_regular_file(pfad, ec)) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
     const auto groesse = std::filesystem::file_size(pfad, ec);
-    if (ec || groesse > kBildHoechstGroesse) throw LaufzeitFehler(kFehlerUngueltigesBild);
-    const auto bytes = dateiLesen(pfad, kBildHoechstGroesse);
+    if (ec || groesse > kHoechstBildGroesse) throw LaufzeitFehler(kFehlerUngueltigesBild);
+    const auto bytes = dateiLesen(pfad, kHoechstBildGroesse);
     if (!bytes) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
     bildDaten(*bytes, x, y, x2, y2);
 }
 
 void DokumentFlaeche::bildDaten(std::string_view bytes, double x, double y, double x2, double y2) {
     auto& z = ziel();
-    if (bytes.size() > kBildHoechstGroesse || !bildFormatBekannt(bytes)) throw LaufzeitFehler(kFehlerUngueltigesBild);
+    if (bytes.size() > kHoechstBildGroesse || !bildFormatBekannt(bytes)) throw LaufzeitFehler(kFehlerUngueltigesBild);
     if (bildLeser_ && !bildLeser_->lesbar(bytes)) throw LaufzeitFehler(kFehlerUngueltigesBild);
     const std::size_t h = std::hash<std::string_view>{}(bytes);
     std::optional<std::uint32_t> index;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,8 +19,6 @@ namespace dorvala::druck {
 namespace {
 
 constexpr double kTw = kTwipsJeMillimeter;
-// The classic run-time error of a lack of memory.
-constexpr int kFehlerSpeicher = 7;
 
 // Storing a result in single precision; beyond its range the runtime raises
 // an overflow.
@@ -342,6 +339,12 @@ VorlagenErgebnis ladeSeite(const std::filesystem::path& pfad, Druckflaeche& flae
         m.zeile = zeilenNr;
         melden(std::move(m));
     };
+    const auto unerwartet = [&](std::string_view was) {
+        VorlagenMeldung m;
+        m.text = unerwarteterVorlagenFehler(was);
+        m.zeile = zeilenNr;
+        melden(std::move(m));
+    };
     try {
         const std::optional<std::string> bytes = dateiLesen(pfad);
         if (!bytes) {
@@ -365,16 +368,10 @@ VorlagenErgebnis ladeSeite(const std::filesystem::path& pfad, Druckflaeche& flae
         if (const auto f = alsLaufzeitFehler(e)) {
             seitenFehler(*f);
         } else {
-            VorlagenMeldung m;
-            m.text = unerwarteterVorlagenFehler(e.what());
-            m.zeile = zeilenNr;
-            melden(std::move(m));
+            unerwartet(e.what());
         }
     } catch (...) {
-        VorlagenMeldung m;
-        m.text = unerwarteterVorlagenFehler("unbekannte Ausnahme");
-        m.zeile = zeilenNr;
-        melden(std::move(m));
+        unerwartet("unbekannte Ausnahme");
     }
     return ergebnis;
 }
@@ -392,12 +389,6 @@ void VorlagenProtokoll::leeren() {
 
 void vorlagenMeldungenZeigen(const std::vector<VorlagenMeldung>& meldungen, platform::Meldungen& port) {
     for (const VorlagenMeldung& m : meldungen) port.melden(m.text, m.titel);
-}
-
-std::optional<LaufzeitFehler> alsLaufzeitFehler(const std::exception& fehler) {
-    if (dynamic_cast<const std::filesystem::filesystem_error*>(&fehler)) return LaufzeitFehler(kFehlerPfadDatei);
-    if (dynamic_cast<const std::bad_alloc*>(&fehler)) return LaufzeitFehler(kFehlerSpeicher);
-    return std::nullopt;
 }
 
 std::string unerwarteterVorlagenFehler(std::string_view was) {

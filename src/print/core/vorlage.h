@@ -115,11 +115,9 @@ std::string mmText(float millimeter);
 // The message of a run-time error inside a page.
 std::string seitenFehlerMeldung(const LaufzeitFehler& fehler);
 
-// The message text of a fault that is not a run-time error: a file system
-// fault is the path error (75) and a lack of memory error 7, as run-time
-// errors with their numbers (nullopt otherwise); anything else is
+// The message text of a fault that is neither a run-time error nor one that
+// stands for one (alsLaufzeitFehler):
 // "Unerwarteter Fehler beim Aufbau der Vorlage: " + what().
-std::optional<LaufzeitFehler> alsLaufzeitFehler(const std::exception& fehler);
 std::string unerwarteterVorlagenFehler(std::string_view was);
 
 }  // namespace dorvala::druck
