@@ -91,12 +91,15 @@ const std::vector<TypErwartung>& erwartungen() {
          12,
          13,
          15},
+        // GEW and GAR print three values and one box more than their first
+        // tables: the two manual cost totals and the deposit in words, and
+        // the garage contract's VAT box.
         {"GEW",
-         204,
-         200,
+         207,
+         203,
          {"txtMain097", "txtMain098", "txtMain099", "txtMain104"},
-         164,
-         46,
+         167,
+         49,
          36,
          13,
          {1, 13},
@@ -107,12 +110,12 @@ const std::vector<TypErwartung>& erwartungen() {
          0,
          -1},
         {"GAR",
-         64,
-         58,
+         65,
+         59,
          {"chkMain005", "chkMain006", "txtMain030", "txtMain031", "txtMain053", "txtMain055"},
          52,
          17,
-         6,
+         7,
          4,
          {1},
          13875,
@@ -385,8 +388,8 @@ TEST(Tabellen, EinzelneTabellenprozeduren) {
     const std::vector<std::pair<void (*)(DruckFeldListe&), std::size_t>> prozeduren = {{DruckFelderLaden_WR, 192},
                                                                                        {DruckFelderLaden_EFH, 195},
                                                                                        {DruckFelderLaden_EW, 194},
-                                                                                       {DruckFelderLaden_GEW, 204},
-                                                                                       {DruckFelderLaden_GAR, 64}};
+                                                                                       {DruckFelderLaden_GEW, 207},
+                                                                                       {DruckFelderLaden_GAR, 65}};
     for (const auto& [p, n] : prozeduren) {
         DruckFeldListe l;
         p(l);

@@ -131,12 +131,9 @@ const std::map<std::string_view, std::set<std::string>>& nichtGedruckt() {
           "4.3 Bankleitzahl",
           "6.1 Zahlung 1 Bankleitzahl",
           "6.1 Zahlung 1 Kontonummer"}},
-        {"GEW",
-         {"0.0 Dateiname Archiv", "0.0 Finanzamt", "0.0 LfdNrVertrag", "5.3 Manuell",
-          "5.3 Summe Betriebskosten Manuell Betrag", "5.3 Summe Heizkosten Manuell Betrag",
-          "6. Mietsicherheit  (Worte)"}},
+        {"GEW", {"0.0 Dateiname Archiv", "0.0 Finanzamt", "0.0 LfdNrVertrag", "5.3 Manuell"}},
         {"GAR",
-         {"0.0 Dateiname Archiv", "12 Vertragskosten", "3.2 Mwst Auswahl", "3.4 Bankkontonummer", "3.4 Bankleitzahl",
+         {"0.0 Dateiname Archiv", "12 Vertragskosten", "3.4 Bankkontonummer", "3.4 Bankleitzahl",
           "4.1 Zahlung 1 Bankleitzahl", "4.1 Zahlung 1 Kontonummer"}},
     };
     return m;

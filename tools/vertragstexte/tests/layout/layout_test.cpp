@@ -12,10 +12,15 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <random>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "contract/editing/mietsummen.h"
 #include "contract/types/form_def.h"
 #include "core/base64.h"
 #include "core/file_io.h"
@@ -97,7 +102,7 @@ protected:
     // The contract as the preview builds it: the type's built-in print-field
     // table drawn by the end-of-page renderer, with a sample value for every
     // field; then the tenant's copy label over page 1.
-    Gebaut bauen(bool duplex) {
+    Gebaut bauen(bool duplex, const std::map<std::string, std::string>& eigeneWerte = {}) {
         Gebaut g;
         QTemporaryDir arbeit;
         const int seiten = druck::vorlagenSeitenAnzahl(typ());
@@ -116,7 +121,8 @@ protected:
 
         druck::DruckFeldListe pColF;
         EXPECT_FALSE(druck::DruckFelderLaden_Echtlauf(typ(), pColF).has_value());
-        const auto werte = musterWerte(typ(), plaetze(), metrik_);
+        auto werte = musterWerte(typ(), plaetze(), metrik_);
+        for (const auto& [name, wert] : eigeneWerte) werte[name] = wert;
         druck::SeitenAbschluss abschluss(pColF, musterDruckWerte(typ(), werte), e, tp.meldungen);
         const fs::path param = kQuelle / "dist" / typ() / (typ() + "prgparam.txt");
         abschluss.setzeStandardSchrift(iniLesen("PARAM", "StdFontName", param),
@@ -226,7 +232,7 @@ TEST_P(BlankLayout, EveryBlankHoldsTheLongestTextItsFieldAccepts) {
         EXPECT_GE(p.breite + 1.0, breiteste) << p.name << " auf Seite " << p.seite;
         ++geprueft;
     }
-    EXPECT_GT(geprueft, 40);
+    EXPECT_GT(geprueft, typ() == "GAR" ? 20 : 40);  // the garage form has 25 such fields
 }
 
 TEST_P(VertragsLayout, TheShippedTemplatesAreTheSetSources) {
@@ -368,8 +374,114 @@ TEST_P(VertragsLayout, FooterLineOnTheTablesPages) {
     }
 }
 
+// The commercial contract's cost table with random amounts on every cost
+// line: the sums the contract form computes are printed, and as pdftotext
+// reads the page, the carried-over subtotal is the sum of the lines above
+// it and the total the carry-over plus the lines below it.
+class GewKostenTabelle : public VertragsLayout {
+protected:
+    struct Felder final : contract::SummenFelder {
+        std::map<int, std::string> texte;
+        std::set<int> heizung;
+        std::string text(int index) const override {
+            const auto it = texte.find(index);
+            return it == texte.end() ? std::string() : it->second;
+        }
+        void setzen(int index, const std::string& text) override { texte[index] = text; }
+        std::optional<bool> heizFlag(int index) const override { return heizung.count(index) == 1; }
+    };
+
+    // Cents of a printed amount such as "1.234,56".
+    static long long cent(std::string betrag) {
+        betrag.erase(std::remove(betrag.begin(), betrag.end(), '.'), betrag.end());
+        const std::size_t komma = betrag.find(',');
+        return std::stoll(betrag.substr(0, komma)) * 100 + std::stoll(betrag.substr(komma + 1));
+    }
+
+    std::vector<std::string> seitenZeilen(const Gebaut& g, int seite) {
+        QTemporaryDir dir;
+        const fs::path pdf = fs::path(dir.path().toStdString()) / "vertrag.pdf";
+        druck::QtPdfZiel ziel(metrik_);
+        EXPECT_TRUE(ziel.pdfSchreiben(g.dok, pdf));
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"),
+                 QString::number(seite), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        std::vector<std::string> zeilen;
+        std::istringstream in(p.readAllStandardOutput().toStdString());
+        for (std::string z; std::getline(in, z);) zeilen.push_back(z);
+        return zeilen;
+    }
+};
+
+TEST_P(GewKostenTabelle, PrintedSubtotalsAddUpTheLinesAboveThem) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
+    const contract::FormDef* form = contract::formFuerTyp("GEW");
+    ASSERT_NE(form, nullptr);
+    std::map<int, std::string> namen;  // text-box index -> field name
+    for (const auto& c : form->controls)
+        if (c.kind == contract::ControlKind::TextBox && !c.tag.empty())
+            namen[c.index] = trimmen(tagWertHolen("NAME:", c.tag));
+
+    std::mt19937 zufall(26);
+    std::uniform_int_distribution<int> betrag(0, 99999);  // cents
+    const std::regex betragAmEnde(R"(([0-9]{1,3}(\.[0-9]{3})*,[0-9]{2}) EUR\s*$)");
+    // Rounds without and with the two manual totals, which the form adds too.
+    for (const bool manuell : {false, true, false}) {
+        Felder f;
+        for (int i = contract::kGewKostenErste; i <= contract::kGewKostenLetzte; ++i) {
+            f.texte[i] = formatBetrag(betrag(zufall) / 100.0);
+            if (betrag(zufall) % 3 == 0) f.heizung.insert(i);
+        }
+        f.texte[426] = manuell ? formatBetrag(betrag(zufall) / 100.0) : std::string();
+        f.texte[427] = manuell ? formatBetrag(betrag(zufall) / 100.0) : std::string();
+        contract::mieteBerechnen(contract::SummenFormel::Gewerbe, f);
+        std::map<std::string, std::string> werte;
+        for (const auto& [index, text] : f.texte) werte[namen.at(index)] = text;
+
+        const std::vector<std::string> zeilen = seitenZeilen(bauen(false, werte), 4);
+        enum class Teil { Davor, Oben, Unten, Danach } teil = Teil::Davor;
+        long long oben = 0, unten = 0, zwischensumme = -1, uebertrag = -1, summe = -1;
+        int zeilenOben = 0, zeilenUnten = 0;
+        for (const std::string& z : zeilen) {
+            if (z.find("Kostenart") != std::string::npos) {
+                teil = Teil::Oben;
+                continue;
+            }
+            std::smatch m;
+            if (teil == Teil::Davor || teil == Teil::Danach || !std::regex_search(z, m, betragAmEnde)) continue;
+            const long long c = cent(m[1].str());
+            if (z.find("Zwischensumme") != std::string::npos) {
+                zwischensumme = c;
+            } else if (z.find("Summe der Vorauszahlungen") != std::string::npos) {
+                summe = c;
+                teil = Teil::Danach;
+            } else if (zwischensumme >= 0 && uebertrag < 0 && z.find("Übertrag") != std::string::npos) {
+                uebertrag = c;
+                teil = Teil::Unten;
+            } else if (teil == Teil::Oben) {
+                oben += c;
+                ++zeilenOben;
+            } else {
+                unten += c;
+                ++zeilenUnten;
+            }
+        }
+        SCOPED_TRACE(manuell ? "mit Summen ohne Einzelaufstellung" : "Einzelaufstellung");
+        EXPECT_EQ(zeilenOben, contract::kGewRechteSpalte - contract::kGewKostenErste);
+        EXPECT_EQ(zeilenUnten, contract::kGewKostenLetzte - contract::kGewRechteSpalte + 1 + (manuell ? 2 : 0));
+        EXPECT_EQ(zwischensumme, oben);
+        EXPECT_EQ(uebertrag, zwischensumme);
+        EXPECT_EQ(summe, uebertrag + unten);
+        EXPECT_EQ(summe, cent(f.texte.at(451)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vertraege, GewKostenTabelle, ::testing::Values("GEW"));
+
 INSTANTIATE_TEST_SUITE_P(Vertraege, VertragsLayout, ::testing::Values("WR", "EW", "EFH", "GEW", "GAR"));
-INSTANTIATE_TEST_SUITE_P(Vertraege, BlankLayout, ::testing::Values("WR", "EW"));
+INSTANTIATE_TEST_SUITE_P(Vertraege, BlankLayout, ::testing::Values("WR", "EW", "GEW", "GAR"));
 
 }  // namespace
 }  // namespace dorvala::vertragstexte
