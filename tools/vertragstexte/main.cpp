@@ -35,6 +35,7 @@
 #include "core/file_io.h"
 #include "core/ini.h"
 #include "core/zahlen.h"
+#include "kurz.h"
 #include "muster.h"
 #include "platform/ports/meldungen.h"
 #include "platform/ports/plattform.h"
@@ -95,17 +96,27 @@ void vorlagenMeldungenAusgeben(const std::vector<druck::VorlagenMeldung>& liste,
     }
 }
 
+// The date of the type's wording; empty when the type has none.
+std::string textfassung(const fs::path& quellen, const std::string& typ) {
+    const auto t = dateiLesen(quellen / typ / "textfassung.txt");
+    if (!t) return {};
+    return std::string(trim(std::string_view(*t).substr(0, t->find('\n'))));
+}
+
 int bauen(const fs::path& quellen, const std::string& typ, const fs::path& dist) {
     const int seiten = druck::vorlagenSeitenAnzahl(typ);
     if (seiten == 0) return fehler("unbekannte Vertragsart " + typ);
     druck::QtMetrik metrik;
     std::vector<Feldplatz> alle;
     int probleme = 0;
+    const std::string fassung = textfassung(quellen, typ);
     for (int s = 1; s <= seiten; ++s) {
         const fs::path datei = quellen / typ / ("seite" + dreistellig(s) + ".txt");
         const auto q = dateiLesen(datei);
         if (!q) return fehler(datei.string() + " nicht lesbar");
-        SatzErgebnis e = seiteSetzen(*q, s, metrik);
+        if (q->find(kTextfassungMarke) != std::string::npos && fassung.empty())
+            return fehler(datei.string() + ": " + std::string(kTextfassungMarke) + " ohne " + typ + "/textfassung.txt");
+        SatzErgebnis e = seiteSetzen(fassungEinsetzen(*q, fassung), s, metrik);
         for (const auto& f : e.fehler) {
             std::fprintf(stderr, "%s: %s\n", typ.c_str(), f.c_str());
             ++probleme;

@@ -85,6 +85,10 @@ std::map<std::string, std::string> musterWerte(const std::string& typ, const std
         if (istDatum(name)) {
             std::snprintf(puffer, sizeof puffer, "%02d.%02d.2027", 1 + nummer % 28, 1 + (nummer / 28) % 12);
             w = puffer;
+        } else if (enthaelt(name, " Verteiler")) {
+            // A distribution key: as wide as the widest key of the shipped list.
+            std::snprintf(puffer, sizeof puffer, "Schl%03d-Miteigentum", nummer);
+            w = puffer;
         } else if (enthaelt(name, "(Worte)")) {
             w = fuellen("eintausendzweihundertvierunddreißig", b, s, metrik);
         } else if (rechts[name] && (istBetrag(name) || name == "1.1 Wohnfläche" || name == "1.1 Gartenfläche")) {
@@ -97,6 +101,31 @@ std::map<std::string, std::string> musterWerte(const std::string& typ, const std
         }
         while (metrik.breite(w, s) > b && w.size() > 1) w.erase(0, 1);
         werte[name] = w;
+    }
+    return werte;
+}
+
+std::map<std::string, std::string> breitesteWerte(const std::map<std::string, std::string>& muster,
+                                                  const std::map<std::string, int>& grenzen,
+                                                  const druck::TextMetrics& metrik) {
+    druck::Schrift acht;
+    acht.name = "Arial";
+    acht.groesse = 8.0;
+    std::map<std::string, std::string> werte = muster;
+    for (auto& [name, wert] : werte) {
+        const auto it = grenzen.find(name);
+        if (it == grenzen.end() || it->second <= 0) continue;
+        const double grenze = it->second * kLenTwips;
+        std::string t = fuellen(kennung(name), grenze, acht, metrik);
+        // Up to the last character that still passes the check.
+        for (const char* z = "mwenrtsia"; *z;) {
+            const std::string neu = t + *z;
+            if (metrik.breite(neu, acht) <= grenze)
+                t = neu;
+            else
+                ++z;
+        }
+        wert = t;
     }
     return werte;
 }

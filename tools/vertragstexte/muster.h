@@ -21,6 +21,15 @@ druck::Schrift wertSchrift(const std::string& typ, const std::string& feldname);
 std::map<std::string, std::string> musterWerte(const std::string& typ, const std::vector<Feldplatz>& plaetze,
                                                const druck::TextMetrics& metrik);
 
+// The widest text the contract form accepts in a field with a printed-width
+// limit: as wide as LEN x 46.56 twips in Arial 8 pt (the form's check), made
+// of words; `grenzen` maps field names to their LEN. Fields without a limit
+// keep the values of `muster`.
+inline constexpr double kLenTwips = 46.56;
+std::map<std::string, std::string> breitesteWerte(const std::map<std::string, std::string>& muster,
+                                                  const std::map<std::string, int>& grenzen,
+                                                  const druck::TextMetrics& metrik);
+
 // The print values of a contract with the sample values: every field with a
 // place gets its sample value, the footer line and the stand their texts,
 // the copy label nothing (the preview prints none); other names are missing.

@@ -461,6 +461,14 @@ SatzErgebnis seiteSetzen(std::string_view quelle, int seite, const druck::TextMe
     return s.ergebnis();
 }
 
+std::string fassungEinsetzen(std::string_view quelle, std::string_view fassung) {
+    std::string s(quelle);
+    for (std::size_t p = s.find(kTextfassungMarke); p != std::string::npos;
+         p = s.find(kTextfassungMarke, p + fassung.size()))
+        s.replace(p, kTextfassungMarke.size(), fassung);
+    return s;
+}
+
 std::string vorlagenText(const std::vector<std::string>& zeilen) {
     std::string utf8;
     for (const std::string& z : zeilen) {

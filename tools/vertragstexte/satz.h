@@ -94,6 +94,12 @@ struct Satzspiegel {
 SatzErgebnis seiteSetzen(std::string_view quelle, int seite, const druck::TextMetrics& metrik,
                          const Satzspiegel& spiegel = {});
 
+// The date of a type's wording (the one line of quellen/<T>/textfassung.txt,
+// e.g. "12/2026") goes wherever a page source writes the mark below, so that
+// every page naming the text's version names the same one.
+inline constexpr std::string_view kTextfassungMarke = "%TEXTFASSUNG%";
+std::string fassungEinsetzen(std::string_view quelle, std::string_view fassung);
+
 // The template text of a page: lines joined by CR LF, in Windows-1252.
 // Empty when a character cannot be stored in Windows-1252.
 std::string vorlagenText(const std::vector<std::string>& zeilen);

@@ -43,13 +43,17 @@ struct TypErwartung {
 
 const std::vector<TypErwartung>& erwartungen() {
     static const std::vector<TypErwartung> e = {
+        // WR and EW: with a record for the distribution key of each of the
+        // 23 operating-cost items; the contract-cost amount is no longer
+        // printed (a fee the tenant would owe for the contract is void in a
+        // residential standard-form contract), its key is empty.
         {"WR",
-         192,
-         181,
+         215,
+         203,
          {"txtMain079", "txtMain080", "txtMain120", "txtMain122", "txtMain126", "txtMain127", "txtMain128",
-          "txtMain129", "txtMain130", "txtMain131", "txtMain132"},
-         159,
-         60,
+          "txtMain129", "txtMain130", "txtMain131", "txtMain132", "txtMain136"},
+         181,
+         59,
          22,
          15,
          {1, 12},
@@ -76,12 +80,12 @@ const std::vector<TypErwartung>& erwartungen() {
          13,
          15},
         {"EW",
-         194,
-         182,
+         217,
+         204,
          {"txtMain088", "txtMain089", "txtMain128", "txtMain130", "txtMain134", "txtMain135", "txtMain136",
-          "txtMain137", "txtMain138", "txtMain139", "txtMain140", "txtMain175"},
-         162,
-         62,
+          "txtMain137", "txtMain138", "txtMain139", "txtMain140", "txtMain144", "txtMain175"},
+         184,
+         61,
          20,
          15,
          {1, 12},
@@ -322,7 +326,11 @@ TEST(Tabellen, GanzVorgegebeneSaetze) {
         // The positions of the printed values of the single-family-house,
         // commercial and garage contracts follow their shipped page texts;
         // everything else of such a record stays as given.
-        const bool textLage = (typ == "EFH" || typ == "GEW" || typ == "GAR") && f(12, satz).rfind("0.0 Text ", 0) != 0;
+        // The first tenant's occupation of the residential contract too: its
+        // blank ends at the right edge of the text.
+        const bool textLage =
+            ((typ == "EFH" || typ == "GEW" || typ == "GAR") && f(12, satz).rfind("0.0 Text ", 0) != 0) ||
+            (typ == "WR" && f(12, satz) == "0.0 Mieter 1 Beruf");
         if (!textLage) {
             EXPECT_EQ(it->satz, satz);
             continue;
@@ -343,8 +351,7 @@ TEST(Tabellen, SchluesselUndNamenAusgewaehlterStellen) {
         return r;
     };
     EXPECT_EQ(folge("WR", 12),
-              (std::vector<std::string>{"txtMain136 27 Vertragskosten", "txtMain152 0.0 Text MV-Copyright",
-                                        "txtMain173 0.0 Text MV-Stand"}));
+              (std::vector<std::string>{"txtMain152 0.0 Text MV-Copyright", "txtMain173 0.0 Text MV-Stand"}));
     EXPECT_EQ(folge("GEW", 1), (std::vector<std::string>{"txtMain001 0.0 Text Vermieter/Mieter",
                                                          "txtMain004 0.0 UstIdentNr", "txtMain005 0.0 Steuernummer",
                                                          "txtMain121 0.0 Text MV-Stand", "txtMain138 0.0 RechnNr"}));
@@ -385,9 +392,9 @@ TEST(Tabellen, UnbekannterOderKleingeschriebenerTypLaedtNichts) {
 }
 
 TEST(Tabellen, EinzelneTabellenprozeduren) {
-    const std::vector<std::pair<void (*)(DruckFeldListe&), std::size_t>> prozeduren = {{DruckFelderLaden_WR, 192},
+    const std::vector<std::pair<void (*)(DruckFeldListe&), std::size_t>> prozeduren = {{DruckFelderLaden_WR, 215},
                                                                                        {DruckFelderLaden_EFH, 195},
-                                                                                       {DruckFelderLaden_EW, 194},
+                                                                                       {DruckFelderLaden_EW, 217},
                                                                                        {DruckFelderLaden_GEW, 207},
                                                                                        {DruckFelderLaden_GAR, 65}};
     for (const auto& [p, n] : prozeduren) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "core/zahlen.h"
 #include "erwartete_felder.h"
 #include "erwartete_felder_haus_gewerbe_garage.h"
+#include "kurz.h"
 #include "muster.h"
 #include "platform/ports/testing/test_plattform.h"
 #include "platform/qt/schriften.h"
@@ -60,6 +62,7 @@ std::string dreistellig(int n) {
 struct Kasten {
     double x1, y1, x2, y2;
     std::string text;
+    bool fett = false;
 };
 
 bool ueberlappen(const Kasten& a, const Kasten& b) {
@@ -84,6 +87,13 @@ class VertragsLayout : public ::testing::TestWithParam<const char*> {
 protected:
     std::string typ() const { return GetParam(); }
 
+    // The date of the type's wording; empty when the type has none yet.
+    std::string textfassung() const {
+        const auto t = dateiLesen(kQuelle / "tools/vertragstexte/quellen" / typ() / "textfassung.txt");
+        if (!t) return {};
+        return std::string(trim(std::string_view(*t).substr(0, t->find('\n'))));
+    }
+
     std::vector<Feldplatz> plaetze() const {
         const auto roh = dateiLesen(kQuelle / "tools/vertragstexte/quellen" / typ() / "plaetze.txt");
         return roh ? plaetzeLesen(*roh) : std::vector<Feldplatz>{};
@@ -96,13 +106,20 @@ protected:
             ++luecken;
         const double b = metrik_.breite(t.text, t.schrift) + t.wortAbstand * static_cast<double>(luecken);
         const druck::ZeilenMass m = metrik_.zeilenMass(t.schrift);
-        return {t.x, t.y, t.x + b, t.y + m.oberlaenge + m.unterlaenge, t.text};
+        return {t.x, t.y, t.x + b, t.y + m.oberlaenge + m.unterlaenge, t.text, t.schrift.fett};
     }
 
     // The contract as the preview builds it: the type's built-in print-field
     // table drawn by the end-of-page renderer, with a sample value for every
     // field; then the tenant's copy label over page 1.
     Gebaut bauen(bool duplex, const std::map<std::string, std::string>& eigeneWerte = {}) {
+        auto werte = musterWerte(typ(), plaetze(), metrik_);
+        for (const auto& [name, wert] : eigeneWerte) werte[name] = wert;
+        return bauen(duplex, musterDruckWerte(typ(), werte));
+    }
+
+    // The same with print values of the caller's own.
+    Gebaut bauen(bool duplex, const druck::DruckWertSuche& druckWerte) {
         Gebaut g;
         QTemporaryDir arbeit;
         const int seiten = druck::vorlagenSeitenAnzahl(typ());
@@ -121,9 +138,7 @@ protected:
 
         druck::DruckFeldListe pColF;
         EXPECT_FALSE(druck::DruckFelderLaden_Echtlauf(typ(), pColF).has_value());
-        auto werte = musterWerte(typ(), plaetze(), metrik_);
-        for (const auto& [name, wert] : eigeneWerte) werte[name] = wert;
-        druck::SeitenAbschluss abschluss(pColF, musterDruckWerte(typ(), werte), e, tp.meldungen);
+        druck::SeitenAbschluss abschluss(pColF, druckWerte, e, tp.meldungen);
         const fs::path param = kQuelle / "dist" / typ() / (typ() + "prgparam.txt");
         abschluss.setzeStandardSchrift(iniLesen("PARAM", "StdFontName", param),
                                        zuSingle(iniLesen("PARAM", "StdFontSize", param)));
@@ -156,8 +171,10 @@ protected:
                 if (!t) continue;
                 // The renderer's own items: the footer line (rotated), the
                 // stand and the page number below the text.
-                const bool eigenes =
-                    t->winkel != 0 || t->text == stand || (t->y > 275 * kTw && t->text == std::to_string(s));
+                const bool nummer =
+                    t->y > 275 * kTw && t->x > 170 * kTw && !t->text.empty() &&
+                    std::all_of(t->text.begin(), t->text.end(), [](char c) { return c >= '0' && c <= '9'; });
+                const bool eigenes = t->winkel != 0 || t->text == stand || nummer;
                 if (i < anfang[s])
                     g.vorlage[s].push_back(textKasten(*t));
                 else if (eigenes)
@@ -241,7 +258,7 @@ TEST_P(VertragsLayout, TheShippedTemplatesAreTheSetSources) {
         const auto quelle =
             dateiLesen(kQuelle / "tools/vertragstexte/quellen" / typ() / ("seite" + dreistellig(s) + ".txt"));
         ASSERT_TRUE(quelle) << s;
-        const SatzErgebnis e = seiteSetzen(*quelle, s, metrik_);
+        const SatzErgebnis e = seiteSetzen(fassungEinsetzen(*quelle, textfassung()), s, metrik_);
         EXPECT_TRUE(e.fehler.empty()) << typ() << " Seite " << s << ": " << (e.fehler.empty() ? "" : e.fehler.front());
         const auto crq = dateiLesen(kQuelle / "dist" / typ() / (typ() + "seite" + dreistellig(s) + ".crq"));
         ASSERT_TRUE(crq);
@@ -480,8 +497,347 @@ TEST_P(GewKostenTabelle, PrintedSubtotalsAddUpTheLinesAboveThem) {
 
 INSTANTIATE_TEST_SUITE_P(Vertraege, GewKostenTabelle, ::testing::Values("GEW"));
 
+// --- Checks of the whole printed contract against its form -----------------
+
+// The number printed at the foot of a page of the document; 0 when none.
+int gedruckteNummer(const Gebaut& g, std::size_t s) {
+    for (const Kasten& k : g.zusatz[s])
+        if (k.y1 > 275 * kTw && !k.text.empty() &&
+            std::all_of(k.text.begin(), k.text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::stoi(k.text);
+    return 0;
+}
+
+// The template text of a page as one line: its text boxes in order, joined
+// by blanks, no-break spaces as blanks, runs of blanks as one.
+std::string seitenText(const Gebaut& g, std::size_t s) {
+    std::string roh;
+    for (const Kasten& k : g.vorlage[s]) roh += k.text + " ";
+    std::string t;
+    for (std::size_t i = 0; i < roh.size(); ++i) {
+        if (roh.compare(i, 2, "\xC2\xA0") == 0) {
+            ++i;
+            roh[i] = ' ';
+        }
+        const char c = roh[i];
+        if (c == ' ' && (t.empty() || t.back() == ' ')) continue;
+        t += c;
+    }
+    return t;
+}
+
+// The limits of the printed width (LEN) of the form's text fields.
+std::map<std::string, int> breitenGrenzen(const std::string& typ) {
+    std::map<std::string, int> grenzen;
+    if (const contract::FormDef* form = contract::formFuerTyp(typ))
+        for (const auto& c : form->controls) {
+            if (c.tag.empty()) continue;
+            const int len = zuInteger(tagWertHolen("LEN:", c.tag));
+            if (len > 0) grenzen[trimmen(tagWertHolen("NAME:", c.tag))] = len;
+        }
+    return grenzen;
+}
+
+// Right edge of the printed values: the column of amounts ends where the
+// record of the rent puts it (its position is given), 1.8 mm right of the
+// text; no value goes further.
+constexpr double kRandWerte = 194.0 * kTw;
+
+// The contracts whose printed texts meet every check of this block. A type
+// joins the list when its texts pass.
+class GanzerVertrag : public VertragsLayout {};
+
+// Every place takes the widest text that its form field accepts: the value
+// is printed whole, stays inside its blank and inside the right margin, and
+// covers no template text and no other value.
+TEST_P(GanzerVertrag, TheWidestAcceptedTextStaysInItsBlank) {
+    const std::vector<Feldplatz> pl = plaetze();
+    const auto grenzen = breitenGrenzen(typ());
+    const auto werte = breitesteWerte(musterWerte(typ(), pl, metrik_), grenzen, metrik_);
+    const Gebaut g = bauen(false, werte);
+    ASSERT_EQ(g.meldungen, 0) << (g.meldungsTexte.empty() ? "" : g.meldungsTexte.front());
+    int geprueft = 0;
+    for (const auto& p : pl) {
+        if (p.kreuz) continue;
+        const std::string& wert = werte.at(p.name);
+        const auto& seite = g.werte[static_cast<std::size_t>(p.seite - 1)];
+        // The drawn value nearest to the place.
+        const Kasten* w = nullptr;
+        for (const Kasten& k : seite)
+            if (wert.rfind(k.text, 0) == 0 && std::abs(k.y1 - p.y) < 120 &&
+                (!w || std::abs(k.x1 - p.x) < std::abs(w->x1 - p.x)))
+                w = &k;
+        ASSERT_NE(w, nullptr) << p.name << " auf Seite " << p.seite;
+        EXPECT_EQ(w->text, wert) << p.name << " auf Seite " << p.seite << " abgeschnitten";
+        constexpr double luft = 15.0;
+        EXPECT_LE(w->x2, p.x + p.breite + luft) << p.name << " auf Seite " << p.seite << " ragt aus seiner Lücke";
+        EXPECT_GE(w->x1, p.x - luft) << p.name << " auf Seite " << p.seite << " ragt aus seiner Lücke";
+        EXPECT_LE(w->x2, kRandWerte) << p.name << " auf Seite " << p.seite << " über den rechten Rand";
+        for (const Kasten& v : g.vorlage[static_cast<std::size_t>(p.seite - 1)])
+            EXPECT_FALSE(ueberlappen(*w, v)) << p.name << " auf Seite " << p.seite << " über »" << v.text << "«";
+        for (const Kasten& k : seite) {
+            if (&k == w) continue;
+            EXPECT_FALSE(ueberlappen(*w, k)) << p.name << " auf Seite " << p.seite << " über »" << k.text << "«";
+        }
+        if (grenzen.count(p.name)) ++geprueft;
+    }
+    EXPECT_GT(geprueft, 40);
+}
+
+// Fields the form shows that are not printed as they are, and why.
+struct NichtGedruckt {
+    std::string_view typ;
+    std::string_view name;
+    std::string_view grund;
+};
+constexpr NichtGedruckt kNichtGedruckt[] = {
+    {"WR", "4.2 Summe Betriebskosten Manuell Betrag", "geht in die gedruckte Summe der Vorauszahlungen ein"},
+    {"WR", "4.2 Summe Heizkosten Manuell Betrag", "geht in die gedruckte Heizkostenvorauszahlung ein"},
+    {"EW", "4.2 Summe Betriebskosten Manuell Betrag", "geht in die gedruckte Summe der Vorauszahlungen ein"},
+    {"EW", "4.2 Summe Heizkosten Manuell Betrag", "geht in die gedruckte Heizkostenvorauszahlung ein"},
+};
+
+// Every field the form shows, filled with a value of its own, is found in
+// the print: a text as it was entered, a ticked box as its mark.
+TEST_P(GanzerVertrag, EveryVisibleFieldWithAValueReachesThePrint) {
+    const contract::FormDef* form = contract::formFuerTyp(typ());
+    ASSERT_NE(form, nullptr);
+    std::map<std::string, std::string> werte;
+    std::set<std::string> kreuze;
+    int n = 0;
+    char puffer[32];
+    for (const auto& c : form->controls) {
+        if (c.tag.empty() || (c.flags & contract::kHidden) != 0) continue;
+        if (c.kind != contract::ControlKind::TextBox && c.kind != contract::ControlKind::ComboBox &&
+            c.kind != contract::ControlKind::CheckBox)
+            continue;
+        const std::string name = trimmen(tagWertHolen("NAME:", c.tag));
+        if (name.empty()) continue;
+        bool ausgenommen = false;
+        for (const auto& a : kNichtGedruckt) ausgenommen = ausgenommen || (a.typ == typ() && a.name == name);
+        if (ausgenommen) continue;
+        ++n;
+        if (c.kind == contract::ControlKind::CheckBox) {
+            werte[name] = "1";
+            kreuze.insert(name);
+        } else if (zuInteger(tagWertHolen("TYP:", c.tag)) == 2) {
+            std::snprintf(puffer, sizeof puffer, "%02d.%02d.20%02d", 1 + n % 28, 1 + n % 12, 30 + n % 60);
+            werte[name] = puffer;
+        } else {
+            std::snprintf(puffer, sizeof puffer, "Q%03d", n);
+            werte[name] = puffer;
+        }
+    }
+    const std::string typCode = typ();
+    const Gebaut g = bauen(false, [&](std::string_view name) -> std::optional<std::string> {
+        if (name == druck::kFusszeilenFeld) return copyrightText(typCode);
+        const auto it = werte.find(std::string(name));
+        return it == werte.end() ? std::string() : it->second;
+    });
+    ASSERT_EQ(g.meldungen, 0) << (g.meldungsTexte.empty() ? "" : g.meldungsTexte.front());
+    std::set<std::string> gedruckt;
+    for (const auto& seite : g.werte)
+        for (const Kasten& k : seite) gedruckt.insert(k.text);
+    for (const auto& [name, wert] : werte) {
+        if (kreuze.count(name)) continue;
+        EXPECT_TRUE(gedruckt.count(wert)) << typCode << ": »" << name << "« (" << wert << ") fehlt im Druck";
+    }
+    const std::vector<Feldplatz> pl = plaetze();
+    for (const std::string& name : kreuze) {
+        bool da = false;
+        for (const auto& p : pl) {
+            if (!p.kreuz || p.name != name) continue;
+            for (const Kasten& k : g.werte[static_cast<std::size_t>(p.seite - 1)]) {
+                const double mx = (k.x1 + k.x2) / 2.0;
+                da = da || (k.text == "X" && mx > p.x && mx < p.x + p.breite && k.y1 < p.y + p.hoehe && k.y2 > p.y);
+            }
+        }
+        EXPECT_TRUE(da) << typCode << ": Kästchen »" << name << "« fehlt im Druck";
+    }
+}
+
+// Every clause that a caption of the contract form names, and the words its
+// printed heading holds ("§ n <words>"); with a number, the clause holds a
+// paragraph of that number ("Ziffer n").
+struct Klausel {
+    std::string_view typ;
+    int paragraf;
+    int ziffer;  // 0: the clause as a whole
+    std::string_view ueberschrift;
+};
+constexpr Klausel kKlauseln[] = {
+    {"WR", 1, 0, "Mietgegenstand"},
+    {"WR", 2, 0, "Mietzeit"},
+    {"WR", 3, 0, "Kündigung"},
+    {"WR", 4, 0, "Miete und Betriebskosten"},
+    {"WR", 5, 0, "Änderung der Miete"},
+    {"WR", 6, 0, "Zahlung der Miete"},
+    {"WR", 7, 0, "Mietsicherheit"},
+    {"WR", 10, 0, "Elektrizität"},
+    {"WR", 26, 0, "Zustand der Mieträume"},
+    {"WR", 27, 0, "Individuelle Vereinbarungen"},
+    {"EW", 1, 0, "Mietgegenstand"},
+    {"EW", 2, 0, "Mietzeit"},
+    {"EW", 3, 0, "Kündigung"},
+    {"EW", 4, 0, "Miete und Betriebskosten"},
+    {"EW", 5, 0, "Änderung der Miete"},
+    {"EW", 6, 0, "Zahlung der Miete"},
+    {"EW", 7, 0, "Mietsicherheit"},
+    {"EW", 10, 0, "Elektrizität"},
+    {"EW", 24, 0, "Heizung und Warmwasser"},
+    {"EW", 26, 0, "Zustand der Mieträume"},
+    {"EW", 27, 0, "Individuelle Vereinbarungen"},
+};
+
+// The clauses that the visible captions of a form name: "§ n", "§ n, m",
+// "§ n Ziffer k"; a "§" of a law ("§ 575 BGB", "§§ 1 ff. WoFlV") is none.
+std::set<std::pair<int, int>> genannteKlauseln(const contract::FormDef& form) {
+    static const std::regex kVerweis(
+        R"(((?:§){1,2})\s*(\d+)((?:\s*,\s*\d+)*)(\s*[a-z]?\b)(\s*Ziffer\s*(\d+))?(\s*(?:Abs\.|ff\.|bis|BGB|WoFlV|BetrKV|HeizkostenV|WEG|TKG|UStG|GEG|PrKG|EStG|BauGB))?)");
+    std::vector<std::string_view> texte;
+    for (const auto& p : form.pages) texte.push_back(p.caption);
+    for (const auto& c : form.controls) {
+        if ((c.flags & contract::kHidden) != 0) continue;
+        if (c.kind == contract::ControlKind::Label || c.kind == contract::ControlKind::CheckBox ||
+            c.kind == contract::ControlKind::PlainLabel)
+            texte.push_back(c.text);
+    }
+    std::set<std::pair<int, int>> genannt;
+    for (const std::string_view t : texte) {
+        const std::string s(t);
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), kVerweis); it != std::sregex_iterator(); ++it) {
+            const std::smatch& m = *it;
+            if (m[1].str() == "§§" || m[7].matched) continue;
+            const int ziffer = m[6].matched ? std::stoi(m[6].str()) : 0;
+            genannt.insert(std::pair<int, int>{std::stoi(m[2].str()), ziffer});
+            static const std::regex kZahl(R"(\d+)");
+            const std::string weitere = m[3].str();
+            for (auto j = std::sregex_iterator(weitere.begin(), weitere.end(), kZahl); j != std::sregex_iterator(); ++j)
+                genannt.insert(std::pair<int, int>{std::stoi(j->str()), 0});
+        }
+    }
+    return genannt;
+}
+
+TEST_P(GanzerVertrag, EveryClauseACaptionNamesIsThatClauseInPrint) {
+    const contract::FormDef* form = contract::formFuerTyp(typ());
+    ASSERT_NE(form, nullptr);
+    std::set<std::pair<int, int>> tabelle;
+    for (const auto& k : kKlauseln)
+        if (k.typ == typ()) tabelle.insert({k.paragraf, k.ziffer});
+    EXPECT_EQ(genannteKlauseln(*form), tabelle) << "die Tabelle der Klauseln folgt den Beschriftungen des Formulars";
+
+    const Gebaut g = bauen(false);
+    for (const auto& k : kKlauseln) {
+        if (k.typ != typ()) continue;
+        const std::string anfang = "§ " + std::to_string(k.paragraf) + " ";
+        int treffer = 0;
+        for (std::size_t s = 0; s < g.vorlage.size(); ++s)
+            for (std::size_t i = 0; i < g.vorlage[s].size(); ++i) {
+                const Kasten& h = g.vorlage[s][i];
+                if (!h.fett || h.text.rfind(anfang, 0) != 0) continue;
+                ++treffer;
+                EXPECT_NE(h.text.find(k.ueberschrift), std::string::npos)
+                    << typ() << ": gedruckt »" << h.text << "«, erwartet »" << k.ueberschrift << "«";
+                if (k.ziffer == 0) continue;
+                // The numbered paragraph follows the heading, before the next one.
+                const std::string nr1 = std::to_string(k.ziffer) + ".";
+                const std::string nr2 = std::to_string(k.paragraf) + "." + std::to_string(k.ziffer);
+                bool da = false;
+                for (std::size_t s2 = s, j = i + 1; s2 < g.vorlage.size() && !da; ++s2, j = 0) {
+                    bool ende = false;
+                    for (; j < g.vorlage[s2].size(); ++j) {
+                        const Kasten& z = g.vorlage[s2][j];
+                        if (z.fett && z.text.rfind("§ ", 0) == 0) {
+                            ende = true;
+                            break;
+                        }
+                        if (z.text == nr1 || z.text == nr2 || z.text.rfind(nr2 + " ", 0) == 0) {
+                            da = true;
+                            break;
+                        }
+                    }
+                    if (ende) break;
+                }
+                EXPECT_TRUE(da) << typ() << ": § " << k.paragraf << " Ziffer " << k.ziffer << " fehlt";
+            }
+        EXPECT_EQ(treffer, 1) << typ() << ": Überschrift »" << anfang << k.ueberschrift << "«";
+    }
+}
+
+// The contract names the date of its wording ("Textfassung 12/2026") on
+// every page that prints the stand, and the program stand stays beside it.
+TEST_P(GanzerVertrag, EveryVersionLineNamesTheDateOfTheWording) {
+    const std::string fassung = textfassung();
+    ASSERT_FALSE(fassung.empty()) << typ() << "/textfassung.txt fehlt";
+    std::set<int> standSeiten;
+    for (const druck::DruckFeldEintrag& e : druck::eingebauteDruckfelder(typ()))
+        if (!e.satz.empty()) {
+            const druck::DruckFeld d = druck::DruckFeld::lesen(e.satz);
+            if (d.feldname == "0.0 Text MV-Stand") standSeiten.insert(d.seite);
+        }
+    ASSERT_FALSE(standSeiten.empty());
+    const Gebaut g = bauen(false);
+    for (std::size_t s = 0; s < g.vorlage.size(); ++s) {
+        const std::string text = seitenText(g, s);
+        const bool stand = standSeiten.count(static_cast<int>(s) + 1) == 1;
+        EXPECT_EQ(text.find("Textfassung " + fassung) != std::string::npos, stand) << typ() << " Seite " << s + 1;
+        EXPECT_EQ(text.find("Textfassung") != std::string::npos, stand) << typ() << " Seite " << s + 1;
+    }
+}
+
+// Every page the printed text names is the page that carries that number,
+// with and without the empty second page of double-sided printing; a count
+// of the numbered pages is the last printed number.
+TEST_P(GanzerVertrag, EveryPageReferenceIsThePrintedPageNumber) {
+    static const std::regex kVerweis(R"((\S+)?\s?\(?\bSeiten? (\d+)(?: (?:und|bis) (\d+))?)");
+    static const std::regex kAnzahl(R"((\d+) nummerierten Seiten)");
+    for (const bool duplex : {false, true}) {
+        const Gebaut g = bauen(duplex);
+        std::map<int, std::size_t> seiteMitNummer;
+        int letzte = 0;
+        for (std::size_t s = 0; s < g.dok.seiten.size(); ++s)
+            if (const int nr = gedruckteNummer(g, s); nr > 0) {
+                EXPECT_EQ(seiteMitNummer.count(nr), 0u) << "Nummer " << nr << " doppelt";
+                seiteMitNummer[nr] = s;
+                letzte = std::max(letzte, nr);
+            }
+        ASSERT_GT(letzte, 0);
+        int verweise = 0;
+        for (std::size_t s = 0; s < g.dok.seiten.size(); ++s) {
+            const std::string text = seitenText(g, s);
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), kVerweis); it != std::sregex_iterator();
+                 ++it) {
+                const std::smatch& m = *it;
+                ++verweise;
+                const int von = std::stoi(m[2].str());
+                const int bis = m[3].matched ? std::stoi(m[3].str()) : von;
+                for (int nr = von; nr <= bis; ++nr)
+                    EXPECT_TRUE(seiteMitNummer.count(nr))
+                        << typ() << (duplex ? " (Duplex)" : "") << ": »" << m.str() << "« – keine Seite " << nr;
+                // "Hausordnung (Seiten 13 und 14)": the first page named is the
+                // one whose title holds the word before the reference.
+                const std::string wort = m[1].matched ? m[1].str() : "";
+                if (wort.empty() || !seiteMitNummer.count(von) || m.str().find('(') == std::string::npos) continue;
+                const auto& ziel = g.vorlage[seiteMitNummer[von]];
+                ASSERT_FALSE(ziel.empty());
+                EXPECT_NE(ziel.front().text.find(wort), std::string::npos)
+                    << typ() << (duplex ? " (Duplex)" : "") << ": »" << m.str() << "« zeigt auf »" << ziel.front().text
+                    << "«";
+            }
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), kAnzahl); it != std::sregex_iterator(); ++it)
+                EXPECT_EQ(std::stoi((*it)[1].str()), letzte) << typ() << ": »" << it->str() << "«";
+        }
+        EXPECT_GT(verweise, 0) << typ();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Vertraege, VertragsLayout, ::testing::Values("WR", "EW", "EFH", "GEW", "GAR"));
 INSTANTIATE_TEST_SUITE_P(Vertraege, BlankLayout, ::testing::Values("WR", "EW", "GEW", "GAR"));
+// The contracts whose texts pass the checks of the whole contract; a type
+// joins when its texts pass.
+constexpr const char* kGepruefteVertraege[] = {"WR"};
+INSTANTIATE_TEST_SUITE_P(Vertraege, GanzerVertrag, ::testing::ValuesIn(kGepruefteVertraege));
 
 }  // namespace
 }  // namespace dorvala::vertragstexte
