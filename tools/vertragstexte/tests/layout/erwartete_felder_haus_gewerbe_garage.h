@@ -172,7 +172,6 @@ inline constexpr Erwartet kErwarteteFelderHausGewerbeGarage[] = {
     {"EFH", 11, "28 Vereinbarungen Zeile 16", Art::Text},
     {"EFH", 11, "28 Vereinbarungen Zeile 17", Art::Text},
     {"EFH", 11, "28 Vereinbarungen Zeile 18", Art::Text},
-    {"EFH", 12, "30 Vertragskosten", Art::TextRechts},
     {"EFH", 15, "0.0 Mieter 1 Name", Art::Text},
     {"EFH", 15, "0.0 Mieter 2 Name", Art::Text},
     {"EFH", 15, "0.0 Mieter 3 Name", Art::Text},

@@ -833,7 +833,7 @@ TEST_P(GanzerVertrag, EveryPageReferenceIsThePrintedPageNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vertraege, VertragsLayout, ::testing::Values("WR", "EW", "EFH", "GEW", "GAR"));
-INSTANTIATE_TEST_SUITE_P(Vertraege, BlankLayout, ::testing::Values("WR", "EW", "GEW", "GAR"));
+INSTANTIATE_TEST_SUITE_P(Vertraege, BlankLayout, ::testing::Values("WR", "EW", "EFH", "GEW", "GAR"));
 // The contracts whose texts pass the checks of the whole contract; a type
 // joins when its texts pass.
 constexpr const char* kGepruefteVertraege[] = {"WR"};
