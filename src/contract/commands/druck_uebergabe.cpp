@@ -7,6 +7,7 @@
 #include "core/fehler.h"
 #include "core/ini.h"
 #include "core/text.h"
+#include "core/zahlen.h"
 
 namespace dorvala::contract {
 
@@ -37,6 +38,30 @@ void benannteFelder(const FormModel& model, F&& f) {
         std::string name = feldName(e.tag);
         if (name.empty()) continue;
         f(std::move(name), e);
+    }
+}
+
+// The rows of the graduated rent: "von" 501..509 plus "um" 511..519 gives
+// "auf" 521..529.
+constexpr int kStaffelVon = 500;
+constexpr int kStaffelUm = 510;
+constexpr int kStaffelAuf = 520;
+constexpr int kStaffelStufen = 9;
+
+// A step the landlord left empty prints empty. The form writes the sum of a
+// row as soon as the focus leaves one of its amounts, so passing through an
+// empty row leaves "0,00" in its "auf" field; printed, that would read as a
+// rent of 0,00 from that date.
+void leereStaffelnLeeren(const FormModel& model, DruckWerte& werte) {
+    for (int k = 1; k <= kStaffelStufen; ++k) {
+        if (!zuText(textVon(model, kStaffelVon + k)).empty() || !zuText(textVon(model, kStaffelUm + k)).empty())
+            continue;
+        const auto id = model.finden(ControlKind::TextBox, kStaffelAuf + k);
+        if (!id) continue;
+        const FormElement& auf = model.element(*id);
+        const std::string name = feldName(auf.tag);
+        if (name.empty() || zuDouble(auf.text) != 0.0) continue;
+        werte.setzen(name, "");
     }
 }
 
@@ -78,6 +103,7 @@ std::optional<std::string> werteSpeichernDruck(FormModel& model, const TypDaten&
     DruckWerte werte;
     benannteFelder(model,
                    [&](std::string name, const FormElement& e) { werte.anhaengen(std::move(name), feldWert(e)); });
+    if (typ.folgen.staffelmiete) leereStaffelnLeeren(model, werte);
     for (const auto& p : kBenutzerDruckPosten)
         werte.anhaengen(std::string(p.druckName), iniLesen("BENUTZER", p.schluessel, start.benutzerDatei));
 

@@ -836,7 +836,7 @@ INSTANTIATE_TEST_SUITE_P(Vertraege, VertragsLayout, ::testing::Values("WR", "EW"
 INSTANTIATE_TEST_SUITE_P(Vertraege, BlankLayout, ::testing::Values("WR", "EW", "EFH", "GEW", "GAR"));
 // The contracts whose texts pass the checks of the whole contract; a type
 // joins when its texts pass.
-constexpr const char* kGepruefteVertraege[] = {"WR"};
+constexpr const char* kGepruefteVertraege[] = {"WR", "EW"};
 INSTANTIATE_TEST_SUITE_P(Vertraege, GanzerVertrag, ::testing::ValuesIn(kGepruefteVertraege));
 
 }  // namespace
