@@ -595,6 +595,8 @@ constexpr NichtGedruckt kNichtGedruckt[] = {
     {"WR", "4.2 Summe Heizkosten Manuell Betrag", "geht in die gedruckte Heizkostenvorauszahlung ein"},
     {"EW", "4.2 Summe Betriebskosten Manuell Betrag", "geht in die gedruckte Summe der Vorauszahlungen ein"},
     {"EW", "4.2 Summe Heizkosten Manuell Betrag", "geht in die gedruckte Heizkostenvorauszahlung ein"},
+    {"EFH", "4.2 Summe Betriebskosten Manuell Betrag", "geht in die gedruckte Summe der Vorauszahlungen ein"},
+    {"EFH", "4.2 Summe Heizkosten Manuell Betrag", "geht in die gedruckte Heizkostenvorauszahlung ein"},
 };
 
 // Every field the form shows, filled with a value of its own, is found in
@@ -687,6 +689,18 @@ constexpr Klausel kKlauseln[] = {
     {"EW", 24, 0, "Heizung und Warmwasser"},
     {"EW", 26, 0, "Zustand der Mieträume"},
     {"EW", 27, 0, "Individuelle Vereinbarungen"},
+    {"EFH", 1, 0, "Mietgegenstand"},
+    {"EFH", 2, 0, "Mietzeit"},
+    {"EFH", 3, 0, "Kündigung"},
+    {"EFH", 4, 0, "Miete und Betriebskosten"},
+    {"EFH", 5, 0, "Änderung der Miete"},
+    {"EFH", 6, 0, "Zahlung der Miete"},
+    {"EFH", 7, 0, "Mietsicherheit"},
+    {"EFH", 9, 1, "Gewerbliche oder freiberufliche Mitbenutzung"},
+    {"EFH", 10, 0, "Elektrizität und andere Versorgungsleitungen"},
+    {"EFH", 27, 0, "Vereinbarungen über besondere Einrichtungen"},
+    {"EFH", 29, 0, "Zustand der Mieträume bei Beginn des Mietverhältnisses"},
+    {"EFH", 30, 0, "Individuelle Vereinbarungen"},
 };
 
 // The clauses that the visible captions of a form name: "§ n", "§ n, m",
@@ -836,7 +850,7 @@ INSTANTIATE_TEST_SUITE_P(Vertraege, VertragsLayout, ::testing::Values("WR", "EW"
 INSTANTIATE_TEST_SUITE_P(Vertraege, BlankLayout, ::testing::Values("WR", "EW", "EFH", "GEW", "GAR"));
 // The contracts whose texts pass the checks of the whole contract; a type
 // joins when its texts pass.
-constexpr const char* kGepruefteVertraege[] = {"WR", "EW"};
+constexpr const char* kGepruefteVertraege[] = {"WR", "EW", "EFH"};
 INSTANTIATE_TEST_SUITE_P(Vertraege, GanzerVertrag, ::testing::ValuesIn(kGepruefteVertraege));
 
 }  // namespace
