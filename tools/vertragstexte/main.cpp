@@ -4,11 +4,12 @@
 //       Sets every page <quellen>/<T>/seiteNNN.txt, writes the encoded page
 //       templates <dist>/<T>/<T>seiteNNN.crq and the places of the fields
 //       <quellen>/<T>/plaetze.txt. Reports every page that does not fit.
-//   dorvala_vertragstexte ansehen <quellen> <T> <dist> <ziel>
+//   dorvala_vertragstexte ansehen <quellen> <T> <dist> <ziel> [breit]
 //       Builds the type's contract from the shipped templates as the print
 //       preview does, fills every field place with a sample value (long
-//       values, every box ticked) and writes <ziel>/<T>.pdf and one PNG per
-//       page (<ziel>/<T>-NN.png) to look at.
+//       values, every box ticked; with "breit" every field with a printed-
+//       width limit as wide as its form field accepts) and writes
+//       <ziel>/<T>.pdf and one PNG per page (<ziel>/<T>-NN.png) to look at.
 //   dorvala_vertragstexte datensaetze <quellen> <T>
 //       Prints the print-field records (position part) that put each value
 //       on its place, one "name;seite;Links;Oben;Breite;Hoehe;Ausrichtung"
@@ -143,7 +144,7 @@ int bauen(const fs::path& quellen, const std::string& typ, const fs::path& dist)
 
 // The review document: the contract as the preview builds it, with a sample
 // value on every place.
-int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dist, const fs::path& ziel) {
+int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dist, const fs::path& ziel, bool breit) {
     const auto plaetzeRoh = dateiLesen(quellen / typ / "plaetze.txt");
     if (!plaetzeRoh) return fehler("plaetze.txt fehlt; erst bauen");
     const std::vector<Feldplatz> plaetze = plaetzeLesen(*plaetzeRoh);
@@ -177,7 +178,8 @@ int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dis
 
     // The values are drawn as the preview draws them: the type's built-in
     // print-field table and the end-of-page renderer, then the copy label.
-    const std::map<std::string, std::string> werte = musterWerte(typ, plaetze, metrik);
+    std::map<std::string, std::string> werte = musterWerte(typ, plaetze, metrik);
+    if (breit) werte = breitesteWerte(werte, breitenGrenzen(typ), metrik);
     druck::DruckFeldListe pColF;
     if (auto m = druck::DruckFelderLaden_Echtlauf(typ, pColF)) return fehler(*m);
     druck::SeitenAbschluss abschluss(pColF, musterDruckWerte(typ, werte), einst, meldungen);
@@ -262,12 +264,13 @@ int main(int argc, char** argv) {
     platform::installiereSchriftErsetzungen();
     const std::vector<std::string> a(argv + 1, argv + argc);
     if (a.size() == 4 && a[0] == "bauen") return bauen(a[1], a[2], a[3]);
-    if (a.size() == 5 && a[0] == "ansehen") return ansehen(a[1], a[2], a[3], a[4]);
+    if ((a.size() == 5 || (a.size() == 6 && a[5] == "breit")) && a[0] == "ansehen")
+        return ansehen(a[1], a[2], a[3], a[4], a.size() == 6);
     if (a.size() == 3 && a[0] == "datensaetze") return datensaetze(a[1], a[2]);
     if (a.size() == 4 && a[0] == "positionen") return positionen(a[1], a[2], a[3]);
     std::fprintf(stderr,
                  "Aufruf: dorvala_vertragstexte bauen <quellen> <T> <dist>\n"
-                 "        dorvala_vertragstexte ansehen <quellen> <T> <dist> <ziel>\n"
+                 "        dorvala_vertragstexte ansehen <quellen> <T> <dist> <ziel> [breit]\n"
                  "        dorvala_vertragstexte datensaetze <quellen> <T>\n"
                  "        dorvala_vertragstexte positionen <quellen> <T> <datei>\n");
     return 2;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "contract/types/form_def.h"
 #include "core/ini.h"
+#include "core/text.h"
 #include "core/version.h"
+#include "core/zahlen.h"
 #include "platz_datei.h"
 
 namespace dorvala::vertragstexte {
@@ -103,6 +106,17 @@ std::map<std::string, std::string> musterWerte(const std::string& typ, const std
         werte[name] = w;
     }
     return werte;
+}
+
+std::map<std::string, int> breitenGrenzen(const std::string& typ) {
+    std::map<std::string, int> grenzen;
+    if (const contract::FormDef* form = contract::formFuerTyp(typ))
+        for (const auto& c : form->controls) {
+            if (c.tag.empty()) continue;
+            const int len = zuInteger(tagWertHolen("LEN:", c.tag));
+            if (len > 0) grenzen[trimmen(tagWertHolen("NAME:", c.tag))] = len;
+        }
+    return grenzen;
 }
 
 std::map<std::string, std::string> breitesteWerte(const std::map<std::string, std::string>& muster,

@@ -26,6 +26,8 @@ std::map<std::string, std::string> musterWerte(const std::string& typ, const std
 // of words; `grenzen` maps field names to their LEN. Fields without a limit
 // keep the values of `muster`.
 inline constexpr double kLenTwips = 46.56;
+// LEN of every text field of the type's contract form, by field name.
+std::map<std::string, int> breitenGrenzen(const std::string& typ);
 std::map<std::string, std::string> breitesteWerte(const std::map<std::string, std::string>& muster,
                                                   const std::map<std::string, int>& grenzen,
                                                   const druck::TextMetrics& metrik);

@@ -526,18 +526,6 @@ std::string seitenText(const Gebaut& g, std::size_t s) {
     return t;
 }
 
-// The limits of the printed width (LEN) of the form's text fields.
-std::map<std::string, int> breitenGrenzen(const std::string& typ) {
-    std::map<std::string, int> grenzen;
-    if (const contract::FormDef* form = contract::formFuerTyp(typ))
-        for (const auto& c : form->controls) {
-            if (c.tag.empty()) continue;
-            const int len = zuInteger(tagWertHolen("LEN:", c.tag));
-            if (len > 0) grenzen[trimmen(tagWertHolen("NAME:", c.tag))] = len;
-        }
-    return grenzen;
-}
-
 // Right edge of the printed values: the column of amounts ends where the
 // record of the rent puts it (its position is given), 1.8 mm right of the
 // text; no value goes further.
