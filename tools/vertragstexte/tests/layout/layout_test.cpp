@@ -569,7 +569,7 @@ TEST_P(GanzerVertrag, TheWidestAcceptedTextStaysInItsBlank) {
         }
         if (grenzen.count(p.name)) ++geprueft;
     }
-    EXPECT_GT(geprueft, 40);
+    EXPECT_GT(geprueft, typ() == "GAR" ? 20 : 40);  // the garage form has 25 fields with a printed width
 }
 
 // Fields the form shows that are not printed as they are, and why.
@@ -585,6 +585,7 @@ constexpr NichtGedruckt kNichtGedruckt[] = {
     {"EW", "4.2 Summe Heizkosten Manuell Betrag", "geht in die gedruckte Heizkostenvorauszahlung ein"},
     {"EFH", "4.2 Summe Betriebskosten Manuell Betrag", "geht in die gedruckte Summe der Vorauszahlungen ein"},
     {"EFH", "4.2 Summe Heizkosten Manuell Betrag", "geht in die gedruckte Heizkostenvorauszahlung ein"},
+    {"GEW", "5.3 Manuell", "schaltet nur die Eingabe auf die zwei gedruckten Summen ohne Einzelaufstellung um"},
 };
 
 // Every field the form shows, filled with a value of its own, is found in
@@ -689,6 +690,33 @@ constexpr Klausel kKlauseln[] = {
     {"EFH", 27, 0, "Vereinbarungen über besondere Einrichtungen"},
     {"EFH", 29, 0, "Zustand der Mieträume bei Beginn des Mietverhältnisses"},
     {"EFH", 30, 0, "Individuelle Vereinbarungen"},
+    {"GEW", 1, 0, "Mietgegenstand"},
+    {"GEW", 2, 0, "Mietzweck"},
+    {"GEW", 3, 0, "Mietzeit"},
+    {"GEW", 4, 0, "Zustand"},
+    {"GEW", 5, 0, "Miete und Nebenkosten"},
+    {"GEW", 6, 0, "Mietsicherheit"},
+    {"GEW", 8, 0, "Änderung der Miete"},
+    {"GEW", 32, 0, "Sonstige Vereinbarungen"},
+    {"GEW", 34, 0, "Kosten"},
+    {"GAR", 1, 0, "Mietgegenstand"},
+    {"GAR", 2, 0, "Mietzeit"},
+    {"GAR", 3, 0, "Miete, Nebenkosten"},
+    {"GAR", 4, 0, "Zahlung"},
+    {"GAR", 6, 0, "Mietsicherheit"},
+    {"GAR", 12, 0, "Vereinbarungen"},
+};
+
+// Clauses a caption names that cannot be the clause of that subject, and
+// why: the commercial form's last page is captioned "§ 34 Kosten" on its
+// tab and "§ 33 Kosten" above the cost field; the print follows the tab.
+struct KlauselOhneDruck {
+    std::string_view typ;
+    int paragraf;
+    std::string_view grund;
+};
+constexpr KlauselOhneDruck kKlauselnOhneDruck[] = {
+    {"GEW", 33, "Beschriftung »§ 33 Kosten« neben dem Reiter »§ 34 Kosten«; gedruckt ist § 34"},
 };
 
 // The clauses that the visible captions of a form name: "§ n", "§ n, m",
@@ -727,6 +755,8 @@ TEST_P(GanzerVertrag, EveryClauseACaptionNamesIsThatClauseInPrint) {
     std::set<std::pair<int, int>> tabelle;
     for (const auto& k : kKlauseln)
         if (k.typ == typ()) tabelle.insert({k.paragraf, k.ziffer});
+    for (const auto& k : kKlauselnOhneDruck)
+        if (k.typ == typ()) tabelle.insert({k.paragraf, 0});
     EXPECT_EQ(genannteKlauseln(*form), tabelle) << "die Tabelle der Klauseln folgt den Beschriftungen des Formulars";
 
     const Gebaut g = bauen(false);
@@ -838,7 +868,7 @@ INSTANTIATE_TEST_SUITE_P(Vertraege, VertragsLayout, ::testing::Values("WR", "EW"
 INSTANTIATE_TEST_SUITE_P(Vertraege, BlankLayout, ::testing::Values("WR", "EW", "EFH", "GEW", "GAR"));
 // The contracts whose texts pass the checks of the whole contract; a type
 // joins when its texts pass.
-constexpr const char* kGepruefteVertraege[] = {"WR", "EW", "EFH"};
+constexpr const char* kGepruefteVertraege[] = {"WR", "EW", "EFH", "GEW", "GAR"};
 INSTANTIATE_TEST_SUITE_P(Vertraege, GanzerVertrag, ::testing::ValuesIn(kGepruefteVertraege));
 
 }  // namespace
