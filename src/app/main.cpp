@@ -11,6 +11,7 @@
 
 #include "contract/form/vertrags_fabrik.h"
 #include "contract/form_logic/vertrag_zustand.h"
+#include "platform/qt/qt_oeffner.h"
 #include "platform/qt/qt_plattform.h"
 #include "platform/qt/schriften.h"
 #include "startup/core/start_zustand.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     platform::installiereDeutscheQtTexte(app);
 
     platform::QtPlattform qtPlattform;
+    // Web pages and files open through the desktop's opener, whose failure
+    // counts as one.
+    platform::GeprueftesOeffnen::einrichten();
     startup::StartZustand zustand;
     zustand.programmOrdner = platform::qstringZuPfad(QApplication::applicationDirPath());
     const QPixmap symbol = startup::programmSymbol(zustand.programmOrdner);

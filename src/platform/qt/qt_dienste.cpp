@@ -9,6 +9,8 @@
 #include <QTime>
 #include <QUrl>
 
+#include "platform/qt/qt_oeffner.h"
+
 #include <cmath>
 #include <system_error>
 
@@ -33,6 +35,19 @@ void QtSanduhr::zuruecksetzen() {
 
 void QtEreignisse::ausstehendeVerarbeiten() { QCoreApplication::processEvents(); }
 
+namespace {
+
+// Through QDesktopServices; where the checking handler took the address,
+// its answer counts (an opener that failed is a failure).
+bool geprueftOeffnen(const QUrl& url) {
+    GeprueftesOeffnen::vorbereiten();
+    const bool uebergeben = QDesktopServices::openUrl(url);
+    if (GeprueftesOeffnen::beantwortet()) return GeprueftesOeffnen::erfolgreich();
+    return uebergeben;
+}
+
+}  // namespace
+
 bool webAdresseZulaessig(const QUrl& url) {
     if (!url.isValid() || url.isRelative()) return false;
     const QString schema = url.scheme().toLower();
@@ -45,13 +60,13 @@ bool QtDesktop::dateiOeffnen(const std::filesystem::path& datei) {
     if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return false;
     const auto absolut = std::filesystem::absolute(datei, fehler);
     if (fehler) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(pfadZuQString(absolut)));
+    return geprueftOeffnen(QUrl::fromLocalFile(pfadZuQString(absolut)));
 }
 
 bool QtDesktop::webseiteOeffnen(const std::string& adresse) {
     const QUrl url(QString::fromStdString(adresse), QUrl::StrictMode);
     if (!webAdresseZulaessig(url)) return false;
-    return QDesktopServices::openUrl(url);
+    return geprueftOeffnen(url);
 }
 
 Datum QtUhr::heute() const {

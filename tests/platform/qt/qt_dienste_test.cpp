@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/qt_oeffner.h"
 #include "qt_test_hilfen.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace dorvala::platform {
 namespace {
@@ -80,6 +82,57 @@ TEST_F(Desktop, DateiUeberFileUrl) {
     EXPECT_FALSE(desktop.dateiOeffnen(datei.parent_path()));  // a folder is no file
     EXPECT_FALSE(desktop.dateiOeffnen({}));
     EXPECT_TRUE(faenger.urls.isEmpty());
+}
+
+// An opener program in PATH that writes what it got and exits with the
+// given code, as xdg-open does when it finds no browser ("no method
+// available", exit 3).
+class GepruefterOeffner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner.isValid());
+        altPfad = qgetenv("PATH");
+        qputenv("PATH", ordner.path().toLocal8Bit());
+    }
+    void TearDown() override {
+        GeprueftesOeffnen::aufheben();
+        qputenv("PATH", altPfad);
+    }
+    void oeffnerAnlegen(int rueckgabe) {
+        const std::string skript = "#!/bin/sh\nprintf '%s' \"$1\" > '" + (ordner.path() + "/bekommen").toStdString() +
+                                   "'\nexit " + std::to_string(rueckgabe) + "\n";
+        const std::filesystem::path p = qstringZuPfad(ordner.path()) / "xdg-open";
+        std::ofstream(p) << skript;
+        std::filesystem::permissions(p, std::filesystem::perms::owner_all);
+    }
+    std::string bekommen() const {
+        std::ifstream f(qstringZuPfad(ordner.path()) / "bekommen");
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    QTemporaryDir ordner;
+    QByteArray altPfad;
+    QtDesktop desktop;
+};
+
+TEST_F(GepruefterOeffner, EinFehlgeschlagenerOeffnerIstEinFehler) {
+    oeffnerAnlegen(3);
+    GeprueftesOeffnen::einrichten();
+    EXPECT_FALSE(desktop.webseiteOeffnen("https://www.example/rixform.php?m=1&t=x%26y"));
+    EXPECT_EQ(bekommen(), "https://www.example/rixform.php?m=1&t=x%26y");
+    const std::filesystem::path datei = qstringZuPfad(ordner.path()) / "a b.pdf";
+    std::ofstream(datei) << "%PDF";
+    EXPECT_FALSE(desktop.dateiOeffnen(datei));
+    EXPECT_EQ(bekommen(), datei.string());
+}
+
+TEST_F(GepruefterOeffner, EinErfolgreicherOeffnerIstErfolg) {
+    oeffnerAnlegen(0);
+    GeprueftesOeffnen::einrichten();
+    EXPECT_TRUE(desktop.webseiteOeffnen("http://www.example/"));
+    EXPECT_EQ(bekommen(), "http://www.example/");
+    // Refused addresses never reach the opener.
+    EXPECT_FALSE(desktop.webseiteOeffnen("javascript:alert(1)"));
+    EXPECT_EQ(bekommen(), "http://www.example/");
 }
 
 TEST(QtSanduhr, SchachtelnUndNurEigeneEbenenZuruecksetzen) {
