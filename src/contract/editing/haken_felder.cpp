@@ -1,6 +1,7 @@
 #include "contract/editing/haken_felder.h"
 
 #include "contract/field_model/gew_kostenzeilen.h"
+#include "core/text.h"
 
 namespace dorvala::contract {
 
@@ -25,6 +26,12 @@ void HakenFelder::klick(int i) {
     if (u.form.klicksIgnorieren || u.vertrag.layoutModus) return;
     const FeldKlicks& k = u.typ.klicks;
     const bool an = angehakt(i);
+    // Switching to manual totals wipes typed item amounts: only when the
+    // user agrees. Refused, the box is unticked again and nothing changed.
+    if (k.kostenHaken && i == kGewManuellHaken && an && !einzelbetraegeLoeschen()) {
+        ausschliessen(kGewManuellHaken);
+        return;
+    }
     // Every click acted on is an edit of the contract, a box of its own too.
     u.vertrag.datenGeaendert.setzen(true);
 
@@ -92,6 +99,20 @@ void HakenFelder::kostenzeile(int i, bool an) {
     s_.textSchreiben(i, {});
     if (art) s_.textSchreiben(art, {});
     s_.mieteBerechnen();
+}
+
+bool HakenFelder::einzelbetraegeLoeschen() {
+    EditierUmgebung& u = s_.umgebung();
+    int anzahl = 0;
+    for (int z = u.typ.kostenzeilen.von; z <= u.typ.kostenzeilen.bis; ++z)
+        if (!trimmen(s_.text(z)).empty()) ++anzahl;
+    if (anzahl == 0) return true;
+    const std::string text = (anzahl == 1 ? std::string("Ein Einzelbetrag der Betriebskosten ist")
+                                          : std::to_string(anzahl) + " Einzelbeträge der Betriebskosten sind") +
+                             " bereits eingetragen. Mit den manuellen Summen werden alle Einzelbeträge gelöscht.\n\n"
+                             "Wollen Sie die Einzelbeträge löschen und die Summen manuell eingeben?";
+    return u.meldungen.melden(text, u.titel, platform::Knoepfe::JaNein, platform::Symbol::Frage,
+                              platform::StandardKnopf::Zweiter) == platform::Antwort::Ja;
 }
 
 void HakenFelder::manuell(bool an) {

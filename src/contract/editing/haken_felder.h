@@ -27,6 +27,9 @@ private:
     void ausschliessen(int andere);
     void kostenzeile(int index, bool an);
     void manuell(bool an);
+    // Asks before typed item amounts are wiped by the manual totals; true
+    // when there are none or the user agrees.
+    bool einzelbetraegeLoeschen();
 
     FeldSteuerung& s_;
 };

@@ -424,7 +424,11 @@ TEST(Haken, GewerbeManuelleSummen) {
     SteuerungFixture s("GEW");
     s.klicken(405);
     EXPECT_TRUE(s.eingeben(405, "10"));
+    s.meldungen.reaktion = {};  // the scripted answer goes to the question
+    s.meldungen.antworten(platform::Antwort::Ja);
     s.klicken(426);
+    ASSERT_EQ(s.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(s.meldungen.letzte().knoepfe, platform::Knoepfe::JaNein);
     for (int i = 401; i <= 425; ++i) EXPECT_EQ(s.text(i), "") << i;
     EXPECT_TRUE(s.haken(405));  // the line stays ticked
     EXPECT_TRUE(s.feld(426).aktiv);
@@ -440,6 +444,35 @@ TEST(Haken, GewerbeManuelleSummen) {
     EXPECT_FALSE(s.feld(426).aktiv);
     EXPECT_FALSE(s.feld(427).aktiv);
     EXPECT_EQ(s.fokus.weiter.size(), schritte + 1);
+}
+
+TEST(Haken, GewerbeManuelleSummenLoeschenEingetrageneBetraegeNurNachFrage) {
+    // Typed item amounts are never wiped silently: "Nein" leaves them and
+    // the box unticked; without amounts there is nothing to ask.
+    SteuerungFixture s("GEW");
+    s.klicken(405);
+    s.klicken(406);
+    EXPECT_TRUE(s.eingeben(405, "10"));
+    EXPECT_TRUE(s.eingeben(406, "0"));
+    s.vertrag.datenGeaendert = false;
+    s.meldungen.reaktion = {};
+    s.meldungen.antworten(platform::Antwort::Nein);
+    s.klicken(426);
+    ASSERT_EQ(s.meldungen.gezeigt().size(), 1u);
+    EXPECT_NE(s.meldungen.letzte().text.find("2 Einzelbeträge"), std::string::npos) << s.meldungen.letzte().text;
+    EXPECT_EQ(s.meldungen.letzte().standard, platform::StandardKnopf::Zweiter);
+    EXPECT_EQ(s.text(405), "10,00");
+    EXPECT_EQ(s.text(406), "0,00");
+    EXPECT_FALSE(s.haken(426));
+    EXPECT_FALSE(s.feld(426).aktiv);
+    EXPECT_FALSE(s.feld(427).aktiv);
+    EXPECT_FALSE(s.vertrag.datenGeaendert);
+
+    SteuerungFixture leer("GEW");
+    leer.klicken(426);
+    EXPECT_TRUE(leer.meldungen.gezeigt().empty());
+    EXPECT_TRUE(leer.haken(426));
+    EXPECT_TRUE(leer.feld(426).aktiv);
 }
 
 TEST(Haken, GewerbeMehrwertsteuer) {
