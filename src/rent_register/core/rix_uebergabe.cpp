@@ -1,42 +1,14 @@
 #include "rent_register/core/rix_uebergabe.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "core/text.h"
+#include "core/zahlen.h"
 
 namespace dorvala::rix {
 
-namespace {
-
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
-
-// The number of the leading digits with a point as decimal point.
-double fuehrendeZahl(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    std::string zahl;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) zahl += text[i++];
-    bool punkt = false;
-    bool ziffern = false;
-    for (; i < text.size(); ++i) {
-        if (istZiffer(text[i])) {
-            zahl += text[i];
-            ziffern = true;
-        } else if (text[i] == '.' && !punkt) {
-            zahl += '.';
-            punkt = true;
-        } else {
-            break;
-        }
-    }
-    if (!ziffern || zahl.size() > 40) return 0.0;
-    return std::strtod(zahl.c_str(), nullptr);
-}
-
-}  // namespace
-
 long zimmerZahl(std::string_view text) {
+    // The number the text begins with, blanks anywhere in it ignored ("1 5" is 15).
     const double z = fuehrendeZahl(text);
     if (!std::isfinite(z) || std::fabs(z) > 2.0e9) return 0;
     return static_cast<long>(std::nearbyint(z));  // half to even in the default rounding mode

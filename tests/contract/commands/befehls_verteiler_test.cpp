@@ -533,6 +533,9 @@ TEST(HandOver, RentRegisterValues) {
         {"WR", {{"1.1 Balkon", "nein"}, {"1.1 Zimmer", "3,5"}}, 2, 3, "", ""},
         {"WR", {{"1.1 Balkon", "1"}, {"1.1 Zimmer", "drei"}, {"1.0 Geschoß", "2. OG"}}, 1, 0, "", "2. OG"},
         {"WR", {{"1.1 Zimmer", "99999999999999999999"}}, 2, 0, "", ""},
+        // Blanks inside the number are ignored.
+        {"WR", {{"1.1 Zimmer", "1 5"}}, 2, 15, "", ""},
+        {"EW", {{"1.1 Zimmer", " 2 , 5"}}, 2, 2, "", ""},
         {"EFH", {{"1.1 Loggia", "1"}, {"1.1 Balkon", "0"}}, 1, 0, "", ""},
         {"EFH", {{"1.1 Loggia", "0"}, {"1.1 Zimmer", "5"}}, 2, 5, "", ""},
         {"EW", {{"1.1 Loggia", "2"}, {"1.1 Balkon", "0"}}, 1, 0, "", ""},

@@ -58,6 +58,9 @@ TEST(Uebergabe, BalconyRoomsAndStartByType) {
         {"EFH", {{"1.1 Balkon", "0"}, {"1.0 Geschoß", "03"}, {"1.1 Zimmer", "3.5"}}, 1, 2, 4, "", ""},
         {"EFH", {{"1.1 Zimmer", "4 Zimmer"}, {"2.1 Mietvertrag Beginn", "1.4.2025"}}, 1, 2, 4, "", ""},
         {"WR", {{"1.1 Zimmer", "abc"}, {"2.1 Mietvertrag Beginn", "15.11.2024"}}, 2, 2, 0, "", "11.2024"},
+        // Blanks inside a number are ignored, in the rooms and the balconies.
+        {"WR", {{"1.1 Zimmer", "1 5"}}, 2, 2, 15, "", ""},
+        {"EW", {{"1.1 Balkon", "0 1"}, {"1.1 Zimmer", " 1 2 , 5"}}, 2, 1, 12, "", ""},
     };
     for (const auto& f : faelle) {
         const RixUebergabe u = ausFeldern(f.art, f.felder);
