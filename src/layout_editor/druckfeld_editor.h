@@ -95,6 +95,17 @@ struct VertragsFeld {
     std::string name;
     int typ = 0;
 };
+// What the user does when there is no interim save yet.
+inline constexpr std::string_view kOhneZwischenspeicherung =
+    "Die Liste der Felder, die platziert werden können, entsteht beim Zwischenspeichern des Mietvertrags. "
+    "Bitte schließen Sie den Editor, speichern Sie den Mietvertrag einmal zwischen (Datei – Aktuelle "
+    "Vertragsdaten zwischenspeichern, F7) und öffnen Sie den Editor erneut.";
+
+// The one line the editor shows about where its changes go.
+inline constexpr std::string_view kUebernahmeHinweis =
+    "Hinweis: Hier platzierte oder geänderte Felder erscheinen erst im gedruckten Vertrag, wenn sie in die "
+    "eingebauten Druckfeld-Tabellen übernommen wurden.";
+
 struct VertragsFeldListe {
     std::vector<VertragsFeld> felder;   // sorted by name (letter case not counted)
     std::optional<std::string> fehler;  // "... (Prozedur: pCboFelderLaden) ..."

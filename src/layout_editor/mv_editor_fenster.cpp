@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPrinterInfo>
@@ -166,6 +167,13 @@ FrmMVEdit::FrmMVEdit(const startup::StartZustand& start, contract::VertragsZusta
         modell_->gescrollt(static_cast<float>(vp_->scrollXTwips()), static_cast<float>(vp_->scrollYTwips()));
         abgleichen();
     });
+
+    // One line below the preview says where the changes go.
+    lblHinweis_ = new QLabel(q(kUebernahmeHinweis), this);
+    lblHinweis_->setObjectName(QStringLiteral("lblHinweis"));
+    lblHinweis_->setWordWrap(true);
+    lblHinweis_->setTextFormat(Qt::PlainText);
+    lblHinweis_->setContentsMargins(4, 2, 4, 2);
 
     // Left and top of the frame, the size of the client area.
     move(px(kFensterLinks), 0);
@@ -440,7 +448,9 @@ void FrmMVEdit::showEvent(QShowEvent* ereignis) {
 void FrmMVEdit::resizeEvent(QResizeEvent* ereignis) {
     QWidget::resizeEvent(ereignis);
     const int oben = px(kVorschauOben);
-    vp_->setGeometry(0, oben, width(), std::max(0, height() - oben));
+    const int hinweis = lblHinweis_->heightForWidth(width());
+    lblHinweis_->setGeometry(0, std::max(oben, height() - hinweis), width(), hinweis);
+    vp_->setGeometry(0, oben, width(), std::max(0, height() - oben - hinweis));
     abgleichen();
 }
 

@@ -29,6 +29,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace dorvala::druck {
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<DruckfeldEditorModell> modell_;
     QComboBox* cboMVFelder_ = nullptr;
     QLineEdit* txtKoord_ = nullptr;
+    QLabel* lblHinweis_ = nullptr;
     druck::Vorschau* vp_ = nullptr;
     QLineEdit* txtCtrlL_ = nullptr;
     QCheckBox* chkCtrl_ = nullptr;

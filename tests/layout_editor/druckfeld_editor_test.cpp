@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/fehler.h"
@@ -120,7 +122,40 @@ TEST(FelderLaden, FehlendeDateiWirdGemeldet) {
     const auto r = felderLaden(std::filesystem::path("/nicht/da/WRprgparam.txt"), 0, 0);
     EXPECT_TRUE(r.felder.empty());
     ASSERT_TRUE(r.fehler);
-    EXPECT_EQ(*r.fehler, "Fehler beim Laden der Felder (Prozedur: FelderLaden) Fehler:53 " + fehlerText(53));
+    EXPECT_EQ(*r.fehler, "Fehler beim Laden der Felder (Prozedur: FelderLaden) Fehler:53 " + fehlerText(53) +
+                             "\nDie Parameterdatei /nicht/da/WRprgparam.txt ist nicht vorhanden.");
+}
+
+TEST(FelderLaden, UnlesbareDateienWerdenMitGrundGenannt) {
+    // A file that is there is never reported as missing: too large, a pipe
+    // (no read waits for a writer), a folder.
+    const auto ordner = std::filesystem::temp_directory_path() / ("dorvala_felder_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(ordner / "ordner.txt");
+    { std::ofstream(ordner / "gross.txt") << "[RTFFELDER]\r\n"; }
+    std::filesystem::resize_file(ordner / "gross.txt", (std::uintmax_t{16} << 20) + 1);
+    ASSERT_EQ(::mkfifo((ordner / "pipe.txt").c_str(), 0600), 0);
+    struct Fall {
+        const char* name;
+        const char* grund;
+    };
+    for (const Fall& f : {Fall{"gross.txt", "zu groß"}, Fall{"pipe.txt", "Pipe"}, Fall{"ordner.txt", "Ordner"}}) {
+        const auto p = ordner / f.name;
+        for (const auto& fehler : {felderLaden(p, 0, 0).fehler, vertragsFelderLaden(p).fehler}) {
+            ASSERT_TRUE(fehler) << f.name;
+            EXPECT_EQ(fehler->find("Fehler:53"), std::string::npos) << *fehler;
+            EXPECT_NE(fehler->find(p.string()), std::string::npos) << *fehler;
+            EXPECT_NE(fehler->find(f.grund), std::string::npos) << *fehler;
+        }
+    }
+    std::filesystem::remove_all(ordner);
+}
+
+TEST(VertragsFelder, OhneZwischenspeicherungSagtDieMeldungWasZuTunIst) {
+    const auto r = vertragsFelderLaden(std::filesystem::path("/nicht/da/Archiv.txt"));
+    EXPECT_TRUE(r.felder.empty());
+    ASSERT_TRUE(r.fehler);
+    EXPECT_NE(r.fehler->find("/nicht/da/Archiv.txt ist nicht vorhanden"), std::string::npos) << *r.fehler;
+    EXPECT_NE(r.fehler->find(kOhneZwischenspeicherung), std::string::npos) << *r.fehler;
 }
 
 TEST(VertragsFelder, NamenSortiertMitTyp) {

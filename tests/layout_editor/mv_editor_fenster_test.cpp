@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -164,6 +165,15 @@ TEST_F(MvEditorFenster, OpensOnceOverTheContractWithoutTheEmptyPage) {
         }
     }
     EXPECT_GT(gezeigt, 0);
+    // One line under the preview says that placed fields reach the print
+    // only through the built-in tables; it is shown whole.
+    const auto* hinweis = f->findChild<QLabel*>(QStringLiteral("lblHinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisibleTo(f));
+    EXPECT_EQ(hinweis->text().toStdString(), kUebernahmeHinweis);
+    EXPECT_GE(hinweis->height(), hinweis->heightForWidth(hinweis->width()));
+    EXPECT_LE(f->vorschau()->geometry().bottom(), hinweis->geometry().top());
+    EXPECT_LE(hinweis->geometry().bottom(), f->rect().bottom());
     // A second MV_VORL brings the same window forward.
     EXPECT_EQ(oeffnen(), f);
     EXPECT_EQ(tp.meldungen.gezeigt().size(), basis)
