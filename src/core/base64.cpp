@@ -28,18 +28,34 @@ fs::path zielPfad(const fs::path& quelle, const fs::path& ziel, const char* endu
     return p;
 }
 
+// The error with its classic text and, in brackets, the file and the reason.
+LaufzeitFehler mitGrund(int nummer, const std::string& grund) {
+    return LaufzeitFehler(nummer, fehlerText(nummer) + " (" + grund + ")");
+}
+
 std::string quelleLesen(const fs::path& quelle) {
     std::error_code ec;
-    if (!fs::exists(quelle, ec)) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
-    auto bytes = dateiLesen(quelle);
-    if (!bytes) throw LaufzeitFehler(kFehlerPfadDatei);
-    if (bytes->empty()) throw LaufzeitFehler(kFehlerDateiende);
-    return std::move(*bytes);
+    if (!fs::exists(quelle, ec))
+        throw mitGrund(kFehlerDateiNichtGefunden, "Die Datei " + quelle.string() + " ist nicht vorhanden.");
+    std::string bytes;
+    switch (dateiLesenBegrenzt(quelle, bytes)) {
+    case LeseErgebnis::Gelesen:
+        break;
+    case LeseErgebnis::ZuGross:
+        throw mitGrund(kFehlerPfadDatei, zuGrossMeldung(quelle));
+    case LeseErgebnis::KeineDatei:
+        throw mitGrund(kFehlerPfadDatei, keineDateiMeldung(quelle));
+    case LeseErgebnis::NichtLesbar:
+        throw mitGrund(kFehlerPfadDatei, "Die Datei " + quelle.string() + " kann nicht gelesen werden.");
+    }
+    if (bytes.empty()) throw mitGrund(kFehlerDateiende, "Die Datei " + quelle.string() + " ist leer.");
+    return bytes;
 }
 
 void zielSchreiben(const fs::path& ziel, std::string_view bytes) {
     if (ziel.empty()) return;
-    if (!dateiAtomarSchreiben(ziel, bytes)) throw LaufzeitFehler(kFehlerPfadDatei);
+    std::string grund;
+    if (!dateiAtomarSchreiben(ziel, bytes, &grund)) throw mitGrund(kFehlerPfadDatei, grund);
 }
 
 }  // namespace

@@ -20,9 +20,35 @@ namespace fs = std::filesystem;
 
 namespace dorvala {
 
+namespace {}  // namespace
+
+std::string systemFehlerText(int fehlerNr) {
+    switch (fehlerNr) {
+    case ENOSPC:
+        return "Der Datenträger ist voll";
+    case EDQUOT:
+        return "Das Speicherkontingent ist erschöpft";
+    case EROFS:
+        return "Der Datenträger ist schreibgeschützt";
+    case EACCES:
+    case EPERM:
+        return "Keine Berechtigung";
+    case ENOENT:
+        return "Nicht vorhanden";
+    case EIO:
+        return "Ein-/Ausgabefehler des Datenträgers";
+    case EFBIG:
+        return "Die Datei wird zu groß";
+    case ENAMETOOLONG:
+        return "Der Name ist zu lang";
+    default:
+        return std::strerror(fehlerNr);
+    }
+}
+
 namespace {
 
-std::string systemFehler(int fehlerNr) { return std::strerror(fehlerNr); }
+std::string systemFehler(int fehlerNr) { return systemFehlerText(fehlerNr); }
 
 void fehlerSetzen(std::string* fehler, std::string text) {
     if (fehler) *fehler = std::move(text);
@@ -71,22 +97,33 @@ std::atomic<unsigned> tempZaehler{0};
 }  // namespace
 
 LeseErgebnis dateiLesenBegrenzt(const fs::path& p, std::string& inhalt, std::size_t grenze) {
+    // A device is not even opened (opening one can have effects of its own);
+    // the check after opening covers a name that changed in between.
+    if (struct stat vorab{}; ::stat(p.c_str(), &vorab) == 0 && !S_ISREG(vorab.st_mode)) return LeseErgebnis::KeineDatei;
     int fdRoh;
     do {
-        fdRoh = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+        // Without waiting: opening a named pipe would otherwise block until
+        // some process opens it for writing.
+        fdRoh = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fdRoh < 0 && errno == EINTR);
-    if (fdRoh < 0) return LeseErgebnis::NichtLesbar;
+    if (fdRoh < 0) {
+        if (errno == EISDIR || errno == ENXIO) return LeseErgebnis::KeineDatei;
+        return LeseErgebnis::NichtLesbar;
+    }
     Deskriptor fd(fdRoh);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return LeseErgebnis::NichtLesbar;
-    if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > grenze) return LeseErgebnis::ZuGross;
+    if (::fstat(fd.get(), &st) != 0) return LeseErgebnis::NichtLesbar;
+    if (!S_ISREG(st.st_mode)) return LeseErgebnis::KeineDatei;
+    if (static_cast<std::uintmax_t>(st.st_size) > grenze) return LeseErgebnis::ZuGross;
+    // A regular file never blocks; the flag goes all the same.
+    if (const int flags = ::fcntl(fd.get(), F_GETFL); flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
     std::size_t gelesen = 0;
     // One byte more than the size, so that the end shows without a second read.
-    inhalt.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
+    inhalt.resize(static_cast<std::size_t>(st.st_size) + 1);
     for (;;) {
         if (gelesen == inhalt.size()) {
-            // A file that grows while it is read (or a pipe) stops at the limit too.
+            // A file that grows while it is read stops at the limit too.
             if (gelesen > grenze) {
                 inhalt.clear();
                 return LeseErgebnis::ZuGross;
@@ -123,6 +160,22 @@ std::optional<std::string> dateiLesen(const fs::path& p, std::size_t grenze) {
 bool dateiZuGross(const fs::path& p, std::size_t grenze) {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > grenze;
+}
+
+std::string keineDateiMeldung(const fs::path& p) {
+    struct stat st {};
+    std::string art = "keine Datei";
+    if (::stat(p.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            art = "keine Datei, sondern ein Ordner";
+        else if (S_ISFIFO(st.st_mode))
+            art = "keine Datei, sondern eine Pipe";
+        else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+            art = "keine Datei, sondern ein Gerät";
+        else if (S_ISSOCK(st.st_mode))
+            art = "keine Datei, sondern ein Socket";
+    }
+    return p.string() + " ist " + art + " und wird nicht gelesen.";
 }
 
 std::string zuGrossMeldung(const fs::path& p, std::size_t grenze) {

@@ -16,18 +16,24 @@ inline constexpr std::size_t kHoechstDateiGroesse = std::size_t{16} << 20;  // 1
 
 enum class LeseErgebnis {
     Gelesen,
-    NichtLesbar,  // missing, a folder, no permission, read error
+    NichtLesbar,  // missing, no permission, read error
     ZuGross,      // more bytes than the reader's limit; nothing was read
+    KeineDatei,   // a folder, pipe, device or socket: refused before reading
 };
+
+// "<pfad> ist keine Datei (sondern ein Ordner, ein Gerät, …) und wird nicht gelesen."
+std::string keineDateiMeldung(const std::filesystem::path& p);
 
 // The whole file as bytes into the buffer (content replaced, capacity
 // reused), at most `grenze` bytes: a larger file is refused before its
-// content is read.
+// content is read. The file is opened without waiting (a named pipe without
+// a writer does not block) and anything but a regular file (a link to one
+// is fine) is refused before a byte is read.
 LeseErgebnis dateiLesenBegrenzt(const std::filesystem::path& p, std::string& puffer,
                                 std::size_t grenze = kHoechstDateiGroesse);
 
-// The whole file as bytes; nullopt when it cannot be read (missing, a folder,
-// no permission) or is larger than the limit.
+// The whole file as bytes; nullopt when it cannot be read (missing, no
+// regular file, no permission) or is larger than the limit.
 std::optional<std::string> dateiLesen(const std::filesystem::path& p, std::size_t grenze = kHoechstDateiGroesse);
 // The same into a given buffer (content replaced, capacity reused); false
 // when the file cannot be read or is too large.
@@ -39,6 +45,10 @@ bool dateiZuGross(const std::filesystem::path& p, std::size_t grenze = kHoechstD
 
 // "Die Datei <pfad> ist zu groß (mehr als 16 MiB) und wird nicht gelesen."
 std::string zuGrossMeldung(const std::filesystem::path& p, std::size_t grenze = kHoechstDateiGroesse);
+
+// A German text for a system error number of a file operation ("Der
+// Datenträger ist voll" for ENOSPC); the system's own text for rare ones.
+std::string systemFehlerText(int fehlerNr);
 
 // Replaces the file's content in one step: the bytes go into a temporary file
 // in the same folder, which is flushed to disk and then renamed over the

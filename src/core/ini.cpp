@@ -118,6 +118,8 @@ std::string wertVorbereiten(std::string_view wert) {
         if (c == '\r' || c == '\n') {
             out += "||";
             if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+        } else if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+            out.push_back(' ');  // a control byte would make the file unreadable as settings
         } else {
             out.push_back(c);
         }
@@ -186,6 +188,17 @@ struct RohText {
         return kodierung == Kodierung::Cp1252 ? cp1252ZuUtf8(teil) : utf8Bereinigen(teil);
     }
 };
+
+// Control bytes that no settings file holds (TAB, CR, LF, form feed and the
+// old end-of-file mark 1A aside): such a file is damaged or no settings
+// file at all.
+bool binaerDaten(std::string_view bytes) {
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != '\t' && b != '\r' && b != '\n' && b != '\f' && b != 0x1A) return true;
+    }
+    return false;
+}
 
 std::optional<RohText> rohLesen(const fs::path& datei, std::string& puffer) {
     if (!dateiLesen(datei, puffer)) return std::nullopt;
@@ -444,6 +457,7 @@ bool schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitt
     std::error_code ec;
     if (!ganzNeu && fs::exists(datei, ec)) {
         if (!dateiLesen(datei, alt)) return false;  // there, but not readable: never overwrite it blindly
+        if (binaerDaten(alt)) return false;         // damaged: nothing is written into it
         vorhanden = true;
         kodierung = kodierungErkennen(alt);
         switch (kodierung) {
@@ -497,16 +511,15 @@ std::optional<std::string> iniDateiFehler(const fs::path& datei) {
     switch (dateiLesenBegrenzt(datei, puffer)) {
     case LeseErgebnis::ZuGross:
         return zuGrossMeldung(datei);
+    case LeseErgebnis::KeineDatei:
+        return keineDateiMeldung(datei);
     case LeseErgebnis::NichtLesbar:
         return std::nullopt;
     case LeseErgebnis::Gelesen:
         break;
     }
-    for (const char c : puffer) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 && b != '\t' && b != '\r' && b != '\n' && b != '\f' && b != 0x1A)
-            return "Die Datei " + datei.string() + " ist keine Einstellungsdatei (sie enthält Binärdaten).";
-    }
+    if (binaerDaten(puffer))
+        return "Die Datei " + datei.string() + " ist keine Einstellungsdatei (sie enthält Binärdaten).";
     return std::nullopt;
 }
 
@@ -561,7 +574,10 @@ std::string iniLesen(std::string_view abschnitt, std::string_view schluessel, co
     const std::string_view k = profilTrimmen(schluessel);
     thread_local std::string puffer;  // keeps its memory from one read to the next
     if (!a.empty() && !k.empty()) {
-        if (auto roh = rohLesen(datei, puffer)) {
+        auto roh = rohLesen(datei, puffer);
+        // A damaged file (binary content) gives nothing but defaults.
+        if (roh && binaerDaten(roh->bytes)) roh.reset();
+        if (roh) {
             const GesuchterName gesuchterAbschnitt(a, roh->kodierung);
             const GesuchterName gesuchterSchluessel(k, roh->kodierung);
             std::optional<std::string_view> wert;

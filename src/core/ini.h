@@ -28,7 +28,8 @@ std::string iniLesen(std::string_view abschnitt, std::string_view schluessel, co
 std::string iniLesen(std::string_view abschnitt, std::string_view schluessel, const std::filesystem::path& datei,
                      long long standard);
 
-// Writes key=value (value trimmed; line breaks stored as "||") into the
+// Writes key=value (value trimmed; line breaks stored as "||", other control
+// characters but TAB as blanks) into the
 // section. Creates the file, appends a missing section at the end, puts a new
 // key directly after the section's last key line, replaces an existing key's
 // value in its line. Every other byte of the file stays as it was.
@@ -77,9 +78,11 @@ bool iniMehrereSchreiben(const std::filesystem::path& datei, const std::vector<I
 std::string iniWertAufbereiten(std::string_view roh);
 
 // Why a file cannot serve as a settings file, as a German message naming the
-// file: larger than the readers' limit (16 MiB; every read then gives the
-// default and every write is refused), or binary content (NUL or other
-// control bytes). nullopt when the file is fine or missing.
+// file: larger than the readers' limit (16 MiB), no regular file, or binary
+// content (NUL or other control bytes). For such a file every iniLesen gives
+// the default and every iniSchreiben / iniMehrereSchreiben is refused, so a
+// damaged file is never read into the program nor written into. nullopt
+// when the file is fine or missing.
 std::optional<std::string> iniDateiFehler(const std::filesystem::path& datei);
 
 // The message for a settings value that cannot be used: "Der Wert „<wert>“

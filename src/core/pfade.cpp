@@ -92,6 +92,43 @@ bool pfadErstellen(std::string_view pfad, bool erstellen, const std::function<vo
     return true;
 }
 
+namespace {
+
+// The path made absolute, links resolved as far as it exists, without a
+// trailing separator.
+fs::path vergleichsForm(const fs::path& p) {
+    std::error_code ec;
+    fs::path n = fs::weakly_canonical(fs::absolute(p, ec), ec);
+    if (ec) n = p.lexically_normal();
+    if (!n.has_filename() && n.has_relative_path()) n = n.parent_path();
+    return n;
+}
+
+}  // namespace
+
+std::string ordnerAlsEinstellung(const fs::path& ordner, const fs::path& programmOrdner) {
+    std::string text = pfadText(ordner);
+    while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+    if (programmOrdner.empty() || ordner.empty()) return text;
+    const fs::path o = vergleichsForm(ordner);
+    const fs::path p = vergleichsForm(programmOrdner);
+    auto oi = o.begin();
+    for (auto pi = p.begin(); pi != p.end(); ++pi, ++oi)
+        if (oi == o.end() || *oi != *pi) return text;
+    std::string rest;
+    for (; oi != o.end(); ++oi) {
+        if (oi->empty()) continue;
+        rest += "/" + oi->string();
+    }
+    return "<APP>" + rest;
+}
+
+bool ordnerDerDateiErstellen(const fs::path& datei, const std::function<void(const std::string&)>& meldung) {
+    const fs::path ordner = datei.parent_path();
+    if (ordner.empty()) return true;
+    return pfadErstellen(pfadText(ordner), true, meldung);
+}
+
 std::string dateiNameAusPfad(std::string_view pfad, std::string* ordner) {
     const std::size_t p = pfad.find_last_of("\\/");
     if (p == std::string_view::npos) return std::string(pfad);

@@ -27,6 +27,20 @@ bool verzeichnisVorhanden(const std::filesystem::path& pfad);
 // pfad may use "\" or "/"; a trailing separator is ignored.
 bool pfadErstellen(std::string_view pfad, bool erstellen, const std::function<void(const std::string&)>& meldung = {});
 
+// A folder as it is stored in a setting such as ARCHIVPFAD: a folder inside
+// the program folder (or the program folder itself) as "<APP>" followed by
+// the rest ("<APP>/WR/Archiv"), so that a copied program folder keeps its
+// own archives; any other folder as its path. No trailing separator ("/"
+// stays "/").
+std::string ordnerAlsEinstellung(const std::filesystem::path& ordner, const std::filesystem::path& programmOrdner);
+
+// The one rule of every writer of a file the user chose (archive, PDF, data
+// backup): a missing folder of the file is created with its parents, as
+// pfadErstellen does, before the file is written. False (after the message
+// of pfadErstellen) when it cannot be created.
+bool ordnerDerDateiErstellen(const std::filesystem::path& datei,
+                             const std::function<void(const std::string&)>& meldung = {});
+
 // The file-name part after the last "\" or "/" (the whole path when it holds
 // none). With ordner given and a separator in the path, *ordner receives
 // everything up to and including the last separator; otherwise *ordner is

@@ -198,5 +198,32 @@ TEST_F(Base64DateiTest, Failures) {
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 2);
 }
 
+TEST_F(Base64DateiTest, FailuresNameTheFileAndTheReason) {
+    auto text = [](auto&& f) {
+        try {
+            f();
+        } catch (const LaufzeitFehler& e) {
+            return e.text();
+        }
+        return std::string();
+    };
+    schreiben(ordner_ / "leer.txt", "");
+    schreiben(ordner_ / "q.txt", "q");
+    struct Fall {
+        std::string meldung;
+        std::string datei;
+        std::string grund;
+    };
+    const Fall faelle[] = {
+        {text([&] { dateiDekodieren(ordner_ / "fehlt.crq", ordner_ / "z.mvq"); }), "fehlt.crq", "nicht vorhanden"},
+        {text([&] { dateiKodieren(ordner_ / "leer.txt", ordner_ / "z.crq"); }), "leer.txt", "leer"},
+        {text([&] { dateiKodieren(ordner_ / "q.txt", ordner_ / "fehlt" / "z.crq"); }), "fehlt", "existiert nicht"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_NE(f.meldung.find((ordner_ / f.datei).string()), std::string::npos) << f.meldung;
+        EXPECT_NE(f.meldung.find(f.grund), std::string::npos) << f.meldung;
+    }
+}
+
 }  // namespace
 }  // namespace dorvala

@@ -185,12 +185,50 @@ TEST_F(DateiIo, LesenHatEineGrenze) {
     EXPECT_FALSE(dateiZuGross(pfad("klein.txt"), 5));
     EXPECT_FALSE(dateiZuGross(pfad("fehlt.txt"), 0));
     EXPECT_EQ(dateiLesenBegrenzt(pfad("fehlt.txt"), puffer), LeseErgebnis::NichtLesbar);
-    // A pipe has no size up front: it stops at the limit too.
-    EXPECT_EQ(dateiLesenBegrenzt("/dev/zero", puffer, 1000), LeseErgebnis::ZuGross);
-    EXPECT_LE(puffer.capacity(), 1u << 20);
     const std::string m = zuGrossMeldung(pfad("klein.txt"));
     EXPECT_NE(m.find(pfad("klein.txt").string()), std::string::npos);
     EXPECT_NE(m.find("16 MiB"), std::string::npos);
+}
+
+TEST_F(DateiIo, NurGewoehnlicheDateienWerdenGelesen) {
+    // A named pipe without a writer, a device (also behind a link), a
+    // folder: refused at once, before a byte is read; a link to a regular
+    // file is read.
+    ASSERT_EQ(::mkfifo(pfad("pipe.txt").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", pfad("null.txt"));
+    schreibeRoh(pfad("echt.txt"), "inhalt");
+    fs::create_symlink(pfad("echt.txt"), pfad("verweis.txt"));
+    fs::create_directory(pfad("ordner"));
+    struct Fall {
+        fs::path p;
+        LeseErgebnis erwartet;
+        std::string_view art;
+    };
+    const Fall faelle[] = {
+        {pfad("pipe.txt"), LeseErgebnis::KeineDatei, "Pipe"}, {pfad("null.txt"), LeseErgebnis::KeineDatei, "Gerät"},
+        {"/dev/zero", LeseErgebnis::KeineDatei, "Gerät"},     {pfad("ordner"), LeseErgebnis::KeineDatei, "Ordner"},
+        {pfad("verweis.txt"), LeseErgebnis::Gelesen, ""},
+    };
+    for (const Fall& f : faelle) {
+        std::string puffer = "alt";
+        // A blocking open of the pipe would never return; the test would hang.
+        EXPECT_EQ(dateiLesenBegrenzt(f.p, puffer), f.erwartet) << f.p;
+        if (f.erwartet == LeseErgebnis::Gelesen) {
+            EXPECT_EQ(puffer, "inhalt");
+            continue;
+        }
+        EXPECT_LE(puffer.capacity(), 1u << 20) << f.p;
+        const std::string m = keineDateiMeldung(f.p);
+        EXPECT_NE(m.find(f.p.string()), std::string::npos) << m;
+        EXPECT_NE(m.find(f.art), std::string::npos) << m;
+    }
+    fs::remove(pfad("null.txt"));  // the folder's clean-up must not reach the device
+}
+
+TEST_F(DateiIo, SystemFehlerAufDeutsch) {
+    EXPECT_EQ(systemFehlerText(ENOSPC), "Der Datenträger ist voll");
+    EXPECT_EQ(systemFehlerText(EROFS), "Der Datenträger ist schreibgeschützt");
+    EXPECT_EQ(systemFehlerText(EACCES), "Keine Berechtigung");
 }
 
 TEST_F(DateiIo, TempDateinamen) {

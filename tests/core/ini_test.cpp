@@ -325,6 +325,37 @@ TEST_F(Ini, FehlgeschlageneSchreibvorgaengeWerdenGemeldet) {
     EXPECT_FALSE(fs::exists(pfad("fehlt")));
 }
 
+TEST_F(Ini, BeschaedigteDateiWirdWederGelesenNochBeschrieben) {
+    // Binary garbage in one value: the file is named as damaged, every value
+    // comes back as the default, and no write goes into it.
+    constexpr char kRoh[] = "[PARAM]\r\nCDGRP=KLV\r\n[BENUTZER]\r\nBezeichnung=M\x01\x7F\x00ller\r\n";
+    const std::string vorher(kRoh, sizeof kRoh - 1);
+    schreibeRoh(datei(), vorher);
+    ASSERT_TRUE(iniDateiFehler(datei()).has_value());
+    EXPECT_NE(iniDateiFehler(datei())->find(datei().string()), std::string::npos);
+    EXPECT_EQ(iniLesen("BENUTZER", "Bezeichnung", datei(), "Standard"), "Standard");
+    EXPECT_EQ(iniLesen("PARAM", "CDGRP", datei()), "");
+    EXPECT_FALSE(iniSchreiben("BENUTZER", "Telefon", datei(), "123"));
+    EXPECT_FALSE(iniMehrereSchreiben(datei(), {{"BENUTZER", {{"Telefon", "123"}}}}));
+    EXPECT_EQ(liesRoh(datei()), vorher);
+    // A named pipe is no settings file: named, and no read waits for a writer.
+    ASSERT_EQ(::mkfifo(pfad("pipe.txt").c_str(), 0600), 0);
+    ASSERT_TRUE(iniDateiFehler(pfad("pipe.txt")).has_value());
+    EXPECT_NE(iniDateiFehler(pfad("pipe.txt"))->find("Pipe"), std::string::npos);
+    EXPECT_EQ(iniLesen("PARAM", "CDGRP", pfad("pipe.txt"), "x"), "x");
+    EXPECT_FALSE(iniSchreiben("PARAM", "CDGRP", pfad("pipe.txt"), "KLV"));
+}
+
+TEST_F(Ini, SteuerzeichenImWertWerdenLeerzeichen) {
+    // So that a typed value can never make the file unreadable.
+    ASSERT_TRUE(iniSchreiben("BENUTZER", "Bezeichnung", datei(),
+                             "a\x01"
+                             "b\tc\x1B"
+                             "d"));
+    EXPECT_FALSE(iniDateiFehler(datei()).has_value());
+    EXPECT_EQ(iniAbschnittRoh("BENUTZER", datei()).at(0).wert, "a b\tc d");
+}
+
 TEST_F(Ini, RechteUndVerweiseBleiben) {
     fs::create_directory(pfad("WR"));
     schreibeRoh(pfad("WR/WRprgparam.txt"), "[PARAM]\r\nWAEHRUNG=EUR\r\n");

@@ -63,6 +63,37 @@ TEST_F(PfadeTest, FailureIsReportedOnce) {
     EXPECT_FALSE(pfadErstellen(ziel, true, {}));  // no callback: no message, still false
 }
 
+TEST_F(PfadeTest, FolderInsideTheProgramFolderIsStoredRelativeToIt) {
+    const fs::path programm = wurzel_ / "Programm";
+    fs::create_directories(programm / "WR");
+    fs::create_directory_symlink(programm, wurzel_ / "Verweis");
+    struct Fall {
+        fs::path ordner;
+        std::string erwartet;
+    };
+    const Fall faelle[] = {
+        {programm / "WR" / "Archiv", "<APP>/WR/Archiv"},
+        {programm / "WR" / "Archiv" / "", "<APP>/WR/Archiv"},  // trailing separator
+        {programm, "<APP>"},
+        {wurzel_ / "Verweis" / "WR", "<APP>/WR"},  // through a link to the program folder
+        {programm / ".." / "Programm" / "x", "<APP>/x"},
+        {wurzel_ / "Programm2" / "WR", text(wurzel_ / "Programm2" / "WR")},  // a name that only begins alike
+        {wurzel_ / "anders", text(wurzel_ / "anders")},
+        {"/", "/"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(ordnerAlsEinstellung(f.ordner, programm), f.erwartet) << f.ordner;
+}
+
+TEST_F(PfadeTest, FolderOfAChosenFileIsCreated) {
+    EXPECT_TRUE(ordnerDerDateiErstellen(wurzel_ / "a" / "b" / "x.pdf", melden_));
+    EXPECT_TRUE(fs::is_directory(wurzel_ / "a" / "b"));
+    EXPECT_FALSE(fs::exists(wurzel_ / "a" / "b" / "x.pdf"));
+    std::ofstream(wurzel_ / "datei.txt") << "x";
+    EXPECT_FALSE(ordnerDerDateiErstellen(wurzel_ / "datei.txt" / "x.pdf", melden_));
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(meldungen_[0], "Pfad " + text(wurzel_ / "datei.txt") + " konnte nicht erstellt werden !");
+}
+
 TEST(Pfade, DateiNameAusPfad) {
     struct Fall {
         const char* pfad;

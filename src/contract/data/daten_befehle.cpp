@@ -232,7 +232,9 @@ DatenErgebnis VertragsdatenBefehle::werteLesen() {
             gelesen = vertragsdatenLesen(vertrag_.archivDatei);
         }
         if (!gelesen.daten) {
-            const bool nichtsDa = gelesen.fehler == LeseFehler::Fehlt || gelesen.fehler == LeseFehler::KeineDaten;
+            // Only a missing file means there is no interim copy; a file
+            // that is there but holds no usable data is named with its fault.
+            const bool nichtsDa = gelesen.fehler == LeseFehler::Fehlt;
             return abgebrochen(Meldung{
                 nichtsDa ? std::string(kKeinZwischenspeicher) : leseFehlerText(gelesen.fehler, vertrag_.archivDatei),
                 std::string(kLadenTitel), Knoepfe::OK, nichtsDa ? Symbol::Information : Symbol::Kritisch});
@@ -267,6 +269,10 @@ DatenErgebnis VertragsdatenBefehle::MVDatenArchivieren() {
         const std::string dateiText = zuText(pfadText(*gewaehlt));
         if (dateiText.empty()) return abgebrochen();
         const fs::path datei = fs::absolute(fs::path(dateiText));
+        if (!ordnerDerDateiErstellen(datei))
+            return fehler("Pfad " + pfadText(datei.parent_path()) +
+                              " konnte nicht erstellt werden !\nDie Mietvertragsdaten wurden nicht gesichert.",
+                          std::string(kArchivierenTitel));
 
         {
             const Beschaeftigt busy(plattform_.sanduhr);
@@ -279,7 +285,7 @@ DatenErgebnis VertragsdatenBefehle::MVDatenArchivieren() {
 
         std::string text = "Mietvertragsdaten wurden in der Datei " + pfadText(datei) + " gespeichert";
         if (!iniSchreiben("FRMMAIN_" + std::string(model_.typCode()), "ARCHIVPFAD", start_.benutzerDatei,
-                          gemerkterOrdner(datei)))
+                          ordnerAlsEinstellung(gemerkterOrdner(datei), start_.programmOrdner)))
             text += "\nDer Ordner konnte nicht in " + pfadText(start_.benutzerDatei) + " vermerkt werden.";
         return erledigt(Meldung{std::move(text), std::string(kArchivierenTitel)});
     } catch (const LaufzeitFehler& f) {

@@ -47,6 +47,20 @@ bool privatAnlegen(const fs::path& datei) {
     return true;
 }
 
+// Whether the file holds a header line of the section (letter case and
+// blanks around the name not counting).
+bool abschnittVorhanden(const fs::path& datei, std::string_view abschnitt) {
+    const auto zeilen = iniDateiZeilen(datei);
+    if (!zeilen) return false;
+    for (const std::string& zeile : *zeilen) {
+        const std::string_view z = schluesselTrimmen(zeile);
+        if (z.size() >= 2 && z.front() == '[' && z.back() == ']' &&
+            iniNamenGleich(z.substr(1, z.size() - 2), abschnitt))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool alsSchluesselMoeglich(std::string_view name) {
@@ -113,6 +127,14 @@ std::string leseFehlerText(LeseFehler fehler, const fs::path& datei) {
         return "Die Datei " + p + " kann nicht gelesen werden.";
     case LeseFehler::KeineDaten:
         return "Die Datei " + p + " enthält keine Mietvertragsdaten.";
+    case LeseFehler::OhneTypen:
+        return "Die Datei " + p +
+               " ist unvollständig (der Abschnitt [MVTYP] fehlt, die Datei ist abgeschnitten oder beschädigt). "
+               "Die Mietvertragsdaten werden nicht gelesen.";
+    case LeseFehler::Unvollstaendig:
+        return "Die Datei " + p +
+               " ist unvollständig (im Abschnitt [MVFELDER] fehlen Felder, die der Abschnitt [MVTYP] nennt). "
+               "Die Mietvertragsdaten werden nicht gelesen.";
     }
     return {};
 }
@@ -152,6 +174,20 @@ LeseErgebnis vertragsdatenLesen(const fs::path& datei) {
         const std::string_view name = schluesselTrimmen(e.schluessel);
         if (name.empty()) continue;
         daten.eintragen(name, umbruchDekodieren(e.wert));
+    }
+    // Every save writes [MVTYP] after [MVFELDER] with the same names: a file
+    // without it, or whose [MVFELDER] lacks names [MVTYP] lists, was cut
+    // short or damaged, and loading it would empty the missing fields.
+    if (!abschnittVorhanden(datei, kAbschnittTypen)) {
+        ergebnis.fehler = LeseFehler::OhneTypen;
+        return ergebnis;
+    }
+    for (const IniEintrag& e : iniAbschnittRoh(kAbschnittTypen, datei)) {
+        const std::string_view name = schluesselTrimmen(e.schluessel);
+        if (!name.empty() && !daten.wert(name)) {
+            ergebnis.fehler = LeseFehler::Unvollstaendig;
+            return ergebnis;
+        }
     }
     ergebnis.daten = std::move(daten);
     return ergebnis;

@@ -59,11 +59,13 @@ bool vertragsdatenSchreiben(const std::filesystem::path& datei, const std::vecto
 
 // Why a contract data file could not be read.
 enum class LeseFehler {
-    Fehlt,        // no such file
-    KeineDatei,   // a folder or a device, not a regular file
-    ZuGross,      // beyond kHoechstGroesse
-    NichtLesbar,  // no permission, read error
-    KeineDaten,   // no [MVFELDER] section with at least one entry
+    Fehlt,           // no such file
+    KeineDatei,      // a folder or a device, not a regular file
+    ZuGross,         // beyond kHoechstGroesse
+    NichtLesbar,     // no permission, read error
+    KeineDaten,      // no [MVFELDER] section with at least one entry
+    OhneTypen,       // no [MVTYP] section: the file ends before it
+    Unvollstaendig,  // [MVFELDER] lacks names that [MVTYP] lists
 };
 
 // German text for the user; names the file.
@@ -89,7 +91,10 @@ struct LeseErgebnis {
 };
 
 // Reads and checks the whole file before anything is applied: it must be a
-// readable regular file of sane size with a [MVFELDER] section. Values: the
+// readable regular file of sane size with a [MVFELDER] section and, as every
+// save writes it after [MVFELDER], a [MVTYP] section; every name that
+// [MVTYP] lists must stand in [MVFELDER] (a file cut short lacks them).
+// Values: the
 // rest of the line after the first "=", blanks around removed, "||" turned
 // back into line breaks (CR LF).
 LeseErgebnis vertragsdatenLesen(const std::filesystem::path& datei);

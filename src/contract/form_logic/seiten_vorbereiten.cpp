@@ -24,6 +24,9 @@ namespace {
 constexpr std::string_view kKeinWindir = "Windows-Verzeichnis konnte nicht bestimmt werden";
 constexpr std::string_view kLaufzeitFehlerAnfang = "Fehler beim Lesen von WINDIR. Fehler:";
 constexpr std::string_view kLaufzeitFehlerEnde = ". Bitte Meldung an die Brisvane GmbH.";
+// What a failed preparation means for the contract form that opens anyway.
+constexpr std::string_view kOhneSeiten =
+    "Ohne die Seitenvorlagen können Vorschau, Druck und PDF dieses Mietvertrags nicht erstellt werden.";
 
 std::string dreistellig(int n) {
     char puffer[16];
@@ -68,11 +71,20 @@ int arbeitsOrdnerOeffnen(const fs::path& ordner) {
     return fd;
 }
 
+// A run-time error of the preparation together with what the user needs
+// to know about it: the file or folder and the reason.
+struct SeitenFehler {
+    LaufzeitFehler fehler;
+    std::string erklaerung;
+};
+
 // Writes the bytes as `name` inside the folder, atomically and flushed to
 // disk before the rename (a file or link of that name is replaced).
 void seiteSchreiben(int ordnerFd, const fs::path& ordner, const std::string& name, std::string_view bytes) {
     int fehlerNr = 0;
-    if (!dateiAtomarSchreibenIn(ordnerFd, ordner, name, bytes, nullptr, 0600, &fehlerNr)) throw systemFehler(fehlerNr);
+    std::string grund;
+    if (!dateiAtomarSchreibenIn(ordnerFd, ordner, name, bytes, &grund, 0600, &fehlerNr))
+        throw SeitenFehler{systemFehler(fehlerNr), grund};
 }
 
 // A shipped template above the size limit: refused with a message naming it.
@@ -85,15 +97,26 @@ struct VorlageZuGross {
 std::string quelleLesen(const fs::path& quelle, int ordnerFd, const std::string& seitenName, std::string& puffer) {
     std::error_code ec;
     int fehler = 0;
-    if (!fs::exists(quelle, ec))
+    std::string erklaerung;
+    const std::string name = pfadText(quelle);
+    if (!fs::exists(quelle, ec)) {
         fehler = kFehlerDateiNichtGefunden;
-    else {
+        erklaerung = "Die Seitenvorlage " + name + " ist nicht vorhanden.";
+    } else {
         switch (dateiLesenBegrenzt(quelle, puffer)) {
         case LeseErgebnis::Gelesen:
-            if (puffer.empty()) fehler = kFehlerDateiende;
+            if (puffer.empty()) {
+                fehler = kFehlerDateiende;
+                erklaerung = "Die Seitenvorlage " + name + " ist leer.";
+            }
             break;
         case LeseErgebnis::NichtLesbar:
             fehler = kFehlerPfadDatei;
+            erklaerung = "Die Seitenvorlage " + name + " kann nicht gelesen werden.";
+            break;
+        case LeseErgebnis::KeineDatei:
+            fehler = kFehlerPfadDatei;
+            erklaerung = keineDateiMeldung(quelle);
             break;
         case LeseErgebnis::ZuGross:
             ::unlinkat(ordnerFd, seitenName.c_str(), 0);
@@ -102,7 +125,7 @@ std::string quelleLesen(const fs::path& quelle, int ordnerFd, const std::string&
     }
     if (fehler != 0) {
         ::unlinkat(ordnerFd, seitenName.c_str(), 0);
-        throw LaufzeitFehler(fehler);
+        throw SeitenFehler{LaufzeitFehler(fehler), erklaerung};
     }
     return bytesDekodieren(puffer);
 }
@@ -150,9 +173,13 @@ bool seitenVorbereiten(const VorlagenAuftrag& a, const platform::Plattform& p, f
 
         vorlagenPfad = temp / a.mvArt;
         struct stat st {};
+        auto ordnerFehler = [&](int nr) {
+            return SeitenFehler{systemFehler(nr), "Der Arbeitsordner " + pfadText(vorlagenPfad) +
+                                                      " kann nicht angelegt werden: " + systemFehlerText(nr) + "."};
+        };
         if (::lstat(vorlagenPfad.c_str(), &st) != 0) {
-            if (errno != ENOENT) throw systemFehler(errno);
-            if (::mkdir(vorlagenPfad.c_str(), 0700) != 0) throw systemFehler(errno);
+            if (errno != ENOENT) throw ordnerFehler(errno);
+            if (::mkdir(vorlagenPfad.c_str(), 0700) != 0) throw ordnerFehler(errno);
             p.ereignisse.ausstehendeVerarbeiten();
         }
         OrdnerHandle ordner(arbeitsOrdnerOeffnen(vorlagenPfad));
@@ -173,10 +200,15 @@ bool seitenVorbereiten(const VorlagenAuftrag& a, const platform::Plattform& p, f
         }
         return true;
     } catch (const VorlageZuGross& f) {
-        meldungen.melden(f.meldung);
+        meldungen.melden(f.meldung + "\n" + std::string(kOhneSeiten));
+        return false;
+    } catch (const SeitenFehler& f) {
+        meldungen.melden(fehlerZeile(kLaufzeitFehlerAnfang, f.fehler) + std::string(kLaufzeitFehlerEnde) + "\n" +
+                         f.erklaerung + "\n" + std::string(kOhneSeiten));
         return false;
     } catch (const LaufzeitFehler& f) {
-        meldungen.melden(fehlerZeile(kLaufzeitFehlerAnfang, f) + std::string(kLaufzeitFehlerEnde));
+        meldungen.melden(fehlerZeile(kLaufzeitFehlerAnfang, f) + std::string(kLaufzeitFehlerEnde) + "\n" +
+                         std::string(kOhneSeiten));
         return false;
     } catch (const std::exception&) {
         meldungen.melden(fehlerZeile(kLaufzeitFehlerAnfang, LaufzeitFehler(kFehlerPfadDatei)) +

@@ -374,22 +374,34 @@ bool archivSpeichern(const Dokument& dok, const std::filesystem::path& pfad, std
 }
 
 std::optional<Dokument> archivLaden(const std::filesystem::path& pfad, std::string* fehler) {
-    std::error_code ec;
-    const auto groesse = std::filesystem::file_size(pfad, ec);
-    if (ec) {
+    std::string bytes;
+    switch (dateiLesenBegrenzt(pfad, bytes, kHoechstDokumentGroesse)) {
+    case LeseErgebnis::Gelesen:
+        break;
+    case LeseErgebnis::ZuGross:
+        if (fehler) *fehler = "Die Archiv-Datei " + pfad.string() + " ist zu groß.";
+        return std::nullopt;
+    case LeseErgebnis::KeineDatei:
+        if (fehler) *fehler = keineDateiMeldung(pfad);
+        return std::nullopt;
+    case LeseErgebnis::NichtLesbar:
         if (fehler) *fehler = "Die Datei " + pfad.string() + " kann nicht gelesen werden.";
         return std::nullopt;
     }
-    if (groesse > kHoechstDokumentGroesse) {
-        if (fehler) *fehler = "Die Archiv-Datei ist zu groß.";
-        return std::nullopt;
+    std::string grund;
+    auto dok = archivDekodieren(bytes, &grund);
+    if (!dok && fehler) {
+        // The decoder's message speaks of "the file": it gets the name here.
+        for (const std::string_view anfang : {std::string_view("Die Archiv-Datei "), std::string_view("Die Datei ")}) {
+            if (grund.rfind(anfang, 0) == 0) {
+                grund = std::string(anfang) + pfad.string() + " " + grund.substr(anfang.size());
+                break;
+            }
+        }
+        if (grund.empty()) grund = "Die Archiv-Datei " + pfad.string() + " ist zu groß.";
+        *fehler = std::move(grund);
     }
-    const auto bytes = dateiLesen(pfad, kHoechstDokumentGroesse);
-    if (!bytes) {
-        if (fehler) *fehler = "Die Datei " + pfad.string() + " kann nicht gelesen werden.";
-        return std::nullopt;
-    }
-    return archivDekodieren(*bytes, fehler);
+    return dok;
 }
 
 }  // namespace dorvala::druck

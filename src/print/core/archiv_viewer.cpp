@@ -86,6 +86,7 @@ void ArchivViewerLogik::pdfErstellen() {
     if (!gewaehlt) return;
     const std::string pfad = pfadText(*gewaehlt);
     if (trimmen(pfad).empty()) return;
+    if (!ordnerDerDateiErstellen(*gewaehlt, [this](const std::string& m) { melden(m); })) return;
     std::string fehler;
     bool ok = false;
     {

@@ -1,5 +1,7 @@
 #include "print/core/ausgabe.h"
 
+#include <string_view>
+
 namespace dorvala::druck {
 
 std::optional<std::string> bereichFehler(const Dokument& dok, const DruckAuftrag& a) {
@@ -11,6 +13,19 @@ std::optional<std::string> bereichFehler(const Dokument& dok, const DruckAuftrag
                " liegt nicht im Dokument (1 bis " + std::to_string(n) + ").";
     }
     return std::nullopt;
+}
+
+std::string druckerNichtVerfuegbarText(const std::string& name, bool druckerEingerichtet) {
+    constexpr std::string_view kKeine =
+        "Es sind keine Drucker eingerichtet, oder der Druckdienst ist nicht erreichbar. Bitte richten Sie einen "
+        "Drucker ein.";
+    if (name.empty()) {
+        if (!druckerEingerichtet) return "Es ist kein Drucker gewählt. " + std::string(kKeine);
+        return "Es ist kein Drucker gewählt. Bitte wählen Sie einen Drucker unter „Drucker-Auswahl“ (F9).";
+    }
+    std::string text = "Der Drucker " + name + " ist nicht verfügbar.";
+    if (!druckerEingerichtet) text += " " + std::string(kKeine);
+    return text;
 }
 
 }  // namespace dorvala::druck

@@ -27,6 +27,11 @@ struct DruckAuftrag {
 // document), otherwise the German reason.
 std::optional<std::string> bereichFehler(const Dokument& dok, const DruckAuftrag& auftrag);
 
+// Why a job cannot go to the printer of that name: "Der Drucker <name> ist
+// nicht verfügbar." with what the user needs when no printer is set up at
+// all (no print service, no queue) or no printer is chosen (empty name).
+std::string druckerNichtVerfuegbarText(const std::string& name, bool druckerEingerichtet);
+
 class DruckZiel {
 public:
     virtual ~DruckZiel() = default;

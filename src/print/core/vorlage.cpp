@@ -19,6 +19,9 @@ namespace dorvala::druck {
 namespace {
 
 constexpr double kTw = kTwipsJeMillimeter;
+// Bad lines of one page reported one by one; a page with more is damaged
+// and gets one message.
+constexpr std::size_t kHoechstZeilenMeldungen = 3;
 
 // Storing a result in single precision; beyond its range the runtime raises
 // an overflow.
@@ -332,35 +335,74 @@ VorlagenErgebnis ladeSeite(const std::filesystem::path& pfad, Druckflaeche& flae
     };
     // The line being read (from 1); 0 while the file itself is read.
     int zeilenNr = 0;
+    // What the user needs besides the error number when the file itself
+    // cannot be read: its name and the reason.
+    std::string dateiGrund;
+    // The bad lines of the page, reported when the page is read: each on
+    // its own when they are few, in one message when the page is damaged.
+    std::vector<VorlagenMeldung> zeilenFehler;
+    const auto zeilenFehlerMelden = [&] {
+        if (zeilenFehler.size() <= kHoechstZeilenMeldungen) {
+            for (auto& m : zeilenFehler) melden(std::move(m));
+        } else {
+            VorlagenMeldung m;
+            m.zeile = zeilenFehler.front().zeile;
+            m.text = "Die Seitenvorlage " + pfad.string() + " enthält " + std::to_string(zeilenFehler.size()) +
+                     " fehlerhafte Zeilen; sie ist beschädigt oder keine Seitenvorlage. Die ersten:";
+            for (std::size_t i = 0; i < kHoechstZeilenMeldungen; ++i) {
+                const std::string& t = zeilenFehler[i].text;
+                m.text += "\n" + zeichenLinks(t, 100) + (zeichenAnzahl(t) > 100 ? "…" : "");
+            }
+            melden(std::move(m));
+        }
+        zeilenFehler.clear();
+    };
     const auto seitenFehler = [&](const LaufzeitFehler& f) {
+        zeilenFehlerMelden();
         VorlagenMeldung m;
         m.nummer = f.nummer;
         m.text = seitenFehlerMeldung(f);
+        if (!dateiGrund.empty()) m.text += "\n" + dateiGrund;
         m.zeile = zeilenNr;
         melden(std::move(m));
     };
     const auto unerwartet = [&](std::string_view was) {
+        zeilenFehlerMelden();
         VorlagenMeldung m;
         m.text = unerwarteterVorlagenFehler(was);
         m.zeile = zeilenNr;
         melden(std::move(m));
     };
     try {
-        const std::optional<std::string> bytes = dateiLesen(pfad);
-        if (!bytes) {
+        std::string bytes;
+        switch (dateiLesenBegrenzt(pfad, bytes)) {
+        case LeseErgebnis::Gelesen:
+            break;
+        case LeseErgebnis::ZuGross:
+            dateiGrund = zuGrossMeldung(pfad);
+            throw LaufzeitFehler(kFehlerPfadDatei);
+        case LeseErgebnis::KeineDatei:
+            dateiGrund = keineDateiMeldung(pfad);
+            throw LaufzeitFehler(kFehlerPfadDatei);
+        case LeseErgebnis::NichtLesbar: {
             std::error_code fc;
-            throw LaufzeitFehler(std::filesystem::exists(pfad, fc) ? kFehlerPfadDatei : kFehlerDateiNichtGefunden);
+            const bool da = std::filesystem::exists(pfad, fc);
+            dateiGrund = "Die Seitenvorlage " + pfad.string() + (da ? " kann nicht gelesen werden." : " fehlt.");
+            throw LaufzeitFehler(da ? kFehlerPfadDatei : kFehlerDateiNichtGefunden);
         }
-        const std::string text = textDekodieren(*bytes).text;
+        }
+        const std::string text = textDekodieren(bytes).text;
         for (std::string_view roh : zeilenTeilen(text)) {
             ++zeilenNr;
             const std::string zeile = zuText(roh);
             if (zeile.empty()) continue;
             if (auto m = ladeZeile(zeile, flaeche, kx)) {
                 m->zeile = zeilenNr;
-                melden(std::move(*m));
+                m->datei = pfad;
+                zeilenFehler.push_back(std::move(*m));
             }
         }
+        zeilenFehlerMelden();
         ergebnis.ok = true;
     } catch (const LaufzeitFehler& f) {
         seitenFehler(f);

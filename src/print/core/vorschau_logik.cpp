@@ -321,11 +321,6 @@ namespace {
 constexpr const char* kArchivTitel = "Mietvertrag archivieren";
 constexpr const char* kPdfTitel = "Mietvertrag als PDF-Datei speichern";
 
-std::string ohneAbschluss(std::string text) {
-    while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
-    return text;
-}
-
 bool beschreibbar(const std::filesystem::path& ordner) { return ::access(ordner.c_str(), W_OK | X_OK) == 0; }
 
 }  // namespace
@@ -405,9 +400,13 @@ void VorschauLogik::mvArchivierenVS8() {
         if (!gewaehlt) return;
         std::string pfad = pfadText(*gewaehlt);
         if (trimmen(pfad).empty()) return;
+        // A missing folder is created first; one that cannot be is not remembered.
+        if (!ordnerDerDateiErstellen(pfadAusEinstellung(pfad), [this](const std::string& m) { melden(m, {}); })) return;
         std::string gewaehlterOrdner;
         dateiNameAusPfad(pfad, &gewaehlterOrdner);
-        if (!iniSchreiben("FRMMAIN_" + u_.mvArt, "ARCHIVPFAD", u_.benutzerDatei, ohneAbschluss(gewaehlterOrdner))) {
+        if (!iniSchreiben(
+                "FRMMAIN_" + u_.mvArt, "ARCHIVPFAD", u_.benutzerDatei,
+                ordnerAlsEinstellung(pfadAusEinstellung(gewaehlterOrdner), u_.einstellungen.programmOrdner))) {
             melden("Der Archivpfad konnte nicht in " + pfadText(u_.benutzerDatei) + " gespeichert werden.", {});
         }
         pfad = mitEndung(pfad, ".vs8");
@@ -450,6 +449,7 @@ void VorschauLogik::pdfSchritt() {
         if (trimmen(pfad).empty()) return;
         d_.plattform.ereignisse.ausstehendeVerarbeiten();
         pfad = mitEndung(pfad, ".pdf");
+        if (!ordnerDerDateiErstellen(pfadAusEinstellung(pfad), [this](const std::string& m) { melden(m, {}); })) return;
 
         std::string fehler;
         bool ok = false;

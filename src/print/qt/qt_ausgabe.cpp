@@ -131,12 +131,12 @@ bool QtDruckZiel::drucken(const Dokument& dok, const DruckAuftrag& auftrag, std:
     QPrinter drucker(QPrinter::HighResolution);
     if (ausgabeDatei_.isEmpty()) {
         if (!druckerBekannt(auftrag.drucker)) {
-            setzeFehler(fehler, "Der Drucker " + auftrag.drucker + " ist nicht verfügbar.");
+            setzeFehler(fehler, druckerNichtVerfuegbarText(auftrag.drucker, !druckerListe().empty()));
             return false;
         }
         drucker.setPrinterName(QString::fromStdString(auftrag.drucker));
         if (!drucker.isValid()) {
-            setzeFehler(fehler, "Der Drucker " + auftrag.drucker + " ist nicht verfügbar.");
+            setzeFehler(fehler, druckerNichtVerfuegbarText(auftrag.drucker, !druckerListe().empty()));
             return false;
         }
         if (auto abgelehnt = warteschlangeNimmtNichtAn(auftrag.drucker)) {

@@ -1,6 +1,8 @@
 #include "startup/core/start_formular.h"
 
+#include "core/file_io.h"
 #include "core/ini.h"
+#include "core/pfade.h"
 #include "core/text.h"
 #include "startup/core/benutzer_daten.h"
 #include "startup/core/pruefung.h"
@@ -25,9 +27,30 @@ struct FlagZurueck {
 
 StartFormular::StartFormular(StartZustand& zustand, StartDienste dienste) : zustand_(zustand), dienste_(dienste) {}
 
-void StartFormular::installationFehlt(std::string_view titel) {
-    dienste_.plattform.meldungen.melden(std::string(texte::kInstallation), std::string(titel));
+void StartFormular::installationFehlt(std::string_view titel, const std::string& grund) {
+    std::string text(texte::kInstallation);
+    if (!grund.empty()) text += "\r\n\r\n" + grund;
+    dienste_.plattform.meldungen.melden(std::move(text), std::string(titel));
     startAbbrechen_ = true;
+}
+
+std::string benutzerDateiGrund(const std::filesystem::path& datei, std::string_view cdgrp) {
+    const std::string name = pfadText(datei);
+    std::error_code fehler;
+    if (!std::filesystem::exists(datei, fehler)) return "Die Datei " + name + " ist nicht vorhanden.";
+    if (auto f = iniDateiFehler(datei)) return *f;
+    if (!cdgrp.empty())
+        return "Der Ortsverein „" + std::string(cdgrp) + "“ (Eintrag CDGRP im Abschnitt [PARAM] der Datei " + name +
+               ") ist unbekannt.";
+    std::string inhalt;
+    if (dateiLesen(datei, inhalt)) {
+        if (inhalt.find_first_not_of(" \t\r\n") == std::string::npos) return "Die Datei " + name + " ist leer.";
+        if (inhalt.find('\n') == std::string::npos && inhalt.find('\r') != std::string::npos)
+            return "Die Datei " + name + " ist beschädigt: ihre Zeilen enden nicht mit CR LF.";
+    }
+    return "In der Datei " + name +
+           " ist kein Ortsverein eingetragen (der Eintrag CDGRP im Abschnitt [PARAM] fehlt "
+           "oder ist leer).";
 }
 
 void StartFormular::laden() {
@@ -48,13 +71,15 @@ void StartFormular::laden() {
     zustand_.benutzerDatei = zustand_.programmOrdner / "Benutzer.txt";
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(zustand_.benutzerDatei, fehler)) {
-        installationFehlt(texte::kTitelKeineDatei);
+        installationFehlt(texte::kTitelKeineDatei, std::filesystem::exists(zustand_.benutzerDatei, fehler)
+                                                       ? keineDateiMeldung(zustand_.benutzerDatei)
+                                                       : benutzerDateiGrund(zustand_.benutzerDatei, {}));
         return;
     }
 
     zustand_.ovGruppe = grossbuchstaben(iniLesen("PARAM", "CDGRP", zustand_.benutzerDatei, ""));
     if (zustand_.ovGruppe.empty()) {
-        installationFehlt(texte::kTitelKeineAusgabe);
+        installationFehlt(texte::kTitelKeineAusgabe, benutzerDateiGrund(zustand_.benutzerDatei, {}));
         return;
     }
 
@@ -63,7 +88,9 @@ void StartFormular::laden() {
 
     const Ausgabe* ausgabe = ausgabeFuer(zustand_.ovGruppe);
     if (!ausgabe) {
-        installationFehlt(texte::kTitelUnbekannteAusgabe);
+        installationFehlt(
+            texte::kTitelUnbekannteAusgabe,
+            benutzerDateiGrund(zustand_.benutzerDatei, iniLesen("PARAM", "CDGRP", zustand_.benutzerDatei)));
         return;
     }
     zustand_.hilfePdf = ausgabe->hilfePdf;

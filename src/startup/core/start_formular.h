@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/ports/plattform.h"
 #include "startup/core/ausgaben.h"
@@ -14,6 +15,11 @@
 #include "startup/core/start_zustand.h"
 
 namespace dorvala::startup {
+
+// What keeps Benutzer.txt from naming the edition, naming the file: missing,
+// no regular file, too large, binary content, empty, lines without CR LF, no
+// CDGRP, or (cdgrp given) an edition code that is unknown.
+std::string benutzerDateiGrund(const std::filesystem::path& datei, std::string_view cdgrp);
 
 // What the window shows (set by the load and the version check).
 struct StartAnzeige {
@@ -83,7 +89,8 @@ public:
     bool laedt() const { return laedt_; }
 
 private:
-    void installationFehlt(std::string_view titel);
+    // The installation text, then what is wrong (the file and the reason).
+    void installationFehlt(std::string_view titel, const std::string& grund);
 
     StartZustand& zustand_;
     StartDienste dienste_;

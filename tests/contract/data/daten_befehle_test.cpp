@@ -204,18 +204,41 @@ TEST(InterimLoad, MissingFileSaysSoAndChangesNothing) {
     flagsZurueck(u);
 }
 
-TEST(InterimLoad, FileWithoutContractDataChangesNothing) {
-    DatenUmgebung u("EW");
-    dateiSchreiben(u.vertrag.archivDatei, "[MVTYP]\r\nx=1\r\n");
-    u.setzeText(2, "Bleibt");
-    const Zustand vorher = zustand(*u.model);
-    EXPECT_EQ(u.befehle->werteLesen().meldung->text, kKeinZwischenspeicher);
-    EXPECT_EQ(zustand(*u.model), vorher);
+TEST(InterimLoad, DamagedFileIsNamedAndChangesNothing) {
+    // An interim-save file that is there but unusable is named with its
+    // fault, not taken for a missing interim copy; nothing is asked.
+    struct Fall {
+        const char* inhalt;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"[MVTYP]\r\nx=1\r\n", "enthält keine Mietvertragsdaten"},
+        {"\x01\x02\xff\xfe garbage", "enthält keine Mietvertragsdaten"},
+        {"[MVFELDER]\r\n0.0 Mieter 1 Name=Neu\r\n0.0 Mieter 1 Vor", "der Abschnitt [MVTYP] fehlt"},
+        {"[MVFELDER]\r\n0.0 Mieter 1 Name=Neu\r\n[MVTYP]\r\n0.0 Mieter 1 Name=1\r\n1.1 Zimmer=1\r\n",
+         "im Abschnitt [MVFELDER] fehlen Felder"},
+    };
+    for (const Fall& f : faelle) {
+        DatenUmgebung u("EW");
+        dateiSchreiben(u.vertrag.archivDatei, f.inhalt);
+        u.setzeText(2, "Bleibt");
+        u.vertrag.datenGeaendert = true;
+        const Zustand vorher = zustand(*u.model);
+        const DatenErgebnis r = u.befehle->werteLesen();
+        ASSERT_TRUE(r.meldung);
+        EXPECT_NE(r.meldung->text.find(pfadText(u.vertrag.archivDatei)), std::string::npos) << r.meldung->text;
+        EXPECT_NE(r.meldung->text.find(f.grund), std::string::npos) << r.meldung->text;
+        EXPECT_EQ(r.meldung->titel, kLadenTitel);
+        EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
+        EXPECT_EQ(zustand(*u.model), vorher);
+        EXPECT_TRUE(u.vertrag.datenGeaendert);
+        flagsZurueck(u);
+    }
 }
 
 TEST(InterimLoad, NoChangesNothing) {
     DatenUmgebung u("WR");
-    dateiSchreiben(u.vertrag.archivDatei, "[MVFELDER]\r\n0.0 Mieter 1 Name=Neu\r\n");
+    dateiSchreiben(u.vertrag.archivDatei, "[MVFELDER]\r\n0.0 Mieter 1 Name=Neu\r\n[MVTYP]\r\n");
     u.setzeText(2, "Alt");
     u.vertrag.echtDruck = true;
     u.vertrag.datenGeaendert = true;
@@ -234,7 +257,7 @@ TEST(InterimLoad, MissingNamesEmptyTheirFieldsAndHugeCheckValuesTick) {
     const std::string frei = feldName(u.el(K::CheckBox, 102).tag);
     dateiSchreiben(u.vertrag.archivDatei, "[MVFELDER]\r\n" + haken + "=70000\r\n" + frei +
                                               "=nein\r\n0.0 Mieter 1 Name=Neu\r\nFremd=1\r\n"
-                                              "0.0 Text MV-Stand=Stand 01/99\r\n");
+                                              "0.0 Text MV-Stand=Stand 01/99\r\n[MVTYP]\r\n");
     u.setzeText(3, "wird geleert");
     u.setzeHaken(102, true);
     u.setzeCombo(200, "weg");
@@ -257,7 +280,7 @@ TEST(InterimLoad, TooLongDistributionKeyWarnsAndIsLoaded) {
             datei += feldName(u.el(K::ComboBox, 402).tag) + "=" + std::string(23, 'k') + "\r\n";
             datei += feldName(u.el(K::ComboBox, 403).tag) + "=" + std::string(21, 'k') + "\xE4\r\n";  // 22 characters
         }
-        dateiSchreiben(u.vertrag.archivDatei, datei + "x=1\r\n");
+        dateiSchreiben(u.vertrag.archivDatei, datei + "x=1\r\n[MVTYP]\r\n");
         u.tp.meldungen.antworten({Antwort::Ja});
         u.tp.meldungen.reaktion = [](const platform::Meldung& m) -> std::optional<Antwort> {
             if (m.knoepfe == Knoepfe::OK) return Antwort::OK;
@@ -281,7 +304,7 @@ TEST(InterimLoad, TooLongDistributionKeyWarnsAndIsLoaded) {
 
 TEST(InterimLoad, CopyTemplatesAreClearedToo) {
     DatenUmgebung u("WR");
-    dateiSchreiben(u.vertrag.archivDatei, "[MVFELDER]\r\nx=1\r\n");
+    dateiSchreiben(u.vertrag.archivDatei, "[MVFELDER]\r\nx=1\r\n[MVTYP]\r\n");
     u.setzeHaken(100, true);
     u.tp.meldungen.antworten({Antwort::Ja});
     u.befehle->werteLesen();
@@ -292,7 +315,7 @@ TEST(InterimLoad, GewCostLinesFollowTheirCheckBoxes) {
     DatenUmgebung u("GEW");
     const std::string auswahl422 = feldName(u.el(K::CheckBox, 422).tag);
     const std::string manuell = feldName(u.el(K::CheckBox, 426).tag);
-    dateiSchreiben(u.vertrag.archivDatei, "[MVFELDER]\r\n" + auswahl422 + "=1\r\n" + manuell + "=-1\r\n");
+    dateiSchreiben(u.vertrag.archivDatei, "[MVFELDER]\r\n" + auswahl422 + "=1\r\n" + manuell + "=-1\r\n[MVTYP]\r\n");
     for (int i = 401; i <= 425; ++i) {
         u.model->setzeAktiv(u.id(K::TextBox, i), true);
         u.model->setzeAktiv(u.id(K::ComboBox, i), true);
@@ -348,8 +371,8 @@ TEST_P(AllTypes, BackupProposesTypeAndTenantInTheArchiveFolder) {
     EXPECT_EQ(r.meldung->text, "Mietvertragsdaten wurden in der Datei " + pfadText(ziel) + " gespeichert");
     EXPECT_EQ(r.meldung->titel, "Mietvertragsdaten archivieren");
     EXPECT_FALSE(u.vertrag.datenGeaendert);
-    EXPECT_EQ(iniLesen("FRMMAIN_" + std::string(GetParam()), "ARCHIVPFAD", u.start.benutzerDatei),
-              pfadText(ziel.parent_path()));
+    // Inside the program folder: stored relative to it.
+    EXPECT_EQ(iniLesen("FRMMAIN_" + std::string(GetParam()), "ARCHIVPFAD", u.start.benutzerDatei), "<APP>/wohin");
     const std::string mieterName = feldName(u.el(K::TextBox, u.befehle->typ().mieterFeld).tag);
     EXPECT_EQ(vertragsdatenLesen(ziel).daten->wert(mieterName), "Erika Mustermann");
     flagsZurueck(u);
@@ -400,16 +423,43 @@ TEST(BackupSave, RememberedFolderOfAFile) {
 }
 
 TEST(BackupSave, FailedWriteIsReportedAndNotRemembered) {
+    struct Fall {
+        const char* ziel;  // below the test folder
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"schreibgeschuetzt/x.txt", "konnte nicht geschrieben werden"},
+        {"datei.txt/x.txt", "konnte nicht erstellt werden"},  // a folder below a file
+    };
+    for (const Fall& f : faelle) {
+        DatenUmgebung u("WR");
+        fs::create_directory(u.ordner.pfad() / "schreibgeschuetzt");
+        ::chmod((u.ordner.pfad() / "schreibgeschuetzt").c_str(), 0555);
+        dateiSchreiben(u.ordner.pfad() / "datei.txt", "x");
+        u.setzeText(2, "Erika");
+        u.vertrag.datenGeaendert = true;
+        u.tp.dateiDialoge.waehlen(u.ordner.pfad() / f.ziel);
+        const DatenErgebnis r = u.befehle->MVDatenArchivieren();
+        EXPECT_EQ(r.status, DatenStatus::Fehler) << f.ziel;
+        ASSERT_TRUE(r.meldung);
+        EXPECT_NE(r.meldung->text.find(f.text), std::string::npos) << r.meldung->text;
+        EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());  // one message, the result's
+        EXPECT_TRUE(u.vertrag.datenGeaendert);
+        EXPECT_EQ(iniLesen("FRMMAIN_WR", "ARCHIVPFAD", u.start.benutzerDatei), "");
+        flagsZurueck(u);
+        ::chmod((u.ordner.pfad() / "schreibgeschuetzt").c_str(), 0755);
+    }
+}
+
+TEST(BackupSave, MissingFolderOfTheChosenFileIsCreated) {
+    // The same rule as the archive and the PDF: a missing folder is made.
     DatenUmgebung u("WR");
     u.setzeText(2, "Erika");
-    u.vertrag.datenGeaendert = true;
-    u.tp.dateiDialoge.waehlen(u.ordner.pfad() / "fehlt" / "x.txt");
-    const DatenErgebnis r = u.befehle->MVDatenArchivieren();
-    EXPECT_EQ(r.status, DatenStatus::Fehler);
-    EXPECT_NE(r.meldung->text.find("konnte nicht geschrieben werden"), std::string::npos);
-    EXPECT_TRUE(u.vertrag.datenGeaendert);
-    EXPECT_EQ(iniLesen("FRMMAIN_WR", "ARCHIVPFAD", u.start.benutzerDatei), "");
-    flagsZurueck(u);
+    const fs::path ziel = u.ordner.pfad() / "neu" / "tiefer" / "WR Erika.txt";
+    u.tp.dateiDialoge.waehlen(ziel);
+    EXPECT_EQ(u.befehle->MVDatenArchivieren().status, DatenStatus::Erledigt);
+    ASSERT_TRUE(vertragsdatenLesen(ziel).daten);
+    EXPECT_EQ(vertragsdatenLesen(ziel).daten->wert("0.0 Mieter 1 Name"), "Erika");
 }
 
 struct OrdnerFall {
@@ -491,7 +541,7 @@ TEST(ProposedName, LongNamesAreCut) {
 TEST(BackupOpen, LoadsTheChosenFileAndConfirms) {
     DatenUmgebung u("WR");
     const fs::path datei = u.ordner.pfad() / "WR" / "Archiv" / "WR Erika.txt";
-    dateiSchreiben(datei, "[MVFELDER]\r\n0.0 Mieter 1 Name=Erika\r\n");
+    dateiSchreiben(datei, "[MVFELDER]\r\n0.0 Mieter 1 Name=Erika\r\n[MVTYP]\r\n0.0 Mieter 1 Name=1\r\n");
     u.setzeText(3, "weg");
     u.vertrag.echtDruck = true;
     u.vertrag.datenGeaendert = true;
@@ -554,6 +604,40 @@ TEST(BackupOpen, ForeignOrMissingFileIsReportedAndChangesNothing) {
         EXPECT_TRUE(u.vertrag.echtDruck);
         flagsZurueck(u);
     }
+}
+
+TEST(BackupOpen, SaveCutShortIsRefusedAndChangesNothing) {
+    // The first 900 bytes of a real save (no [MVTYP], the last line cut),
+    // and the same save cut inside [MVTYP] only: the first is refused with
+    // the file named, the second holds every field and loads.
+    DatenUmgebung u("WR");
+    u.allesFuellen(wertFuer);
+    const fs::path ganz = u.ordner.pfad() / "ganz.txt";
+    ASSERT_TRUE(vertragsdatenSchreiben(ganz, felderSammeln(*u.model)));
+    const std::string inhalt = *dateiInhalt(ganz);
+    const std::string gespeichert = u.text(2);
+    ASSERT_GT(inhalt.size(), 900u);
+    const fs::path kurz = u.ordner.pfad() / "kurz.txt";
+    dateiSchreiben(kurz, inhalt.substr(0, 900));
+
+    u.allesFuellen([](std::size_t n) { return "bleibt " + std::to_string(n); });
+    u.vertrag.echtDruck = true;
+    const Zustand vorher = zustand(*u.model);
+    u.tp.dateiDialoge.waehlen(kurz);
+    const DatenErgebnis r = u.befehle->MVDatenOeffnen();
+    EXPECT_EQ(r.status, DatenStatus::Fehler);
+    ASSERT_TRUE(r.meldung);
+    EXPECT_NE(r.meldung->text.find(pfadText(kurz)), std::string::npos) << r.meldung->text;
+    EXPECT_NE(r.meldung->text.find("unvollständig"), std::string::npos) << r.meldung->text;
+    EXPECT_EQ(zustand(*u.model), vorher);
+    EXPECT_TRUE(u.vertrag.echtDruck);
+    flagsZurueck(u);
+
+    const fs::path typenKurz = u.ordner.pfad() / "typen_kurz.txt";
+    dateiSchreiben(typenKurz, inhalt.substr(0, inhalt.find("[MVTYP]") + 40));
+    u.tp.dateiDialoge.waehlen(typenKurz);
+    EXPECT_EQ(u.befehle->MVDatenOeffnen().status, DatenStatus::Erledigt);
+    EXPECT_EQ(u.text(2), gespeichert);
 }
 
 TEST(BackupOpen, BackupOfAnotherTypeFillsTheMatchingNames) {

@@ -264,7 +264,7 @@ class RawRead : public ::testing::TestWithParam<RohFall> {};
 TEST_P(RawRead, ValueComesBackAsStored) {
     TempOrdner o;
     const fs::path d = o.pfad() / "d.txt";
-    dateiSchreiben(d, "[MVFELDER]\r\nk=" + std::string(GetParam().zeile) + "\r\n");
+    dateiSchreiben(d, "[MVFELDER]\r\nk=" + std::string(GetParam().zeile) + "\r\n[MVTYP]\r\nk=1\r\n");
     const auto g = vertragsdatenLesen(d);
     ASSERT_TRUE(g.daten);
     EXPECT_EQ(g.daten->wert("k"), std::string(GetParam().erwartet));
@@ -284,18 +284,17 @@ TEST(Read, LongValueIsNotCut) {
     TempOrdner o;
     const fs::path d = o.pfad() / "d.txt";
     const std::string lang(2000, 'x');
-    dateiSchreiben(d, "[MVFELDER]\r\nk=" + lang + "\r\n");
+    dateiSchreiben(d, "[MVFELDER]\r\nk=" + lang + "\r\n[MVTYP]\r\nk=1\r\n");
     EXPECT_EQ(vertragsdatenLesen(d).daten->wert("k"), lang);
 }
 
 TEST(Read, KeysIgnoreCaseAndTheFirstLineCounts) {
     TempOrdner o;
     const fs::path d = o.pfad() / "d.txt";
-    dateiSchreiben(d, "[mvfelder]\r\n\xC4nderung=erst\r\n\xE4NDERUNG=zweit\r\n[MVTYP]\r\nx=1\r\n");
+    dateiSchreiben(d, "[mvfelder]\r\n\xC4nderung=erst\r\n\xE4NDERUNG=zweit\r\n[mvtyp]\r\n\xC4NDERUNG=1\r\n");
     const auto g = vertragsdatenLesen(d);
     ASSERT_TRUE(g.daten);
-    EXPECT_EQ(g.daten->wert("änderung"), "erst");
-    EXPECT_EQ(g.daten->wert("x"), std::nullopt);  // [MVTYP] is not read
+    EXPECT_EQ(g.daten->wert("änderung"), "erst");  // the type code of [MVTYP] is no value
 }
 
 struct FehlerFall {
@@ -339,6 +338,26 @@ INSTANTIATE_TEST_SUITE_P(
                                      return o / "f.txt";
                                  },
                                  LeseFehler::KeineDaten},
+                      FehlerFall{"Pipe",
+                                 [](const fs::path& o) {
+                                     ::mkfifo((o / "pipe.txt").c_str(), 0600);
+                                     return o / "pipe.txt";
+                                 },
+                                 LeseFehler::KeineDatei},
+                      // A save cut short: no [MVTYP] at all, the last line cut.
+                      FehlerFall{"CutBeforeTypes",
+                                 [](const fs::path& o) {
+                                     dateiSchreiben(o / "f.txt", "[MVFELDER]\r\na=1\r\nb=zw");
+                                     return o / "f.txt";
+                                 },
+                                 LeseFehler::OhneTypen},
+                      // [MVFELDER] ends before names that [MVTYP] lists.
+                      FehlerFall{"FieldsMissing",
+                                 [](const fs::path& o) {
+                                     dateiSchreiben(o / "f.txt", "[MVTYP]\r\na=1\r\nb=7\r\n[MVFELDER]\r\na=1\r\n");
+                                     return o / "f.txt";
+                                 },
+                                 LeseFehler::Unvollstaendig},
                       FehlerFall{"TooLarge",
                                  [](const fs::path& o) {
                                      const fs::path p = o / "gross.txt";

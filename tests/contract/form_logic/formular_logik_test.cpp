@@ -242,8 +242,13 @@ TEST(FormularLaden, FailedTemplatesStopEarlyAfterTheFieldRecords) {
     Formular f(o, "WR");
     EXPECT_EQ(f.logik->laden(), LadeErgebnis::FruehGestoppt);
     ASSERT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
+    // The fixed text, the file that is missing, and what it means.
     EXPECT_EQ(f.tp.meldungen.letzte().text,
-              "Fehler beim Lesen von WINDIR. Fehler:53 Datei nicht gefunden. Bitte Meldung an die Brisvane GmbH.");
+              "Fehler beim Lesen von WINDIR. Fehler:53 Datei nicht gefunden. Bitte Meldung an die Brisvane GmbH.\n"
+              "Die Seitenvorlage " +
+                  (o.pfad() / "WR" / "WRseite001.crq").string() +
+                  " ist nicht vorhanden.\n"
+                  "Ohne die Seitenvorlagen können Vorschau, Druck und PDF dieses Mietvertrags nicht erstellt werden.");
     EXPECT_EQ(f.vertrag.vorlagenPfad, o.arbeitsOrdner("WR"));
     EXPECT_EQ(f.vertrag.waehrung, "CHF");
     EXPECT_FALSE(f.vertrag.druckWerte.has_value());

@@ -153,7 +153,11 @@ TEST(SeitenVorbereiten, AMissingPageEndsWithTheRunTimeErrorAndKeepsLaterPages) {
     EXPECT_FALSE(l.laufen("EFH", 5));
     ASSERT_EQ(l.tp.meldungen.gezeigt().size(), 1u);
     EXPECT_EQ(l.tp.meldungen.letzte().text,
-              "Fehler beim Lesen von WINDIR. Fehler:53 Datei nicht gefunden. Bitte Meldung an die Brisvane GmbH.");
+              "Fehler beim Lesen von WINDIR. Fehler:53 Datei nicht gefunden. Bitte Meldung an die Brisvane GmbH.\n"
+              "Die Seitenvorlage " +
+                  (l.ordner.pfad() / "EFH" / "EFHseite003.crq").string() +
+                  " ist nicht vorhanden.\n"
+                  "Ohne die Seitenvorlagen können Vorschau, Druck und PDF dieses Mietvertrags nicht erstellt werden.");
     EXPECT_EQ(l.tp.meldungen.letzte().titel, "");
     const fs::path a = l.ordner.arbeitsOrdner("EFH");
     EXPECT_EQ(ProgrammOrdner::lesenAbsolut(a / "seite001.mvq"), "txt;20;20;Arial;10;0;0;0;0;Seite 1\r\n");
@@ -227,11 +231,41 @@ TEST(SeitenVorbereiten, AWorkFolderThatCannotBeCreatedIsARunTimeError) {
     const int ergebnis = dorvala::testing::ohneVorrechte([&] {
         if (l.laufen("WR", 1)) return 1;
         if (l.tp.meldungen.gezeigt().empty()) return 2;
-        return l.tp.meldungen.letzte().text.rfind("Fehler beim Lesen von WINDIR. Fehler:70 ", 0) == 0 ? 0 : 3;
+        const std::string& text = l.tp.meldungen.letzte().text;
+        if (text.rfind("Fehler beim Lesen von WINDIR. Fehler:70 ", 0) != 0) return 3;
+        // The folder that could not be made, and why.
+        if (text.find("Der Arbeitsordner " + l.ordner.arbeitsOrdner("WR").string() +
+                      " kann nicht angelegt werden: Keine Berechtigung.") == std::string::npos)
+            return 4;
+        return 0;
     });
-    EXPECT_EQ(ergebnis, 0) << "1: prepared; 2: no message; 3: another message";
+    EXPECT_EQ(ergebnis, 0) << "1: prepared; 2: no message; 3: another message; 4: no folder or reason";
     EXPECT_FALSE(fs::exists(l.ordner.arbeitsOrdner("WR")));
     ::chmod((l.ordner.pfad() / "windows" / "Temp").c_str(), 0755);
+}
+
+TEST(SeitenVorbereiten, AnEmptyOrUnreadableTemplateIsNamed) {
+    struct Fall {
+        const char* name;
+        const char* grund;
+    };
+    for (const Fall& f : {Fall{"leer", "ist leer"}, Fall{"pipe", "Pipe"}}) {
+        Lauf l;
+        l.ordner.benutzer();
+        l.ordner.seiten("WR", 2);
+        const fs::path seite = l.ordner.pfad() / "WR" / "WRseite002.crq";
+        fs::remove(seite);
+        if (std::string_view(f.name) == "leer")
+            l.ordner.schreiben("WR/WRseite002.crq", "");
+        else
+            ASSERT_EQ(::mkfifo(seite.c_str(), 0600), 0);  // never read: no writer would come
+        EXPECT_FALSE(l.laufen("WR", 2));
+        ASSERT_EQ(l.tp.meldungen.gezeigt().size(), 1u) << f.name;
+        const std::string& text = l.tp.meldungen.letzte().text;
+        EXPECT_EQ(text.rfind("Fehler beim Lesen von WINDIR. Fehler:", 0), 0u) << text;
+        EXPECT_NE(text.find(seite.string()), std::string::npos) << text;
+        EXPECT_NE(text.find(f.grund), std::string::npos) << text;
+    }
 }
 
 TEST(SeitenVorbereiten, EncodingSwitchEncodesThePlainSourcesFirst) {
@@ -268,7 +302,10 @@ TEST(SeitenVorbereiten, AMissingPlainSourceDoesNotCostTheShippedTemplate) {
     const auto vorher = l.ordner.lesen("GAR/GARseite002.crq");
     EXPECT_FALSE(l.laufen("GAR", 2, "/encMV"));
     EXPECT_EQ(l.tp.meldungen.texte().back(),
-              "Fehler beim Lesen von WINDIR. Fehler:53 Datei nicht gefunden. Bitte Meldung an die Brisvane GmbH.");
+              "Fehler beim Lesen von WINDIR. Fehler:53 Datei nicht gefunden (Die Datei " +
+                  (l.ordner.pfad() / "GAR" / "seite002.txt").string() +
+                  " ist nicht vorhanden.). Bitte Meldung an die Brisvane GmbH.\n"
+                  "Ohne die Seitenvorlagen können Vorschau, Druck und PDF dieses Mietvertrags nicht erstellt werden.");
     EXPECT_EQ(l.ordner.lesen("GAR/GARseite001.crq"), bytesKodieren("neu 1"));
     EXPECT_EQ(l.ordner.lesen("GAR/GARseite002.crq"), vorher);
 }

@@ -70,7 +70,31 @@ TEST(Archiv, SpeichernUndLaden) {
     EXPECT_NE(fehler.find("konnte nicht geschrieben werden"), std::string::npos);
     std::ofstream(ordner / "text.vs8") << "Hallo";
     EXPECT_FALSE(archivLaden(ordner / "text.vs8", &fehler));
-    EXPECT_EQ(fehler, "Die Datei ist kein Dorvala-Archiv.");
+    EXPECT_EQ(fehler, "Die Datei " + (ordner / "text.vs8").string() + " ist kein Dorvala-Archiv.");
+    std::filesystem::remove_all(ordner);
+}
+
+TEST(Archiv, LadenNenntDieDateiUndDenGrund) {
+    // What the archive viewer shows: every refusal names the file.
+    const auto ordner = std::filesystem::temp_directory_path() / "dorvala_archiv_namen";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner / "ordner.vs8");
+    std::string bytes = archivKodieren(beispiel());
+    bytes[bytes.size() - 1] ^= 0x55;  // checksum wrong
+    std::ofstream(ordner / "kaputt.vs8", std::ios::binary) << bytes;
+    std::ofstream(ordner / "gross.vs8", std::ios::binary) << archivKodieren(beispiel());
+    std::filesystem::resize_file(ordner / "gross.vs8", kHoechstDokumentGroesse + 1);
+    struct Fall {
+        const char* name;
+        const char* grund;
+    };
+    for (const Fall& f :
+         {Fall{"kaputt.vs8", "beschädigt"}, Fall{"gross.vs8", "zu groß"}, Fall{"ordner.vs8", "Ordner"}}) {
+        std::string fehler;
+        EXPECT_FALSE(archivLaden(ordner / f.name, &fehler));
+        EXPECT_NE(fehler.find((ordner / f.name).string()), std::string::npos) << fehler;
+        EXPECT_NE(fehler.find(f.grund), std::string::npos) << fehler;
+    }
     std::filesystem::remove_all(ordner);
 }
 

@@ -30,6 +30,30 @@ TEST(Ausgabe, Seitenbereich) {
     }
 }
 
+TEST(Ausgabe, NichtVerfuegbarerDruckerSagtWasFehlt) {
+    struct Fall {
+        std::string name;
+        bool eingerichtet;
+        std::string erwartet;
+    };
+    const std::string keine =
+        " Es sind keine Drucker eingerichtet, oder der Druckdienst ist nicht erreichbar. Bitte richten Sie einen "
+        "Drucker ein.";
+    const Fall faelle[] = {
+        {"Weg", true, "Der Drucker Weg ist nicht verfügbar."},
+        {"Weg", false, "Der Drucker Weg ist nicht verfügbar." + keine},
+        {"", false, "Es ist kein Drucker gewählt." + keine},
+        {"", true, "Es ist kein Drucker gewählt. Bitte wählen Sie einen Drucker unter „Drucker-Auswahl“ (F9)."},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(druckerNichtVerfuegbarText(f.name, f.eingerichtet), f.erwartet);
+    // Without any printer the double says so too.
+    testing::DruckZielDouble ohne;
+    ohne.drucker.clear();
+    std::string fehler;
+    EXPECT_FALSE(ohne.drucken(seiten(1), {"", 0, 0}, &fehler));
+    EXPECT_EQ(fehler, "Es ist kein Drucker gewählt." + keine);
+}
+
 TEST(Ausgabe, DoublesZeichnenAufUndScheitern) {
     testing::DruckZielDouble drucker;
     std::string fehler;

@@ -294,8 +294,11 @@ TEST_F(VorlageDokument, TestdokumentFehler) {
     EXPECT_FALSE(erg.ok);
     ASSERT_EQ(erg.meldungen.size(), 1u);
     EXPECT_EQ(erg.meldungen[0].nummer, kFehlerDateiNichtGefunden);
+    // The number and its text, then the file the user has to look for.
     EXPECT_EQ(erg.meldungen[0].text, "Fehler in basMVEdit in der Prozedur ladeTestVorlage. Fehler:53 " +
-                                         fehlerText(53) + ". Bitte Meldung an die Brisvane GmbH.");
+                                         fehlerText(53) + " (Die Datei " +
+                                         (u.ordner.pfad() / "leer" / "bmus.crq").string() +
+                                         " ist nicht vorhanden.). Bitte Meldung an die Brisvane GmbH.");
     EXPECT_EQ(erg.meldungen[0].titel, "");
     EXPECT_TRUE(erg.meldungen[0].datei.empty());
     EXPECT_FALSE(u.tp.sanduhr.aktiv());

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <new>
 #include <stdexcept>
@@ -343,8 +347,51 @@ TEST_F(VorlageSeite, FehlendeSeitendateiWirdGemeldet) {
     erg = ladeSeite(datei, u.flaeche, u.kx);
     EXPECT_FALSE(erg.ok);
     // The file as a whole: line 0.
-    EXPECT_EQ(erg.meldungen, (std::vector<VorlagenMeldung>{
-                                 {kFehlerDateiNichtGefunden, seitenFehler(kFehlerDateiNichtGefunden), "", datei, 0}}));
+    EXPECT_EQ(erg.meldungen, (std::vector<VorlagenMeldung>{{kFehlerDateiNichtGefunden,
+                                                            seitenFehler(kFehlerDateiNichtGefunden) +
+                                                                "\nDie Seitenvorlage " + datei.string() + " fehlt.",
+                                                            "", datei, 0}}));
+}
+
+TEST_F(VorlageSeite, UnlesbareSeitendateiWirdMitNamenUndGrundGemeldet) {
+    // Too large, a pipe (read without waiting for a writer), a folder.
+    const std::filesystem::path gross = u.ordner.pfad() / "gross.mvq";
+    testhilfe::dateiSchreiben(gross, "txt;1;1;Arial;10;0;0;0;;x\r\n");
+    std::filesystem::resize_file(gross, (std::uintmax_t{16} << 20) + 1);
+    const std::filesystem::path pipe = u.ordner.pfad() / "pipe.mvq";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path ordner = u.ordner.pfad() / "ordner.mvq";
+    std::filesystem::create_directories(ordner);
+    struct Fall {
+        std::filesystem::path datei;
+        const char* grund;
+    };
+    for (const Fall& f : {Fall{gross, "zu groß"}, Fall{pipe, "Pipe"}, Fall{ordner, "Ordner"}}) {
+        erg = ladeSeite(f.datei, u.flaeche, u.kx);
+        EXPECT_FALSE(erg.ok);
+        ASSERT_EQ(erg.meldungen.size(), 1u) << f.datei;
+        EXPECT_EQ(erg.meldungen[0].text.rfind(seitenFehler(kFehlerPfadDatei), 0), 0u) << erg.meldungen[0].text;
+        EXPECT_NE(erg.meldungen[0].text.find(f.datei.string()), std::string::npos) << erg.meldungen[0].text;
+        EXPECT_NE(erg.meldungen[0].text.find(f.grund), std::string::npos) << erg.meldungen[0].text;
+    }
+}
+
+TEST_F(VorlageSeite, EineBeschaedigteSeiteGibtEineMeldung) {
+    // Random bytes make hundreds of bad lines: one message for the page,
+    // naming it, with the count and the first bad lines.
+    std::string zufall;
+    for (int i = 0; i < 20000; ++i) zufall.push_back(static_cast<char>((i * 7919 + 17) % 251 + 1));
+    const std::filesystem::path datei = u.ordner.pfad() / "seite004.mvq";
+    testhilfe::dateiSchreiben(datei, zufall);
+    erg = ladeSeite(datei, u.flaeche, u.kx);
+    ASSERT_EQ(erg.meldungen.size(), 1u);
+    const VorlagenMeldung& m = erg.meldungen[0];
+    EXPECT_EQ(m.datei, datei);
+    EXPECT_GT(m.zeile, 0);
+    EXPECT_NE(m.text.find(datei.string()), std::string::npos) << m.text;
+    EXPECT_NE(m.text.find("fehlerhafte Zeilen"), std::string::npos) << m.text;
+    EXPECT_EQ(std::count(m.text.begin(), m.text.end(), '\n'), 3);
+    EXPECT_EQ(u.kx.protokoll.alle(), erg.meldungen);
 }
 
 TEST_F(VorlageSeite, Windows1252UndUtf8) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/ini.h"
+#include "core/pfade.h"
 #include "print/core/archiv.h"
 #include "print/core/vorschau_testhilfe.h"
 
@@ -77,20 +80,45 @@ TEST_F(VorschauArchiv, SavesTheLabelledDocumentAndRemembersTheFolder) {
     ASSERT_TRUE(dok.has_value());
     EXPECT_EQ(dok->seiten.size(), 16u);
     EXPECT_EQ(overlayTexte(*dok, 1), std::vector<std::string>{"Vermieter"});
-    EXPECT_EQ(iniLesen("FRMMAIN_WR", "ARCHIVPFAD", u.umgebung.benutzerDatei), ziel.string());
+    // A folder inside the program folder is stored relative to it.
+    EXPECT_EQ(iniLesen("FRMMAIN_WR", "ARCHIVPFAD", u.umgebung.benutzerDatei), "<APP>/ablage");
     ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
     EXPECT_EQ(u.tp.meldungen.letzte().text, "Archiv-Datei " + datei.string() + " wurde erstellt");
     EXPECT_EQ(u.tp.meldungen.letzte().titel, "Mietvertrag archivieren");
 }
 
 TEST_F(VorschauArchiv, FailedSaveIsReportedWithoutSuccess) {
+    // A folder that cannot be made (below a file), and a read-only one.
+    testhilfe::dateiSchreiben(u.ordner.pfad() / "datei", "x");
+    fs::create_directories(u.ordner.pfad() / "nurlesen");
+    ::chmod((u.ordner.pfad() / "nurlesen").c_str(), 0555);
+    for (const fs::path& ziel : {u.ordner.pfad() / "datei" / "ordner" / "X.vs8", u.ordner.pfad() / "nurlesen" / "X"}) {
+        u.tp.meldungen.zuruecksetzen();
+        laden(true);
+        u.dialoge.auswahlen = {1};
+        u.tp.dateiDialoge.waehlen(ziel);
+        l->archivieren();
+        ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u) << ziel;
+        EXPECT_EQ(u.tp.meldungen.letzte().text.find("wurde erstellt"), std::string::npos);
+        EXPECT_NE(u.tp.meldungen.letzte().text.find(pfadText(ziel.parent_path())), std::string::npos)
+            << u.tp.meldungen.letzte().text;
+        EXPECT_EQ(u.tp.meldungen.letzte().titel, "");
+    }
+    ::chmod((u.ordner.pfad() / "nurlesen").c_str(), 0755);
+}
+
+TEST_F(VorschauArchiv, ArchiveAndPdfCreateAMissingFolderAlike) {
     laden(true);
-    u.dialoge.auswahlen = {1};
-    u.tp.dateiDialoge.waehlen("/nicht/vorhanden/ordner/X.vs8");
+    u.dialoge.auswahlen = {1, 1};
+    const fs::path archivZiel = u.ordner.pfad() / "neu" / "archiv" / "X.vs8";
+    u.tp.dateiDialoge.waehlen(archivZiel);
     l->archivieren();
-    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
-    EXPECT_EQ(u.tp.meldungen.letzte().text.find("wurde erstellt"), std::string::npos);
-    EXPECT_EQ(u.tp.meldungen.letzte().titel, "");
+    EXPECT_TRUE(fs::exists(archivZiel));
+    u.tp.dateiDialoge.waehlen(u.ordner.pfad() / "neu" / "pdf" / "X.pdf");
+    l->pdfErstellen();
+    ASSERT_EQ(u.pdf.dateien.size(), 1u);
+    EXPECT_EQ(u.pdf.dateien[0].pfad, u.ordner.pfad() / "neu" / "pdf" / "X.pdf");
+    EXPECT_TRUE(fs::is_directory(u.ordner.pfad() / "neu" / "pdf"));
 }
 
 TEST_F(VorschauArchiv, ArchiveFolderThatCannotBeCreatedFallsBackToTheProgramFolder) {

@@ -261,7 +261,10 @@ TEST_F(PdfTest, DruckZielInDateiMitSeitenbereich) {
     EXPECT_EQ(fehler, "Der Seitenbereich 3 bis 5 liegt nicht im Dokument (1 bis 4).");
     QtDruckZiel echt(metrik);
     EXPECT_FALSE(echt.drucken(f.dokument(), {"Gibt es nicht 4711", 0, 0}, &fehler));
-    EXPECT_EQ(fehler, "Der Drucker Gibt es nicht 4711 ist nicht verfügbar.");
+    // With or without a print service here: the name first.
+    EXPECT_EQ(fehler.rfind("Der Drucker Gibt es nicht 4711 ist nicht verfügbar.", 0), 0u) << fehler;
+    EXPECT_FALSE(echt.drucken(f.dokument(), {"", 0, 0}, &fehler));
+    EXPECT_EQ(fehler.rfind("Es ist kein Drucker gewählt.", 0), 0u) << fehler;
     EXPECT_FALSE(echt.druckerBekannt(""));
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/ini.h"
+#include "core/pfade.h"
 #include "platform/ports/testing/test_plattform.h"
 #include "start_fixture.h"
 #include "startup/core/start_formular.h"
@@ -124,12 +127,72 @@ TEST_F(StartFormularTest, BrokenInstallationsShowOneTextUnderThreeTitlesAndWrite
 
         EXPECT_TRUE(sf.abgebrochen());
         ASSERT_EQ(p.meldungen.gezeigt().size(), 1u);
-        EXPECT_EQ(p.meldungen.letzte().text, texte::kInstallation);
+        // The fixed text first, then the file and what is wrong with it.
+        EXPECT_EQ(p.meldungen.letzte().text.rfind(std::string(texte::kInstallation) + "\r\n\r\n", 0), 0u);
+        EXPECT_NE(p.meldungen.letzte().text.find(pfadText(o.pfad() / "Benutzer.txt")), std::string::npos)
+            << p.meldungen.letzte().text;
         EXPECT_EQ(p.meldungen.letzte().titel, f.titel);
         EXPECT_EQ(p.meldungen.letzte().knoepfe, Knoepfe::OK);
         EXPECT_FALSE(a.hat("anzeigen"));
         EXPECT_EQ(o.lesen("Benutzer.txt"), vorher);
     }
+}
+
+TEST_F(StartFormularTest, DamagedSettingsFileIsNamedWithWhatIsWrong) {
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        const char* grund;
+    };
+    std::string zufall;
+    for (int i = 0; i < 4096; ++i) zufall.push_back(static_cast<char>((i * 7919 + 13) % 256));
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("[PARAM]\r\nCDGRP=KLV\r\n")) {
+        utf16.push_back(c);
+        utf16.push_back('\0');
+    }
+    const Fall faelle[] = {
+        {"Zufall", zufall, "Binärdaten"},
+        {"UTF-16", utf16, "Binärdaten"},
+        {"Müll in einem Wert",
+         "[PARAM]\nCDGRP=KLV\n[BENUTZER]\nBezeichnung=ab\x01\x02"
+         "cd\n",
+         "Binärdaten"},
+        {"leer", "", "ist leer"},
+        {"nur CR", "[PARAM]\rCDGRP=KLV\r", "CR LF"},
+        {"unbekannt", "[PARAM]\nCDGRP=XYZ\n", "„XYZ“"},
+        {"kein CDGRP", "[PARAM]\nONLINE_PRUEFUNG=Ja\n", "ist kein Ortsverein eingetragen"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ProgrammOrdner o;
+        o.benutzer(f.inhalt);
+        const auto vorher = o.lesen("Benutzer.txt");
+        StartZustand z;
+        z.programmOrdner = o.pfad();
+        pt::TestPlattform p;
+        StartFormular sf(z, StartDienste{p.plattform, kopie, netz, rix, fabrik});
+        p.meldungen.antworten(Antwort::OK);
+        sf.laden();
+        EXPECT_TRUE(sf.abgebrochen());
+        ASSERT_EQ(p.meldungen.gezeigt().size(), 1u);
+        const std::string& text = p.meldungen.letzte().text;
+        EXPECT_NE(text.find(pfadText(o.pfad() / "Benutzer.txt")), std::string::npos) << text;
+        EXPECT_NE(text.find(f.grund), std::string::npos) << text;
+        EXPECT_EQ(o.lesen("Benutzer.txt"), vorher);
+    }
+    // Beyond the readers' limit.
+    ProgrammOrdner o;
+    o.benutzer("[PARAM]\r\nCDGRP=KLV\r\n");
+    std::filesystem::resize_file(o.pfad() / "Benutzer.txt", (std::uintmax_t{16} << 20) + 1);
+    StartZustand z;
+    z.programmOrdner = o.pfad();
+    pt::TestPlattform p;
+    StartFormular sf(z, StartDienste{p.plattform, kopie, netz, rix, fabrik});
+    p.meldungen.antworten(Antwort::OK);
+    sf.laden();
+    EXPECT_TRUE(sf.abgebrochen());
+    EXPECT_NE(p.meldungen.letzte().text.find("zu groß"), std::string::npos) << p.meldungen.letzte().text;
 }
 
 TEST_F(StartFormularTest, EditionCodeInLowerCaseOrWithBlanksIsAccepted) {

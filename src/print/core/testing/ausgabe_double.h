@@ -35,7 +35,7 @@ public:
         if (scheitern) {
             grund = fehlerText;
         } else if (!druckerBekannt(a.drucker)) {
-            grund = "Der Drucker " + a.drucker + " ist nicht verfügbar.";
+            grund = druckerNichtVerfuegbarText(a.drucker, !drucker.empty());
         } else if (auto b = bereichFehler(dok, a)) {
             grund = *b;
         }
