@@ -103,8 +103,7 @@ inline constexpr std::string_view kOhneZwischenspeicherung =
 
 // The one line the editor shows about where its changes go.
 inline constexpr std::string_view kUebernahmeHinweis =
-    "Hinweis: Hier platzierte oder geänderte Felder erscheinen erst im gedruckten Vertrag, wenn sie in die "
-    "eingebauten Druckfeld-Tabellen übernommen wurden.";
+    "Hinweis: Platzierte Felder erscheinen im Druck erst nach Übernahme in die eingebauten Druckfeld-Tabellen.";
 
 struct VertragsFeldListe {
     std::vector<VertragsFeld> felder;   // sorted by name (letter case not counted)
