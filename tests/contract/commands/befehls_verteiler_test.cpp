@@ -448,26 +448,29 @@ TEST(HandOver, SecondPrintHasNoStaleItemsAndTrimsAndTicks) {
 // A graduated-rent step nobody filled prints empty, even when the focus has
 // passed through its row and left 0,00 in its "auf" field. A step with an
 // amount, or with an "auf" amount typed by hand, prints as it stands; the
-// form keeps what it shows.
+// form keeps what it shows. The same in every contract with graduated rent.
 TEST(HandOver, AGraduatedRentStepLeftEmptyPrintsEmpty) {
-    Verteilung u;
-    u.parteienFuellen();
-    u.setzeText(521, "0,00");  // row 1: tabbed through
-    u.setzeText(502, "500,00");
-    u.setzeText(522, "500,00");  // row 2: "von" only
-    u.setzeText(513, "20,00");
-    u.setzeText(523, "20,00");   // row 3: "um" only
-    u.setzeText(524, "700,00");  // row 4: "auf" typed by hand
-    u.setzeText(527, "0,00");    // row 7, whose "auf" field is named without a blank
-    ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag));
-    const DruckWerte& w = *u.vertrag.druckWerte;
-    EXPECT_EQ(w.wert("5.1 Staffelmiete auf 1"), "");
-    EXPECT_EQ(w.wert("5.1 Staffelmiete auf 2"), "500,00");
-    EXPECT_EQ(w.wert("5.1 Staffelmiete auf 3"), "20,00");
-    EXPECT_EQ(w.wert("5.1 Staffelmiete auf 4"), "700,00");
-    EXPECT_EQ(w.wert("5.1 Staffelmieteauf 7"), "");
-    EXPECT_EQ(w.wert("5.1 Staffelmiete auf 9"), "");
-    EXPECT_EQ(u.text(521), "0,00");
+    for (const char* typCode : {"WR", "EFH", "EW"}) {
+        SCOPED_TRACE(typCode);
+        Verteilung u(typCode);
+        u.parteienFuellen();
+        u.setzeText(521, "0,00");  // row 1: tabbed through
+        u.setzeText(502, "500,00");
+        u.setzeText(522, "500,00");  // row 2: "von" only
+        u.setzeText(513, "20,00");
+        u.setzeText(523, "20,00");   // row 3: "um" only
+        u.setzeText(524, "700,00");  // row 4: "auf" typed by hand
+        u.setzeText(527, "0,00");    // row 7, whose "auf" field is named without a blank
+        ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten(typCode), u.start, u.vertrag));
+        const DruckWerte& w = *u.vertrag.druckWerte;
+        EXPECT_EQ(w.wert("5.1 Staffelmiete auf 1"), "");
+        EXPECT_EQ(w.wert("5.1 Staffelmiete auf 2"), "500,00");
+        EXPECT_EQ(w.wert("5.1 Staffelmiete auf 3"), "20,00");
+        EXPECT_EQ(w.wert("5.1 Staffelmiete auf 4"), "700,00");
+        EXPECT_EQ(w.wert("5.1 Staffelmieteauf 7"), "");
+        EXPECT_EQ(w.wert("5.1 Staffelmiete auf 9"), "");
+        EXPECT_EQ(u.text(521), "0,00");
+    }
 }
 
 TEST(HandOver, DuplicateNamesLeaveTheOldValuesAndNoPreviewOpens) {

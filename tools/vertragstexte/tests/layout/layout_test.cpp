@@ -497,6 +497,63 @@ TEST_P(GewKostenTabelle, PrintedSubtotalsAddUpTheLinesAboveThem) {
 
 INSTANTIATE_TEST_SUITE_P(Vertraege, GewKostenTabelle, ::testing::Values("GEW"));
 
+// The house contract's rent block with random amounts: as pdftotext reads
+// the page, the printed total is the rent of 4.1 plus the three amounts
+// printed above it (operating costs, heating, surcharge), as its line says;
+// the "davon" lines split the rent and are not added again.
+class HausGesamtmiete : public GewKostenTabelle {};
+
+TEST_P(HausGesamtmiete, TheTotalIsTheRentPlusTheAmountsAboveIt) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
+    const contract::FormDef* form = contract::formFuerTyp("EFH");
+    ASSERT_NE(form, nullptr);
+    std::map<int, std::string> namen;  // text-box index -> field name
+    for (const auto& c : form->controls)
+        if (c.kind == contract::ControlKind::TextBox && !c.tag.empty())
+            namen[c.index] = trimmen(tagWertHolen("NAME:", c.tag));
+
+    std::mt19937 zufall(26);
+    std::uniform_int_distribution<int> betrag(0, 999999);  // cents
+    std::uniform_int_distribution<int> prozent(0, 2000);   // hundredths of a per cent
+    const std::regex betragAmEnde(R"(([0-9]{1,3}(\.[0-9]{3})*,[0-9]{2}) EUR\s*$)");
+    for (int runde = 0; runde < 3; ++runde) {
+        Felder f;
+        f.texte[300] = formatBetrag(betrag(zufall) / 100.0);                                // rent
+        f.texte[315] = formatBetrag(prozent(zufall) / 100.0);                               // surcharge %
+        f.texte[424] = runde == 1 ? std::string() : formatBetrag(betrag(zufall) / 1000.0);  // heating
+        f.texte[426] = formatBetrag(betrag(zufall) / 1000.0);                               // operating costs
+        contract::mieteBerechnen(contract::SummenFormel::Einfamilienhaus, f);
+        std::map<std::string, std::string> werte;
+        for (const auto& [index, text] : f.texte) werte[namen.at(index)] = text;
+
+        // The line of each amount, by the words it begins with.
+        struct Zeile {
+            const char* worte;
+            long long cent = -1;
+        };
+        Zeile zeilen[] = {{"Die Miete (Nettokaltmiete)"},
+                          {"Betriebskosten ("},
+                          {"Heizung und Warmwasser, nur"},
+                          {"Zuschlag für gewerbliche"},
+                          {"Gesamtmiete monatlich"}};
+        for (const std::string& z : seitenZeilen(bauen(false, werte), 4)) {
+            std::smatch m;
+            if (!std::regex_search(z, m, betragAmEnde)) continue;
+            for (Zeile& zeile : zeilen)
+                if (z.find(zeile.worte) != std::string::npos) {
+                    EXPECT_EQ(zeile.cent, -1) << zeile.worte << " zweimal";
+                    zeile.cent = cent(m[1].str());
+                }
+        }
+        SCOPED_TRACE("Runde " + std::to_string(runde));
+        for (const Zeile& zeile : zeilen) ASSERT_GE(zeile.cent, 0) << zeile.worte << " fehlt";
+        EXPECT_EQ(zeilen[4].cent, zeilen[0].cent + zeilen[1].cent + zeilen[2].cent + zeilen[3].cent);
+        EXPECT_EQ(zeilen[4].cent, cent(f.texte.at(306)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vertraege, HausGesamtmiete, ::testing::Values("EFH"));
+
 // --- Checks of the whole printed contract against its form -----------------
 
 // The number printed at the foot of a page of the document; 0 when none.
