@@ -30,7 +30,10 @@ bool ComboFelder::pruefen(int i) {
     }
     if (tagZahl("TYP:", u.model.element(*id).tag) != kTypDatum) return true;
     const PruefErgebnis r = pruefDatum(kandidat, u.uhr.heute());
-    if (!r.angenommen) return false;
+    if (!r.angenommen) {
+        s_.hinweisen({ControlKind::ComboBox, i}, ablehnungsGrund(kTypDatum, kandidat));
+        return false;
+    }
     s_.comboSchreiben(i, r.text);
     return true;
 }

@@ -78,13 +78,21 @@ FeldArtAdapter* FeldSteuerung::adapterVon(ElementId id, int& index) const {
 
 void FeldSteuerung::geaendert(ElementId id) {
     int index = 0;
-    if (FeldArtAdapter* a = adapterVon(id, index)) a->geaendert(index);
+    FeldArtAdapter* a = adapterVon(id, index);
+    // The user edits the refused text: the note has done its part.
+    if (a && hinweisFeld_ && hinweisFeld_->art == u_.model.element(id).art && hinweisFeld_->index == index)
+        hinweisZurueckziehen();
+    if (a) a->geaendert(index);
 }
 
 bool FeldSteuerung::verlassenPruefen(ElementId id) {
     int index = 0;
     FeldArtAdapter* a = adapterVon(id, index);
-    return a ? a->pruefen(index) : true;
+    if (!a) return true;
+    const bool ok = a->pruefen(index);
+    if (ok && hinweisFeld_ && hinweisFeld_->art == u_.model.element(id).art && hinweisFeld_->index == index)
+        hinweisZurueckziehen();
+    return ok;
 }
 
 void FeldSteuerung::fokusErhalten(ElementId id) {
@@ -196,6 +204,18 @@ void FeldSteuerung::mieteBerechnen() {
         u_.meldungen.melden(f.text(), std::string(kSummenFehlerTitel), platform::Knoepfe::OK,
                             platform::Symbol::Kritisch);
     }
+}
+
+void FeldSteuerung::hinweisen(FeldRef feld, const std::string& text) {
+    if (!u_.hinweis || text.empty()) return;
+    hinweisFeld_ = feld;
+    u_.hinweis->zeigen(feld, text);
+}
+
+void FeldSteuerung::hinweisZurueckziehen() {
+    if (!hinweisFeld_) return;
+    hinweisFeld_.reset();
+    if (u_.hinweis) u_.hinweis->verbergen();
 }
 
 void FeldSteuerung::ansagen(Ansage ansage) {

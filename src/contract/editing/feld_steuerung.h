@@ -60,6 +60,16 @@ public:
     virtual void weiterSchalten(bool vorwaerts) = 0;
 };
 
+// A short note at a field telling why its value was refused. The view
+// shows it next to the field, without a box and without taking the focus,
+// until it is withdrawn.
+class FeldHinweis {
+public:
+    virtual ~FeldHinweis() = default;
+    virtual void zeigen(FeldRef feld, const std::string& text) = 0;
+    virtual void verbergen() = 0;
+};
+
 // The modal editor of a text block: shows the lines (at most `maxZeilen`,
 // each `zeichen` wide in print) as one passage and returns the display
 // lines after OK, nullopt after cancelling or closing.
@@ -101,6 +111,8 @@ struct EditierUmgebung {
     // drop-down do nothing.
     BlockEditor* blockEditor = nullptr;
     KalenderAnzeige* kalender = nullptr;
+    // The note at a refused field; null: refusals show no note.
+    FeldHinweis* hinweis = nullptr;
 };
 
 class FeldSteuerung;
@@ -186,6 +198,13 @@ public:
 
     // Shows what a refused check announces.
     void ansagen(Ansage ansage);
+    // The note at a field whose value was refused (an empty text shows
+    // none), and its withdrawal; the controller withdraws it itself once
+    // that field's value is accepted or its text is edited.
+    void hinweisen(FeldRef feld, const std::string& text);
+    void hinweisZurueckziehen();
+    // The field the note stands at (nullopt: no note is shown).
+    const std::optional<FeldRef>& hinweisFeld() const { return hinweisFeld_; }
 
     EditierUmgebung& umgebung() { return u_; }
     const EditierUmgebung& umgebung() const { return u_; }
@@ -195,6 +214,7 @@ private:
 
     EditierUmgebung u_;
     std::array<std::unique_ptr<FeldArtAdapter>, 7> adapter_;
+    std::optional<FeldRef> hinweisFeld_;
 };
 
 // A tag value as a number: 0 when it is missing, empty, not numeric or

@@ -88,6 +88,8 @@ bool TextFelder::pruefen(int i) {
         const PruefErgebnis r = pruefNachTyp(typ, arbeit, u.uhr.heute());
         if (!r.angenommen) {
             s_.ansagen(r.ansage);
+            // A box already says it; otherwise a note at the field says why.
+            if (r.ansage != Ansage::NumerischeEingabe) s_.hinweisen(txt(i), ablehnungsGrund(typ, arbeit));
             return false;
         }
         if (typ != kTypZahlOhneKomma) s_.textSchreiben(i, r.text);

@@ -142,6 +142,28 @@ PruefErgebnis pruefDatum(std::string_view text, const Datum& heute) {
     return abgelehnt(text, Ansage::Nichts);
 }
 
+std::string ablehnungsGrund(int typ, std::string_view text) {
+    switch (typ) {
+    case kTypDatum:
+        return "Kein gültiges Datum – bitte als Tag.Monat.Jahr eingeben, z. B. 28.02.2026.";
+    case kTypBetrag: {
+        const std::string kopie = ohne(text, '.');
+        for (char c : kopie)
+            if (!istZiffer(c) && c != ',' && c != '-') return "Ein Betrag besteht nur aus Ziffern, Komma und Minus.";
+        const std::size_t p = erstesKomma(kopie);
+        if (p > 0 && kopie.size() - p > 2) return "Ein Betrag hat höchstens zwei Stellen nach dem Komma.";
+        return "Kein gültiger Betrag – bitte z. B. 1.250,50 eingeben.";
+    }
+    case kTypZahl:
+    case kTypZahlOhneKomma:
+        return "Hier ist eine Zahl einzugeben.";
+    case kTypGanzzahl:
+        return "Hier ist eine ganze Zahl ohne Nachkommastellen einzugeben.";
+    default:
+        return {};
+    }
+}
+
 PruefErgebnis pruefNachTyp(int typ, std::string_view text, const Datum& heute) {
     switch (typ) {
     case kTypDatum:

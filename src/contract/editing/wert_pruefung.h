@@ -53,6 +53,11 @@ PruefErgebnis pruefGanzzahl(std::string_view text, int maxVorKomma, int maxDezim
 // "YYYY-MM-DD" passes unchanged. Result "dd.mm.yyyy". Refusals are silent.
 PruefErgebnis pruefDatum(std::string_view text, const Datum& heute);
 
+// Why a check of the value type refused the text, in one short German
+// sentence for the note at the field (the refusal itself stays as the
+// check announces it). Empty for a type that refuses nothing.
+std::string ablehnungsGrund(int typ, std::string_view text);
+
 // The check of a value type as a text field's validation runs it (TYP 5
 // without limit before the comma and without decimals); any other type is
 // accepted with its text unchanged.

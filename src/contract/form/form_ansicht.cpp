@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 
+#include "platform/qt/beschriftung_einpassen.h"
 #include "platform/qt/knopf.h"
 #include "platform/qt/qt_einheiten.h"
 
@@ -26,6 +28,25 @@ namespace dorvala::contract {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Captions fit their room now and again once the page is complete (a box
+// placed later may cover a label's end).
+void beschriftungEinpassen(QWidget* w) {
+    auto einpassen = [w] {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            platform::beschriftungEinpassen(l);
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            platform::beschriftungEinpassen(c);
+    };
+    einpassen();
+    QMetaObject::invokeMethod(w, einpassen, Qt::QueuedConnection);
+}
+
+// A field the user is not in shows the start of a text longer than the
+// field (a write puts the cursor, and with it the view, at the end).
+void anfangZeigen(QLineEdit* zeile) {
+    if (zeile && !zeile->hasFocus()) zeile->setCursorPosition(0);
+}
 
 // Labels keep CR LF from the records; the widgets break at LF.
 QString beschriftung(const std::string& s) {
@@ -342,8 +363,10 @@ void FormAnsicht::anwenden(ElementId id, std::uint32_t m) {
     if (m & kEigText) {
         if (auto* t = qobject_cast<QLineEdit*>(w)) {
             if (t->text() != q(e.text)) t->setText(q(e.text));
+            anfangZeigen(t);
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             if (c->currentText() != q(e.text)) c->setEditText(q(e.text));
+            anfangZeigen(c->lineEdit());
         } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
             c->setText(beschriftung(e.text));
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -358,6 +381,7 @@ void FormAnsicht::anwenden(ElementId id, std::uint32_t m) {
             c->clear();
             for (const std::string& s : e.eintraege) c->addItem(q(s));
             c->setEditText(text);
+            anfangZeigen(c->lineEdit());
         }
     }
     if (m & kEigAngehakt)
@@ -407,6 +431,7 @@ void FormAnsicht::anwenden(ElementId id, std::uint32_t m) {
     }
     if (m & kEigEbene) w->raise();
     if (m & kEigSichtbar) w->setHidden(!e.sichtbar);
+    if (m & (kEigText | kEigGeometrie | kEigSchrift | kEigAusrichtung)) beschriftungEinpassen(w);
 }
 
 void FormAnsicht::elementGeaendert(const FormModel&, ElementId id, std::uint32_t eigenschaften) {

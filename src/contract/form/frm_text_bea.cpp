@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include "contract/editing/text_bloecke.h"
+#include "platform/qt/knopf.h"
 #include "platform/qt/qt_einheiten.h"
 
 namespace dorvala::contract {
@@ -21,6 +22,10 @@ FrmTextBea::FrmTextBea(const std::vector<std::string>& zeilen, int maxZeilen, in
     setWindowTitle(QString::fromUtf8(kBlockTitel.data(), static_cast<qsizetype>(kBlockTitel.size())));
     setModal(true);
     resize(platform::twipsGroesse(8655, 6645));
+    // The buttons were laid out for this font.
+    QFont dialogSchrift(QStringLiteral("MS Sans Serif"));
+    dialogSchrift.setPointSizeF(8.25);
+    setFont(dialogSchrift);
 
     txtTB_ = new QTextEdit(this);
     txtTB_->setObjectName(QStringLiteral("txtTB"));
@@ -41,17 +46,18 @@ FrmTextBea::FrmTextBea(const std::vector<std::string>& zeilen, int maxZeilen, in
     txtTB_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtTB_->setPlainText(QString::fromStdString(blockText(zeilen)));
 
-    cmdOK_ = new QPushButton(tr("OK"), this);
+    cmdOK_ = new platform::Knopf(QStringLiteral("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     QFont fett = cmdOK_->font();
     fett.setBold(true);
     cmdOK_->setFont(fett);
     cmdOK_->setGeometry(platform::twipsRechteck(3120, 6210, 1755, 345));
     cmdOK_->setAutoDefault(false);
-    cmdAbbruch_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cmdAbbruch_ = new platform::Knopf(QStringLiteral("Abbrechen"), this);
     cmdAbbruch_->setObjectName(QStringLiteral("cmdAbbruch"));
     cmdAbbruch_->setGeometry(platform::twipsRechteck(6810, 6210, 1005, 345));
     cmdAbbruch_->setAutoDefault(false);
+    platform::alsAbbruchKnopf(cmdAbbruch_);
     connect(cmdOK_, &QPushButton::clicked, this, &FrmTextBea::ok);
     connect(cmdAbbruch_, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(txtTB_, cmdOK_);
@@ -98,8 +104,9 @@ void FrmTextBea::ok() {
 }
 
 void FrmTextBea::keyPressEvent(QKeyEvent* ereignis) {
-    // Escape cancels nothing and Enter presses no button here.
-    if (ereignis->key() == Qt::Key_Escape || ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
+    // The dialog has no default button: an Enter that no button took does
+    // nothing (in the box it has already started a new line).
+    if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
         ereignis->accept();
         return;
     }

@@ -3,8 +3,8 @@
 // passage in a box that wraps at the printed width of the block's lines.
 // OK takes every line as the box shows it (wrapped or ended by a line
 // break) and closes, unless there are more lines than the block has;
-// "Abbrechen" and the close box take nothing. Enter in the box starts a new
-// line; neither button answers Enter or Escape.
+// "Abbrechen", Escape and the close box take nothing. Enter in the box
+// starts a new line; on a focused button it presses that button.
 //
 //   FrmTextBea dialog(zeilen, 18, 168, meldungen, fenster);
 //   if (dialog.exec() == QDialog::Accepted) use(dialog.ergebnis());

@@ -14,7 +14,7 @@ namespace dorvala::contract {
 
 namespace {
 constexpr int kRahmen = 2;      // pixels of the frame around the client area
-constexpr int kReiterRand = 8;  // blank left and right of a caption
+constexpr int kReiterRand = 8;  // least blank left and right of a caption
 constexpr int kReiterHoeheRand = 8;
 constexpr int kAussenRand = 2;  // blank left and right of the rows
 
@@ -65,18 +65,28 @@ void TabStreifen::setzeAktuell(int index) {
 
 int TabStreifen::reiterHoehe() const { return fontMetrics().height() + kReiterHoeheRand; }
 
+int TabStreifen::reiterRand() const {
+    // The style draws a caption inside the tab less its padding and cuts
+    // what does not fit there: a tab is at least that much wider.
+    QStyleOptionTab opt;
+    opt.initFrom(this);
+    opt.shape = QTabBar::RoundedNorth;
+    return std::max(2 * kReiterRand, style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, this));
+}
+
 TabStreifen::Anordnung TabStreifen::anordnen(int breite) const {
     Anordnung a;
     a.rechtecke.resize(texte_.size());
     if (texte_.empty()) return a;
     const QFontMetrics fm = fontMetrics();
+    const int rand = reiterRand();
     const int platz = std::max(1, breite - 2 * kAussenRand);
     // Rows filled from the left; a tab wider than the strip gets a row of its own.
     std::vector<std::vector<int>> reihen(1);
     std::vector<int> breiten(texte_.size());
     int belegt = 0;
     for (std::size_t i = 0; i < texte_.size(); ++i) {
-        breiten[i] = fm.horizontalAdvance(texte_[i]) + 2 * kReiterRand;
+        breiten[i] = fm.horizontalAdvance(texte_[i]) + rand;
         if (!reihen.back().empty() && belegt + breiten[i] > platz) {
             reihen.emplace_back();
             belegt = 0;
@@ -84,7 +94,8 @@ TabStreifen::Anordnung TabStreifen::anordnen(int breite) const {
         reihen.back().push_back(static_cast<int>(i));
         belegt += breiten[i];
     }
-    // Several rows fill the whole width, as the original does.
+    // With several rows, every row is stretched to the whole width (the spare
+    // room shared out over its tabs), so that the rows stack as even blocks.
     if (reihen.size() > 1) {
         for (auto& reihe : reihen) {
             int summe = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The tab strip TabFeld of a contract form: tabs over a framed client area.
 // Tabs that do not fit one row wrap into further rows, so that every tab is
-// always visible; the row of the selected tab stands next to the client
-// area, as in a tab strip with several rows of the original platform. The
+// always visible; the row of the selected tab moves next to the client
+// area, so that the selected tab always touches the page it opens. The
 // page panels are not its children; the form places them over the client
 // area.
 //
@@ -69,6 +69,8 @@ private:
     };
     Anordnung anordnen(int breite) const;
     int reiterHoehe() const;
+    // Width a tab takes besides its caption.
+    int reiterRand() const;
 
     std::vector<QString> texte_;
     int aktuell_ = -1;

@@ -19,6 +19,7 @@
 #include "contract/form/aktivierungs_verfolger.h"
 #include "contract/form/breiten_mass_qt.h"
 #include "contract/form/feld_fokus_qt.h"
+#include "contract/form/feld_hinweis_qt.h"
 #include "contract/form/form_ansicht.h"
 #include "contract/form/frm_text_bea.h"
 #include "contract/form/kalender_qt.h"
@@ -28,6 +29,7 @@
 #include "layout_editor/feld_prop_dialog.h"
 #include "layout_editor/mv_editor_fenster.h"
 #include "platform/ports/einheiten.h"
+#include "platform/qt/dialog_eltern.h"
 #include "print/qt/druck_einstieg.h"
 #include "print/qt/frm_mv_archiv.h"
 #include "rent_register/qt/rix_bogen_oeffnen.h"
@@ -135,6 +137,7 @@ void Vertragsformular::aufbauen() {
 void Vertragsformular::feldSteuerungAufbauen() {
     const platform::Plattform& p = plattform_;
     feldFokus_ = std::make_unique<QtFeldFokus>(*this);
+    feldHinweis_ = std::make_unique<QtFeldHinweis>(*this);
     blockEditor_ = std::make_unique<QtBlockEditor>(this, &p.meldungen);
     kalender_ = new QtKalender(
         *ansicht_,
@@ -149,7 +152,7 @@ void Vertragsformular::feldSteuerungAufbauen() {
     feldSteuerung_ = std::make_unique<FeldSteuerung>(
         EditierUmgebung{*model_, logik_->zustand(), vertrag_, *typDaten(model_->typCode()), breitenMass(), p.meldungen,
                         p.uhr, p.ereignisse, *feldFokus_, &logik_->leiste(), std::string(model_->titel()),
-                        &logik_->kontext(), blockEditor_.get(), kalender_});
+                        &logik_->kontext(), blockEditor_.get(), kalender_, feldHinweis_.get()});
     FeldSteuerung* s = feldSteuerung_.get();
     ansicht_->rueckrufe.aufklappen = [s](ElementId id) { return s->aufklappen(id); };
     ansicht_->rueckrufe.kalenderAusblenden = [s] { s->kalenderVerbergen(); };
@@ -251,8 +254,10 @@ void Vertragsformular::mietkatasterBogenZeigen() {
     platform::Plattform p = plattform_;
     rix::QtRixDienste dienste(p, start_.benutzerDatei, start_.programmOrdner);
     rix::RixErgebnis ergebnis;
-    if (rix::mietkatasterNachDruck(start_.ovGruppe, model_->typCode(), vertrag_.mietkataster, dienste.dienste(), this,
-                                   &ergebnis)) {
+    // Opened from the preview's print command: the sheet belongs to the
+    // preview, which stays above this form.
+    if (rix::mietkatasterNachDruck(start_.ovGruppe, model_->typCode(), vertrag_.mietkataster, dienste.dienste(),
+                                   platform::dialogEltern(this), &ergebnis)) {
         start_.mkMitgliedsNr = ergebnis.mitgliedsNr;
         start_.mkTelefon = ergebnis.telefon;
     }

@@ -39,6 +39,7 @@ class VertragsdatenBefehle;
 class FeldSteuerung;
 class FormAnsicht;
 class QtFeldFokus;
+class QtFeldHinweis;
 class FunktionsTastenFilter;
 class QtBlockEditor;
 class QtKalender;
@@ -152,6 +153,7 @@ private:
     std::unique_ptr<startup::FrmStartInfo> startBildschirm_;
     mutable std::unique_ptr<QtBreitenMass> breitenMass_;
     std::unique_ptr<QtFeldFokus> feldFokus_;
+    std::unique_ptr<QtFeldHinweis> feldHinweis_;
     std::unique_ptr<QtBlockEditor> blockEditor_;
     QtKalender* kalender_ = nullptr;
     std::unique_ptr<FeldSteuerung> feldSteuerung_;

@@ -1,7 +1,8 @@
 #include "platform/qt/knopf.h"
 
-#include <QDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -9,17 +10,17 @@
 
 namespace dorvala::platform {
 
-namespace {
-
-bool inDialog(const QWidget* w) {
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (qobject_cast<const QDialog*>(p)) return true;
-        if (p->isWindow()) break;
-    }
-    return false;
+void alsAbbruchKnopf(QAbstractButton* knopf) {
+    // A window shortcut owned by the button: it answers only while the
+    // button's window is the active one and the button is visible and
+    // enabled, and it ends with the button.
+    auto* kuerzel = new QShortcut(QKeySequence(Qt::Key_Escape), knopf);
+    kuerzel->setContext(Qt::WindowShortcut);
+    kuerzel->setObjectName(QStringLiteral("abbruchKuerzel"));
+    QObject::connect(kuerzel, &QShortcut::activated, knopf, [knopf] {
+        if (knopf->isVisible() && knopf->isEnabled()) knopf->animateClick();
+    });
 }
-
-}  // namespace
 
 Knopf::Knopf(QWidget* eltern) : QPushButton(eltern) {}
 
@@ -34,7 +35,7 @@ void Knopf::keyPressEvent(QKeyEvent* ereignis) {
     const int taste = ereignis->key();
     const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
     const Qt::KeyboardModifiers mods = ereignis->modifiers() & ~Qt::KeypadModifier;
-    if (enter && mods == Qt::NoModifier && !inDialog(this) && isEnabled()) {
+    if (enter && mods == Qt::NoModifier && isEnabled()) {
         animateClick();
         ereignis->accept();
         return;

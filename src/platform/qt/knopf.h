@@ -1,15 +1,24 @@
 #pragma once
 // The command button of every form and dialog of the program:
 //  - Enter (and the keypad's Enter) presses it while it has the focus, as
-//    Space does. Inside a dialog the dialog's default-button rules stay as
-//    Qt keeps them (a focused button that may be default is pressed; other
-//    keys go to the dialog's default button).
+//    Space does, in forms and dialogs alike. Where the focus is on no
+//    button, a dialog's default button (if it has one) takes Enter.
 //  - A caption wider than the button is broken onto further lines at blanks
 //    instead of being cut.
+//  - alsAbbruchKnopf() makes a button the cancelling button of its window:
+//    Escape anywhere in that window presses it.
 
 #include <QPushButton>
 
+class QAbstractButton;
+
 namespace dorvala::platform {
+
+// Makes `knopf` the cancelling button of the window it stands in: Escape,
+// pressed anywhere in that window, presses the button while it is visible
+// and enabled (and does what the button does, not merely close the window).
+// One cancelling button per window.
+void alsAbbruchKnopf(QAbstractButton* knopf);
 
 class Knopf : public QPushButton {
     Q_OBJECT

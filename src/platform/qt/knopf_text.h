@@ -1,7 +1,7 @@
 #pragma once
 // How a command button lays out its caption: centred in the button less a
 // small border, broken onto further lines at blanks where one line does not
-// hold it (as the buttons of the original platform do). Shared by the
+// hold it, so that no caption is ever cut off at the button's edge. Shared by the
 // button class and by the tools that check whether captions fit, so that a
 // check measures what the button draws.
 

@@ -1,11 +1,57 @@
 #include "platform/qt/qt_datei_dialoge.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 
 #include "platform/qt/qt_dienste.h"
 
 namespace dorvala::platform {
+
+namespace {
+
+// The file list shows sizes, types and modification dates the German way.
+// The list's own model formats them by the machine's locale (which may be
+// any) and names types by descriptions that are mostly English.
+class DeutscheDateiListe : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int rolle) const override {
+        const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (rolle != Qt::DisplayRole || !dateien || !index.isValid()) return QIdentityProxyModel::data(index, rolle);
+        const QModelIndex quelle = mapToSource(index);
+        switch (index.column()) {
+        case kGroesse:
+            if (dateien->isDir(quelle)) break;
+            return QLocale(QLocale::German, QLocale::Germany).formattedDataSize(dateien->size(quelle));
+        case kTyp: {
+            if (dateien->isDir(quelle)) return QStringLiteral("Ordner");
+            const QString endung = dateien->fileInfo(quelle).suffix();
+            return endung.isEmpty() ? QStringLiteral("Datei") : endung.toUpper() + QStringLiteral("-Datei");
+        }
+        case kGeaendert: {
+            const QDateTime zeit = dateien->lastModified(quelle);
+            if (!zeit.isValid()) break;
+            return zeit.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+        }
+        default:
+            break;
+        }
+        return QIdentityProxyModel::data(index, rolle);
+    }
+
+private:
+    // Columns of the file list.
+    static constexpr int kGroesse = 1;
+    static constexpr int kTyp = 2;
+    static constexpr int kGeaendert = 3;
+};
+
+}  // namespace
 
 QStringList qtNamensFilter(const std::vector<DateiFilter>& filter) {
     QStringList namen;
@@ -32,6 +78,7 @@ void dateiDialogEinrichten(QFileDialog& dialog, const DateiDialogEinstellungen& 
     dialog.setFileMode(speichern || !e.mussExistieren ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(speichern && e.ueberschreibenFragen));
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog.setProxyModel(new DeutscheDateiListe(&dialog));
 
     const QStringList filter = qtNamensFilter(e.filter);
     if (!filter.isEmpty()) {

@@ -2,8 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVariant>
 
 #include <memory>
@@ -13,6 +16,8 @@ namespace dorvala::platform {
 namespace {
 
 constexpr const char* kAntwortEigenschaft = "dorvalaAntwort";
+// Room the title bar takes besides the title: icon, close button, borders.
+constexpr int kTitelleistenRand = 96;
 
 QMessageBox::Icon qtSymbol(Symbol s) {
     switch (s) {
@@ -53,6 +58,15 @@ QWidget* elternFenster() {
 
 }  // namespace
 
+int titelleistenBreite(const QString& titel) {
+    // The window manager draws the title in a bold face of about the
+    // program's size, beside the window's icon and close button.
+    QFont schrift = QApplication::font();
+    schrift.setBold(true);
+    schrift.setPointSizeF(schrift.pointSizeF() * 1.15);
+    return QFontMetrics(schrift).horizontalAdvance(titel) + kTitelleistenRand;
+}
+
 QMessageBox* meldungsBoxErstellen(const Meldung& meldung, QWidget* eltern) {
     auto* box = new QMessageBox(eltern);
     box->setTextFormat(Qt::PlainText);
@@ -72,6 +86,12 @@ QMessageBox* meldungsBoxErstellen(const Meldung& meldung, QWidget* eltern) {
         knopf->setProperty(kAntwortEigenschaft, static_cast<int>(a));
         if (a == standard) box->setDefaultButton(knopf);
         if (escape && a == *escape) box->setEscapeButton(knopf);
+    }
+    // A short text must not make the box narrower than its title, which the
+    // title bar would then cut off.
+    if (auto* raster = qobject_cast<QGridLayout*>(box->layout())) {
+        raster->addItem(new QSpacerItem(titelleistenBreite(box->windowTitle()), 0, QSizePolicy::Minimum),
+                        raster->rowCount(), 0, 1, raster->columnCount());
     }
     return box;
 }

@@ -4,11 +4,16 @@
 #include "platform/ports/meldungen.h"
 
 class QMessageBox;
+class QString;
 class QWidget;
 
 namespace dorvala::platform {
 
-// Builds the box for a message: plain text, the title (program title when
+// The width a window needs so that its title bar shows `titel` whole (the
+// title in the title bar's bold face, and room for icon and buttons).
+int titelleistenBreite(const QString& titel);
+
+// Builds the box for a message: at least as wide as its title needs; plain text, the title (program title when
 // empty), the icon, German buttons left to right, the default button, and
 // Escape only where the box has a cancel button (or only one button).
 // Each button carries its answer as the property "dorvalaAntwort" (int).

@@ -19,6 +19,10 @@ void installiereSchriftErsetzungen() {
 }
 
 bool installiereDeutscheQtTexte(QCoreApplication& app) {
+    // Qt's widgets (calendar, print dialog, spin boxes, the file dialog's
+    // sizes) format by the default locale. The program's own numbers and
+    // dates follow its fixed rules and never read it.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto* uebersetzer = new QTranslator(&app);
     if (!uebersetzer->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -11,8 +11,11 @@ namespace dorvala::platform {
 // start, after the QApplication exists; further calls do nothing.
 void installiereSchriftErsetzungen();
 
-// Loads Qt's own German texts (buttons and labels of the standard dialogs)
-// when they are installed. False when none were found.
+// Qt's own windows in German: sets German (Germany) as the default locale
+// of Qt's widgets and loads Qt's own German texts (buttons, labels, column
+// heads and context menus of the standard dialogs and widgets) when they
+// are installed. False when the texts were not found (the locale is set
+// all the same).
 bool installiereDeutscheQtTexte(QCoreApplication& app);
 
 }  // namespace dorvala::platform

@@ -69,7 +69,8 @@ void ArchivViewerLogik::aktivieren() {
 
 void ArchivViewerLogik::drucken() {
     std::string fehler;
-    if (!d_.drucker.drucken(dok_, DruckAuftrag{u_.aktDrucker, 0, 0}, &fehler))
+    if (!d_.drucker.drucken(dok_, DruckAuftrag{u_.aktDrucker, 0, 0, druckAuftragTitel(u_.mvArt, "", "Archiv")},
+                            &fehler))
         melden(fehler.empty() ? "Der Druck auf " + u_.aktDrucker + " ist fehlgeschlagen." : fehler,
                std::string(kArchivViewerTitel));
 }

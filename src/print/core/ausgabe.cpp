@@ -2,7 +2,24 @@
 
 #include <string_view>
 
+#include "core/text.h"
+
 namespace dorvala::druck {
+
+std::string druckAuftragTitel(std::string_view mvArt, std::string_view mieter, std::string_view ausfertigung) {
+    std::string titel(kDruckAuftragStandardTitel);
+    const auto anhaengen = [&titel](std::string_view trenner, std::string_view teil) {
+        const std::string t = trimmen(std::string(teil));
+        if (t.empty()) return;
+        titel += trenner;
+        // A queue shows one line: control characters become blanks.
+        for (const char c : t) titel += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    };
+    anhaengen(" ", mvArt);
+    anhaengen(" ", mieter);
+    anhaengen(" – ", ausfertigung);
+    return titel;
+}
 
 std::optional<std::string> bereichFehler(const Dokument& dok, const DruckAuftrag& a) {
     const int n = static_cast<int>(dok.seiten.size());

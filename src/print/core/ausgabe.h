@@ -8,20 +8,31 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "print/core/dokument.h"
 
 namespace dorvala::druck {
 
-// One print job: the printer's device name and a page range from 1
-// (vonSeite = bisSeite = 0: the whole document).
+// One print job: the printer's device name, a page range from 1
+// (vonSeite = bisSeite = 0: the whole document) and the title the print
+// queue shows for the job ("" gives kDruckAuftragStandardTitel).
 struct DruckAuftrag {
     std::string drucker;
     int vonSeite = 0;
     int bisSeite = 0;
+    std::string titel{};
     bool operator==(const DruckAuftrag&) const = default;
 };
+
+inline constexpr std::string_view kDruckAuftragStandardTitel = "Mietvertrag";
+
+// The job title of a contract print, so that the jobs in the queue can be
+// told apart: "Mietvertrag <type> <tenant> – <copy>", e.g.
+// "Mietvertrag WR Müller – Vermieter". An empty tenant or copy is left out
+// (with its separator); the copy is taken without its surrounding blanks.
+std::string druckAuftragTitel(std::string_view mvArt, std::string_view mieter, std::string_view ausfertigung);
 
 // nullopt when the job's range fits the document (or is the whole
 // document), otherwise the German reason.

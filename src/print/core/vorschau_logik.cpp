@@ -24,6 +24,7 @@ constexpr const char* kTipTestAktuell = "Testdruck für die aktuelle Seite";
 constexpr const char* kTipDruWAktuell = "Druckwiederholung für die aktuelle Seite";
 constexpr const char* kTipTestAlle = "Testdruck für alle Seiten";
 constexpr const char* kTipDruWAlle = "Druckwiederholung für alle Seiten";
+constexpr std::string_view kTestdruckKopie = "Testdruck";
 
 }  // namespace
 
@@ -123,9 +124,18 @@ bool VorschauLogik::testAufbauen() {
     return ok;
 }
 
-bool VorschauLogik::druckAuftrag(int von, int bis) {
+std::string VorschauLogik::auftragsTitel(std::string_view ausfertigung) const {
+    // The proposed archive name is the contract's cleaned tenant name (or
+    // "Mietvertrag_<T>" without one, which names no tenant).
+    std::string mieter = u_.dateiNameArchiv ? archivNamenStamm(*u_.dateiNameArchiv) : std::string();
+    if (mieter == "Mietvertrag_" + u_.mvArt || mieter == "Mietvertrag " + u_.mvArt) mieter.clear();
+    return druckAuftragTitel(u_.mvArt, mieter, ausfertigung);
+}
+
+bool VorschauLogik::druckAuftrag(int von, int bis, std::string_view ausfertigung) {
     std::string grund;
-    if (d_.drucker.drucken(flaeche_.dokument(), DruckAuftrag{geraet_, von, bis}, &grund)) return true;
+    if (d_.drucker.drucken(flaeche_.dokument(), DruckAuftrag{geraet_, von, bis, auftragsTitel(ausfertigung)}, &grund))
+        return true;
     if (grund.empty()) grund = "Der Druck auf " + geraet_ + " ist fehlgeschlagen.";
     melden(grund, ansicht_.titel);
     return false;
@@ -246,10 +256,10 @@ void VorschauLogik::drucken() {
         const int index = d_.renderer.feldIndexSuchen(kAusfertigungsFeld);
         d_.renderer.ausfertigungDrucken(flaeche_, index, 1, kAusfertigungVermieter);
         if (dokumentGeaendert_) dokumentGeaendert_();
-        if (!druckAuftrag(0, 0)) return;
+        if (!druckAuftrag(0, 0, kAusfertigungVermieter)) return;
         d_.renderer.ausfertigungDrucken(flaeche_, index, 1, kAusfertigungMieter);
         if (dokumentGeaendert_) dokumentGeaendert_();
-        if (!druckAuftrag(0, 0)) return;
+        if (!druckAuftrag(0, 0, kAusfertigungMieter)) return;
 
         modusSetzen(true);
         u_.archivierungOffen = true;
@@ -277,12 +287,12 @@ void VorschauLogik::druckWiederholung() {
                 d_.renderer.ausfertigungDrucken(flaeche_, d_.renderer.feldIndexSuchen(kAusfertigungsFeld), 1, text);
                 if (dokumentGeaendert_) dokumentGeaendert_();
             }
-            druckAuftrag(p, p);
+            druckAuftrag(p, p, text);
         } else {
             if (frage("Druckwiederholung für alle Seiten ?") != platform::Antwort::OK) return;
             d_.renderer.ausfertigungDrucken(flaeche_, d_.renderer.feldIndexSuchen(kAusfertigungsFeld), 1, text);
             if (dokumentGeaendert_) dokumentGeaendert_();
-            druckAuftrag(0, 0);
+            druckAuftrag(0, 0, text);
         }
     });
 }
@@ -299,9 +309,10 @@ void VorschauLogik::testdruck() {
         }
         setzeSeite(p);
         if (ansicht_.testAlle) {
-            if (frage("Testdruck für alle Seiten ?") == platform::Antwort::OK) druckAuftrag(0, 0);
+            if (frage("Testdruck für alle Seiten ?") == platform::Antwort::OK) druckAuftrag(0, 0, kTestdruckKopie);
         } else {
-            if (frage("Testdruck für die aktuelle Seite ?") == platform::Antwort::OK) druckAuftrag(seite_, seite_);
+            if (frage("Testdruck für die aktuelle Seite ?") == platform::Antwort::OK)
+                druckAuftrag(seite_, seite_, kTestdruckKopie);
         }
         vertragAufbauen();
         setzeSeite(p);

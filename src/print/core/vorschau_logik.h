@@ -225,7 +225,10 @@ private:
     // shown yet.
     void aufbauMeldungenZeigen();
     // One print job on the control's device; shows the failure.
-    bool druckAuftrag(int von, int bis);
+    // Prints the range as one job titled for the copy (see auftragsTitel).
+    bool druckAuftrag(int von, int bis, std::string_view ausfertigung);
+    // The queue title of a job of this contract: type, tenant and copy.
+    std::string auftragsTitel(std::string_view ausfertigung) const;
     platform::Antwort frage(std::string text);
     void melden(std::string text, std::string titel);
     template <typename F>

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/qt/beschriftung_einpassen.h"
+#include "platform/qt/dialog_eltern.h"
+#include "platform/qt/knopf.h"
 #include "platform/qt/qt_einheiten.h"
 
 namespace dorvala::druck {
@@ -26,7 +29,7 @@ QFont schrift(double punkte, bool fett) {
 }
 
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect r, const QFont& f) {
-    auto* k = new QPushButton(text, eltern);
+    auto* k = new platform::Knopf(text, eltern);
     k->setObjectName(QString::fromLatin1(name));
     k->setGeometry(r);
     k->setFont(f);
@@ -34,8 +37,8 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect
     return k;
 }
 
-// A fixed dialog border without minimise, maximise and (optionally) close
-// button; not in the task bar (a dialog over its owner).
+// A fixed dialog border with a title bar but without minimise, maximise and
+// close button; not in the task bar (a dialog over its owner).
 constexpr Qt::WindowFlags kOhneSteuerung =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
@@ -43,9 +46,11 @@ constexpr Qt::WindowFlags kOhneSteuerung =
 
 // ---------------------------------------------------------------- frmDrucken
 
-FrmDrucken::FrmDrucken(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint) {
+FrmDrucken::FrmDrucken(QWidget* eltern) : QDialog(eltern, kOhneSteuerung) {
     setObjectName(QStringLiteral("frmDrucken"));
-    setWindowTitle(QString());
+    // A title bar, so that the window manager keeps the dialog with its
+    // owner and the user can move it off the preview.
+    setWindowTitle(q(kDruckenTitel));
     setFixedSize(twipsGroesse(8400, 3435));
     setModal(true);
     move(platform::twipsZuPixel(1450), platform::twipsZuPixel(2475));
@@ -75,6 +80,7 @@ FrmDrucken::FrmDrucken(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::Custo
     cmdAbbrechen_ = knopf(this, "cmdAbbrechen", QStringLiteral("Abbrechen"), twipsRechteck(6720, 3030, 1455, 315), f);
     cmdDrSetup_ =
         knopf(this, "cmdDrSetup", QStringLiteral("Druck-Einstellungen"), twipsRechteck(6150, 2550, 2025, 315), f);
+    platform::alsAbbruchKnopf(cmdAbbrechen_);
     setTabOrder(cmdDrucken_, cmdAbbrechen_);
     setTabOrder(cmdAbbrechen_, cmdDrSetup_);
 
@@ -83,6 +89,8 @@ FrmDrucken::FrmDrucken(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::Custo
     lblHinweis2_->setText(
         q("Bitte überprüfen Sie die Eingaben der Grunddaten-Seite,\r\n"
           "da eine eventuelle Druckwiederholung nur mit diesen Daten erfolgen kann."));
+    platform::beschriftungEinpassen(lblHinweis1_);
+    platform::beschriftungEinpassen(lblHinweis2_);
 
     connect(cmdDrucken_, &QPushButton::clicked, this, [this] { beenden(VorschauDialoge::Bestaetigung::Drucken); });
     connect(cmdDrSetup_, &QPushButton::clicked, this,
@@ -117,6 +125,7 @@ FrmDruckWSel::FrmDruckWSel(QWidget* eltern) : QDialog(eltern, kOhneSteuerung) {
     cmdMain_[0] = knopf(rahmen, "cmdMain0", QStringLiteral("Abbruch"), twipsRechteck(285, 1140, 2940, 345), f);
     cmdMain_[1] = knopf(rahmen, "cmdMain1", QStringLiteral("Vermieter"), twipsRechteck(270, 180, 2940, 345), f);
     cmdMain_[2] = knopf(rahmen, "cmdMain2", QStringLiteral("Mieter"), twipsRechteck(270, 585, 2940, 345), f);
+    platform::alsAbbruchKnopf(cmdMain_[0]);
     setTabOrder(cmdMain_[0], cmdMain_[1]);
     setTabOrder(cmdMain_[1], cmdMain_[2]);
     for (int i = 0; i < 3; ++i) {
@@ -132,13 +141,13 @@ FrmDruckWSel::FrmDruckWSel(QWidget* eltern) : QDialog(eltern, kOhneSteuerung) {
 }
 
 VorschauDialoge::Bestaetigung QtVorschauDialoge::druckenBestaetigen() {
-    FrmDrucken dialog(eltern_);
+    FrmDrucken dialog(platform::dialogEltern(eltern_));
     dialog.exec();
     return dialog.antwort();
 }
 
 int QtVorschauDialoge::ausfertigungWaehlen() {
-    FrmDruckWSel dialog(eltern_);
+    FrmDruckWSel dialog(platform::dialogEltern(eltern_));
     dialog.exec();
     return dialog.auswahl();
 }
@@ -183,15 +192,18 @@ FrmPrinterSelect::FrmPrinterSelect(const DruckZiel& katalog, std::string& aktDru
     chkDuplexMerken_ = new QCheckBox(QStringLiteral("Duplex-Einstellung merken"), this);
     chkDuplexMerken_->setObjectName(QStringLiteral("chkDuplexMerken"));
     chkDuplexMerken_->setGeometry(twipsRechteck(240, 1800, 5175, 285));
+    platform::beschriftungEinpassen(lbl);
+    for (QCheckBox* c : {chkDru_, chkDuplex_, chkDuplexMerken_}) platform::beschriftungEinpassen(c);
 
-    cmdMain_[0] = new QPushButton(QStringLiteral("OK"), this);
+    cmdMain_[0] = new platform::Knopf(QStringLiteral("OK"), this);
     cmdMain_[0]->setObjectName(QStringLiteral("cmdMain0"));
     cmdMain_[0]->setGeometry(twipsRechteck(2700, 2340, 1335, 375));
     cmdMain_[0]->setDefault(true);
-    cmdMain_[1] = new QPushButton(QStringLiteral("Abbruch"), this);
+    cmdMain_[1] = new platform::Knopf(QStringLiteral("Abbruch"), this);
     cmdMain_[1]->setObjectName(QStringLiteral("cmdMain1"));
     cmdMain_[1]->setGeometry(twipsRechteck(4140, 2340, 1335, 375));
     cmdMain_[1]->setAutoDefault(false);
+    platform::alsAbbruchKnopf(cmdMain_[1]);
     connect(cmdMain_[0], &QPushButton::clicked, this, &FrmPrinterSelect::ok);
     connect(cmdMain_[1], &QPushButton::clicked, this, &QDialog::reject);
 

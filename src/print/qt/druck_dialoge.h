@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/ports/plattform.h"
 #include "print/core/ausgabe.h"
@@ -21,8 +22,12 @@ class QPushButton;
 
 namespace dorvala::druck {
 
+// Title of the print confirmation.
+inline constexpr std::string_view kDruckenTitel = "Mietvertrag drucken";
+
 // "Der Mietvertrag wird nun in zweifacher Ausfertigung gedruckt": DRUCKEN,
-// Druck-Einstellungen or Abbrechen (also Esc).
+// Druck-Einstellungen or Abbrechen (also Esc). Enter presses the focused
+// button (DRUCKEN when the dialog opens).
 class FrmDrucken : public QDialog {
     Q_OBJECT
 public:
@@ -60,7 +65,8 @@ private:
     QPushButton* cmdMain_[3] = {};
 };
 
-// The two dialogs over a window, for the preview.
+// The two dialogs of the preview: over the modal window open at the time
+// (the preview), else over `eltern`.
 class QtVorschauDialoge final : public VorschauDialoge {
 public:
     explicit QtVorschauDialoge(QWidget* eltern) : eltern_(eltern) {}

@@ -8,6 +8,8 @@
 
 #include <exception>
 
+#include "platform/qt/beschriftung_einpassen.h"
+#include "platform/qt/knopf.h"
 #include "platform/qt/qt_einheiten.h"
 
 namespace dorvala::druck {
@@ -38,7 +40,7 @@ FrmDorvala::FrmDorvala(VorschauUmgebung& umgebung, VorschauDienste dienste, cons
     vp_->setObjectName(QStringLiteral("vp"));
 
     auto neu = [this](VorschauKnopf k, const char* name, const char* text, QRect r, QWidget* eltern) {
-        auto* b = new QPushButton(QString::fromUtf8(text), eltern);
+        auto* b = new platform::Knopf(QString::fromUtf8(text), eltern);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(r);
         b->setAutoDefault(false);
@@ -59,6 +61,7 @@ FrmDorvala::FrmDorvala(VorschauUmgebung& umgebung, VorschauDienste dienste, cons
     optTestAlle_ = new QRadioButton(QStringLiteral("alle Seiten"), frame1_);
     optTestAlle_->setObjectName(QStringLiteral("optTestAlle"));
     optTestAlle_->setGeometry(twipsRechteck(2100, 90, 1035, 225));
+    for (QRadioButton* o : {optTestAktuell_, optTestAlle_}) platform::beschriftungEinpassen(o);
     auto* gruppe = new QButtonGroup(this);
     gruppe->addButton(optTestAktuell_);
     gruppe->addButton(optTestAlle_);

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "platform/qt/knopf.h"
 #include "platform/qt/qt_einheiten.h"
 #include "print/qt/qt_ausgabe.h"
 #include "print/qt/qt_metrik.h"
@@ -41,7 +42,7 @@ FrmMVArchiv::FrmMVArchiv(ArchivViewerLogik& logik, const QtMetrik& metrik, QWidg
     vp_ = new Vorschau(metrik, this);
     vp_->setObjectName(QStringLiteral("vp"));
     auto knopf = [this](const char* name, const QString& text, QRect r) {
-        auto* b = new QPushButton(text, this);
+        auto* b = new platform::Knopf(text, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(r);
         b->setAutoDefault(false);

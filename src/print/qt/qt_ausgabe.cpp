@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/file_io.h"
+#include "platform/qt/dialog_eltern.h"
 #include "print/qt/cups_warteschlange.h"
 #include "print/qt/seiten_maler.h"
 
@@ -149,7 +150,8 @@ bool QtDruckZiel::drucken(const Dokument& dok, const DruckAuftrag& auftrag, std:
     }
     drucker.setFullPage(true);
     drucker.setPageLayout(seitenLayout(dok));
-    drucker.setDocName(QStringLiteral("Mietvertrag"));
+    drucker.setDocName(
+        QString::fromStdString(auftrag.titel.empty() ? std::string(kDruckAuftragStandardTitel) : auftrag.titel));
 
     QPainter p;
     if (!p.begin(&drucker)) {
@@ -208,7 +210,7 @@ bool QtDruckZiel::drucken(const Dokument& dok, const DruckAuftrag& auftrag, std:
 std::string QtDruckerDialog::oeffnen(const std::string& name) {
     QPrinter drucker(QPrinter::HighResolution);
     if (!name.empty()) drucker.setPrinterName(QString::fromStdString(name));
-    QPrintDialog dialog(&drucker, eltern_);
+    QPrintDialog dialog(&drucker, platform::dialogEltern(eltern_));
     dialog.exec();
     return drucker.printerName().toStdString();
 }

@@ -156,7 +156,7 @@ bool RixFormular::drucken() {
         return false;
     }
     std::string fehler;
-    if (!d_.drucker.drucken(flaeche_.dokument(), druck::DruckAuftrag{drucker, 0, 0}, &fehler)) {
+    if (!d_.drucker.drucken(flaeche_.dokument(), druck::DruckAuftrag{drucker, 0, 0, "Mietkatasterbogen"}, &fehler)) {
         melden(std::string(texte::kDruckFehler) + (fehler.empty() ? "" : "\r\n" + fehler));
         return false;
     }

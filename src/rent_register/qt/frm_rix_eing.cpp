@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/qt/beschriftung_einpassen.h"
+#include "platform/qt/knopf.h"
 #include "platform/qt/qt_dienste.h"
 #include "platform/qt/qt_einheiten.h"
 #include "startup/qt/formular_hilfen.h"
@@ -109,6 +111,7 @@ void FrmRixEing::aufbauen() {
         box->setFont(fett);
         box->setLayoutDirection(Qt::RightToLeft);
         platzieren(box, k.links, k.oben, k.breite, 225);
+        platform::beschriftungEinpassen(box);
         const int index = k.index;
         connect(box, &QCheckBox::clicked, this, [this, index](bool an) {
             if (!abgleichLaeuft_) f_.kaestchenGeklickt(index, an);
@@ -117,13 +120,12 @@ void FrmRixEing::aufbauen() {
     }
 
     auto knopf = [&](const char* name, std::string_view text, int links, int oben, int breite, int hoehe) {
-        auto* b = new QPushButton(qtext(text), this);
+        auto* b = new platform::Knopf(qtext(text), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(fett);
         b->setAutoDefault(false);
         b->setDefault(false);
         platzieren(b, links, oben, breite, hoehe);
-        b->installEventFilter(this);
         return b;
     };
     cmdZurueck_ = knopf("cmdZurueck", texte::kZurueck, 90, 7740, 1200, 345);
@@ -131,6 +133,7 @@ void FrmRixEing::aufbauen() {
     cmdSenden_ = knopf("cmdSenden", texte::kSenden, 6360, 7740, 2220, 345);
     cmdDrucken_ = knopf("cmdDrucken", texte::kDrucken, 8700, 7740, 1200, 345);
     cmdAbbruch_ = knopf("cmdAbbruch", texte::kAbbruch, 10500, 7740, 1200, 345);
+    platform::alsAbbruchKnopf(cmdAbbruch_);
     connect(cmdZurueck_, &QPushButton::clicked, this, [this] { f_.zurueck(); });
     connect(cmdOK_, &QPushButton::clicked, this, [this] { f_.ok(); });
     connect(cmdSenden_, &QPushButton::clicked, this, [this] { f_.senden(); });
@@ -219,7 +222,8 @@ void FrmRixEing::reject() {
 }
 
 void FrmRixEing::keyPressEvent(QKeyEvent* ereignis) {
-    // No button is the window's cancel or default button.
+    // No button is the window's default button; Escape reaches the
+    // cancelling button "Abbruch" (or "Ende") before it gets here.
     if (ereignis->key() == Qt::Key_Escape || ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
         ereignis->ignore();
         return;
@@ -229,15 +233,6 @@ void FrmRixEing::keyPressEvent(QKeyEvent* ereignis) {
 
 bool FrmRixEing::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress) {
-        // Enter on a button with the focus presses it.
-        if (auto* knopf = qobject_cast<QPushButton*>(objekt)) {
-            const int k = static_cast<QKeyEvent*>(ereignis)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                knopf->click();
-                return true;
-            }
-            return QDialog::eventFilter(objekt, ereignis);
-        }
         for (QLineEdit* box : txtM_) {
             if (box != objekt) continue;
             const auto* taste = static_cast<QKeyEvent*>(ereignis);

@@ -76,6 +76,7 @@ FrmBenutzer::FrmBenutzer(platform::Plattform& plattform, QWidget* eltern)
     // "Abbruch" closes without looking at the boxes.
     platform::FokusWaechter::ohnePruefung(cmdMain_[0]);
 
+    platform::alsAbbruchKnopf(cmdMain_[0]);
     connect(cmdMain_[0], &QPushButton::clicked, this, &FrmBenutzer::reject);
     connect(cmdMain_[1], &QPushButton::clicked, this, [this] {
         // A press of Enter or a program click reaches here without a focus
@@ -147,6 +148,7 @@ FrmAllgemein::FrmAllgemein(platform::Plattform& plattform, QWidget* eltern)
     cmdMain_[1] = knopfAnlegen(this, "cmdMain1", QStringLiteral("Speichern"), {660, 660, 1215, 360});
     cmdMain_[0] = knopfAnlegen(this, "cmdMain0", QStringLiteral("Abbrechen"), {2070, 660, 1215, 360});
 
+    platform::alsAbbruchKnopf(cmdMain_[0]);
     connect(cmdMain_[0], &QPushButton::clicked, this, &FrmAllgemein::reject);
     connect(cmdMain_[1], &QPushButton::clicked, this, [this] {
         if (!waehrungZulaessig(stdtext(txtMain0_->text()))) {
@@ -197,6 +199,7 @@ FrmVerteiler::FrmVerteiler(QWidget* eltern) : QDialog(eltern, kDialogFenster) {
     cmdMain_[1] = knopfAnlegen(this, "cmdMain1", QStringLiteral("Speichern"), {600, 3480, 1215, 375});
     cmdMain_[0] = knopfAnlegen(this, "cmdMain0", QStringLiteral("Abbruch"), {2115, 3480, 1215, 375});
 
+    platform::alsAbbruchKnopf(cmdMain_[0]);
     connect(cmdMain_[0], &QPushButton::clicked, this, &FrmVerteiler::reject);
     connect(cmdMain_[1], &QPushButton::clicked, this, [this] {
         cancel_ = false;

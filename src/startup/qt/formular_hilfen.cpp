@@ -1,9 +1,11 @@
 #include "startup/qt/formular_hilfen.h"
 
 #include <QLabel>
+#include <QMetaObject>
 #include <QPalette>
 #include <QWidget>
 
+#include "platform/qt/beschriftung_einpassen.h"
 #include "platform/qt/qt_dienste.h"
 #include "platform/qt/qt_einheiten.h"
 
@@ -35,6 +37,11 @@ QLabel* textLabel(QWidget* eltern, const char* name, const Rechteck& r, const QS
     l->setAlignment(ausrichtung);
     l->setText(text);
     platzieren(l, r);
+    platform::beschriftungEinpassen(l);
+    // Once the window is complete, the boxes placed after the label count
+    // too (one may cover the label's end).
+    QMetaObject::invokeMethod(
+        l, [l] { platform::beschriftungEinpassen(l); }, Qt::QueuedConnection);
     return l;
 }
 

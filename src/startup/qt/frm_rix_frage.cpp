@@ -66,6 +66,7 @@ FrmRixFrage::FrmRixFrage(QWidget* eltern)
         cmdMain_[k.index] = b;
     }
 
+    platform::alsAbbruchKnopf(cmdMain_[0]);
     setTabOrder(cmdMain_[0], cmdMain_[1]);
     setTabOrder(cmdMain_[1], txtMain_[1]);
     setTabOrder(txtMain_[1], txtMain_[0]);

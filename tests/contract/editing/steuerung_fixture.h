@@ -83,6 +83,22 @@ public:
     void verbergen() override { sichtbar = false; }
 };
 
+// The note at a refused field: what is shown where (nullopt: none).
+class HinweisDouble : public FeldHinweis {
+public:
+    struct Hinweis {
+        FeldRef feld;
+        std::string text;
+    };
+    std::optional<Hinweis> sichtbar;
+    int gezeigt = 0;
+    void zeigen(FeldRef feld, const std::string& text) override {
+        ++gezeigt;
+        sichtbar = Hinweis{feld, text};
+    }
+    void verbergen() override { sichtbar.reset(); }
+};
+
 struct SteuerungFixture {
     explicit SteuerungFixture(std::string_view typ) : model(*formFuerTyp(typ)), leiste(werkzeugLeisteFuer(typ)) {
         uhr.datum = Datum{20, 5, 2026};
@@ -93,7 +109,7 @@ struct SteuerungFixture {
             for (int i = 401; i <= 425; ++i) leiste.eintragHinzufuegen("mnuVzHeizk", i, "VZHK" + std::to_string(i));
         steuerung = std::make_unique<FeldSteuerung>(
             EditierUmgebung{model, form, vertrag, *typDaten(typ), mass, meldungen, uhr, ereignisse, fokus, &leiste,
-                            "Titel " + std::string(typ), &kontext, &blockEditor, &kalender});
+                            "Titel " + std::string(typ), &kontext, &blockEditor, &kalender, &hinweis});
         fokus.steuerung = steuerung.get();
         fokus.model = &model;
     }
@@ -147,6 +163,7 @@ struct SteuerungFixture {
     FormKontext kontext;
     BlockEditorDouble blockEditor;
     KalenderDouble kalender;
+    HinweisDouble hinweis;
     std::unique_ptr<FeldSteuerung> steuerung;
 };
 

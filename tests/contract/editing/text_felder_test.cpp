@@ -253,6 +253,77 @@ TEST(TextValidierung, VorSpeichernUndDruckenDasLetzteFeld) {
     EXPECT_TRUE(s.steuerung->letztesFeldPruefen());
 }
 
+TEST(TextValidierung, EinAbgelehnterWertSagtAmFeldWarum) {
+    // The refusal stays as it was (beep or nothing, focus kept); a note at
+    // the field says why, in one sentence.
+    struct Fall {
+        const char* wo;
+        FeldRef feld;
+        const char* eingabe;
+        const char* hinweis;
+        int piepser;
+    };
+    const FeldRef cbo0{ControlKind::ComboBox, 0};
+    const Fall faelle[] = {
+        {"letters in an amount", txt(300), "12a", "Ein Betrag besteht nur aus Ziffern, Komma und Minus.", 1},
+        {"three decimals", txt(300), "1,234", "Ein Betrag hat höchstens zwei Stellen nach dem Komma.", 1},
+        {"no number", txt(300), "1-2", "Kein gültiger Betrag – bitte z. B. 1.250,50 eingeben.", 1},
+        {"a day the month lacks", cbo0, "31.02.2026",
+         "Kein gültiges Datum – bitte als Tag.Monat.Jahr eingeben, z. B. 28.02.2026.", 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        SteuerungFixture s("WR");
+        if (f.feld.art == ControlKind::ComboBox)
+            s.comboTippen(f.feld.index, f.eingabe);
+        else
+            s.tippen(f.feld.index, f.eingabe);
+        EXPECT_FALSE(s.steuerung->verlassenPruefen(s.id(f.feld.index, f.feld.art)));
+        ASSERT_TRUE(s.hinweis.sichtbar);
+        EXPECT_EQ(s.hinweis.sichtbar->feld, f.feld);
+        EXPECT_EQ(s.hinweis.sichtbar->text, f.hinweis);
+        EXPECT_EQ(s.meldungen.piepser(), f.piepser);
+        EXPECT_TRUE(s.meldungen.gezeigt().empty());  // no box
+        EXPECT_EQ(s.steuerung->hinweisFeld(), f.feld);
+    }
+}
+
+TEST(TextValidierung, DerHinweisGehtMitDemKorrigiertenWert) {
+    SteuerungFixture s("WR");
+    EXPECT_FALSE(s.eingeben(300, "12a"));
+    ASSERT_TRUE(s.hinweis.sichtbar);
+    // Typing in another field leaves it; typing in the refused one takes it.
+    s.tippen(301, "x");
+    EXPECT_TRUE(s.hinweis.sichtbar);
+    s.tippen(300, "12");
+    EXPECT_FALSE(s.hinweis.sichtbar);
+    // Refused again, then accepted when leaving: gone as well.
+    EXPECT_FALSE(s.eingeben(300, "1,234"));
+    ASSERT_TRUE(s.hinweis.sichtbar);
+    s.model.setzeText(s.id(300), "1,23");
+    EXPECT_TRUE(s.steuerung->verlassenPruefen(s.id(300)));
+    EXPECT_FALSE(s.hinweis.sichtbar);
+    EXPECT_FALSE(s.steuerung->hinweisFeld());
+}
+
+TEST(TextValidierung, VorDruckUndSpeichernSagtDerHinweisWarum) {
+    // F8 or a tab click re-checks the last field: refused, the note says why.
+    SteuerungFixture s("WR");
+    s.steuerung->fokusErhalten(s.id(300));
+    s.tippen(300, "1,234");
+    EXPECT_FALSE(s.steuerung->letztesFeldPruefen());
+    ASSERT_TRUE(s.hinweis.sichtbar);
+    EXPECT_EQ(s.hinweis.sichtbar->feld, txt(300));
+    EXPECT_EQ(s.hinweis.sichtbar->text, "Ein Betrag hat höchstens zwei Stellen nach dem Komma.");
+}
+
+TEST(TextValidierung, EinKastenBrauchtKeinenHinweisDazu) {
+    SteuerungFixture s("WR");
+    EXPECT_FALSE(s.eingeben(113, "zwei"));
+    EXPECT_EQ(s.meldungen.texte(), std::vector<std::string>{"Numerische Eingabe erforderlich"});
+    EXPECT_EQ(s.hinweis.gezeigt, 0);
+}
+
 // --- Change handling and word wrap -------------------------------------------
 
 TEST(TextAenderung, MarkiertGeaendertAusserBeimLaden) {

@@ -146,5 +146,32 @@ TEST(WertPruefung, NachTyp) {
     }
 }
 
+TEST(Ablehnungsgrund, OneSentenceByTypeAndWhatIsWrong) {
+    struct Fall {
+        int typ;
+        const char* text;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {kTypBetrag, "12a", "Ein Betrag besteht nur aus Ziffern, Komma und Minus."},
+        {kTypBetrag, "1.000,5 €", "Ein Betrag besteht nur aus Ziffern, Komma und Minus."},
+        {kTypBetrag, "1,234", "Ein Betrag hat höchstens zwei Stellen nach dem Komma."},
+        // Points are grouping and do not count as decimals.
+        {kTypBetrag, "1.234,567", "Ein Betrag hat höchstens zwei Stellen nach dem Komma."},
+        {kTypBetrag, "1-2", "Kein gültiger Betrag – bitte z. B. 1.250,50 eingeben."},
+        {kTypDatum, "31.02.2026", "Kein gültiges Datum – bitte als Tag.Monat.Jahr eingeben, z. B. 28.02.2026."},
+        {kTypZahl, "zwei", "Hier ist eine Zahl einzugeben."},
+        {kTypZahlOhneKomma, "3 und 4", "Hier ist eine Zahl einzugeben."},
+        {kTypGanzzahl, "1,5", "Hier ist eine ganze Zahl ohne Nachkommastellen einzugeben."},
+        {kTypText, "was auch immer", ""},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(ablehnungsGrund(f.typ, f.text), f.grund) << f.typ << " " << f.text;
+    // Every refusal of the checks has its reason.
+    for (const Fall& f : faelle) {
+        if (f.typ == kTypText) continue;
+        EXPECT_FALSE(pruefNachTyp(f.typ, f.text, Datum{20, 5, 2026}).angenommen) << f.text;
+    }
+}
+
 }  // namespace
 }  // namespace dorvala::contract

@@ -22,6 +22,7 @@
 #include "contract/form/kalender_qt.h"
 #include "contract/form/tab_streifen.h"
 #include "platform/ports/testing/meldungen_double.h"
+#include "platform/qt/text_sichtbarkeit.h"
 
 namespace dorvala::contract {
 namespace {
@@ -136,6 +137,38 @@ TEST(BlockEditorDialog, EnterNachZeile18IstEineZuViel) {
     QTest::mouseClick(d.cmdOK(), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.ergebnis(), zeilen);
+}
+
+TEST(BlockEditorDialog, EscapeBrichtAbEnterAufDemKnopfDruecktIhn) {
+    struct Fall {
+        const char* wo;
+        bool aufOk;  // the focus on OK (else in the box)
+        Qt::Key taste;
+        QDialog::DialogCode ergebnis;
+    };
+    const Fall faelle[] = {
+        {"Escape in the box", false, Qt::Key_Escape, QDialog::Rejected},
+        {"Enter on OK", true, Qt::Key_Return, QDialog::Accepted},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        FrmTextBea d({"Zeile 1"}, 18, 168, nullptr);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QWidget* ziel = f.aufOk ? static_cast<QWidget*>(d.cmdOK()) : d.txtTB();
+        ziel->setFocus();
+        QTest::keyClick(ziel, f.taste);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
+        EXPECT_EQ(d.result(), f.ergebnis);
+        if (f.ergebnis == QDialog::Accepted) {
+            EXPECT_EQ(d.ergebnis(), std::vector<std::string>{"Zeile 1"});
+        }
+    }
+    FrmTextBea d({"Zeile 1"}, 18, 168, nullptr);
+    d.show();
+    const QStringList fehler = platform::abgeschnitteneTexte(&d);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(BlockEditorDialog, LeereBoxGibtEineLeereZeile) {

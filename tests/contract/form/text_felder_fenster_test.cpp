@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTimer>
 
 #include "contract/editing/feld_steuerung.h"
 #include "contract/form/fenster_fixture.h"
@@ -112,6 +114,48 @@ TEST(TextFelderFenster, AbgelehnterBetragBehaeltFokusUndSeite) {
     EXPECT_EQ(u.tp.meldungen.letzte().titel, "Mietvertrag über Wohnraum");
     EXPECT_EQ(zeile(u, 300)->text(), "");
     EXPECT_TRUE(u.feld(K::TextBox, 300)->hasFocus());
+}
+
+TEST(TextFelderFenster, AbgelehnterWertZeigtAmFeldWarum) {
+    FensterUmgebung u("WR");
+    Vertragsformular& f = u.oeffnen();
+    eintippen(u, 300, "12,345");
+    QWidget* feld = u.feld(K::TextBox, 300);
+    auto hinweis = [&f]() -> QLabel* {
+        auto* l = f.findChild<QLabel*>(QStringLiteral("feldHinweis"));
+        return l && l->isVisible() ? l : nullptr;
+    };
+    // A click on another tab is refused: the note says why, below the field.
+    TabStreifen* leiste = f.tabFeld();
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->reiterRechteck(0).center());
+    ASSERT_NE(hinweis(), nullptr);
+    EXPECT_EQ(hinweis()->text(), "Ein Betrag hat höchstens zwei Stellen nach dem Komma.");
+    const QRect feldRect(feld->mapTo(&f, QPoint(0, 0)), feld->size());
+    const QRect hinweisRect = hinweis()->geometry();
+    EXPECT_TRUE(f.rect().contains(hinweisRect)) << hinweisRect.x() << "," << hinweisRect.y();
+    EXPECT_LE(std::abs(hinweisRect.top() - feldRect.bottom()), 3);
+    EXPECT_TRUE(feld->hasFocus());
+    EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
+    // Mending the text takes the note away.
+    QTest::keyClick(feld, Qt::Key_Backspace);
+    EXPECT_EQ(hinweis(), nullptr);
+
+    // F8 refused by the same field: the note again, no preview.
+    f.befehleAnschliessen();
+    tippen(QStringLiteral("6a"));
+    bool modal = false;
+    QTimer::singleShot(200, &f, [&modal] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            modal = true;
+            w->close();
+        }
+    });
+    QTest::keyClick(feld, Qt::Key_F8);
+    ASSERT_TRUE(warten([&] { return hinweis() != nullptr; }));
+    EXPECT_EQ(hinweis()->text(), "Ein Betrag besteht nur aus Ziffern, Komma und Minus.");
+    EXPECT_TRUE(feld->hasFocus());
+    QTest::qWait(250);
+    EXPECT_FALSE(modal);
 }
 
 TEST(TextFelderFenster, WortWandertInDieNaechsteZeile) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -52,22 +53,106 @@ TEST(Knopf, EnterAndSpacePressTheFocusedButtonOfAForm) {
     EXPECT_EQ(spyErster.count(), erwartet);
 }
 
-TEST(Knopf, DialogsKeepTheirDefaultButtonRules) {
+TEST(Knopf, InADialogEnterPressesTheFocusedButtonElseTheDefaultOne) {
     QDialog dialog;
     auto* ok = new Knopf(QStringLiteral("OK"), &dialog);
     auto* andere = new Knopf(QStringLiteral("Andere"), &dialog);
+    auto* feld = new QLineEdit(&dialog);
     andere->move(0, 40);
+    feld->move(0, 80);
     ok->setDefault(true);
     andere->setAutoDefault(false);
     dialog.show();
     QSignalSpy spyOk(ok, &QPushButton::clicked);
     QSignalSpy spyAndere(andere, &QPushButton::clicked);
+    // The focused button is pressed, even one that may never be default.
     andere->setFocus();
-    // A button that may not be default passes Enter on to the dialog's default.
     QTest::keyClick(andere, Qt::Key_Return);
+    warteAufKlick(spyAndere, 1);
+    EXPECT_EQ(spyAndere.count(), 1);
+    EXPECT_EQ(spyOk.count(), 0);
+    // With the focus in a text box, Enter goes to the default button.
+    feld->setFocus();
+    QTest::keyClick(feld, Qt::Key_Return);
     warteAufKlick(spyOk, 1);
     EXPECT_EQ(spyOk.count(), 1);
-    EXPECT_EQ(spyAndere.count(), 0);
+    EXPECT_EQ(spyAndere.count(), 1);
+}
+
+TEST(Knopf, EnterPressesTheFocusedButtonOfADialogWithoutDefault) {
+    // Dialogs whose buttons never become default (autoDefault off).
+    QDialog dialog;
+    auto* speichern = new Knopf(QStringLiteral("Speichern"), &dialog);
+    auto* abbruch = new Knopf(QStringLiteral("Abbruch"), &dialog);
+    abbruch->move(0, 40);
+    speichern->setAutoDefault(false);
+    abbruch->setAutoDefault(false);
+    dialog.show();
+    QSignalSpy spySpeichern(speichern, &QPushButton::clicked);
+    QSignalSpy spyAbbruch(abbruch, &QPushButton::clicked);
+    abbruch->setFocus();
+    QTest::keyClick(abbruch, Qt::Key_Enter, Qt::KeypadModifier);
+    warteAufKlick(spyAbbruch, 1);
+    speichern->setFocus();
+    QTest::keyClick(speichern, Qt::Key_Return);
+    warteAufKlick(spySpeichern, 1);
+    EXPECT_EQ(spyAbbruch.count(), 1);
+    EXPECT_EQ(spySpeichern.count(), 1);
+}
+
+TEST(Knopf, EscapePressesTheCancellingButtonOfItsWindow) {
+    // The cancelling button's own action runs (here a flag, as the settings
+    // dialogs set theirs), wherever the focus is in the window.
+    struct Fall {
+        const char* wo;
+        bool sichtbar;
+        bool aktiv;
+        int klicks;
+    };
+    const Fall faelle[] = {
+        {"focus in a text box", true, true, 1},
+        {"cancel button hidden", false, true, 0},
+        {"cancel button disabled", true, false, 0},
+    };
+    for (const Fall& f : faelle) {
+        QWidget fenster;
+        auto* feld = new QLineEdit(&fenster);
+        auto* abbruch = new Knopf(QStringLiteral("Abbrechen"), &fenster);
+        abbruch->move(0, 40);
+        alsAbbruchKnopf(abbruch);
+        abbruch->setVisible(f.sichtbar);
+        abbruch->setEnabled(f.aktiv);
+        fenster.show();
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster)) << f.wo;
+        feld->setFocus();
+        QSignalSpy spy(abbruch, &QPushButton::clicked);
+        QTest::keyClick(feld, Qt::Key_Escape);
+        warteAufKlick(spy, 1);
+        QTest::qWait(20);
+        EXPECT_EQ(spy.count(), f.klicks) << f.wo;
+    }
+}
+
+TEST(Knopf, EscapeInADialogRunsTheCancellingButtonNotAPlainReject) {
+    QDialog dialog;
+    bool abgebrochen = false;
+    auto* ok = new Knopf(QStringLiteral("OK"), &dialog);
+    auto* abbruch = new Knopf(QStringLiteral("Abbruch"), &dialog);
+    abbruch->move(0, 40);
+    QObject::connect(abbruch, &QPushButton::clicked, &dialog, [&] {
+        abgebrochen = true;
+        dialog.reject();
+    });
+    alsAbbruchKnopf(abbruch);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Escape);
+    for (int i = 0; i < 100 && dialog.isVisible(); ++i) QTest::qWait(5);
+    EXPECT_TRUE(abgebrochen);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST(Knopf, AWideCaptionIsBrokenNotCut) {

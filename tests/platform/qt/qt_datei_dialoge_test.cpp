@@ -1,13 +1,21 @@
 #include "platform/qt/qt_datei_dialoge.h"
 
+#include <QAbstractProxyModel>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/qt/qt_dienste.h"
+#include "platform/qt/schriften.h"
 #include "qt_test_hilfen.h"
 
 namespace dorvala::platform {
@@ -100,6 +108,46 @@ TEST(QtDateiDialoge, OeffnenVorhandeneDatei) {
     const auto gewaehlt = dialoge.oeffnen(e);
     ASSERT_TRUE(gewaehlt);
     EXPECT_EQ(*gewaehlt, datei);
+}
+
+}  // namespace
+}  // namespace dorvala::platform
+
+namespace dorvala::platform {
+namespace {
+
+TEST(QtDateiDialoge, FileListShowsGermanDatesSizesAndTypes) {
+    installiereDeutscheQtTexte(*QCoreApplication::instance());
+    QTemporaryDir ordner;
+    const QString pfad = ordner.path() + QStringLiteral("/WR Müller.txt");
+    {
+        std::ofstream datei(qstringZuPfad(pfad), std::ios::binary);
+        datei << std::string(1536, 'x');
+    }
+    const QDateTime zeit(QDate(2026, 2, 3), QTime(14, 5));
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+    }
+    DateiDialogEinstellungen e;
+    e.startOrdner = qstringZuPfad(ordner.path());
+    QFileDialog dialog;
+    dateiDialogEinrichten(dialog, e, false);
+    dialog.show();
+    auto* liste = dialog.proxyModel();
+    ASSERT_NE(liste, nullptr);
+    auto* dateien = qobject_cast<QFileSystemModel*>(liste->sourceModel());
+    ASSERT_NE(dateien, nullptr);
+    auto zelle = [&](int spalte) { return liste->mapFromSource(dateien->index(pfad, spalte)).data().toString(); };
+    for (int i = 0; i < 200 && zelle(3).isEmpty(); ++i) QTest::qWait(10);
+    EXPECT_EQ(zelle(3), QStringLiteral("03.02.2026 14:05"));
+    EXPECT_EQ(zelle(1), QStringLiteral("1,50 KiB"));
+    EXPECT_EQ(zelle(2), QStringLiteral("TXT-Datei"));
+    EXPECT_EQ(liste->mapFromSource(dateien->index(ordner.path(), 2)).data().toString(), QStringLiteral("Ordner"));
+    // The column heads come from Qt's German texts.
+    EXPECT_EQ(liste->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Änderungsdatum"));
+    EXPECT_EQ(QLocale().language(), QLocale::German);
 }
 
 }  // namespace

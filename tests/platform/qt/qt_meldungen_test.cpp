@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -131,6 +132,25 @@ TEST(QtMeldungen, EingabetasteNimmtDenStandardknopf) {
                                          });
     EXPECT_EQ(meldungen.melden("Weiter?", "Frage", Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Zweiter),
               Antwort::Nein);
+}
+
+TEST(QtMeldungen, TheBoxIsAsWideAsItsTitleNeeds) {
+    // Short texts under long titles: the title bar shows the whole title.
+    const std::pair<const char*, const char*> faelle[] = {
+        {"Betrag zu groß", "Mietvertrag über Wohnraum"},
+        {"OK?", "Mietvertrag über Garagen, Carports und Stellplätze"},
+        {"x", "Bestätigung - E-Mail senden"},
+    };
+    for (const auto& [text, titel] : faelle) {
+        std::unique_ptr<QMessageBox> box(meldungsBoxErstellen({text, titel}));
+        box->show();
+        QCoreApplication::processEvents();
+        QFont fett = box->font();
+        fett.setBold(true);
+        EXPECT_GE(box->width(), titelleistenBreite(box->windowTitle())) << titel;
+        EXPECT_GT(titelleistenBreite(box->windowTitle()), QFontMetrics(fett).horizontalAdvance(box->windowTitle()))
+            << titel;
+    }
 }
 
 }  // namespace

@@ -54,6 +54,26 @@ TEST(Ausgabe, NichtVerfuegbarerDruckerSagtWasFehlt) {
     EXPECT_EQ(fehler, "Es ist kein Drucker gewählt." + keine);
 }
 
+TEST(Ausgabe, JobTitleNamesTypeTenantAndCopy) {
+    struct Fall {
+        const char* typ;
+        const char* mieter;
+        const char* kopie;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {"WR", "Müller", "Vermieter", "Mietvertrag WR Müller – Vermieter"},
+        // The tenant's copy label is drawn with leading blanks.
+        {"WR", "Müller", "  Mieter", "Mietvertrag WR Müller – Mieter"},
+        {"EFH", "", "Vermieter", "Mietvertrag EFH – Vermieter"},
+        {"GAR", "Schulz", "", "Mietvertrag GAR Schulz"},
+        {"", "", "", "Mietvertrag"},
+        // A queue shows one line.
+        {"GEW", "Meier\nGmbH", "Testdruck", "Mietvertrag GEW Meier GmbH – Testdruck"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(druckAuftragTitel(f.typ, f.mieter, f.kopie), f.titel) << f.titel;
+}
+
 TEST(Ausgabe, DoublesZeichnenAufUndScheitern) {
     testing::DruckZielDouble drucker;
     std::string fehler;

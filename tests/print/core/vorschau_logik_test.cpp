@@ -229,10 +229,11 @@ TEST(VorschauDrucken, PrintsTwoWholeCopiesWithTheirLabels) {
     u.dialoge.bestaetigungen = {Best::Drucken};
     l->drucken();
     ASSERT_EQ(u.drucker.auftraege.size(), 2u);
-    for (const auto& a : u.drucker.auftraege) {
-        EXPECT_EQ(a.auftrag, (DruckAuftrag{"Testdrucker", 0, 0}));
-        EXPECT_EQ(a.dokument.seiten.size(), 16u);
-    }
+    EXPECT_EQ(u.drucker.auftraege[0].auftrag,
+              (DruckAuftrag{"Testdrucker", 0, 0, "Mietvertrag WR Meier Anna – Vermieter"}));
+    EXPECT_EQ(u.drucker.auftraege[1].auftrag,
+              (DruckAuftrag{"Testdrucker", 0, 0, "Mietvertrag WR Meier Anna – Mieter"}));
+    for (const auto& a : u.drucker.auftraege) EXPECT_EQ(a.dokument.seiten.size(), 16u);
     EXPECT_EQ(overlayTexte(u.drucker.auftraege[0].dokument, 1), std::vector<std::string>{"Vermieter"});
     EXPECT_EQ(overlayTexte(u.drucker.auftraege[1].dokument, 1), std::vector<std::string>{"  Mieter"});
     for (int s = 2; s <= 16; ++s) EXPECT_TRUE(overlayTexte(u.drucker.auftraege[1].dokument, s).empty());
@@ -414,6 +415,40 @@ INSTANTIATE_TEST_SUITE_P(
                       NachdruckFall{"FrageAbgebrochen", true, 1, 1, Antwort::Abbrechen, false, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(VorschauDrucken, JobTitlesNameTypeTenantAndCopy) {
+    struct Fall {
+        const char* typ;
+        std::optional<std::string> archivName;
+        const char* vermieter;
+        const char* mieter;
+    };
+    const Fall faelle[] = {
+        {"WR", "Müller.vs8", "Mietvertrag WR Müller – Vermieter", "Mietvertrag WR Müller – Mieter"},
+        {"GAR", "Anna Schulz.vs8", "Mietvertrag GAR Anna Schulz – Vermieter", "Mietvertrag GAR Anna Schulz – Mieter"},
+        // Without a tenant the name falls back to the type alone.
+        {"EW", "Mietvertrag_EW.vs8", "Mietvertrag EW – Vermieter", "Mietvertrag EW – Mieter"},
+        {"GEW", std::nullopt, "Mietvertrag GEW – Vermieter", "Mietvertrag GEW – Mieter"},
+    };
+    for (const Fall& f : faelle) {
+        VorschauUmfeld u;
+        u.umgebung.mvArt = f.typ;
+        u.umgebung.dateiNameArchiv = f.archivName;
+        auto l = u.logik();
+        l->laden();
+        u.dialoge.bestaetigungen = {Best::Drucken};
+        l->drucken();
+        ASSERT_EQ(u.drucker.auftraege.size(), 2u) << f.typ;
+        EXPECT_EQ(u.drucker.auftraege[0].auftrag.titel, f.vermieter);
+        EXPECT_EQ(u.drucker.auftraege[1].auftrag.titel, f.mieter);
+        // A reprint of one copy carries that copy's name.
+        u.dialoge.auswahlen = {2};
+        u.tp.meldungen.antworten(Antwort::OK);
+        l->druckWiederholung();
+        ASSERT_EQ(u.drucker.auftraege.size(), 3u) << f.typ;
+        EXPECT_EQ(u.drucker.auftraege[2].auftrag.titel, f.mieter);
+    }
+}
+
 // ------------------------------------------------------------ test print
 
 TEST(VorschauTestdruck, CurrentPageOverTheSampleThenTheContractAgain) {
@@ -427,7 +462,7 @@ TEST(VorschauTestdruck, CurrentPageOverTheSampleThenTheContractAgain) {
     EXPECT_EQ(u.tp.meldungen.texte(), std::vector<std::string>{"Testdruck für die aktuelle Seite ?"});
     ASSERT_EQ(u.drucker.auftraege.size(), 1u);
     const auto& a = u.drucker.auftraege[0];
-    EXPECT_EQ(a.auftrag, (DruckAuftrag{"Testdrucker", 5, 5}));
+    EXPECT_EQ(a.auftrag, (DruckAuftrag{"Testdrucker", 5, 5, "Mietvertrag WR Meier Anna – Testdruck"}));
     EXPECT_TRUE(testhilfe::hatBild(a.dokument, 5));
     // Afterwards the contract again, on the page shown before.
     EXPECT_FALSE(testhilfe::hatBild(l->dokument(), 5));

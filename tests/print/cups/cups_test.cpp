@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
@@ -89,6 +91,22 @@ fs::path jobDatei(int id) {
     char name[32];
     std::snprintf(name, sizeof name, "d%05d-001", id);
     return kSpool / name;
+}
+
+// The scheduler's record of a job (its attributes, the job name among
+// them, stored as they came); the scheduler writes it a moment after the
+// job completed, so this waits until it holds `erwartet`.
+std::string jobAttribute(int id, const std::string& erwartet) {
+    char name[32];
+    std::snprintf(name, sizeof name, "c%05d", id);
+    std::string inhalt;
+    for (int i = 0; i < 100; ++i) {
+        std::ifstream ein(kSpool / name, std::ios::binary);
+        inhalt.assign(std::istreambuf_iterator<char>(ein), {});
+        if (inhalt.find(erwartet) != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return inhalt;
 }
 
 int pdfSeiten(const fs::path& datei) {
@@ -195,6 +213,10 @@ TEST(CupsDrucker, TwoCopiesOfAFilledContractAreTwoCompletedJobsWithTheirLabels) 
     EXPECT_EQ(anzahl(erste, "Vermieter"), anzahl(zweite, "Vermieter") + 1) << erste << "\n----\n" << zweite;
     EXPECT_EQ(anzahl(zweite, "Mieter"), anzahl(erste, "Mieter") + 1) << zweite;
     EXPECT_EQ(pdfText(jobDatei(ids[0]), 2), pdfText(jobDatei(ids[1]), 2));
+    // The queue tells the two copies apart by their job names.
+    EXPECT_NE(jobAttribute(ids[0], "– Vermieter").find("Mietvertrag WR"), std::string::npos);
+    EXPECT_NE(jobAttribute(ids[0], "– Vermieter").find("– Vermieter"), std::string::npos);
+    EXPECT_NE(jobAttribute(ids[1], "– Mieter").find("– Mieter"), std::string::npos);
     // A value of the contract is on its page.
     EXPECT_NE(erste.find("W"), std::string::npos);
     // The state after the real print.

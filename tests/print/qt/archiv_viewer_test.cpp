@@ -107,7 +107,7 @@ TEST(ArchivViewer, ArchiveReopenedGivesTheSameTextAsTheDirectPdf) {
     EXPECT_EQ(pdfText(ausArchiv), a);
     // "Drucken" prints the whole archived document on the chosen printer.
     ASSERT_EQ(u.drucker.auftraege.size(), 1u);
-    EXPECT_EQ(u.drucker.auftraege[0].auftrag, (DruckAuftrag{"Testdrucker", 0, 0}));
+    EXPECT_EQ(u.drucker.auftraege[0].auftrag, (DruckAuftrag{"Testdrucker", 0, 0, "Mietvertrag WR – Archiv"}));
     EXPECT_EQ(u.tp.meldungen.texte().back(), "PDF-Datei " + ausArchiv.string() + " wurde erstellt");
 }
 

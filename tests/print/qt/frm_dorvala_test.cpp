@@ -17,6 +17,7 @@
 
 #include "core/ini.h"
 #include "platform/qt/qt_einheiten.h"
+#include "platform/qt/text_sichtbarkeit.h"
 #include "print/core/vorschau_testhilfe.h"
 #include "print/qt/druck_dialoge.h"
 #include "print/qt/druck_einstieg.h"
@@ -217,6 +218,96 @@ TEST(FrmDruckWSel, ChoiceByButton) {
     QTimer::singleShot(0, &esc, [&] { QTest::keyClick(&esc, Qt::Key_Escape); });
     esc.exec();
     EXPECT_EQ(esc.auswahl(), 0);
+}
+
+TEST(FrmDrucken, HasATitleBarAndEnterPressesTheFocusedButton) {
+    struct Fall {
+        const char* knopf;
+        Best antwort;
+    };
+    const Fall faelle[] = {
+        {"cmdDrucken", Best::Drucken}, {"cmdDrSetup", Best::Einstellungen}, {"cmdAbbrechen", Best::Abbrechen}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.knopf);
+        FrmDrucken d;
+        EXPECT_TRUE(d.windowFlags() & Qt::WindowTitleHint);
+        EXPECT_FALSE(d.windowTitle().isEmpty());
+        QTimer::singleShot(0, &d, [&] {
+            auto* k = d.findChild<QPushButton*>(fall.knopf);
+            k->setFocus();
+            QTest::keyClick(k, Qt::Key_Return);
+        });
+        d.exec();
+        EXPECT_EQ(d.antwort(), fall.antwort);
+    }
+    // Opened with the focus on DRUCKEN: Enter prints.
+    FrmDrucken d;
+    QWidget* fokus = nullptr;
+    QTimer::singleShot(0, &d, [&] {
+        fokus = d.focusWidget();
+        if (fokus)
+            QTest::keyClick(fokus, Qt::Key_Return);
+        else
+            d.reject();
+    });
+    d.exec();
+    EXPECT_EQ(fokus, d.cmdDrucken());
+    EXPECT_EQ(d.antwort(), Best::Drucken);
+}
+
+TEST(FrmDruckWSel, EnterPressesTheFocusedButton) {
+    for (int i = 0; i < 3; ++i) {
+        FrmDruckWSel d;
+        QTimer::singleShot(0, &d, [&] {
+            d.cmdMain(i)->setFocus();
+            QTest::keyClick(d.cmdMain(i), Qt::Key_Return);
+        });
+        d.exec();
+        EXPECT_EQ(d.auswahl(), i);
+    }
+}
+
+TEST(Druckdialoge, EveryTextShowsWhole) {
+    FrmDrucken drucken;
+    FrmDruckWSel auswahl;
+    Fenster vorschau;
+    for (QWidget* w : std::initializer_list<QWidget*>{&drucken, &auswahl, vorschau.f.get()}) {
+        w->show();
+        QCoreApplication::processEvents();
+        const QStringList fehler = platform::abgeschnitteneTexte(w);
+        EXPECT_TRUE(fehler.isEmpty()) << w->objectName().toStdString() << ":\n"
+                                      << fehler.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(Druckdialoge, DialogsOfThePreviewBelongToIt) {
+    // Opened while the preview is up, the confirmation and the copy choice
+    // stand over the preview, not over the contract window beneath it.
+    QWidget vertrag;
+    vertrag.show();
+    Fenster w;
+    w.f->setParent(&vertrag, w.f->windowFlags());
+    w.f->setWindowModality(Qt::ApplicationModal);
+    w.zeigen();
+    QtVorschauDialoge dialoge(&vertrag);
+    QWidget* eltern = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        eltern = d ? d->parentWidget() : nullptr;
+        if (d) QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialoge.druckenBestaetigen(), Best::Abbrechen);
+    EXPECT_EQ(eltern, w.f.get());
+    eltern = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        eltern = d ? d->parentWidget() : nullptr;
+        if (d) QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialoge.ausfertigungWaehlen(), 0);
+    EXPECT_EQ(eltern, w.f.get());
+    w.f->hide();
+    w.f->setParent(nullptr);
 }
 
 struct AuswahlFenster {

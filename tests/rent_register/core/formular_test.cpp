@@ -255,7 +255,7 @@ TEST_F(FormularTest, PrintGoesToTheDefaultPrinterCaptionsEndAndLogsOncePerDay) {
     ASSERT_TRUE(f.ok());
     ASSERT_TRUE(f.drucken());
     ASSERT_EQ(drucker.auftraege.size(), 1u);
-    EXPECT_EQ(drucker.auftraege[0].auftrag, (druck::DruckAuftrag{"Buero", 0, 0}));
+    EXPECT_EQ(drucker.auftraege[0].auftrag, (druck::DruckAuftrag{"Buero", 0, 0, "Mietkatasterbogen"}));
     EXPECT_EQ(f.abbruchText(), "Ende");
     EXPECT_EQ(f.modus(), RixFormular::Modus::Bogen);
     const std::string satz = "15.03.2026;Erika Schulz;4711;Hausverwaltung Brandt & Söhne;Ahornstraße 17";

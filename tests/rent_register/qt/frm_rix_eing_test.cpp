@@ -15,6 +15,7 @@
 #include "core/ini.h"
 #include "platform/ports/testing/test_plattform.h"
 #include "platform/qt/qt_dienste.h"
+#include "platform/qt/text_sichtbarkeit.h"
 #include "print/core/testing/ausgabe_double.h"
 #include "print/qt/qt_ausgabe.h"
 #include "print/qt/qt_metrik.h"
@@ -151,21 +152,36 @@ TEST_F(RixQtTest, EnterOnTheFocusedButtonPressesIt) {
     aktivieren(w);
     w.cmdOK()->setFocus();
     QTest::keyClick(w.cmdOK(), Qt::Key_Return);
-    EXPECT_EQ(f.modus(), RixFormular::Modus::Bogen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.modus() == RixFormular::Modus::Bogen; }));
     w.cmdZurueck()->setFocus();
     QTest::keyClick(w.cmdZurueck(), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(f.modus(), RixFormular::Modus::Eingabe);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.modus() == RixFormular::Modus::Eingabe; }));
 }
 
-TEST_F(RixQtTest, EscapeDoesNotCloseTheWindowButTheCloseBoxDoes) {
+TEST_F(RixQtTest, EscapePressesAbbruchAndTheCloseBoxClosesToo) {
+    {
+        RixFormular f(uebergabe, dienste);
+        FrmRixEing w(f, metrik);
+        aktivieren(w);
+        w.txtM(4)->setFocus();
+        QTest::keyClick(w.txtM(4), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }));
+        EXPECT_EQ(f.modus(), RixFormular::Modus::Geschlossen);
+    }
     RixFormular f(uebergabe, dienste);
     FrmRixEing w(f, metrik);
     aktivieren(w);
-    QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_TRUE(w.isVisible());
     w.close();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(f.modus(), RixFormular::Modus::Geschlossen);
+}
+
+TEST_F(RixQtTest, EveryTextOfTheSheetWindowShowsWhole) {
+    RixFormular f(uebergabe, dienste);
+    FrmRixEing w(f, metrik);
+    aktivieren(w);
+    const QStringList fehler = platform::abgeschnitteneTexte(&w);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 // Runs `schritt` with the sheet window once it is shown modally.

@@ -14,6 +14,7 @@
 
 #include "core/ini.h"
 #include "platform/ports/testing/test_plattform.h"
+#include "platform/qt/text_sichtbarkeit.h"
 #include "startup/core/start_fixture.h"
 #include "startup/core/testing/start_doubles.h"
 #include "startup/core/texte.h"
@@ -276,12 +277,31 @@ TEST(FrmRixFrage, LayoutFocusAndKeys) {
 
     dialog.show();
     EXPECT_EQ(dialog.focusWidget(), dialog.knopf(0));
-    QTest::keyClick(&dialog, Qt::Key_Escape);  // no cancel button: nothing happens
-    EXPECT_TRUE(dialog.isVisible());
-    dialog.close();
+    dialog.close();  // the close box does nothing
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClick(dialog.knopf(0), Qt::Key_Return);  // Enter answers "Abbruch"
-    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
+    EXPECT_EQ(dialog.antwort(), kRixAbbruch);
+}
+
+TEST(FrmRixFrage, EnterPressesTheFocusedButtonEscapeAnswersAbbruch) {
+    {
+        FrmRixFrage dialog;
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.knopf(2)->setFocus();
+        QTest::keyClick(dialog.knopf(2), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
+        EXPECT_EQ(dialog.antwort(), kRixNochNicht);
+    }
+    FrmRixFrage dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.feld(1)->setFocus();
+    QTest::keyClick(dialog.feld(1), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
     EXPECT_EQ(dialog.antwort(), kRixAbbruch);
 }
 
@@ -329,6 +349,49 @@ TEST_F(EinstellungsDialogTest, MemberNumberWithPointKeepsTheFocusButCancelCloses
     EXPECT_EQ(tp.meldungen.gezeigt().size(), 2u);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(dialog.cancel());
+}
+
+TEST_F(EinstellungsDialogTest, EnterPressesTheFocusedButtonEscapeCancels) {
+    struct Fall {
+        const char* wo;
+        int knopf;  // the focused button (-1: the focus in the first box)
+        Qt::Key taste;
+        bool abgebrochen;
+    };
+    const Fall faelle[] = {
+        {"Enter on Speichern", 1, Qt::Key_Return, false},
+        {"Enter on Abbruch", 0, Qt::Key_Enter, true},
+        {"Escape in a box", -1, Qt::Key_Escape, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        FrmBenutzer dialog(tp.plattform);
+        dialog.werteSetzen(BenutzerWerte{});
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget* ziel = f.knopf >= 0 ? static_cast<QWidget*>(dialog.knopf(f.knopf)) : dialog.feld(1);
+        ziel->setFocus();
+        QTest::keyClick(ziel, f.taste, f.taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
+        EXPECT_EQ(dialog.cancel(), f.abgebrochen);
+    }
+}
+
+TEST_F(EinstellungsDialogTest, EveryTextOfTheDialogsShowsWhole) {
+    FrmBenutzer benutzer(tp.plattform);
+    benutzer.werteSetzen(BenutzerWerte{});
+    FrmAllgemein allgemein(tp.plattform);
+    FrmVerteiler verteiler;
+    FrmRixFrage frage;
+    frage.fuellen({"12.03.2016", "Erika Muster", "Weg 1"});
+    for (QWidget* w : std::initializer_list<QWidget*>{&benutzer, &allgemein, &verteiler, &frage}) {
+        w->show();
+        QCoreApplication::processEvents();
+        const QStringList fehler = platform::abgeschnitteneTexte(w);
+        EXPECT_TRUE(fehler.isEmpty()) << w->objectName().toStdString() << ":\n"
+                                      << fehler.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_F(EinstellungsDialogTest, CorrectedMemberNumberCanBeLeftAndSaved) {
