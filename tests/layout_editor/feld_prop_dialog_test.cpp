@@ -19,6 +19,7 @@
 #include "core/ini.h"
 #include "layout_editor/feld_prop_dialog.h"
 #include "platform/ports/testing/meldungen_double.h"
+#include "platform/qt/text_sichtbarkeit.h"
 
 namespace dorvala::layout_editor {
 namespace {
@@ -79,6 +80,14 @@ TEST_F(Dialog, ShowsTheBlock) {
     EXPECT_EQ(kind<QComboBox>(d, "cboFeldtyp")->count(), 8);
     EXPECT_TRUE(kind<QLineEdit>(d, "txtLaenge")->isEnabled());
     EXPECT_FALSE(kind<QPushButton>(d, "cmdKop")->isHidden());
+}
+
+TEST_F(Dialog, EveryTextShowsWhole) {
+    FeldPropDialog d(fp, dienste);
+    d.show();
+    QCoreApplication::processEvents();
+    const QStringList fehler = platform::abgeschnitteneTexte(&d);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Dialog, CheckBoxAndPrintedFieldLook) {

@@ -348,6 +348,21 @@ TEST(FrmPrinterSelect, ListsAndPreselectsExactly) {
     EXPECT_FALSE(d2.chkDuplexMerken()->isChecked());
 }
 
+TEST(FrmPrinterSelect, EveryTextShowsWholeAndEnterOnOkTakesTheChoice) {
+    AuswahlFenster a;
+    FrmPrinterSelect d(a.katalog, a.akt, a.duplex, a.datei, a.tp.plattform);
+    d.show();
+    QCoreApplication::processEvents();
+    const QStringList fehler = platform::abgeschnitteneTexte(&d);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+    d.cboMain()->setCurrentIndex(0);
+    d.cmdMain(0)->setFocus();
+    QTest::keyClick(d.cmdMain(0), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(a.akt, "DorvalaPDF");
+}
+
 TEST(FrmPrinterSelect, OkTakesTheChoiceAndWritesOnlyRememberedKeys) {
     AuswahlFenster a;
     const std::string vorher = a.inhalt();
