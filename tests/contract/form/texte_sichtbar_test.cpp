@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
 
@@ -70,6 +72,31 @@ TEST_P(TexteSichtbar, AtTheOpeningSizeAndMaximised) {
     const QStringList maximiert = ueberAlleSeiten(f);
     EXPECT_TRUE(maximiert.isEmpty()) << GetParam() << " maximiert:\n"
                                      << maximiert.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(TexteSichtbar, BoxesTheUserIsNotInShowTheStartOfALongText) {
+    // Keys and texts the program writes (a loaded contract, the chosen key)
+    // show their beginning, not their end.
+    FensterUmgebung u("WR");
+    Vertragsformular& f = u.oeffnen();
+    const std::string lang = "nach Wohnfläche und Verbrauch laut Zähler, Rest nach Miteigentumsanteilen";
+    struct Fall {
+        ControlKind art;
+        int index;
+    };
+    for (const Fall fall : {Fall{ControlKind::ComboBox, 401}, Fall{ControlKind::TextBox, 1}}) {
+        SCOPED_TRACE(fall.index);
+        f.model().setzeText(*f.model().finden(fall.art, fall.index), lang);
+        QCoreApplication::processEvents();
+        QWidget* w = f.feldWidget({fall.art, fall.index});
+        ASSERT_NE(w, nullptr);
+        auto* zeile = qobject_cast<QLineEdit*>(w);
+        if (!zeile) zeile = qobject_cast<QComboBox*>(w)->lineEdit();
+        ASSERT_NE(zeile, nullptr);
+        EXPECT_FALSE(zeile->hasFocus());
+        EXPECT_EQ(zeile->text().toStdString(), lang);
+        EXPECT_EQ(zeile->cursorPosition(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Typen, TexteSichtbar, ::testing::Values("WR", "EFH", "EW", "GEW", "GAR"),
