@@ -217,6 +217,8 @@ std::vector<Element>& DokumentFlaeche::ziel() {
 
 double DokumentFlaeche::textBreite(std::string_view text) const { return metrik_.breite(text, schrift_); }
 
+double DokumentFlaeche::textBreiteRueckgang() const { return metrik_.hoechsterRueckgang(schrift_); }
+
 void DokumentFlaeche::textAusgeben(std::string_view text) {
     if (text.empty()) return;
     auto& z = ziel();

@@ -55,6 +55,7 @@ public:
     void setzeAktY(double twips) override { y_ = twips; }
     void textAusgeben(std::string_view text) override;
     double textBreite(std::string_view text) const override;
+    double textBreiteRueckgang() const override;
     int textWinkel() const override { return winkel_; }
     void setzeTextWinkel(int zehntelGrad) override { winkel_ = zehntelGrad; }
     int textAusrichtung() const override { return ausrichtung_; }

@@ -137,6 +137,7 @@ void ProtokollFlaeche::textAusgeben(std::string_view text) {
 }
 
 double ProtokollFlaeche::textBreite(std::string_view text) const { return flaeche_->textBreite(text); }
+double ProtokollFlaeche::textBreiteRueckgang() const { return flaeche_->textBreiteRueckgang(); }
 int ProtokollFlaeche::textWinkel() const { return flaeche_->textWinkel(); }
 
 void ProtokollFlaeche::setzeTextWinkel(int zehntelGrad) {

@@ -80,6 +80,7 @@ public:
     void setzeAktY(double twips) override;
     void textAusgeben(std::string_view text) override;
     double textBreite(std::string_view text) const override;
+    double textBreiteRueckgang() const override;
     int textWinkel() const override;
     void setzeTextWinkel(int zehntelGrad) override;
     int textAusrichtung() const override;

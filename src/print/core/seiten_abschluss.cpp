@@ -6,6 +6,7 @@
 #include "core/fehler.h"
 #include "core/text.h"
 #include "core/zahlen.h"
+#include "print/core/text_metrics.h"
 
 namespace dorvala::druck {
 
@@ -229,16 +230,10 @@ void SeitenAbschluss::kopieBeschriften(Druckflaeche& vp, std::string_view text) 
 }
 
 std::string SeitenAbschluss::textAufSeitenbreite(const Druckflaeche& vp, std::string_view text) const {
-    std::string t(text);
-    const double x = vp.aktX();
-    const double breite = vp.seitenBreite();
-    while (!t.empty() && x + vp.textBreite(t) > breite) {
-        // Drop the last character (a whole UTF-8 sequence).
-        std::size_t ende = t.size() - 1;
-        while (ende > 0 && (static_cast<unsigned char>(t[ende]) & 0xC0) == 0x80) --ende;
-        t.erase(ende);
-    }
-    return t;
+    const auto laenge = passendeLaenge(
+        text, vp.aktX(), vp.seitenBreite(), [&vp](std::string_view t) { return vp.textBreite(t); },
+        vp.textBreiteRueckgang());
+    return std::string(text.substr(0, laenge));
 }
 
 }  // namespace dorvala::druck

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/fehler.h"
 
 namespace dorvala::druck {
+
+double Druckflaeche::textBreiteRueckgang() const { return std::numeric_limits<double>::infinity(); }
 
 namespace {
 

@@ -151,6 +151,10 @@ public:
     // --- Text ---------------------------------------------------------------
     virtual void textAusgeben(std::string_view text) = 0;
     virtual double textBreite(std::string_view text) const = 0;
+    // The most by which a text can be narrower than one of its own
+    // beginnings in the current font (twips); infinity when not known
+    // (the default).
+    virtual double textBreiteRueckgang() const;
     virtual int textWinkel() const = 0;  // tenths of a degree: 0 or 900
     virtual void setzeTextWinkel(int zehntelGrad) = 0;
     virtual int textAusrichtung() const = 0;  // 0 left, 1 right, 2 centred, 9 justified

@@ -1,5 +1,8 @@
 #include "print/core/text_metrics.h"
 
+#include <cmath>
+#include <optional>
+
 namespace dorvala::druck {
 
 namespace {
@@ -114,6 +117,134 @@ std::size_t zeichenAnzahl(std::string_view utf8) {
 std::vector<UmbruchZeile> TextMetrics::umbrechen(std::string_view text, const Schrift& schrift, double ersteBreite,
                                                  double weitereBreite) const {
     return Umbrecher(*this, schrift, ersteBreite, weitereBreite).los(text);
+}
+
+double TextMetrics::hoechsterRueckgang(const Schrift&) const { return kRueckgangUnbekannt; }
+
+namespace {
+
+// The places where the right-to-left shortening can stop: 0, the end, and
+// every byte that starts a UTF-8 sequence. A stray continuation byte joins
+// the character before it.
+class Schnittstellen {
+public:
+    explicit Schnittstellen(std::string_view t) : t_(t) {}
+    // The largest place not above p.
+    std::size_t bis(std::size_t p) const {
+        if (p >= t_.size()) return t_.size();
+        while (p > 0 && istFolgebyte(static_cast<unsigned char>(t_[p]))) --p;
+        return p;
+    }
+    // The place before c (c > 0): one character dropped.
+    std::size_t vor(std::size_t c) const { return bis(c - 1); }
+    // The place after c (c below the end).
+    std::size_t nach(std::size_t c) const {
+        std::size_t e = c + 1;
+        while (e < t_.size() && istFolgebyte(static_cast<unsigned char>(t_[e]))) ++e;
+        return e;
+    }
+
+private:
+    std::string_view t_;
+};
+
+// Widths of beginnings, the last one remembered (the bisection and the
+// check that follows it often ask for the same one).
+class Messer {
+public:
+    Messer(std::string_view t, const BreitenMessung& breite) : t_(t), breite_(breite) {}
+    double operator()(std::size_t c) {
+        if (c != letzte_) {
+            letzte_ = c;
+            wert_ = breite_(t_.substr(0, c));
+        }
+        return wert_;
+    }
+
+private:
+    std::string_view t_;
+    const BreitenMessung& breite_;
+    std::size_t letzte_ = std::string_view::npos;
+    double wert_ = 0;
+};
+
+// Texts up to this length are measured whole first: most values fit.
+constexpr std::size_t kGanzZuerstBis = 512;
+// The first beginning the doubling tries.
+constexpr std::size_t kErsterSchritt = 32;
+
+}  // namespace
+
+std::size_t passendeLaenge(std::string_view text, double x, double grenze, const BreitenMessung& breite,
+                           double rueckgang) {
+    const std::size_t n = text.size();
+    if (n == 0) return 0;
+    const Schnittstellen stellen(text);
+    Messer w(text, breite);
+    // The condition of the loop: this beginning is too wide.
+    const auto zuBreit = [&](std::size_t c) { return x + w(c) > grenze; };
+    // This beginning and every longer one are too wide.
+    const auto alleZuBreit = [&](std::size_t c) { return x + (w(c) - rueckgang) > grenze; };
+
+    // lo: no longer beginning is known to be too wide beyond it; every place
+    // from hi on is too wide.
+    std::size_t lo = 0;
+    std::optional<std::size_t> hi;
+    if (n <= kGanzZuerstBis) {
+        if (!zuBreit(n)) return n;
+        hi = n;
+    } else {
+        for (std::size_t p = kErsterSchritt; p < n; p *= 2) {
+            const std::size_t c = stellen.bis(p);
+            if (c <= lo) continue;
+            if (alleZuBreit(c)) {
+                hi = c;
+                break;
+            }
+            lo = c;
+        }
+        if (!hi) {
+            if (!zuBreit(n)) return n;
+            hi = n;
+        }
+    }
+    while (stellen.nach(lo) < *hi) {
+        std::size_t mitte = stellen.bis(lo + (*hi - lo) / 2);
+        if (mitte <= lo) mitte = stellen.nach(lo);
+        if (alleZuBreit(mitte)) {
+            hi = mitte;
+        } else {
+            lo = mitte;
+        }
+    }
+
+    // From lo down, one character at a time, as the loop goes.
+    const bool begrenzt = std::isfinite(rueckgang);
+    std::size_t c = lo;
+    std::size_t zuletztZuBreit = *hi;
+    for (std::size_t schritte = 0; c > 0; ++schritte) {
+        if (!zuBreit(c)) return c;
+        zuletztZuBreit = c;
+        c = stellen.vor(c);
+        if (begrenzt && schritte >= kHoechstEinzelnGemessen) {
+            // A long run of characters that hardly add width: the rest by
+            // bisection between a beginning that fits (at least the empty
+            // one) and the last one found too wide.
+            std::size_t unten = 0;
+            std::size_t oben = zuletztZuBreit;
+            while (stellen.nach(unten) < oben) {
+                std::size_t mitte = stellen.bis(unten + (oben - unten) / 2);
+                if (mitte <= unten) mitte = stellen.nach(unten);
+                if (zuBreit(mitte)) {
+                    oben = mitte;
+                } else {
+                    unten = mitte;
+                }
+            }
+            return unten;
+        }
+    }
+    return 0;
 }
 
 double FesteMetrik::breite(std::string_view text, const Schrift& schrift) const {

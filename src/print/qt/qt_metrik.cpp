@@ -10,7 +10,9 @@ namespace dorvala::druck {
 namespace {
 
 constexpr double kReferenzDpi = 1440.0;
-constexpr std::size_t kHoechstBreitenJeSchrift = 20000;
+// What one remembered width costs beyond its text: the node, the hash
+// slot and the string object.
+constexpr std::size_t kBytesJeEintrag = 64;
 
 double groesseBegrenzt(double punkte) { return std::clamp(punkte, 1.0, 2000.0); }
 
@@ -21,6 +23,7 @@ struct QtMetrik::Eintrag {
     QFontMetricsF fm;
     ZeilenMass mass;
     std::unordered_map<std::string, double> breiten;
+    std::size_t breitenBytes = 0;
 
     Eintrag(const QFont& f, const QPaintDevice* geraet) : schrift(f), fm(f, geraet) {
         mass.oberlaenge = fm.ascent();
@@ -66,13 +69,37 @@ QtMetrik::Eintrag& QtMetrik::eintrag(const Schrift& s) const {
 double QtMetrik::breite(std::string_view text, const Schrift& schrift) const {
     if (text.empty()) return 0;
     Eintrag& e = eintrag(schrift);
-    const std::string schluessel(text);
-    const auto it = e.breiten.find(schluessel);
-    if (it != e.breiten.end()) return it->second;
+    const bool merken = text.size() <= kHoechstLaengeImCache;
+    std::string schluessel;
+    if (merken) {
+        schluessel.assign(text);
+        const auto it = e.breiten.find(schluessel);
+        if (it != e.breiten.end()) return it->second;
+    }
     const double b = e.fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    if (e.breiten.size() >= kHoechstBreitenJeSchrift) e.breiten.clear();
-    e.breiten.emplace(schluessel, b);
+    if (!merken) return b;
+    const std::size_t kosten = schluessel.size() + kBytesJeEintrag;
+    if (cacheBytes_ + kosten > kCacheBytes) {
+        cacheBytes_ -= e.breitenBytes;
+        e.breiten.clear();
+        e.breitenBytes = 0;
+        // Other fonts may hold the rest; they are emptied when they grow.
+        if (cacheBytes_ + kosten > kCacheBytes) {
+            for (auto& [k, andere] : cache_) {
+                andere->breiten.clear();
+                andere->breitenBytes = 0;
+            }
+            cacheBytes_ = 0;
+        }
+    }
+    e.breiten.emplace(std::move(schluessel), b);
+    e.breitenBytes += kosten;
+    cacheBytes_ += kosten;
     return b;
+}
+
+double QtMetrik::hoechsterRueckgang(const Schrift& schrift) const {
+    return 2.0 * 20.0 * groesseBegrenzt(schrift.groesse);
 }
 
 ZeilenMass QtMetrik::zeilenMass(const Schrift& schrift) const { return eintrag(schrift).mass; }

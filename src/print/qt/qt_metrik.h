@@ -25,6 +25,18 @@ public:
 
     double breite(std::string_view text, const Schrift& schrift) const override;
     ZeilenMass zeilenMass(const Schrift& schrift) const override;
+    // Two em: joining forms make a text at most about two thirds of an em
+    // narrower when a character is appended (an Arabic letter before a
+    // zero-width joiner, measured); kerning far less.
+    double hoechsterRueckgang(const Schrift& schrift) const override;
+
+    // Widths are remembered for texts up to kHoechstLaengeImCache bytes,
+    // in all fonts together at most kCacheBytes (texts plus a share for the
+    // table); when full, the widths of the font at hand start afresh.
+    static constexpr std::size_t kHoechstLaengeImCache = 256;
+    static constexpr std::size_t kCacheBytes = 2 * 1024 * 1024;
+    // Bytes the remembered widths take now (as counted against the bound).
+    std::size_t cacheBytes() const { return cacheBytes_; }
 
     // The font at the reference (point size as given, at least 1 point).
     static QFont referenzSchrift(const Schrift& schrift);
@@ -41,6 +53,7 @@ private:
 
     QImage referenz_;
     mutable std::map<Schluessel, std::unique_ptr<Eintrag>> cache_;
+    mutable std::size_t cacheBytes_ = 0;
 };
 
 }  // namespace dorvala::druck
