@@ -7,6 +7,7 @@
 #include "contract/commands/druck_uebergabe.h"
 #include "contract/field_model/waehrung_verteiler.h"
 #include "contract/form_logic/formular_logik.h"
+#include "contract/types/feld_nummern.h"
 #include "core/fehler.h"
 #include "core/ini.h"
 #include "core/text.h"
@@ -152,7 +153,7 @@ void BefehlsVerteiler::ausfuehren(std::string_view b) {
     }
     if (b == "mnuInfo") {
         if (!dienste_.infoZeigen) return fehlt();
-        const auto id = u_.model.finden(ControlKind::TextBox, 91);
+        const auto id = u_.model.finden(ControlKind::TextBox, feld::kVertragsStand);
         dienste_.infoZeigen(id ? u_.model.element(*id).text : std::string());
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "contract/data/daten_befehle.h"
 #include "contract/field_model/feld_tags.h"
+#include "contract/types/feld_nummern.h"
 #include "core/fehler.h"
 #include "core/ini.h"
 #include "core/text.h"
@@ -94,7 +95,7 @@ std::optional<std::string> werteSpeichernDruck(FormModel& model, const TypDaten&
 
     // The proposed archive name, as the interim save proposes it.
     const std::string vorschlag = archivVorschlag(model.typCode(), textVon(model, typ.mieterFeld));
-    if (const auto id = model.finden(ControlKind::TextBox, kArchivNamenFeld);
+    if (const auto id = model.finden(ControlKind::TextBox, feld::kArchivName);
         id && model.element(*id).text != vorschlag) {
         model.setzeText(*id, vorschlag);
         if (!vertrag.ladenLaeuft) vertrag.datenGeaendert = true;
@@ -118,8 +119,8 @@ std::optional<std::string> werteSpeichernDruck(FormModel& model, const TypDaten&
     zuweisen(f.zahlungAn, start.zahlungAn);
     zuweisen(f.iban, start.vermieterIBAN);
     zuweisen(f.bic, start.vermieterBIC);
-    start.mkVermieterZeile1 = zuText(textVon(model, 0));
-    start.mkVermieterZeile2 = zuText(textVon(model, 1));
+    start.mkVermieterZeile1 = zuText(textVon(model, feld::kVermieterZeile1));
+    start.mkVermieterZeile2 = zuText(textVon(model, feld::kVermieterZeile2));
 
     vertrag.mkAnbieten = typ.mietkatasterWerte;
     if (typ.mietkatasterWerte) {

@@ -33,9 +33,6 @@ inline constexpr BenutzerDruckPosten kBenutzerDruckPosten[] = {
     {"Benutzer Internet", "Internet"},       {"Benutzer Zusatzinfo", "Zusatzinfo"},
 };
 
-// The hidden field with the proposed archive name.
-inline constexpr int kArchivNamenFeld = 92;
-
 // Field names that stand more than once among the named fields of the form
 // or that equal a landlord item (trimmed, letter case not counting), each
 // once, in the form's order of its second occurrence.
@@ -48,7 +45,7 @@ std::string doppelteFeldnamenText(const std::vector<std::string>& namen);
 // named field, trimmed text or "0"/"1", plus the ten landlord items read from
 // [BENUTZER] of Benutzer.txt now), writes the bank data, payee and landlord
 // lines into `start`, the rent-register values (WR, EFH, EW) and the offer
-// flag into `vertrag`, and the proposed archive name into txtM(92) (a change
+// flag into `vertrag`, and the proposed archive name into "0.0 Dateiname Archiv" (a change
 // of it marks the contract as changed). nullopt on success; otherwise the
 // message to show, and neither the print values nor the shared values have
 // changed.

@@ -4,6 +4,7 @@
 
 #include "contract/field_model/feld_tags.h"
 #include "contract/field_model/gew_kostenzeilen.h"
+#include "contract/types/feld_nummern.h"
 #include "core/fehler.h"
 #include "core/ini.h"
 #include "core/pfade.h"
@@ -20,13 +21,6 @@ using platform::Symbol;
 
 namespace {
 
-// Party fields: the real print locks them, every load and NEW free them.
-constexpr int kParteifelderBis = 7;
-constexpr int kStandFeld = 91;
-constexpr int kArchivNameFeld = 92;
-constexpr int kFussFeld = 93;
-constexpr int kGewManuell = 426;
-constexpr int kGewManuellHeizung = 427;
 // Longest text of a distribution key.
 constexpr std::size_t kSchluesselLaenge = 22;
 
@@ -120,7 +114,7 @@ void VertragsdatenBefehle::aktivSetzen(ControlKind art, int index, bool aktiv) {
 }
 
 void VertragsdatenBefehle::parteifelderFreigeben() {
-    for (int i = 0; i <= kParteifelderBis; ++i) aktivSetzen(ControlKind::TextBox, i, true);
+    for (int i = feld::kVermieterZeile1; i <= feld::kParteifelderBis; ++i) aktivSetzen(ControlKind::TextBox, i, true);
 }
 
 void VertragsdatenBefehle::gewKostenzeilenAnpassen() {
@@ -135,9 +129,9 @@ void VertragsdatenBefehle::gewKostenzeilenAnpassen() {
         aktivSetzen(ControlKind::TextBox, i, an);
         if (const int art = gewKostenartIndex(i)) aktivSetzen(ControlKind::TextBox, art, an);
     }
-    const bool manuell = angehakt(kGewManuell);
-    aktivSetzen(ControlKind::TextBox, kGewManuell, manuell);
-    aktivSetzen(ControlKind::TextBox, kGewManuellHeizung, manuell);
+    const bool manuell = angehakt(feld::gew::kManuellHaken);
+    aktivSetzen(ControlKind::TextBox, feld::gew::kBetriebskostenManuell, manuell);
+    aktivSetzen(ControlKind::TextBox, feld::gew::kHeizkostenManuell, manuell);
 }
 
 std::string VertragsdatenBefehle::stand() const {
@@ -176,7 +170,7 @@ void VertragsdatenBefehle::felderLesen(const Vertragsdaten& daten) {
     for (ElementId id = 0; id < model_.anzahl(); ++id) {
         const FormElement& e = model_.element(id);
         if (e.art != ControlKind::TextBox && e.art != ControlKind::ComboBox && e.art != ControlKind::CheckBox) continue;
-        if (e.art == ControlKind::TextBox && e.index == kFussFeld) continue;
+        if (e.art == ControlKind::TextBox && e.index == feld::kCopyright) continue;
         const std::string name = feldName(e.tag);
         if (name.empty()) continue;
         std::optional<std::string> wert = daten.wert(name);
@@ -193,7 +187,7 @@ void VertragsdatenBefehle::felderLesen(const Vertragsdaten& daten) {
         }
     }
     auto klicks = form_.klicksIgnorieren.halten();
-    textSetzen(kStandFeld, stand());
+    textSetzen(feld::kVertragsStand, stand());
     gewKostenzeilenAnpassen();
 }
 
@@ -206,8 +200,8 @@ DatenErgebnis VertragsdatenBefehle::werteSpeichern() {
     if (a != Antwort::Ja) return abgebrochen();
     try {
         const std::string vorschlag = archivVorschlag(model_.typCode(), feldText(typ_.mieterFeld));
-        if (feldText(kArchivNameFeld) != vorschlag) {
-            textSetzen(kArchivNameFeld, vorschlag);
+        if (feldText(feld::kArchivName) != vorschlag) {
+            textSetzen(feld::kArchivName, vorschlag);
             vertrag_.datenGeaendert = true;
         }
         const Beschaeftigt busy(plattform_.sanduhr);
@@ -327,7 +321,7 @@ DatenErgebnis VertragsdatenBefehle::MVDatenOeffnen() {
 }
 
 DatenErgebnis VertragsdatenBefehle::pMain_AddNew() {
-    if (!zuText(feldText(0)).empty() || vertrag_.datenGeaendert) {
+    if (!zuText(feldText(feld::kVermieterZeile1)).empty() || vertrag_.datenGeaendert) {
         std::string text = "Bestehende Daten werden überschrieben !\n";
         if (typ_.neuMitHilfeHinweis) text += "(siehe Online-Hilfe 'Neuer Vetrag')\n";
         text += "\nWollen Sie einen neuen Mietvertrag erfassen ?";
@@ -343,7 +337,8 @@ DatenErgebnis VertragsdatenBefehle::pMain_AddNew() {
             if (e.art == ControlKind::CheckBox) {
                 auto klicks = form_.klicksIgnorieren.halten();
                 model_.setzeAngehakt(id, false);
-            } else if ((e.art == ControlKind::TextBox && e.index != kFussFeld) || e.art == ControlKind::ComboBox) {
+            } else if ((e.art == ControlKind::TextBox && e.index != feld::kCopyright) ||
+                       e.art == ControlKind::ComboBox) {
                 model_.setzeText(id, std::string());
                 // An empty text fits its printed width: a field without a
                 // continuation field loses the length lock of an earlier
@@ -358,7 +353,7 @@ DatenErgebnis VertragsdatenBefehle::pMain_AddNew() {
         vertrag_.datenGeaendert = true;
 
         auto klicks = form_.klicksIgnorieren.halten();
-        textSetzen(kStandFeld, stand());
+        textSetzen(feld::kVertragsStand, stand());
         {
             auto laden = vertrag_.ladenLaeuft.halten();
             const VorbelegungsFelder& f = typ_.vorbelegung;

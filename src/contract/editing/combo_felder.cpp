@@ -2,6 +2,7 @@
 
 #include "contract/editing/verteiler_notiz.h"
 #include "contract/editing/wert_pruefung.h"
+#include "contract/types/feld_nummern.h"
 #include "core/text.h"
 
 namespace dorvala::contract {
@@ -69,7 +70,7 @@ void ComboFelder::klick(int i) {
     std::array<std::string, 3> zeilen;
     std::array<double, 3> grenzen{};
     for (std::size_t k = 0; k < 3; ++k) {
-        const int index = kNotizZeilen[k];
+        const int index = feld::wohnen::kAbweichendeRegelung[k];
         zeilen[k] = s_.text(index);
         const auto id = u.model.finden(ControlKind::TextBox, index);
         grenzen[k] = id ? static_cast<float>(tagZahl("LEN:", u.model.element(*id).tag) * u.vertrag.lenFaktor) : 0.0;
@@ -86,7 +87,7 @@ void ComboFelder::klick(int i) {
         u.meldungen.melden(std::string(kZuVieleAngaben), u.titel);
         break;
     case NotizErgebnis::Art::Geschrieben:
-        s_.textSchreiben(kNotizZeilen[r.zeile], r.text);
+        s_.textSchreiben(feld::wohnen::kAbweichendeRegelung[r.zeile], r.text);
         // The combo and its note agree: a refused later choice returns to
         // the key whose note stands.
         u.form.comboAltText = trimmen(schluessel);

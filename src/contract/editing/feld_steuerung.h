@@ -36,11 +36,6 @@ class WerkzeugLeiste;
 
 inline constexpr std::string_view kBetragZuGross = "Betrag zu groß";
 
-// The commercial form's manual totals and the check box "5.3 Manuell".
-inline constexpr int kGewSummeBetriebManuell = 426;
-inline constexpr int kGewSummeHeizManuell = 427;
-inline constexpr int kGewManuellHaken = 426;
-
 // Key codes the field handlers look at.
 inline constexpr int kTasteEnter = 13;
 inline constexpr int kTasteHoch = 38;

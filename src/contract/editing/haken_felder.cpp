@@ -1,6 +1,7 @@
 #include "contract/editing/haken_felder.h"
 
 #include "contract/field_model/gew_kostenzeilen.h"
+#include "contract/types/feld_nummern.h"
 #include "core/text.h"
 
 namespace dorvala::contract {
@@ -28,31 +29,32 @@ void HakenFelder::klick(int i) {
     const bool an = angehakt(i);
     // Switching to manual totals wipes typed item amounts: only when the
     // user agrees. Refused, the box is unticked again and nothing changed.
-    if (k.kostenHaken && i == kGewManuellHaken && an && !einzelbetraegeLoeschen()) {
-        ausschliessen(kGewManuellHaken);
+    if (k.kostenHaken && i == feld::gew::kManuellHaken && an && !einzelbetraegeLoeschen()) {
+        ausschliessen(feld::gew::kManuellHaken);
         return;
     }
     // Every click acted on is an edit of the contract, a box of its own too.
     u.vertrag.datenGeaendert.setzen(true);
 
-    if (k.vzPauschale && i == kHakenVorauszahlung) {
+    if (k.vzPauschale && i == feld::wohnen::kHakenVorauszahlung) {
         if (an) {
-            s_.textSchreiben(kVzPauschaleText, std::string(kTextVorauszahlung));
-            ausschliessen(kHakenPauschale);
+            s_.textSchreiben(feld::wohnen::kVzPauschaleText, std::string(kTextVorauszahlung));
+            ausschliessen(feld::wohnen::kHakenPauschale);
         } else {
-            s_.textSchreiben(kVzPauschaleText,
-                             std::string(angehakt(kHakenPauschale) ? kTextPauschale : kTextVorauszahlung));
+            s_.textSchreiben(
+                feld::wohnen::kVzPauschaleText,
+                std::string(angehakt(feld::wohnen::kHakenPauschale) ? kTextPauschale : kTextVorauszahlung));
         }
         if (k.vzBerechnen) s_.mieteBerechnen();
         u.fokus.weiterSchalten(true);
         return;
     }
-    if (k.vzPauschale && i == kHakenPauschale) {
+    if (k.vzPauschale && i == feld::wohnen::kHakenPauschale) {
         if (an) {
-            s_.textSchreiben(kVzPauschaleText, std::string(kTextPauschale));
-            ausschliessen(kHakenVorauszahlung);
+            s_.textSchreiben(feld::wohnen::kVzPauschaleText, std::string(kTextPauschale));
+            ausschliessen(feld::wohnen::kHakenVorauszahlung);
         } else {
-            s_.textSchreiben(kVzPauschaleText, std::string(kTextVorauszahlung));
+            s_.textSchreiben(feld::wohnen::kVzPauschaleText, std::string(kTextVorauszahlung));
         }
         u.fokus.weiterSchalten(true);
         return;
@@ -76,7 +78,7 @@ void HakenFelder::klick(int i) {
         u.fokus.weiterSchalten(true);
         return;
     }
-    if (k.kostenHaken && i == kGewManuellHaken) {
+    if (k.kostenHaken && i == feld::gew::kManuellHaken) {
         manuell(an);
         return;
     }
@@ -119,14 +121,14 @@ void HakenFelder::manuell(bool an) {
     EditierUmgebung& u = s_.umgebung();
     if (an) {
         for (int z = u.typ.kostenzeilen.von; z <= u.typ.kostenzeilen.bis; ++z) s_.textSchreiben(z, {});
-        s_.textAktiv(kGewSummeHeizManuell, true);
-        s_.textAktiv(kGewSummeBetriebManuell, true);
-        u.fokus.fokusSetzen({ControlKind::TextBox, kGewSummeHeizManuell});
+        s_.textAktiv(feld::gew::kHeizkostenManuell, true);
+        s_.textAktiv(feld::gew::kBetriebskostenManuell, true);
+        u.fokus.fokusSetzen({ControlKind::TextBox, feld::gew::kHeizkostenManuell});
     } else {
-        s_.textSchreiben(kGewSummeHeizManuell, {});
-        s_.textAktiv(kGewSummeHeizManuell, false);
-        s_.textSchreiben(kGewSummeBetriebManuell, {});
-        s_.textAktiv(kGewSummeBetriebManuell, false);
+        s_.textSchreiben(feld::gew::kHeizkostenManuell, {});
+        s_.textAktiv(feld::gew::kHeizkostenManuell, false);
+        s_.textSchreiben(feld::gew::kBetriebskostenManuell, {});
+        s_.textAktiv(feld::gew::kBetriebskostenManuell, false);
         u.fokus.weiterSchalten(true);
     }
     s_.mieteBerechnen();

@@ -9,9 +9,6 @@
 
 namespace dorvala::contract {
 
-inline constexpr int kHakenVorauszahlung = 451;
-inline constexpr int kHakenPauschale = 452;
-inline constexpr int kVzPauschaleText = 452;
 inline constexpr std::string_view kTextVorauszahlung = "Vorauszahlung";
 inline constexpr std::string_view kTextPauschale = "Pauschale";
 

@@ -1,5 +1,6 @@
 #include "contract/editing/mietsummen.h"
 
+#include "contract/types/feld_nummern.h"
 #include "core/fehler.h"
 #include "core/zahlen.h"
 
@@ -23,42 +24,47 @@ private:
 };
 
 void wohnraum(Rechner& r, int heizSumme) {
-    r.set(305, r.v(426));
-    r.set(heizSumme, r.v(424));
-    r.set(306, r.v(424) + r.v(426) + r.v(300));
+    using namespace feld::wohnen;
+    r.set(kSummeVorauszahlungen, r.v(kBetriebskostenManuell));
+    r.set(heizSumme, r.v(kHeizkostenManuell));
+    r.set(kGesamtmiete, r.v(kHeizkostenManuell) + r.v(kBetriebskostenManuell) + r.v(kKaltmiete));
 }
 
 void einfamilienhaus(Rechner& r) {
-    r.set(305, r.v(426));
-    r.set(318, r.v(424));
-    r.set(316, r.v(300) / 100.0 * r.v(315));
-    r.set(306, r.v(424) + r.v(426) + r.v(300) + r.v(316));
+    using namespace feld::wohnen;
+    r.set(kSummeVorauszahlungen, r.v(kBetriebskostenManuell));
+    r.set(kSummeVzHeizkostenEfh, r.v(kHeizkostenManuell));
+    r.set(kZuschlagBetragEfh, r.v(kKaltmiete) / 100.0 * r.v(kZuschlagProzentEfh));
+    r.set(kGesamtmiete,
+          r.v(kHeizkostenManuell) + r.v(kBetriebskostenManuell) + r.v(kKaltmiete) + r.v(kZuschlagBetragEfh));
 }
 
 void garage(Rechner& r) {
-    const double n = r.v(200) + r.v(202) + r.v(208);
-    r.set(210, n / 100.0 * r.v(209));
-    r.set(203, n + r.v(210));
+    using namespace feld::gar;
+    const double n = r.v(kMiete) + r.v(kPauschaleBetrag) + r.v(kVorauszahlungBetrag);
+    r.set(kMwstBetrag, n / 100.0 * r.v(kMwstSatz));
+    r.set(kGesamtmiete, n + r.v(kMwstBetrag));
 }
 
 void gewerbe(Rechner& r) {
+    using namespace feld::gew;
     double heiz = 0, betrieb = 0, links = 0;
-    for (int i = kGewKostenErste; i <= kGewKostenLetzte; ++i) {
+    for (int i = kKostenzeileErste; i <= kKostenzeileLetzte; ++i) {
         const double a = r.v(i);
         const auto flag = r.felder().heizFlag(i);
         if (!flag) throw LaufzeitFehler(kFehlerIndex, "Menüeintrag VZHK" + std::to_string(i) + " fehlt");
         (*flag ? heiz : betrieb) += a;
-        if (i < kGewRechteSpalte) links += a;
+        if (i < kKostenRechteSpalte) links += a;
     }
-    betrieb += r.v(426);
-    heiz += r.v(427);
-    r.set(451, heiz + betrieb);
-    r.set(461, links);
-    r.set(305, betrieb);
-    r.set(304, heiz);
-    r.set(303, heiz + betrieb + r.v(300) + r.v(302));
-    r.set(311, r.v(303) / 100.0 * r.v(309));
-    r.set(306, r.v(311) + r.v(303));
+    betrieb += r.v(kBetriebskostenManuell);
+    heiz += r.v(kHeizkostenManuell);
+    r.set(kSummeVorauszahlung, heiz + betrieb);
+    r.set(kUebertragBk, links);
+    r.set(kSummeBetriebskostenVz, betrieb);
+    r.set(kSummeHeizkostenVz, heiz);
+    r.set(kMieteNetto, heiz + betrieb + r.v(kMietbetrag) + r.v(kMieteGaragen));
+    r.set(kMwstBetrag, r.v(kMieteNetto) / 100.0 * r.v(kMwstSatz));
+    r.set(kMieteBrutto, r.v(kMwstBetrag) + r.v(kMieteNetto));
 }
 
 }  // namespace
@@ -69,9 +75,9 @@ void mieteBerechnen(SummenFormel formel, SummenFelder& felder) {
     case SummenFormel::Keine:
         return;
     case SummenFormel::Wohnraum:
-        return wohnraum(r, 316);
+        return wohnraum(r, feld::wohnen::kSummeVzHeizkostenWr);
     case SummenFormel::Eigentumswohnung:
-        return wohnraum(r, 315);
+        return wohnraum(r, feld::wohnen::kSummeVzHeizkostenEw);
     case SummenFormel::Einfamilienhaus:
         return einfamilienhaus(r);
     case SummenFormel::Garage:

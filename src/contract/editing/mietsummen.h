@@ -28,11 +28,6 @@ public:
     virtual std::optional<bool> heizFlag(int index) const = 0;
 };
 
-// Cost lines of the commercial form and where its right column starts.
-inline constexpr int kGewKostenErste = 401;
-inline constexpr int kGewKostenLetzte = 425;
-inline constexpr int kGewRechteSpalte = 414;
-
 // Runs the formula. A run-time error (a missing field, a missing heating
 // entry, a value beyond range) ends it with LaufzeitFehler; fields written
 // before keep their new text.

@@ -3,6 +3,7 @@
 #include "contract/editing/betrag_worte.h"
 #include "contract/editing/umbruch.h"
 #include "contract/editing/wert_pruefung.h"
+#include "contract/types/feld_nummern.h"
 #include "core/fehler.h"
 #include "core/text.h"
 
@@ -24,6 +25,15 @@ double wert(std::string_view text) {
 }
 
 FeldRef txt(int index) { return {ControlKind::TextBox, index}; }
+
+// The graduated-rent row (1..9) of an amount "von" or step "um"; 0 for any
+// other field.
+int staffelZeile(int index) {
+    using namespace feld::wohnen;
+    for (const int vor : {kStaffelVonVor, kStaffelUmVor})
+        if (index > vor && index <= vor + kStaffelZeilen) return index - vor;
+    return 0;
+}
 
 }  // namespace
 
@@ -109,31 +119,31 @@ void TextFelder::folgen(int i) {
     for (const WorteFeld& w : d.worte)
         if (w.betrag == i)
             s_.textSchreiben(w.worte, betragInWorten(s_.text(i), u.form.inWorten, u.form.inWTyp1Worte, d.zifferWorte));
-    if (d.kostenExklusiv && i >= kGewKostenErste && i <= kGewSummeHeizManuell) kostenExklusiv(i);
+    if (d.kostenExklusiv && i >= feld::gew::kKostenzeileErste && i <= feld::gew::kHeizkostenManuell) kostenExklusiv(i);
     bool summen = d.summenBereich.enthaelt(i);
     for (int f : d.summenFelder) summen = summen || f == i;
     if (summen) s_.mieteBerechnen();
-    if (d.staffelmiete && ((i >= 501 && i <= 509) || (i >= 511 && i <= 519))) staffelmiete(i);
+    if (d.staffelmiete && staffelZeile(i) > 0) staffelmiete(staffelZeile(i));
 }
 
 void TextFelder::kostenExklusiv(int i) {
     if (wert(s_.text(i)) <= 0) return;
-    if (i == kGewSummeBetriebManuell || i == kGewSummeHeizManuell) {
-        for (int k = kGewKostenErste; k <= kGewKostenLetzte; ++k) s_.textSchreiben(k, {});
+    if (i == feld::gew::kBetriebskostenManuell || i == feld::gew::kHeizkostenManuell) {
+        for (int k = feld::gew::kKostenzeileErste; k <= feld::gew::kKostenzeileLetzte; ++k) s_.textSchreiben(k, {});
         return;
     }
-    s_.textSchreiben(kGewSummeBetriebManuell, {});
-    s_.textAktiv(kGewSummeBetriebManuell, false);
-    s_.textSchreiben(kGewSummeHeizManuell, {});
-    s_.textAktiv(kGewSummeHeizManuell, false);
+    s_.textSchreiben(feld::gew::kBetriebskostenManuell, {});
+    s_.textAktiv(feld::gew::kBetriebskostenManuell, false);
+    s_.textSchreiben(feld::gew::kHeizkostenManuell, {});
+    s_.textAktiv(feld::gew::kHeizkostenManuell, false);
     const auto ohneKlicks = s_.umgebung().form.klicksIgnorieren.halten();
-    s_.hakenSchreiben(kGewManuellHaken, false);
+    s_.hakenSchreiben(feld::gew::kManuellHaken, false);
 }
 
-void TextFelder::staffelmiete(int i) {
-    int k = i - 500;
-    if (k > 9) k -= 10;
-    s_.textSchreiben(520 + k, formatBetrag(wert(s_.text(500 + k)) + wert(s_.text(510 + k))));
+void TextFelder::staffelmiete(int zeile) {
+    using namespace feld::wohnen;
+    s_.textSchreiben(kStaffelAufVor + zeile,
+                     formatBetrag(wert(s_.text(kStaffelVonVor + zeile)) + wert(s_.text(kStaffelUmVor + zeile))));
 }
 
 void TextFelder::fokusErhalten(int i) {

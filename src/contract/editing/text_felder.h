@@ -25,7 +25,7 @@ public:
 private:
     void folgen(int index);
     void kostenExklusiv(int index);
-    void staffelmiete(int index);
+    void staffelmiete(int zeile);  // graduated-rent row 1..9
 
     FeldSteuerung& s_;
     int tiefe_ = 0;  // nested change handling through its own writes

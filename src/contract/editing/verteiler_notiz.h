@@ -12,7 +12,6 @@
 
 namespace dorvala::contract {
 
-inline constexpr int kNotizZeilen[] = {460, 462, 463};
 inline constexpr std::string_view kNotizTrenner = ";  ";
 inline constexpr std::string_view kZuVieleAngaben = "Zu viele Angaben.";
 

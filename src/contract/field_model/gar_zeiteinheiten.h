@@ -11,9 +11,6 @@
 
 namespace dorvala::contract {
 
-// cboM(102) "2.3 Zeit-MV Jahr/Monat" and cboM(103) "2.3 Zeit-MV Kündigung
-// Jahr/Monat".
-inline constexpr std::array<int, 2> kGarZeiteinheitCombos{102, 103};
 inline constexpr std::array<std::string_view, 2> kGarZeiteinheiten{"Monat(e)", "Jahr(e)"};
 
 // Appends "Monat(e)" and then "Jahr(e)" to the lists of both combo boxes,

@@ -9,18 +9,19 @@
 #include <string_view>
 
 #include "contract/field_model/form_model.h"
+#include "contract/types/feld_nummern.h"
 
 namespace dorvala::contract {
 
-inline constexpr int kGewKostenzeileErste = 401;
-inline constexpr int kGewKostenzeileLetzte = 425;
-
 inline constexpr bool istGewKostenzeile(int index) {
-    return index >= kGewKostenzeileErste && index <= kGewKostenzeileLetzte;
+    return index >= feld::gew::kKostenzeileErste && index <= feld::gew::kKostenzeileLetzte;
 }
 
 // Index of the cost-kind text box of a line (471 to 473), 0 for the others.
-inline constexpr int gewKostenartIndex(int zeile) { return zeile >= 421 && zeile <= 423 ? zeile + 50 : 0; }
+inline constexpr int gewKostenartIndex(int zeile) {
+    using namespace feld::gew;
+    return zeile >= kKostenartZeileErste && zeile <= kKostenartZeileLetzte ? zeile + kKostenartVersatz : 0;
+}
 
 // The step of a ticked cost line: when the line's key combo shows no text,
 // it gets vtlStandard (which may be empty); a key already shown stays.

@@ -11,6 +11,7 @@
 #include "contract/field_model/modell_fehler.h"
 #include "contract/field_model/waehrung_verteiler.h"
 #include "contract/form_logic/seiten_vorbereiten.h"
+#include "contract/types/feld_nummern.h"
 #include "core/fehler.h"
 #include "core/file_io.h"
 #include "core/ini.h"
@@ -185,10 +186,11 @@ void VertragsformularLogik::ladeSchritte() {
 
     // Contract stand and footer; writing them counts as a change (the load
     // clears it again once it is complete).
-    textSetzen(model_, 91, iniLesen(frmMain, "STAND", v.paramDatei));
-    textSetzen(model_, 93, iniLesen(frmMain, "Copyright", v.paramDatei));
+    textSetzen(model_, feld::kVertragsStand, iniLesen(frmMain, "STAND", v.paramDatei));
+    textSetzen(model_, feld::kCopyright, iniLesen(frmMain, "Copyright", v.paramDatei));
     if (!v.ladenLaeuft) v.datenGeaendert = true;
-    form_.mvVersionText = " Mietvertrag-" + model_.element(element(model_, ControlKind::TextBox, 91)).text;
+    form_.mvVersionText =
+        " Mietvertrag-" + model_.element(element(model_, ControlKind::TextBox, feld::kVertragsStand)).text;
 
     const std::string standard = huelle_.standardDrucker();
     v.aktDrucker = drucker.empty() ? standard : drucker;
@@ -224,8 +226,8 @@ void VertragsformularLogik::ladeSchritte() {
         p.meldungen.melden(doppelteFeldnamenText(doppelt), std::string(model_.titel()));
 
     if (typ_.manuelleSummenSperren) {
-        model_.setzeAktiv(element(model_, ControlKind::TextBox, 426), false);
-        model_.setzeAktiv(element(model_, ControlKind::TextBox, 427), false);
+        model_.setzeAktiv(element(model_, ControlKind::TextBox, feld::gew::kBetriebskostenManuell), false);
+        model_.setzeAktiv(element(model_, ControlKind::TextBox, feld::gew::kHeizkostenManuell), false);
     }
     if (typ_.zeiteinheiten) zeiteinheitenLaden(model_, form_.klicksIgnorieren);
 
@@ -278,8 +280,8 @@ void VertragsformularLogik::aktivieren() {
         if (const auto ort = leiste_.eintrag(band.name, kWzDruck)) leiste_.setzeAktiv(*ort, form_.druckErlaubt);
     druckTippSetzen(leiste_, v.aktDrucker);
     if (huelle_.gewaehlterTab() == 1) {
-        const auto id = model_.finden(ControlKind::TextBox, 0);
-        if (id && model_.element(*id).aktiv) huelle_.fokusSetzen({ControlKind::TextBox, 0});
+        const auto id = model_.finden(ControlKind::TextBox, feld::kVermieterZeile1);
+        if (id && model_.element(*id).aktiv) huelle_.fokusSetzen({ControlKind::TextBox, feld::kVermieterZeile1});
     }
     v.lenFaktor = kLenFaktor;
 }

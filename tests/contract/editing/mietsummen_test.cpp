@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "contract/types/feld_nummern.h"
 #include "core/fehler.h"
 
 namespace dorvala::contract {
@@ -42,7 +43,7 @@ Felder mit(std::initializer_list<int> indices, std::map<int, std::string> werte 
 
 Felder gewerbe(std::map<int, std::string> werte = {}) {
     Felder f = mit({300, 302, 303, 304, 305, 306, 309, 311, 426, 427, 451, 461}, werte);
-    for (int i = kGewKostenErste; i <= kGewKostenLetzte; ++i)
+    for (int i = feld::gew::kKostenzeileErste; i <= feld::gew::kKostenzeileLetzte; ++i)
         if (!f.texte.count(i)) f.texte[i] = "";
     return f;
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "contract/editing/mietsummen.h"
+#include "contract/types/feld_nummern.h"
 #include "contract/types/form_def.h"
 #include "core/base64.h"
 #include "core/file_io.h"
@@ -447,7 +448,7 @@ TEST_P(GewKostenTabelle, PrintedSubtotalsAddUpTheLinesAboveThem) {
     // Rounds without and with the two manual totals, which the form adds too.
     for (const bool manuell : {false, true, false}) {
         Felder f;
-        for (int i = contract::kGewKostenErste; i <= contract::kGewKostenLetzte; ++i) {
+        for (int i = contract::feld::gew::kKostenzeileErste; i <= contract::feld::gew::kKostenzeileLetzte; ++i) {
             f.texte[i] = formatBetrag(betrag(zufall) / 100.0);
             if (betrag(zufall) % 3 == 0) f.heizung.insert(i);
         }
@@ -486,8 +487,9 @@ TEST_P(GewKostenTabelle, PrintedSubtotalsAddUpTheLinesAboveThem) {
             }
         }
         SCOPED_TRACE(manuell ? "mit Summen ohne Einzelaufstellung" : "Einzelaufstellung");
-        EXPECT_EQ(zeilenOben, contract::kGewRechteSpalte - contract::kGewKostenErste);
-        EXPECT_EQ(zeilenUnten, contract::kGewKostenLetzte - contract::kGewRechteSpalte + 1 + (manuell ? 2 : 0));
+        EXPECT_EQ(zeilenOben, contract::feld::gew::kKostenRechteSpalte - contract::feld::gew::kKostenzeileErste);
+        EXPECT_EQ(zeilenUnten, contract::feld::gew::kKostenzeileLetzte - contract::feld::gew::kKostenRechteSpalte + 1 +
+                                   (manuell ? 2 : 0));
         EXPECT_EQ(zwischensumme, oben);
         EXPECT_EQ(uebertrag, zwischensumme);
         EXPECT_EQ(summe, uebertrag + unten);
