@@ -79,7 +79,8 @@ struct MvEditorFenster : ::testing::Test {
         vertrag.zeilenAbstand = 4;
         vertrag.seitenAnzahl = 16;
         vertrag.layoutModus = true;
-        contract::VorlagenAuftrag auftrag{programm, start.benutzerDatei, "WR", 16, ""};
+        contract::VorlagenAuftrag auftrag{
+            .programmOrdner = programm, .benutzerDatei = start.benutzerDatei, .mvArt = "WR", .seitenAnzahl = 16};
         ASSERT_TRUE(contract::seitenVorbereiten(auftrag, tp.plattform, vertrag.vorlagenPfad));
         basis = tp.meldungen.gezeigt().size();
     }

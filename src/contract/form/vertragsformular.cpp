@@ -149,10 +149,21 @@ void Vertragsformular::feldSteuerungAufbauen() {
             if (QWidget* w = feldWidget({ControlKind::ComboBox, index})) w->setFocus(Qt::OtherFocusReason);
         },
         this);
-    feldSteuerung_ = std::make_unique<FeldSteuerung>(
-        EditierUmgebung{*model_, logik_->zustand(), vertrag_, *typDaten(model_->typCode()), breitenMass(), p.meldungen,
-                        p.uhr, p.ereignisse, *feldFokus_, &logik_->leiste(), std::string(model_->titel()),
-                        &logik_->kontext(), blockEditor_.get(), kalender_, feldHinweis_.get()});
+    feldSteuerung_ = std::make_unique<FeldSteuerung>(EditierUmgebung{.model = *model_,
+                                                                     .form = logik_->zustand(),
+                                                                     .vertrag = vertrag_,
+                                                                     .typ = *typDaten(model_->typCode()),
+                                                                     .mass = breitenMass(),
+                                                                     .meldungen = p.meldungen,
+                                                                     .uhr = p.uhr,
+                                                                     .ereignisse = p.ereignisse,
+                                                                     .fokus = *feldFokus_,
+                                                                     .leiste = &logik_->leiste(),
+                                                                     .titel = std::string(model_->titel()),
+                                                                     .kontext = &logik_->kontext(),
+                                                                     .blockEditor = blockEditor_.get(),
+                                                                     .kalender = kalender_,
+                                                                     .hinweis = feldHinweis_.get()});
     FeldSteuerung* s = feldSteuerung_.get();
     ansicht_->rueckrufe.aufklappen = [s](ElementId id) { return s->aufklappen(id); };
     ansicht_->rueckrufe.kalenderAusblenden = [s] { s->kalenderVerbergen(); };

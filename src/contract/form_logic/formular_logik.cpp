@@ -94,10 +94,9 @@ VertragsformularLogik::VertragsformularLogik(FormModel& model, const TypDaten& t
       huelle_(huelle),
       leiste_(werkzeugLeisteFuer(typ.code)),
       steuerung_(leiste_, umgebung_.start.benutzerDatei, layoutModusVerlangt(umgebung_.kommandozeile),
-                 BefehlsVerbindungen{[this](std::string_view name) { befehl(name); },
-                                     [this] { hilfeOeffnen(); },
-                                     {},
-                                     &umgebung_.plattform.meldungen}) {
+                 BefehlsVerbindungen{.verteiler = [this](std::string_view name) { befehl(name); },
+                                     .hilfeOeffnen = [this] { hilfeOeffnen(); },
+                                     .meldungen = &umgebung_.plattform.meldungen}) {
     steuerung_.klicksIgnorierenBinden(form_.klicksIgnorieren);
 }
 
@@ -231,8 +230,11 @@ void VertragsformularLogik::ladeSchritte() {
     }
     if (typ_.zeiteinheiten) zeiteinheitenLaden(model_, form_.klicksIgnorieren);
 
-    const VorlagenAuftrag auftrag{start.programmOrdner, start.benutzerDatei, art, typ_.seitenAnzahl,
-                                  umgebung_.kommandozeile};
+    const VorlagenAuftrag auftrag{.programmOrdner = start.programmOrdner,
+                                  .benutzerDatei = start.benutzerDatei,
+                                  .mvArt = art,
+                                  .seitenAnzahl = typ_.seitenAnzahl,
+                                  .kommandozeile = umgebung_.kommandozeile};
     if (!seitenVorbereiten(auftrag, p, v.vorlagenPfad)) return fruehGestoppt();
 
     waehrungsVorlagenMerken(model_);

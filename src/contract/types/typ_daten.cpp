@@ -21,143 +21,210 @@ constexpr int kDruckPruefenGew[] = {0, 4};
 
 constexpr FeldRef kErsteGar[] = {{K::TextBox, 0}, {K::TextBox, 100}, {K::TextBox, 200}, {K::TextBox, 300}};
 
-constexpr WorteFeld kWorteMiete[] = {{300, 301}};
-constexpr WorteFeld kWorteGar[] = {{200, 201}};
-constexpr WorteFeld kWorteGew[] = {{300, 301}, {501, 502}};
+constexpr WorteFeld kWorteMiete[] = {{.betrag = 300, .worte = 301}};
+constexpr WorteFeld kWorteGar[] = {{.betrag = 200, .worte = 201}};
+constexpr WorteFeld kWorteGew[] = {{.betrag = 300, .worte = 301}, {.betrag = 501, .worte = 502}};
 constexpr int kSummenWr[] = {300, 424, 426};
 constexpr int kSummenEfh[] = {300, 424, 426, 315, 316};
 constexpr int kSummenEw[] = {300, 426};
 constexpr int kSummenGar[] = {200, 202, 208, 209};
 constexpr int kSummenGew[] = {300, 302, 309};
 
-constexpr TextBlock kBloeckeWrEw[] = {{0, {701, 718}, {701, 718}, 168}, {1, {601, 603}, {601, 603}, 150}};
-constexpr TextBlock kBloeckeEfh[] = {{0, {701, 718}, {701, 718}, 168}};
-constexpr TextBlock kBloeckeGar[] = {{0, {300, 304}, {300, 304}, 168}};
-constexpr TextBlock kBloeckeGew[] = {{0, {601, 635}, {601, 618}, 170}, {1, {601, 635}, {619, 635}, 170}};
-constexpr HakenBetraege kHakenGar[] = {{201, 202, 0}, {202, 208, 0}, {205, 209, 210}};
-constexpr HakenBetraege kHakenGew[] = {{303, 309, 311}};
+constexpr TextBlock kBloeckeWrEw[] = {
+    {.knopf = 0, .zeilen = {701, 718}, .fokus = {701, 718}, .zeichen = 168},
+    {.knopf = 1, .zeilen = {601, 603}, .fokus = {601, 603}, .zeichen = 150},
+};
+constexpr TextBlock kBloeckeEfh[] = {{.knopf = 0, .zeilen = {701, 718}, .fokus = {701, 718}, .zeichen = 168}};
+constexpr TextBlock kBloeckeGar[] = {{.knopf = 0, .zeilen = {300, 304}, .fokus = {300, 304}, .zeichen = 168}};
+constexpr TextBlock kBloeckeGew[] = {
+    {.knopf = 0, .zeilen = {601, 635}, .fokus = {601, 618}, .zeichen = 170},
+    {.knopf = 1, .zeilen = {601, 635}, .fokus = {619, 635}, .zeichen = 170},
+};
+constexpr HakenBetraege kHakenGar[] = {
+    {.haken = 201, .betrag1 = 202},
+    {.haken = 202, .betrag1 = 208},
+    {.haken = 205, .betrag1 = 209, .betrag2 = 210},
+};
+constexpr HakenBetraege kHakenGew[] = {{.haken = 303, .betrag1 = 309, .betrag2 = 311}};
 
 TypDaten wr() {
-    TypDaten t;
-    t.grunddaten = kGrunddaten;
-    t.neuMitHilfeHinweis = false;
-    t.code = "WR";
-    t.druckPruefFelder = kDruckPruefen;
-    t.form = &formWR;
-    t.startIndex = 0;
-    t.seitenAnzahl = 16;
-    t.tabAnzahl = 8;
-    t.vorbelegung = {0, 1, 307, 308, 309, 313, 319, 320};
-    t.ersteFelder = kErsteWrEw;
-    t.heizkosten = VzhkBereich{"WRVZHK", 401, 423, false, false};
-    t.verteilerCombos = {401, 423};
-    t.bibliothek = BibliothekZusatz::DatenOeffnen;
-    t.folgen = {SummenFormel::Wohnraum, 99999, 999999, kWorteMiete, kSummenWr, {}, true, false, false};
-    t.klicks.bloecke = kBloeckeWrEw;
-    t.klicks.schluesselCombos = {401, 423};
-    t.klicks.langTextCombos = {401, 448};
-    t.klicks.schluesselNotizen = true;
-    t.klicks.vzPauschale = true;
-    t.klicks.vzBerechnen = true;
-    t.klicks.mieterVermieter = HakenPaar{603, 604};
-    return t;
+    return {
+        .code = "WR",
+        .form = &formWR,
+        .startIndex = 0,
+        .seitenAnzahl = 16,
+        .tabAnzahl = 8,
+        .vorbelegung = {.vermieterZeile1 = 0,
+                        .vermieterZeile2 = 1,
+                        .blz = 307,
+                        .bankname = 308,
+                        .kontoNr = 309,
+                        .zahlungAn = 313,
+                        .iban = 319,
+                        .bic = 320},
+        .ersteFelder = kErsteWrEw,
+        .heizkosten = VzhkBereich{.abschnitt = "WRVZHK", .von = 401, .bis = 423},
+        .verteilerCombos = {401, 423},
+        .bibliothek = BibliothekZusatz::DatenOeffnen,
+        .folgen = {.formel = SummenFormel::Wohnraum,
+                   .grenzeSeite4 = 99999,
+                   .grenzeSonst = 999999,
+                   .worte = kWorteMiete,
+                   .summenFelder = kSummenWr,
+                   .staffelmiete = true},
+        .grunddaten = kGrunddaten,
+        .neuMitHilfeHinweis = false,
+        .klicks = {.bloecke = kBloeckeWrEw,
+                   .schluesselCombos = {401, 423},
+                   .langTextCombos = {401, 448},
+                   .schluesselNotizen = true,
+                   .vzPauschale = true,
+                   .vzBerechnen = true,
+                   .mieterVermieter = HakenPaar{.a = 603, .b = 604}},
+        .druckPruefFelder = kDruckPruefen,
+    };
 }
 
 TypDaten efh() {
-    TypDaten t;
-    t.grunddaten = kGrunddaten;
-    t.code = "EFH";
-    t.druckPruefFelder = kDruckPruefen;
-    t.form = &formEFH;
-    t.startIndex = 1;
-    t.seitenAnzahl = 15;
-    t.tabAnzahl = 8;
-    t.vorbelegung = {0, 1, 307, 308, 309, 317, 319, 320};
-    t.ersteFelder = kErsteEfh;
-    t.heizkosten = VzhkBereich{"EFHVZHK", 401, 422, false, false};
-    // The house form loads the list but offers it in no combo box.
-    t.verteilerCombos = {1, 0};
-    t.bibliothek = BibliothekZusatz::DatensicherungMenue;
-    t.folgen = {SummenFormel::Einfamilienhaus, 99999, 999999, kWorteMiete, kSummenEfh, {}, true, false, false};
-    t.klicks.bloecke = kBloeckeEfh;
-    t.klicks.vzPauschale = true;
-    t.klicks.vzBerechnen = true;
-    t.klicks.mieterVermieter = HakenPaar{605, 606};
-    return t;
+    return {
+        .code = "EFH",
+        .form = &formEFH,
+        .startIndex = 1,
+        .seitenAnzahl = 15,
+        .tabAnzahl = 8,
+        .vorbelegung = {.vermieterZeile1 = 0,
+                        .vermieterZeile2 = 1,
+                        .blz = 307,
+                        .bankname = 308,
+                        .kontoNr = 309,
+                        .zahlungAn = 317,
+                        .iban = 319,
+                        .bic = 320},
+        .ersteFelder = kErsteEfh,
+        .heizkosten = VzhkBereich{.abschnitt = "EFHVZHK", .von = 401, .bis = 422},
+        // The house form loads the list but offers it in no combo box.
+        .verteilerCombos = {1, 0},
+        .bibliothek = BibliothekZusatz::DatensicherungMenue,
+        .folgen = {.formel = SummenFormel::Einfamilienhaus,
+                   .grenzeSeite4 = 99999,
+                   .grenzeSonst = 999999,
+                   .worte = kWorteMiete,
+                   .summenFelder = kSummenEfh,
+                   .staffelmiete = true},
+        .grunddaten = kGrunddaten,
+        .klicks = {.bloecke = kBloeckeEfh,
+                   .vzPauschale = true,
+                   .vzBerechnen = true,
+                   .mieterVermieter = HakenPaar{.a = 605, .b = 606}},
+        .druckPruefFelder = kDruckPruefen,
+    };
 }
 
 TypDaten ew() {
-    TypDaten t;
-    t.grunddaten = kGrunddaten;
-    t.code = "EW";
-    t.druckPruefFelder = kDruckPruefen;
-    t.form = &formEW;
-    t.startIndex = 2;
-    t.seitenAnzahl = 15;
-    t.tabAnzahl = 8;
-    t.vorbelegung = {0, 1, 307, 308, 309, 316, 319, 320};
-    t.ersteFelder = kErsteWrEw;
-    t.heizkosten = VzhkBereich{"EWVZHK", 401, 423, false, false};
-    t.verteilerCombos = {401, 423};
-    t.klicksSperrenWerkzeuge = true;
-    t.archivAlsMenue = true;
-    t.folgen = {SummenFormel::Eigentumswohnung, 99999, 999999, kWorteMiete, kSummenEw, {401, 424}, true, false, false};
-    t.klicks.bloecke = kBloeckeWrEw;
-    t.klicks.schluesselCombos = {401, 423};
-    t.klicks.langTextCombos = {401, 448};
-    t.klicks.schluesselNotizen = true;
-    t.klicks.vzPauschale = true;
-    t.klicks.mieterVermieter = HakenPaar{603, 604};
-    return t;
+    return {
+        .code = "EW",
+        .form = &formEW,
+        .startIndex = 2,
+        .seitenAnzahl = 15,
+        .tabAnzahl = 8,
+        .vorbelegung = {.vermieterZeile1 = 0,
+                        .vermieterZeile2 = 1,
+                        .blz = 307,
+                        .bankname = 308,
+                        .kontoNr = 309,
+                        .zahlungAn = 316,
+                        .iban = 319,
+                        .bic = 320},
+        .ersteFelder = kErsteWrEw,
+        .heizkosten = VzhkBereich{.abschnitt = "EWVZHK", .von = 401, .bis = 423},
+        .verteilerCombos = {401, 423},
+        .klicksSperrenWerkzeuge = true,
+        .archivAlsMenue = true,
+        .folgen = {.formel = SummenFormel::Eigentumswohnung,
+                   .grenzeSeite4 = 99999,
+                   .grenzeSonst = 999999,
+                   .worte = kWorteMiete,
+                   .summenFelder = kSummenEw,
+                   .summenBereich = {401, 424},
+                   .staffelmiete = true},
+        .grunddaten = kGrunddaten,
+        .klicks = {.bloecke = kBloeckeWrEw,
+                   .schluesselCombos = {401, 423},
+                   .langTextCombos = {401, 448},
+                   .schluesselNotizen = true,
+                   .vzPauschale = true,
+                   .mieterVermieter = HakenPaar{.a = 603, .b = 604}},
+        .druckPruefFelder = kDruckPruefen,
+    };
 }
 
 TypDaten gew() {
-    TypDaten t;
-    t.grunddaten = kGrunddatenGew;
-    t.mieterFeld = 4;
-    t.code = "GEW";
-    t.druckPruefFelder = kDruckPruefenGew;
-    t.druckFrageUngesichert = false;
-    t.mietkatasterWerte = false;
-    t.form = &formGEW;
-    t.startIndex = 3;
-    t.seitenAnzahl = 14;
-    t.tabAnzahl = 8;
-    t.vorbelegung = {0, 1, std::nullopt, 316, std::nullopt, 308, 319, 320};
-    t.ersteFelder = kErsteGew;
-    t.heizkosten = VzhkBereich{"GEWVZHK", 401, 425, true, true};
-    t.verteilerCombos = {401, 425};
-    t.kostenzeilen = {401, 425};
-    t.manuelleSummenSperren = true;
-    t.archivAlsMenue = true;
-    t.folgen = {SummenFormel::Gewerbe, 99999, 999999, kWorteGew, kSummenGew, {401, 427}, false, false, true};
-    t.klicks.bloecke = kBloeckeGew;
-    t.klicks.schluesselCombos = {401, 425};
-    t.klicks.langTextCombos = {401, 448};
-    t.klicks.hakenBetraege = kHakenGew;
-    t.klicks.kostenHaken = true;
-    return t;
+    return {
+        .code = "GEW",
+        .form = &formGEW,
+        .startIndex = 3,
+        .seitenAnzahl = 14,
+        .tabAnzahl = 8,
+        .vorbelegung =
+            {.vermieterZeile1 = 0, .vermieterZeile2 = 1, .bankname = 316, .zahlungAn = 308, .iban = 319, .bic = 320},
+        .ersteFelder = kErsteGew,
+        .heizkosten =
+            VzhkBereich{
+                .abschnitt = "GEWVZHK", .von = 401, .bis = 425, .hatUeberschrift = true, .mieteLiestHaken = true},
+        .verteilerCombos = {401, 425},
+        .kostenzeilen = {401, 425},
+        .manuelleSummenSperren = true,
+        .archivAlsMenue = true,
+        .folgen = {.formel = SummenFormel::Gewerbe,
+                   .grenzeSeite4 = 99999,
+                   .grenzeSonst = 999999,
+                   .worte = kWorteGew,
+                   .summenFelder = kSummenGew,
+                   .summenBereich = {401, 427},
+                   .kostenExklusiv = true},
+        .grunddaten = kGrunddatenGew,
+        .mieterFeld = 4,
+        .klicks = {.bloecke = kBloeckeGew,
+                   .schluesselCombos = {401, 425},
+                   .langTextCombos = {401, 448},
+                   .hakenBetraege = kHakenGew,
+                   .kostenHaken = true},
+        .druckPruefFelder = kDruckPruefenGew,
+        .druckFrageUngesichert = false,
+        .mietkatasterWerte = false,
+    };
 }
 
 TypDaten gar() {
-    TypDaten t;
-    t.grunddaten = kGrunddaten;
-    t.code = "GAR";
-    t.druckPruefFelder = kDruckPruefen;
-    t.druckFrageUngesichert = false;
-    t.mietkatasterWerte = false;
-    t.form = &formGAR;
-    t.startIndex = 4;
-    t.seitenAnzahl = 4;
-    t.tabAnzahl = 4;
-    t.vorbelegung = {0, 1, 204, 205, 206, 211, 212, 213};
-    t.ersteFelder = kErsteGar;
-    t.verteilerListe = false;
-    t.zeiteinheiten = true;
-    t.folgen = {SummenFormel::Garage, 999999, 999999, kWorteGar, kSummenGar, {}, false, true, false};
-    t.klicks.bloecke = kBloeckeGar;
-    t.klicks.hakenBetraege = kHakenGar;
-    return t;
+    return {
+        .code = "GAR",
+        .form = &formGAR,
+        .startIndex = 4,
+        .seitenAnzahl = 4,
+        .tabAnzahl = 4,
+        .vorbelegung = {.vermieterZeile1 = 0,
+                        .vermieterZeile2 = 1,
+                        .blz = 204,
+                        .bankname = 205,
+                        .kontoNr = 206,
+                        .zahlungAn = 211,
+                        .iban = 212,
+                        .bic = 213},
+        .ersteFelder = kErsteGar,
+        .verteilerListe = false,
+        .zeiteinheiten = true,
+        .folgen = {.formel = SummenFormel::Garage,
+                   .grenzeSeite4 = 999999,
+                   .grenzeSonst = 999999,
+                   .worte = kWorteGar,
+                   .summenFelder = kSummenGar,
+                   .zifferWorte = true},
+        .grunddaten = kGrunddaten,
+        .klicks = {.bloecke = kBloeckeGar, .hakenBetraege = kHakenGar},
+        .druckPruefFelder = kDruckPruefen,
+        .druckFrageUngesichert = false,
+        .mietkatasterWerte = false,
+    };
 }
 
 const std::array<TypDaten, 5>& typen() {

@@ -107,9 +107,21 @@ struct SteuerungFixture {
         vertrag.lenFaktor = 1.0;
         if (typ == "GEW")
             for (int i = 401; i <= 425; ++i) leiste.eintragHinzufuegen("mnuVzHeizk", i, "VZHK" + std::to_string(i));
-        steuerung = std::make_unique<FeldSteuerung>(
-            EditierUmgebung{model, form, vertrag, *typDaten(typ), mass, meldungen, uhr, ereignisse, fokus, &leiste,
-                            "Titel " + std::string(typ), &kontext, &blockEditor, &kalender, &hinweis});
+        steuerung = std::make_unique<FeldSteuerung>(EditierUmgebung{.model = model,
+                                                                    .form = form,
+                                                                    .vertrag = vertrag,
+                                                                    .typ = *typDaten(typ),
+                                                                    .mass = mass,
+                                                                    .meldungen = meldungen,
+                                                                    .uhr = uhr,
+                                                                    .ereignisse = ereignisse,
+                                                                    .fokus = fokus,
+                                                                    .leiste = &leiste,
+                                                                    .titel = "Titel " + std::string(typ),
+                                                                    .kontext = &kontext,
+                                                                    .blockEditor = &blockEditor,
+                                                                    .kalender = &kalender,
+                                                                    .hinweis = &hinweis});
         fokus.steuerung = steuerung.get();
         fokus.model = &model;
     }
