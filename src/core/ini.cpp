@@ -9,7 +9,6 @@
 
 #include "core/encoding.h"
 #include "core/file_io.h"
-#include "core/version.h"
 
 namespace fs = std::filesystem;
 
@@ -258,19 +257,6 @@ void abschnittDurchgehen(std::string_view bytes, const GesuchterName& abschnitt,
         if (drin && !f(zeile)) return;
     }
 }
-
-struct FesteAntwort {
-    std::string_view abschnitt;
-    std::string_view schluessel;
-    std::string_view typ;  // for "Copyright": the type whose footer line is the answer
-};
-
-constexpr FesteAntwort kFesteAntworten[] = {
-    {"FRMMAIN_WR", "STAND", {}},       {"FRMMAIN_WR", "Copyright", "WR"},   {"FRMMAIN_WR", "progr_stand", {}},
-    {"FRMMAIN_EFH", "STAND", {}},      {"FRMMAIN_EFH", "Copyright", "EFH"}, {"FRMMAIN_EW", "STAND", {}},
-    {"FRMMAIN_EW", "Copyright", "EW"}, {"FRMMAIN_GEW", "STAND", {}},        {"FRMMAIN_GEW", "Copyright", "GEW"},
-    {"FRMMAIN_GAR", "STAND", {}},      {"FRMMAIN_GAR", "Copyright", "GAR"},
-};
 
 // The lines of a settings file being changed. Original lines are views into
 // the decoded text; new and changed lines live in a pool. Lines form a
@@ -547,29 +533,8 @@ std::string iniWertAufbereiten(std::string_view roh) {
     return bemerkungAbschneiden(ersteZeichen(s, kHoechstZeichen));
 }
 
-std::string copyrightText(std::string_view typCode) {
-    struct Formular {
-        std::string_view typ;
-        std::string_view nummer;
-    };
-    static constexpr Formular kFormulare[] = {
-        {"WR", "010.02/16"}, {"EFH", "008.02/16"}, {"EW", "009.02/16"}, {"GEW", "011.07/15"}, {"GAR", "012.07/15"},
-    };
-    for (const auto& f : kFormulare)
-        if (f.typ == typCode)
-            return "\xC2\xA9 Kelvara \xE2\x80\x93 Nachdruck und Vervielf\xC3\xA4ltigung verboten "
-                   "\xE2\x80\x93 Formular " +
-                   std::string(f.nummer);
-    return {};
-}
-
 std::string iniLesen(std::string_view abschnitt, std::string_view schluessel, const fs::path& datei,
                      std::string_view standard) {
-    for (const auto& f : kFesteAntworten) {
-        if (f.abschnitt == abschnitt && f.schluessel == schluessel)
-            return f.typ.empty() ? std::string(kProgrammStand) : copyrightText(f.typ);
-    }
-
     const std::string_view a = profilTrimmen(abschnitt);
     const std::string_view k = profilTrimmen(schluessel);
     thread_local std::string puffer;  // keeps its memory from one read to the next

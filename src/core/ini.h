@@ -20,8 +20,6 @@ namespace dorvala {
 // and TABs around it dropped, a pair of enclosing quotes removed, at most 511
 // characters), then cut before the first "/*" and the first TAB, trimmed.
 // A missing file, section or key gives the default, shaped the same way.
-// The keys STAND, Copyright (and progr_stand of FRMMAIN_WR) of the sections
-// FRMMAIN_<type> have fixed answers; the file is not touched for them.
 std::string iniLesen(std::string_view abschnitt, std::string_view schluessel, const std::filesystem::path& datei,
                      std::string_view standard = {});
 // A number as the default: its text ("4").
@@ -94,9 +92,5 @@ std::string einstellungsFehlerText(const std::filesystem::path& datei, std::stri
 
 // Section or key names compared the way the settings access compares them.
 bool iniNamenGleich(std::string_view a, std::string_view b);
-
-// The footer line of the printed contract that the key "Copyright" of
-// FRMMAIN_<type> yields, for "WR", "EFH", "EW", "GEW", "GAR"; empty otherwise.
-std::string copyrightText(std::string_view typCode);
 
 }  // namespace dorvala

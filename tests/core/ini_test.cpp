@@ -118,35 +118,21 @@ TEST_F(Ini, AbschnitteUndSchluesselOhneRuecksichtAufGrossUndKlein) {
     EXPECT_EQ(iniLesen("BENUTZER", "Telefon", datei(), "-"), "-");
 }
 
-TEST_F(Ini, FesteAntwortenOhneDatei) {
+TEST_F(Ini, StandUndCopyrightSindGewoehnlicheSchluessel) {
+    // The reader knows no keys of its own: the contract stand and footer
+    // line come from the type descriptor, not from here.
     const fs::path fehlt = pfad("fehlt.txt");
-    EXPECT_EQ(iniLesen("FRMMAIN_WR", "STAND", fehlt), "Stand 02/16");
-    EXPECT_EQ(iniLesen("FRMMAIN_WR", "progr_stand", fehlt), "Stand 02/16");
-    EXPECT_EQ(iniLesen("FRMMAIN_GAR", "STAND", fehlt), "Stand 02/16");
-    struct Fall {
-        std::string_view typ;
-        std::string_view nummer;
-    };
-    for (const Fall& f : {Fall{"WR", "010.02/16"}, Fall{"EFH", "008.02/16"}, Fall{"EW", "009.02/16"},
-                          Fall{"GEW", "011.07/15"}, Fall{"GAR", "012.07/15"}}) {
-        const std::string text = iniLesen("FRMMAIN_" + std::string(f.typ), "Copyright", fehlt);
-        EXPECT_EQ(text, copyrightText(f.typ));
-        EXPECT_TRUE(text.ends_with(" " + std::string(f.nummer))) << text;
-        EXPECT_NE(text.find("Kelvara"), std::string::npos);
-        // The notice is the same for all types.
-        EXPECT_EQ(text.substr(0, text.size() - f.nummer.size()),
-                  copyrightText("WR").substr(0, copyrightText("WR").size() - 9));
-    }
-    EXPECT_EQ(copyrightText("XY"), "");
+    EXPECT_EQ(iniLesen("FRMMAIN_WR", "STAND", fehlt), "");
+    EXPECT_EQ(iniLesen("FRMMAIN_WR", "progr_stand", fehlt, "-"), "-");
+    EXPECT_EQ(iniLesen("FRMMAIN_GAR", "Copyright", fehlt), "");
 
-    // Values stored under these keys are never read; other spellings go to the file.
     schreibeRoh(datei(),
                 "[FRMMAIN_GEW]\r\nCopyright=aus Datei\r\nSTAND=aus Datei\r\n"
-                "[FRMMAIN_EFH]\r\nprogr_stand=aus Datei\r\n");
-    EXPECT_EQ(iniLesen("FRMMAIN_GEW", "STAND", datei()), "Stand 02/16");
+                "[FRMMAIN_WR]\r\nprogr_stand=aus Datei\r\n");
+    EXPECT_EQ(iniLesen("FRMMAIN_GEW", "STAND", datei()), "aus Datei");
     EXPECT_EQ(iniLesen("frmmain_gew", "Copyright", datei()), "aus Datei");
     EXPECT_EQ(iniLesen("FRMMAIN_GEW", "copyright", datei()), "aus Datei");
-    EXPECT_EQ(iniLesen("FRMMAIN_EFH", "progr_stand", datei()), "aus Datei");
+    EXPECT_EQ(iniLesen("FRMMAIN_WR", "progr_stand", datei()), "aus Datei");
 }
 
 TEST_F(Ini, Utf8DateienWerdenGelesen) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "contract/types/form_def.h"
+#include "contract/types/typ_daten.h"
 #include "core/ini.h"
 #include "core/text.h"
 #include "core/version.h"
@@ -146,7 +147,7 @@ std::map<std::string, std::string> breitesteWerte(const std::map<std::string, st
 
 druck::DruckWertSuche musterDruckWerte(const std::string& typ, const std::map<std::string, std::string>& werte) {
     return [typ, werte](std::string_view name) -> std::optional<std::string> {
-        if (name == druck::kFusszeilenFeld) return copyrightText(typ);
+        if (name == druck::kFusszeilenFeld) return contract::copyrightText(typ);
         if (name == "0.0 Text MV-Stand") return std::string(kProgrammStand);
         if (name == druck::kAusfertigungsFeld) return std::string();
         const auto it = werte.find(std::string(name));

@@ -134,9 +134,7 @@ void VertragsdatenBefehle::gewKostenzeilenAnpassen() {
     aktivSetzen(ControlKind::TextBox, feld::gew::kHeizkostenManuell, manuell);
 }
 
-std::string VertragsdatenBefehle::stand() const {
-    return iniLesen("FRMMAIN_" + std::string(model_.typCode()), "STAND", vertrag_.paramDatei);
-}
+std::string VertragsdatenBefehle::stand() const { return std::string(typ_.vertragsStand); }
 
 fs::path VertragsdatenBefehle::archivOrdner() const {
     const std::string abschnitt = "FRMMAIN_" + std::string(model_.typCode());

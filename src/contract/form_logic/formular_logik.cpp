@@ -183,10 +183,11 @@ void VertragsformularLogik::ladeSchritte() {
     v.waehrung = iniLesen("PARAM", "WAEHRUNG", v.paramDatei, "EUR");
     kontext_.waehrung = v.waehrung;
 
-    // Contract stand and footer; writing them counts as a change (the load
-    // clears it again once it is complete).
-    textSetzen(model_, feld::kVertragsStand, iniLesen(frmMain, "STAND", v.paramDatei));
-    textSetzen(model_, feld::kCopyright, iniLesen(frmMain, "Copyright", v.paramDatei));
+    // Contract stand and footer, facts of the type that no settings file
+    // changes; writing them counts as a change (the load clears it again
+    // once it is complete).
+    textSetzen(model_, feld::kVertragsStand, std::string(typ_.vertragsStand));
+    textSetzen(model_, feld::kCopyright, typ_.copyrightZeile());
     if (!v.ladenLaeuft) v.datenGeaendert = true;
     form_.mvVersionText =
         " Mietvertrag-" + model_.element(element(model_, ControlKind::TextBox, feld::kVertragsStand)).text;

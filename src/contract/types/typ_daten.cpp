@@ -50,6 +50,7 @@ constexpr HakenBetraege kHakenGew[] = {{.haken = 303, .betrag1 = 309, .betrag2 =
 TypDaten wr() {
     return {
         .code = "WR",
+        .formularNummer = "010.02/16",
         .form = &formWR,
         .startIndex = 0,
         .seitenAnzahl = 16,
@@ -88,6 +89,7 @@ TypDaten wr() {
 TypDaten efh() {
     return {
         .code = "EFH",
+        .formularNummer = "008.02/16",
         .form = &formEFH,
         .startIndex = 1,
         .seitenAnzahl = 15,
@@ -123,6 +125,7 @@ TypDaten efh() {
 TypDaten ew() {
     return {
         .code = "EW",
+        .formularNummer = "009.02/16",
         .form = &formEW,
         .startIndex = 2,
         .seitenAnzahl = 15,
@@ -161,6 +164,7 @@ TypDaten ew() {
 TypDaten gew() {
     return {
         .code = "GEW",
+        .formularNummer = "011.07/15",
         .form = &formGEW,
         .startIndex = 3,
         .seitenAnzahl = 14,
@@ -198,6 +202,7 @@ TypDaten gew() {
 TypDaten gar() {
     return {
         .code = "GAR",
+        .formularNummer = "012.07/15",
         .form = &formGAR,
         .startIndex = 4,
         .seitenAnzahl = 4,
@@ -240,6 +245,11 @@ const TypDaten* typDaten(std::string_view code) {
     for (const TypDaten& t : typen())
         if (t.code == code) return &t;
     return nullptr;
+}
+
+std::string copyrightText(std::string_view typCode) {
+    const TypDaten* t = typDaten(typCode);
+    return t ? t->copyrightZeile() : std::string();
 }
 
 std::optional<FeldRef> ersteFeldDerSeite(const TypDaten& typ, int seite) {

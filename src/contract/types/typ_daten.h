@@ -7,10 +7,12 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "contract/types/form_def.h"
+#include "core/version.h"
 
 namespace dorvala::contract {
 
@@ -147,8 +149,17 @@ struct FeldKlicks {
     bool kostenHaken = false;
 };
 
+// The notice of the printed footer line; the form number follows it.
+inline constexpr std::string_view kCopyrightVermerk =
+    "\xC2\xA9 Kelvara \xE2\x80\x93 Nachdruck und Vervielf\xC3\xA4ltigung verboten \xE2\x80\x93 Formular ";
+
 struct TypDaten {
     std::string_view code;  // "WR", "EFH", "EW", "GEW", "GAR"
+    // The contract stand that the load, a reload and NEW write into
+    // "0.0 Text MV-Stand" (the same for every type: the program's stand).
+    std::string_view vertragsStand = kProgrammStand;
+    // The number of the printed form, named at the end of the footer line.
+    std::string_view formularNummer;
     // The form definition of the type.
     const FormDef& (*form)() = nullptr;
     // Position in the start-up choice (0 = Wohnraum).
@@ -196,6 +207,9 @@ struct TypDaten {
     bool druckFrageUngesichert = true;
     bool mietkatasterWerte = true;
 
+    // The footer line of the printed contract ("0.0 Text MV-Copyright").
+    std::string copyrightZeile() const { return std::string(kCopyrightVermerk) + std::string(formularNummer); }
+
     // The heating-cost item range, as the load asks for it.
     std::optional<std::pair<int, int>> heizkostenBereich() const {
         if (!heizkosten) return std::nullopt;
@@ -208,6 +222,9 @@ std::span<const TypDaten> alleTypDaten();
 
 // The data of a type code (exact letter case); nullptr for an unknown code.
 const TypDaten* typDaten(std::string_view code);
+
+// The footer line of a type code; empty for an unknown code.
+std::string copyrightText(std::string_view typCode);
 
 // The first field of a page (tab index from 1); nullopt beyond the table.
 std::optional<FeldRef> ersteFeldDerSeite(const TypDaten& typ, int seite);

@@ -4,6 +4,7 @@
 #include "core/ini.h"
 #include "core/pfade.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "startup/core/benutzer_daten.h"
 #include "startup/core/pruefung.h"
 #include "startup/core/texte.h"
@@ -83,7 +84,8 @@ void StartFormular::laden() {
         return;
     }
 
-    zustand_.programmStand = iniLesen("FRMMAIN_WR", "progr_stand", zustand_.programmOrdner / "WR" / "WRprgparam.txt");
+    // The program's own stand; no settings file changes it.
+    zustand_.programmStand = kProgrammStand;
     anzeige_.benutzteVersion = std::string(texte::kBenutzteVersion) + zustand_.programmStand;
 
     const Ausgabe* ausgabe = ausgabeFuer(zustand_.ovGruppe);

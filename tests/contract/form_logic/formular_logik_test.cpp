@@ -169,6 +169,23 @@ TEST(FormularLaden, PrefillPerType) {
     }
 }
 
+TEST(FormularLaden, StandAndFooterLineAreTheTypesWhateverTheParameterFileSays) {
+    for (const char* typ : {"WR", "GEW"}) {
+        SCOPED_TRACE(typ);
+        auto o = installiert(typ);
+        const fs::path param = o->pfad() / typ / (std::string(typ) + "prgparam.txt");
+        const std::string abschnitt = "FRMMAIN_" + std::string(typ);
+        ASSERT_TRUE(iniSchreiben(abschnitt, "STAND", param, "Stand aus Datei"));
+        ASSERT_TRUE(iniSchreiben(abschnitt, "Copyright", param, "Fuss aus Datei"));
+        ASSERT_EQ(iniLesen(abschnitt, "STAND", param), "Stand aus Datei");
+        Formular f(*o, typ);
+        ASSERT_EQ(f.logik->laden(), LadeErgebnis::Vollstaendig);
+        EXPECT_EQ(f.text(91), "Stand 02/16");
+        EXPECT_EQ(f.text(93), copyrightText(typ));
+        EXPECT_EQ(f.logik->zustand().mvVersionText, " Mietvertrag-Stand 02/16");
+    }
+}
+
 TEST(FormularLaden, CommercialFormDisablesTheManualTotals) {
     auto o = installiert("GEW");
     Formular f(*o, "GEW");

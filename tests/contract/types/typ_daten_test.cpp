@@ -30,6 +30,26 @@ TEST(TypBeschreibung, FiveTypesInTheOrderOfTheStartUpChoice) {
     for (const char* fremd : {"", "wr", "Wr", "WRX", "XX"}) EXPECT_EQ(typDaten(fremd), nullptr) << fremd;
 }
 
+TEST(TypBeschreibung, StandAndFooterLineOfEachType) {
+    struct Fall {
+        std::string_view typ;
+        std::string_view nummer;
+    };
+    const std::string vermerk =
+        "\xC2\xA9 Kelvara \xE2\x80\x93 Nachdruck und Vervielf\xC3\xA4ltigung verboten \xE2\x80\x93 Formular ";
+    for (const Fall& f : {Fall{"WR", "010.02/16"}, Fall{"EFH", "008.02/16"}, Fall{"EW", "009.02/16"},
+                          Fall{"GEW", "011.07/15"}, Fall{"GAR", "012.07/15"}}) {
+        SCOPED_TRACE(std::string(f.typ));
+        const TypDaten& t = *typDaten(f.typ);
+        EXPECT_EQ(t.vertragsStand, "Stand 02/16");
+        EXPECT_EQ(t.vertragsStand, kProgrammStand);
+        // The notice is the same for all types; the form number ends it.
+        EXPECT_EQ(t.copyrightZeile(), vermerk + std::string(f.nummer));
+        EXPECT_EQ(copyrightText(f.typ), t.copyrightZeile());
+    }
+    EXPECT_EQ(copyrightText("XY"), "");
+}
+
 TEST(TypBeschreibung, EveryLookupReadsTheDescriptor) {
     for (const TypDaten& t : alleTypDaten()) {
         SCOPED_TRACE(std::string(t.code));

@@ -233,6 +233,8 @@ TEST_F(StartFormularTest, EditionTableSetsHelpFileLinkLogoAndLine) {
         SCOPED_TRACE(f.code);
         ProgrammOrdner o;
         o.benutzer(std::string("[PARAM]\nCDGRP=") + f.code + "\nONLINE_PRUEFUNG=Nein\n");
+        // The program's stand is its own; a stand in a settings file is not shown.
+        o.schreiben("WR/WRprgparam.txt", "[FRMMAIN_WR]\nprogr_stand=Stand 99/99\n");
         StartZustand z;
         z.programmOrdner = o.pfad();
         pt::TestPlattform p;

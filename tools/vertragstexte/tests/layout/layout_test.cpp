@@ -24,6 +24,7 @@
 #include "contract/editing/mietsummen.h"
 #include "contract/types/feld_nummern.h"
 #include "contract/types/form_def.h"
+#include "contract/types/typ_daten.h"
 #include "core/base64.h"
 #include "core/file_io.h"
 #include "core/ini.h"
@@ -160,7 +161,7 @@ protected:
         g.werte.resize(n);
         g.zusatz.resize(n);
         g.kaesten.resize(n);
-        const std::string stand = iniLesen("FRMMAIN_" + typ(), "STAND", param);
+        const std::string stand(contract::typDaten(typ())->vertragsStand);
         for (std::size_t s = 0; s < n && s < anfang.size(); ++s) {
             const auto& el = g.dok.seiten[s].elemente;
             for (std::size_t i = 0; i < el.size(); ++i) {
@@ -383,7 +384,7 @@ TEST_P(VertragsLayout, FooterLineOnTheTablesPages) {
         EXPECT_EQ(uebertrag, 2);
     }
     const Gebaut g = bauen(false);
-    const std::string fuss = copyrightText(typ());
+    const std::string fuss = contract::copyrightText(typ());
     for (std::size_t s = 0; s < g.dok.seiten.size(); ++s) {
         const int seite = static_cast<int>(s) + 1;
         const bool da =
@@ -680,7 +681,7 @@ TEST_P(GanzerVertrag, EveryVisibleFieldWithAValueReachesThePrint) {
     }
     const std::string typCode = typ();
     const Gebaut g = bauen(false, [&](std::string_view name) -> std::optional<std::string> {
-        if (name == druck::kFusszeilenFeld) return copyrightText(typCode);
+        if (name == druck::kFusszeilenFeld) return contract::copyrightText(typCode);
         const auto it = werte.find(std::string(name));
         return it == werte.end() ? std::string() : it->second;
     });
