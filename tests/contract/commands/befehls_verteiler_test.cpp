@@ -496,22 +496,51 @@ TEST(HandOver, ALandlordItemNameIsADuplicateToo) {
     EXPECT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag));
 }
 
-TEST(HandOver, BankAndLandlordLinesGoToTheSharedState) {
-    for (std::string_view typ : testdaten::kTypen) {
-        Verteilung u{std::string(typ)};
+TEST(HandOver, BankPayeeAndLandlordLinesGoToTheSharedState) {
+    // The field of each value the next new contract is prefilled with, per
+    // type; 0: the type has no such field and the shared value stays.
+    struct Fall {
+        std::string_view typ;
+        int blz, bankname, kontoNr, zahlungAn, iban, bic;
+    };
+    const Fall faelle[] = {
+        {"WR", 307, 308, 309, 313, 319, 320},  {"EFH", 307, 308, 309, 317, 319, 320},
+        {"EW", 307, 308, 309, 316, 319, 320},  {"GEW", 0, 316, 0, 308, 319, 320},
+        {"GAR", 204, 205, 206, 211, 212, 213},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.typ));
+        Verteilung u{std::string(f.typ)};
         u.parteienFuellen();
-        const VorbelegungsFelder& f = typDaten(typ)->vorbelegung;
-        if (f.bankname) u.setzeText(*f.bankname, " Neue Bank ");
-        if (f.iban) u.setzeText(*f.iban, "DE89370400440532013000");
-        if (f.blz) u.setzeText(*f.blz, "37040044");
-        ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten(typ), u.start, u.vertrag)) << typ;
-        EXPECT_EQ(u.start.vermieterBankname, "Neue Bank") << typ;
-        EXPECT_EQ(u.start.vermieterIBAN, "DE89370400440532013000") << typ;
-        EXPECT_EQ(u.start.vermieterBLZ, typ == "GEW" ? "10020030" : "37040044") << typ;
-        EXPECT_EQ(u.start.mkVermieterZeile1, "Hanna Beispiel") << typ;
-        EXPECT_EQ(u.start.mkVermieterZeile2, "Lindenweg 3, 12345 Musterstadt") << typ;
-        EXPECT_EQ(u.vertrag.mietkataster.vermieterZeile1, "Hanna Beispiel") << typ;
-        EXPECT_EQ(u.vertrag.mkAnbieten, typ != "GEW" && typ != "GAR") << typ;
+        u.start.vermieterBLZ = "alte BLZ";
+        u.start.vermieterBankname = "alte Bank";
+        u.start.vermieterKontoNr = "altes Konto";
+        u.start.zahlungAn = "alter Empfänger";
+        u.start.vermieterIBAN = "alte IBAN";
+        u.start.vermieterBIC = "alte BIC";
+        u.setzeText(0, " Neue Vermieterin ");
+        u.setzeText(1, " Neue Straße 5 ");
+        // Every value from its own field, blanks around it dropped.
+        const std::pair<int, std::string> felder[] = {{f.blz, "37040044"},
+                                                      {f.bankname, "Neue Bank"},
+                                                      {f.kontoNr, "532013000"},
+                                                      {f.zahlungAn, "Neuer Empfänger"},
+                                                      {f.iban, "DE89370400440532013000"},
+                                                      {f.bic, "COBADEFFXXX"}};
+        for (const auto& [index, wert] : felder)
+            if (index) u.setzeText(index, " " + wert + " ");
+        ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten(f.typ), u.start, u.vertrag));
+        EXPECT_EQ(u.start.vermieterBLZ, f.blz ? "37040044" : "alte BLZ");
+        EXPECT_EQ(u.start.vermieterBankname, "Neue Bank");
+        EXPECT_EQ(u.start.vermieterKontoNr, f.kontoNr ? "532013000" : "altes Konto");
+        EXPECT_EQ(u.start.zahlungAn, "Neuer Empfänger");
+        EXPECT_EQ(u.start.vermieterIBAN, "DE89370400440532013000");
+        EXPECT_EQ(u.start.vermieterBIC, "COBADEFFXXX");
+        EXPECT_EQ(u.start.mkVermieterZeile1, "Neue Vermieterin");
+        EXPECT_EQ(u.start.mkVermieterZeile2, "Neue Straße 5");
+        EXPECT_EQ(u.vertrag.mietkataster.vermieterZeile1, "Neue Vermieterin");
+        EXPECT_EQ(u.vertrag.mietkataster.vermieterZeile2, "Neue Straße 5");
+        EXPECT_EQ(u.vertrag.mkAnbieten, f.typ != "GEW" && f.typ != "GAR");
     }
 }
 
