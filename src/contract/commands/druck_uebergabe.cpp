@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "contract/data/daten_befehle.h"
+#include "contract/data/vorbelegung.h"
 #include "contract/field_model/feld_tags.h"
 #include "contract/types/feld_nummern.h"
 #include "core/fehler.h"
@@ -109,18 +110,7 @@ std::optional<std::string> werteSpeichernDruck(FormModel& model, const TypDaten&
         werte.anhaengen(std::string(p.druckName), iniLesen("BENUTZER", p.schluessel, start.benutzerDatei));
 
     // The shared values for the next new contract and the survey sheet.
-    const VorbelegungsFelder& f = typ.vorbelegung;
-    auto zuweisen = [&](const std::optional<int>& feld, std::string& ziel) {
-        if (feld) ziel = zuText(textVon(model, *feld));
-    };
-    zuweisen(f.blz, start.vermieterBLZ);
-    zuweisen(f.bankname, start.vermieterBankname);
-    zuweisen(f.kontoNr, start.vermieterKontoNr);
-    zuweisen(f.zahlungAn, start.zahlungAn);
-    zuweisen(f.iban, start.vermieterIBAN);
-    zuweisen(f.bic, start.vermieterBIC);
-    start.mkVermieterZeile1 = zuText(textVon(model, feld::kVermieterZeile1));
-    start.mkVermieterZeile2 = zuText(textVon(model, feld::kVermieterZeile2));
+    vorbelegungUebernehmen(typ, start, [&](int index) { return textVon(model, index); });
 
     vertrag.mkAnbieten = typ.mietkatasterWerte;
     if (typ.mietkatasterWerte) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "contract/data/vorbelegung.h"
+#include "contract/field_model/feld_setzen.h"
 #include "contract/field_model/feld_tags.h"
 #include "contract/field_model/gew_kostenzeilen.h"
 #include "contract/types/feld_nummern.h"
@@ -105,10 +107,6 @@ std::string VertragsdatenBefehle::feldText(int index) const {
     return e ? e->text : std::string();
 }
 
-void VertragsdatenBefehle::textSetzen(int index, std::string text) {
-    if (const auto id = model_.finden(ControlKind::TextBox, index)) model_.setzeText(*id, std::move(text));
-}
-
 void VertragsdatenBefehle::aktivSetzen(ControlKind art, int index, bool aktiv) {
     if (const auto id = model_.finden(art, index)) model_.setzeAktiv(*id, aktiv);
 }
@@ -185,7 +183,7 @@ void VertragsdatenBefehle::felderLesen(const Vertragsdaten& daten) {
         }
     }
     auto klicks = form_.klicksIgnorieren.halten();
-    textSetzen(feld::kVertragsStand, stand());
+    textSetzenFallsDa(model_, feld::kVertragsStand, stand());
     gewKostenzeilenAnpassen();
 }
 
@@ -199,7 +197,7 @@ DatenErgebnis VertragsdatenBefehle::werteSpeichern() {
     try {
         const std::string vorschlag = archivVorschlag(model_.typCode(), feldText(typ_.mieterFeld));
         if (feldText(feld::kArchivName) != vorschlag) {
-            textSetzen(feld::kArchivName, vorschlag);
+            textSetzenFallsDa(model_, feld::kArchivName, vorschlag);
             vertrag_.datenGeaendert = true;
         }
         const Beschaeftigt busy(plattform_.sanduhr);
@@ -351,21 +349,11 @@ DatenErgebnis VertragsdatenBefehle::pMain_AddNew() {
         vertrag_.datenGeaendert = true;
 
         auto klicks = form_.klicksIgnorieren.halten();
-        textSetzen(feld::kVertragsStand, stand());
+        textSetzenFallsDa(model_, feld::kVertragsStand, stand());
         {
             auto laden = vertrag_.ladenLaeuft.halten();
-            const VorbelegungsFelder& f = typ_.vorbelegung;
-            auto vorbelegen = [this](const std::optional<int>& index, const std::string& wert) {
-                if (index) textSetzen(*index, wert);
-            };
-            vorbelegen(f.vermieterZeile1, start_.mkVermieterZeile1);
-            vorbelegen(f.vermieterZeile2, start_.mkVermieterZeile2);
-            vorbelegen(f.blz, start_.vermieterBLZ);
-            vorbelegen(f.bankname, start_.vermieterBankname);
-            vorbelegen(f.kontoNr, start_.vermieterKontoNr);
-            vorbelegen(f.zahlungAn, start_.zahlungAn);
-            vorbelegen(f.iban, start_.vermieterIBAN);
-            vorbelegen(f.bic, start_.vermieterBIC);
+            vorbelegen(typ_, start_, VorbelegungsAnlass::NeuerVertrag,
+                       [this](int index, const std::string& wert) { textSetzenFallsDa(model_, index, wert); });
         }
         gewKostenzeilenAnpassen();
         return erledigt();

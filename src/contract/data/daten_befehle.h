@@ -123,7 +123,6 @@ public:
 private:
     const FormElement* textFeld(int index) const;
     std::string feldText(int index) const;
-    void textSetzen(int index, std::string text);
     void aktivSetzen(ControlKind art, int index, bool aktiv);
     void parteifelderFreigeben();
     void gewKostenzeilenAnpassen();

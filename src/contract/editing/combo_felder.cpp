@@ -35,7 +35,7 @@ bool ComboFelder::pruefen(int i) {
         s_.hinweisen({ControlKind::ComboBox, i}, ablehnungsGrund(kTypDatum, kandidat));
         return false;
     }
-    s_.comboSchreiben(i, r.text);
+    s_.comboSchreibenMitFolgen(i, r.text);
     return true;
 }
 
@@ -81,13 +81,13 @@ void ComboFelder::klick(int i) {
     switch (r.art) {
     case NotizErgebnis::Art::Vergeben:
         u.meldungen.melden(positionVergebenText(position), u.titel);
-        s_.comboSchreiben(i, u.form.comboAltText);
+        s_.comboSchreibenMitFolgen(i, u.form.comboAltText);
         break;
     case NotizErgebnis::Art::ZuViele:
         u.meldungen.melden(std::string(kZuVieleAngaben), u.titel);
         break;
     case NotizErgebnis::Art::Geschrieben:
-        s_.textSchreiben(feld::wohnen::kAbweichendeRegelung[r.zeile], r.text);
+        s_.textSchreibenMitFolgen(feld::wohnen::kAbweichendeRegelung[r.zeile], r.text);
         // The combo and its note agree: a refused later choice returns to
         // the key whose note stands.
         u.form.comboAltText = trimmen(schluessel);
@@ -107,13 +107,13 @@ bool ComboFelder::aufklappen(int i) {
     const int links = kalenderLinks(static_cast<int>(e.links), static_cast<int>(e.breite), u.model.designBreite());
     const int oben = static_cast<int>(e.oben) + kKalenderAbstand;
     u.kalender->zeigen(e.seite, links, oben, u.uhr.heute());
-    s_.comboSchreiben(i, vorher);
+    s_.comboSchreibenMitFolgen(i, vorher);
     return true;
 }
 
 void ComboFelder::kalenderDatum(const Datum& datum) {
     EditierUmgebung& u = s_.umgebung();
-    s_.comboSchreiben(u.form.kalenderIndex, datum.alsText());
+    s_.comboSchreibenMitFolgen(u.form.kalenderIndex, datum.alsText());
     if (u.kalender) u.kalender->verbergen();
 }
 

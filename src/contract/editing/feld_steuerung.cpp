@@ -28,7 +28,7 @@ public:
         return s_.umgebung().model.element(*id).text;
     }
     void setzen(int index, const std::string& text) override {
-        if (!s_.textSchreiben(index, text))
+        if (!s_.textSchreibenMitFolgen(index, text))
             throw LaufzeitFehler(kFehlerIndex, "Steuerelement txtM(" + std::to_string(index) + ") fehlt");
     }
     std::optional<bool> heizFlag(int index) const override {
@@ -136,7 +136,7 @@ bool FeldSteuerung::letztesFeldPruefen() {
     return true;
 }
 
-bool FeldSteuerung::textSchreiben(int index, const std::string& text) {
+bool FeldSteuerung::textSchreibenMitFolgen(int index, const std::string& text) {
     const auto id = u_.model.finden(ControlKind::TextBox, index);
     if (!id) return false;
     if (u_.model.element(*id).text == text) return true;
@@ -150,7 +150,7 @@ std::string FeldSteuerung::text(int index) const {
     return id ? u_.model.element(*id).text : std::string();
 }
 
-bool FeldSteuerung::hakenSchreiben(int index, bool wert) {
+bool FeldSteuerung::hakenSetzenMitKlick(int index, bool wert) {
     const auto id = u_.model.finden(ControlKind::CheckBox, index);
     if (!id) return false;
     if (u_.model.element(*id).angehakt == wert) return true;
@@ -164,7 +164,7 @@ void FeldSteuerung::textAktiv(int index, bool aktiv) {
     if (const auto id = u_.model.finden(ControlKind::TextBox, index)) u_.model.setzeAktiv(*id, aktiv);
 }
 
-bool FeldSteuerung::comboSchreiben(int index, const std::string& text) {
+bool FeldSteuerung::comboSchreibenMitFolgen(int index, const std::string& text) {
     const auto id = u_.model.finden(ControlKind::ComboBox, index);
     if (!id) return false;
     if (u_.model.element(*id).text == text) return true;

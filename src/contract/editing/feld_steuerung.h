@@ -163,21 +163,23 @@ public:
     // the answer is true.
     bool letztesFeldPruefen();
 
-    // Program writes. A text that differs from the field's own is written
-    // and raises the field's change handling; an equal one changes nothing.
-    // False when the form has no such field.
-    bool textSchreiben(int index, const std::string& text);
+    // Program writes that act as the user's input would (writes without
+    // the change handling: field_model/feld_setzen.h). A text that differs
+    // from the field's own is written and raises the field's change
+    // handling; an equal one changes nothing. False when the form has no
+    // such field.
+    bool textSchreibenMitFolgen(int index, const std::string& text);
     // The text of txtM(index); empty when there is none.
     std::string text(int index) const;
     // Sets a check box; its click handling runs unless klicksIgnorieren is in
     // force. False when there is no such box.
-    bool hakenSchreiben(int index, bool wert);
+    bool hakenSetzenMitKlick(int index, bool wert);
     // Enables or disables a text field.
     void textAktiv(int index, bool aktiv);
 
     // The same for combo boxes (cboM): the write raises the combo's change
     // handling.
-    bool comboSchreiben(int index, const std::string& text);
+    bool comboSchreibenMitFolgen(int index, const std::string& text);
     std::string comboText(int index) const;
     void comboAktiv(int index, bool aktiv);
 

@@ -13,7 +13,7 @@ bool HakenFelder::angehakt(int index) const {
 
 void HakenFelder::ausschliessen(int andere) {
     const auto ohneKlicks = s_.umgebung().form.klicksIgnorieren.halten();
-    s_.hakenSchreiben(andere, false);
+    s_.hakenSetzenMitKlick(andere, false);
 }
 
 bool HakenFelder::taste(int, int tastenCode) {
@@ -38,10 +38,10 @@ void HakenFelder::klick(int i) {
 
     if (k.vzPauschale && i == feld::wohnen::kHakenVorauszahlung) {
         if (an) {
-            s_.textSchreiben(feld::wohnen::kVzPauschaleText, std::string(kTextVorauszahlung));
+            s_.textSchreibenMitFolgen(feld::wohnen::kVzPauschaleText, std::string(kTextVorauszahlung));
             ausschliessen(feld::wohnen::kHakenPauschale);
         } else {
-            s_.textSchreiben(
+            s_.textSchreibenMitFolgen(
                 feld::wohnen::kVzPauschaleText,
                 std::string(angehakt(feld::wohnen::kHakenPauschale) ? kTextPauschale : kTextVorauszahlung));
         }
@@ -51,10 +51,10 @@ void HakenFelder::klick(int i) {
     }
     if (k.vzPauschale && i == feld::wohnen::kHakenPauschale) {
         if (an) {
-            s_.textSchreiben(feld::wohnen::kVzPauschaleText, std::string(kTextPauschale));
+            s_.textSchreibenMitFolgen(feld::wohnen::kVzPauschaleText, std::string(kTextPauschale));
             ausschliessen(feld::wohnen::kHakenVorauszahlung);
         } else {
-            s_.textSchreiben(feld::wohnen::kVzPauschaleText, std::string(kTextVorauszahlung));
+            s_.textSchreibenMitFolgen(feld::wohnen::kVzPauschaleText, std::string(kTextVorauszahlung));
         }
         u.fokus.weiterSchalten(true);
         return;
@@ -67,8 +67,8 @@ void HakenFelder::klick(int i) {
     for (const HakenBetraege& h : k.hakenBetraege) {
         if (h.haken != i) continue;
         if (!an) {
-            s_.textSchreiben(h.betrag1, {});
-            if (h.betrag2) s_.textSchreiben(h.betrag2, {});
+            s_.textSchreibenMitFolgen(h.betrag1, {});
+            if (h.betrag2) s_.textSchreibenMitFolgen(h.betrag2, {});
         }
         s_.mieteBerechnen();
         return;
@@ -93,13 +93,13 @@ void HakenFelder::kostenzeile(int i, bool an) {
     if (an) {
         if (s_.comboText(i).empty()) {
             const FormKontext* kontext = s_.umgebung().kontext;
-            s_.comboSchreiben(i, kontext ? kontext->vtlStandard : std::string());
+            s_.comboSchreibenMitFolgen(i, kontext ? kontext->vtlStandard : std::string());
         }
         return;
     }
-    s_.comboSchreiben(i, {});
-    s_.textSchreiben(i, {});
-    if (art) s_.textSchreiben(art, {});
+    s_.comboSchreibenMitFolgen(i, {});
+    s_.textSchreibenMitFolgen(i, {});
+    if (art) s_.textSchreibenMitFolgen(art, {});
     s_.mieteBerechnen();
 }
 
@@ -120,14 +120,14 @@ bool HakenFelder::einzelbetraegeLoeschen() {
 void HakenFelder::manuell(bool an) {
     EditierUmgebung& u = s_.umgebung();
     if (an) {
-        for (int z = u.typ.kostenzeilen.von; z <= u.typ.kostenzeilen.bis; ++z) s_.textSchreiben(z, {});
+        for (int z = u.typ.kostenzeilen.von; z <= u.typ.kostenzeilen.bis; ++z) s_.textSchreibenMitFolgen(z, {});
         s_.textAktiv(feld::gew::kHeizkostenManuell, true);
         s_.textAktiv(feld::gew::kBetriebskostenManuell, true);
         u.fokus.fokusSetzen({ControlKind::TextBox, feld::gew::kHeizkostenManuell});
     } else {
-        s_.textSchreiben(feld::gew::kHeizkostenManuell, {});
+        s_.textSchreibenMitFolgen(feld::gew::kHeizkostenManuell, {});
         s_.textAktiv(feld::gew::kHeizkostenManuell, false);
-        s_.textSchreiben(feld::gew::kBetriebskostenManuell, {});
+        s_.textSchreibenMitFolgen(feld::gew::kBetriebskostenManuell, {});
         s_.textAktiv(feld::gew::kBetriebskostenManuell, false);
         u.fokus.weiterSchalten(true);
     }

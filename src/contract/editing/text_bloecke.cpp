@@ -51,7 +51,7 @@ void TextBloecke::klick(int knopf) {
                 const std::string zeile = k < neu->size() ? (*neu)[k] : std::string();
                 if (s_.text(i) == zeile) continue;
                 geaendert = true;
-                s_.textSchreiben(i, zeile);
+                s_.textSchreibenMitFolgen(i, zeile);
             }
         }
         if (geaendert) u.vertrag.datenGeaendert.setzen(true);

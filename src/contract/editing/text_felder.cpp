@@ -80,8 +80,8 @@ void TextFelder::geaendert(int i) {
         break;
     case UmbruchPlan::Art::Verschieben:
         u.fokus.fokusSetzen(txt(c));
-        s_.textSchreiben(i, plan.bleibt);
-        s_.textSchreiben(c, plan.weiter);
+        s_.textSchreibenMitFolgen(i, plan.bleibt);
+        s_.textSchreibenMitFolgen(c, plan.weiter);
         u.ereignisse.ausstehendeVerarbeiten();
         u.fokus.auswahlSetzen(txt(c), static_cast<int>(zeichenAnzahl(s_.text(c))), 0);
         break;
@@ -102,10 +102,10 @@ bool TextFelder::pruefen(int i) {
             if (r.ansage != Ansage::NumerischeEingabe) s_.hinweisen(txt(i), ablehnungsGrund(typ, arbeit));
             return false;
         }
-        if (typ != kTypZahlOhneKomma) s_.textSchreiben(i, r.text);
+        if (typ != kTypZahlOhneKomma) s_.textSchreibenMitFolgen(i, r.text);
         if (typ == kTypBetrag && wert(s_.text(i)) > u.typ.folgen.betragsGrenze(i)) {
             u.meldungen.melden(std::string(kBetragZuGross), u.titel);
-            s_.textSchreiben(i, {});
+            s_.textSchreibenMitFolgen(i, {});
             return false;
         }
     }
@@ -118,7 +118,8 @@ void TextFelder::folgen(int i) {
     const FeldFolgen& d = u.typ.folgen;
     for (const WorteFeld& w : d.worte)
         if (w.betrag == i)
-            s_.textSchreiben(w.worte, betragInWorten(s_.text(i), u.form.inWorten, u.form.inWTyp1Worte, d.zifferWorte));
+            s_.textSchreibenMitFolgen(w.worte,
+                                      betragInWorten(s_.text(i), u.form.inWorten, u.form.inWTyp1Worte, d.zifferWorte));
     if (d.kostenExklusiv && i >= feld::gew::kKostenzeileErste && i <= feld::gew::kHeizkostenManuell) kostenExklusiv(i);
     bool summen = d.summenBereich.enthaelt(i);
     for (int f : d.summenFelder) summen = summen || f == i;
@@ -129,21 +130,22 @@ void TextFelder::folgen(int i) {
 void TextFelder::kostenExklusiv(int i) {
     if (wert(s_.text(i)) <= 0) return;
     if (i == feld::gew::kBetriebskostenManuell || i == feld::gew::kHeizkostenManuell) {
-        for (int k = feld::gew::kKostenzeileErste; k <= feld::gew::kKostenzeileLetzte; ++k) s_.textSchreiben(k, {});
+        for (int k = feld::gew::kKostenzeileErste; k <= feld::gew::kKostenzeileLetzte; ++k)
+            s_.textSchreibenMitFolgen(k, {});
         return;
     }
-    s_.textSchreiben(feld::gew::kBetriebskostenManuell, {});
+    s_.textSchreibenMitFolgen(feld::gew::kBetriebskostenManuell, {});
     s_.textAktiv(feld::gew::kBetriebskostenManuell, false);
-    s_.textSchreiben(feld::gew::kHeizkostenManuell, {});
+    s_.textSchreibenMitFolgen(feld::gew::kHeizkostenManuell, {});
     s_.textAktiv(feld::gew::kHeizkostenManuell, false);
     const auto ohneKlicks = s_.umgebung().form.klicksIgnorieren.halten();
-    s_.hakenSchreiben(feld::gew::kManuellHaken, false);
+    s_.hakenSetzenMitKlick(feld::gew::kManuellHaken, false);
 }
 
 void TextFelder::staffelmiete(int zeile) {
     using namespace feld::wohnen;
-    s_.textSchreiben(kStaffelAufVor + zeile,
-                     formatBetrag(wert(s_.text(kStaffelVonVor + zeile)) + wert(s_.text(kStaffelUmVor + zeile))));
+    s_.textSchreibenMitFolgen(kStaffelAufVor + zeile, formatBetrag(wert(s_.text(kStaffelVonVor + zeile)) +
+                                                                   wert(s_.text(kStaffelUmVor + zeile))));
 }
 
 void TextFelder::fokusErhalten(int i) {

@@ -6,6 +6,8 @@
 #include "contract/commands/befehls_verteiler.h"
 #include "contract/commands/druck_uebergabe.h"
 #include "contract/commands/vzhk_menue.h"
+#include "contract/data/vorbelegung.h"
+#include "contract/field_model/feld_setzen.h"
 #include "contract/field_model/felder_laden.h"
 #include "contract/field_model/gar_zeiteinheiten.h"
 #include "contract/field_model/modell_fehler.h"
@@ -27,14 +29,6 @@ ElementId element(const FormModel& model, ControlKind art, int index) {
     const auto id = model.finden(art, index);
     if (!id) throw modellFehler(kFehlerKeinArrayElement);
     return *id;
-}
-
-void textSetzen(FormModel& model, int index, std::string text) {
-    model.setzeText(element(model, ControlKind::TextBox, index), std::move(text));
-}
-
-void textSetzen(FormModel& model, const std::optional<int>& index, const std::string& text) {
-    if (index) textSetzen(model, *index, text);
 }
 
 }  // namespace
@@ -186,8 +180,8 @@ void VertragsformularLogik::ladeSchritte() {
     // Contract stand and footer, facts of the type that no settings file
     // changes; writing them counts as a change (the load clears it again
     // once it is complete).
-    textSetzen(model_, feld::kVertragsStand, std::string(typ_.vertragsStand));
-    textSetzen(model_, feld::kCopyright, typ_.copyrightZeile());
+    textSetzenPflicht(model_, feld::kVertragsStand, std::string(typ_.vertragsStand));
+    textSetzenPflicht(model_, feld::kCopyright, typ_.copyrightZeile());
     if (!v.ladenLaeuft) v.datenGeaendert = true;
     form_.mvVersionText =
         " Mietvertrag-" + model_.element(element(model_, ControlKind::TextBox, feld::kVertragsStand)).text;
@@ -248,15 +242,8 @@ void VertragsformularLogik::ladeSchritte() {
 
     {
         auto ladenBereich = v.ladenLaeuft.halten();
-        const VorbelegungsFelder& f = typ_.vorbelegung;
-        textSetzen(model_, f.vermieterZeile1, start.mkVermieterZeile1);
-        textSetzen(model_, f.vermieterZeile2, start.mkVermieterZeile2);
-        textSetzen(model_, f.blz, start.vermieterBLZ);
-        textSetzen(model_, f.bankname, start.vermieterBankname);
-        textSetzen(model_, f.kontoNr, start.vermieterKontoNr);
-        textSetzen(model_, f.zahlungAn, start.mkVermieterZeile1);
-        textSetzen(model_, f.iban, start.vermieterIBAN);
-        textSetzen(model_, f.bic, start.vermieterBIC);
+        vorbelegen(typ_, start, VorbelegungsAnlass::Laden,
+                   [this](int index, const std::string& wert) { textSetzenPflicht(model_, index, wert); });
     }
 
     form_.aktSeite = 0;

@@ -675,20 +675,20 @@ TEST_P(AllTypes, NewEmptiesPrefillsAndFreesThePartyFields) {
                               (hinweis ? "(siehe Online-Hilfe 'Neuer Vetrag')\n" : "") +
                               "\nWollen Sie einen neuen Mietvertrag erfassen ?");
 
-    const TypDaten& typ = *typDaten(GetParam());
-    std::map<int, std::string> erwartet{{91, "Stand 02/16"}, {93, fuss}};
-    const auto& v = typ.vorbelegung;
-    auto merken = [&](const std::optional<int>& i, const std::string& w) {
-        if (i) erwartet[*i] = w;
+    // The prefilled fields of each type: landlord lines, bank code, bank
+    // name, account number, payee (the remembered one), IBAN, BIC.
+    const std::map<std::string_view, std::vector<int>> vorbelegt{
+        {"WR", {0, 1, 307, 308, 309, 313, 319, 320}},  {"EFH", {0, 1, 307, 308, 309, 317, 319, 320}},
+        {"EW", {0, 1, 307, 308, 309, 316, 319, 320}},  {"GEW", {0, 1, 0, 316, 0, 308, 319, 320}},
+        {"GAR", {0, 1, 204, 205, 206, 211, 212, 213}},
     };
-    merken(v.vermieterZeile1, u.start.mkVermieterZeile1);
-    merken(v.vermieterZeile2, u.start.mkVermieterZeile2);
-    merken(v.blz, u.start.vermieterBLZ);
-    merken(v.bankname, u.start.vermieterBankname);
-    merken(v.kontoNr, u.start.vermieterKontoNr);
-    merken(v.zahlungAn, u.start.zahlungAn);
-    merken(v.iban, u.start.vermieterIBAN);
-    merken(v.bic, u.start.vermieterBIC);
+    const std::string werte[] = {u.start.mkVermieterZeile1, u.start.mkVermieterZeile2, u.start.vermieterBLZ,
+                                 u.start.vermieterBankname, u.start.vermieterKontoNr,  u.start.zahlungAn,
+                                 u.start.vermieterIBAN,     u.start.vermieterBIC};
+    std::map<int, std::string> erwartet{{91, "Stand 02/16"}, {93, fuss}};
+    const std::vector<int>& felder = vorbelegt.at(GetParam());
+    for (std::size_t k = 0; k < felder.size(); ++k)
+        if (k < 2 || felder[k] != 0) erwartet[felder[k]] = werte[k];
     for (ElementId i = 0; i < u.model->anzahl(); ++i) {
         const FormElement& e = u.model->element(i);
         if (e.art == K::CheckBox) {

@@ -231,7 +231,7 @@ TEST(TextValidierung, FehlendesFolgefeldWirdUebersprungen) {
     FormModel& m = s.model;
     (void)m;
     // A type whose words field does not exist: nothing ends the program.
-    EXPECT_FALSE(s.steuerung->textSchreiben(999, "x"));
+    EXPECT_FALSE(s.steuerung->textSchreibenMitFolgen(999, "x"));
     EXPECT_TRUE(s.steuerung->pruefen(txt(999)));
 }
 
@@ -345,9 +345,9 @@ TEST(TextAenderung, MarkiertGeaendertAusserBeimLaden) {
 TEST(TextAenderung, GleicherTextDesProgrammsIstKeineAenderung) {
     SteuerungFixture s("WR");
     s.model.setzeText(s.id(305), "0,00");
-    s.steuerung->textSchreiben(305, "0,00");
+    s.steuerung->textSchreibenMitFolgen(305, "0,00");
     EXPECT_FALSE(s.vertrag.datenGeaendert);
-    s.steuerung->textSchreiben(305, "1,00");
+    s.steuerung->textSchreibenMitFolgen(305, "1,00");
     EXPECT_TRUE(s.vertrag.datenGeaendert);
 }
 

@@ -48,7 +48,9 @@ struct Formular {
         start.hilfePdf = "pdfhlpKLV.pdf";
         start.mkVermieterZeile1 = "Hanna Beispiel";
         start.mkVermieterZeile2 = "Lindenweg 3, 12345 Musterstadt";
-        start.zahlungAn = start.mkVermieterZeile1;
+        // A payee other than line 1, as after a print: the load still fills
+        // the payee field with line 1.
+        start.zahlungAn = "Zahlstelle Beispiel";
         start.vermieterBLZ = "10020030";
         start.vermieterBankname = "Musterbank";
         start.vermieterKontoNr = "4711";
