@@ -25,11 +25,11 @@
 namespace dorvala::contract {
 
 struct VorlagenAuftrag {
-    std::filesystem::path programmOrdner;
-    std::filesystem::path benutzerDatei;
-    std::string mvArt;
+    std::filesystem::path programmOrdner{};
+    std::filesystem::path benutzerDatei{};
+    std::string mvArt{};
     int seitenAnzahl = 0;
-    std::string kommandozeile;
+    std::string kommandozeile{};
 };
 
 // The title of the box for a missing or too short WINDIR setting.

@@ -56,10 +56,10 @@ struct FeldFolgen {
     // Largest amount on page 4 (indices 400..499) and elsewhere.
     double grenzeSeite4 = 999999;
     double grenzeSonst = 999999;
-    std::span<const WorteFeld> worte;
+    std::span<const WorteFeld> worte{};
     // Fields whose acceptance recomputes the sums (single ones and a range).
-    std::span<const int> summenFelder;
-    IndexBereich summenBereich;
+    std::span<const int> summenFelder{};
+    IndexBereich summenBereich{};
     // Graduated rent: "von" 501..509 plus "um" 511..519 gives "auf" 521..529.
     bool staffelmiete = false;
     // In mode 2 the amount in words is the amount in digits (GAR).
@@ -75,19 +75,19 @@ struct FeldFolgen {
 // The fields that the load fills with the landlord and bank data, in the
 // order of filling; nullopt: the type fills no field with that value.
 struct VorbelegungsFelder {
-    std::optional<int> vermieterZeile1;
-    std::optional<int> vermieterZeile2;
-    std::optional<int> blz;
-    std::optional<int> bankname;
-    std::optional<int> kontoNr;
-    std::optional<int> zahlungAn;
-    std::optional<int> iban;
-    std::optional<int> bic;
+    std::optional<int> vermieterZeile1{};
+    std::optional<int> vermieterZeile2{};
+    std::optional<int> blz{};
+    std::optional<int> bankname{};
+    std::optional<int> kontoNr{};
+    std::optional<int> zahlungAn{};
+    std::optional<int> iban{};
+    std::optional<int> bic{};
 };
 
 // The cost items of a type with a heating-cost advance menu.
 struct VzhkBereich {
-    std::string_view abschnitt;  // "WRVZHK", "EFHVZHK", "EWVZHK", "GEWVZHK"
+    std::string_view abschnitt{};  // "WRVZHK", "EFHVZHK", "EWVZHK", "GEWVZHK"
     int von = 401;
     int bis = 401;                 // last item, inclusive
     bool hatUeberschrift = false;  // the menu bar offers the band (GEW)
@@ -107,8 +107,8 @@ enum class BibliothekZusatz {
 // width of a line.
 struct TextBlock {
     int knopf = 0;
-    IndexBereich zeilen;
-    IndexBereich fokus;
+    IndexBereich zeilen{};
+    IndexBereich fokus{};
     int zeichen = 0;
 };
 
@@ -129,11 +129,11 @@ struct HakenPaar {
 // What the combo boxes, check boxes and block buttons of a type do.
 struct FeldKlicks {
     // The "Text bearbeiten" blocks.
-    std::span<const TextBlock> bloecke;
+    std::span<const TextBlock> bloecke{};
     // Key combos whose text may have at most 22 characters (checked on leaving).
-    IndexBereich schluesselCombos;
+    IndexBereich schluesselCombos{};
     // Combos that announce a text longer than 22 characters while typing.
-    IndexBereich langTextCombos;
+    IndexBereich langTextCombos{};
     // A key chosen from the list notes "<position> nach <key>" in the
     // deviating-key lines (WR, EW).
     bool schluesselNotizen = false;
@@ -142,8 +142,8 @@ struct FeldKlicks {
     bool vzPauschale = false;
     bool vzBerechnen = false;
     // Tenant / landlord boxes.
-    std::optional<HakenPaar> mieterVermieter;
-    std::span<const HakenBetraege> hakenBetraege;
+    std::optional<HakenPaar> mieterVermieter{};
+    std::span<const HakenBetraege> hakenBetraege{};
     // The priced cost lines (TypDaten::kostenzeilen) enable their combo and
     // amount; box 426 switches to manual totals (GEW).
     bool kostenHaken = false;
@@ -154,12 +154,12 @@ inline constexpr std::string_view kCopyrightVermerk =
     "\xC2\xA9 Kelvara \xE2\x80\x93 Nachdruck und Vervielf\xC3\xA4ltigung verboten \xE2\x80\x93 Formular ";
 
 struct TypDaten {
-    std::string_view code;  // "WR", "EFH", "EW", "GEW", "GAR"
+    std::string_view code{};  // "WR", "EFH", "EW", "GEW", "GAR"
     // The contract stand that the load, a reload and NEW write into
     // "0.0 Text MV-Stand" (the same for every type: the program's stand).
     std::string_view vertragsStand = kProgrammStand;
     // The number of the printed form, named at the end of the footer line.
-    std::string_view formularNummer;
+    std::string_view formularNummer{};
     // The form definition of the type.
     const FormDef& (*form)() = nullptr;
     // Position in the start-up choice (0 = Wohnraum).
@@ -168,17 +168,17 @@ struct TypDaten {
     int seitenAnzahl = 0;
     // Tabs of the page strip.
     int tabAnzahl = 0;
-    VorbelegungsFelder vorbelegung;
+    VorbelegungsFelder vorbelegung{};
     // First field of page 1.. (index 0 = page 1).
-    std::span<const FeldRef> ersteFelder;
+    std::span<const FeldRef> ersteFelder{};
     // The heating-cost advance menu; nullopt: the type has none.
-    std::optional<VzhkBereich> heizkosten;
+    std::optional<VzhkBereich> heizkosten{};
     // Combo boxes that get the distribution-key list (may be empty).
-    IndexBereich verteilerCombos;
+    IndexBereich verteilerCombos{};
     // Distribution-key lists are loaded at all (all but GAR).
     bool verteilerListe = true;
     // Priced operating-cost lines (chkM/cboM/txtM of one index); empty: none.
-    IndexBereich kostenzeilen;
+    IndexBereich kostenzeilen{};
     // GEW: the manual totals txtM(426) and txtM(427) start disabled.
     bool manuelleSummenSperren = false;
     // GAR: the time-unit combo boxes get their entries.
@@ -189,21 +189,21 @@ struct TypDaten {
     bool archivAlsMenue = false;
     BibliothekZusatz bibliothek = BibliothekZusatz::Keiner;
     // Follow-ups of the text-field validation.
-    FeldFolgen folgen;
+    FeldFolgen folgen{};
     // Contract data: the basic-data text fields (all empty: the interim save
     // warns), the text field of the tenant's name (source of the proposed
     // file names) and whether the new-contract question points to the
     // online help.
-    std::span<const int> grunddaten;
+    std::span<const int> grunddaten{};
     int mieterFeld = 2;
     bool neuMitHilfeHinweis = true;
     // Combo boxes, check boxes and block buttons.
-    FeldKlicks klicks;
+    FeldKlicks klicks{};
     // Printing: the text fields that must hold more than 3 characters
     // before the preview opens (landlord and tenant), whether unsaved data
     // are asked about first, and whether the print hands the rent-register
     // values over (and offers the survey sheet after a real print).
-    std::span<const int> druckPruefFelder;
+    std::span<const int> druckPruefFelder{};
     bool druckFrageUngesichert = true;
     bool mietkatasterWerte = true;
 
