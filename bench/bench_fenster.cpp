@@ -17,8 +17,8 @@
 
 #include "contract/form/vertrags_fabrik.h"
 #include "contract/form/vertragsformular.h"
-#include "contract/form_logic/typ_daten.h"
 #include "contract/types/form_def.h"
+#include "contract/types/typ_daten.h"
 #include "core/base64.h"
 #include "platform/ports/testing/meldungen_double.h"
 #include "platform/qt/qt_plattform.h"

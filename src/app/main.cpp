@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "contract/form/vertrags_fabrik.h"
-#include "contract/form_logic/vertrag_zustand.h"
+#include "contract/state/vertrag_zustand.h"
 #include "platform/qt/qt_oeffner.h"
 #include "platform/qt/qt_plattform.h"
 #include "platform/qt/schriften.h"

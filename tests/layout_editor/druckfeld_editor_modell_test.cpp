@@ -1,7 +1,7 @@
 // The printed-field editor's event logic: picking, placing, moving,
 // deleting, the property dialog, pages and scrolling, and failed writes.
 
-#include "layout_editor/druckfeld_editor_modell.h"
+#include "layout_editor/core/druckfeld_editor_modell.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "core/ini.h"
-#include "layout_editor/feld_prop_logik.h"
+#include "layout_editor/core/feld_prop_logik.h"
 #include "platform/ports/testing/meldungen_double.h"
 
 namespace dorvala::layout_editor {

@@ -2,7 +2,7 @@
 // texts, free index, coordinates, move steps, pages, name list, and the save
 // of the printed-field layout.
 
-#include "layout_editor/druckfeld_editor.h"
+#include "layout_editor/core/druckfeld_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 #include "core/fehler.h"
 #include "core/ini.h"
-#include "layout_editor/feld_prop_logik.h"
+#include "layout_editor/core/feld_prop_logik.h"
 #include "platform/ports/testing/meldungen_double.h"
 
 namespace dorvala::layout_editor {

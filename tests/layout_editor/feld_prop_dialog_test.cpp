@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include "core/ini.h"
-#include "layout_editor/feld_prop_dialog.h"
+#include "layout_editor/qt/feld_prop_dialog.h"
 #include "platform/ports/testing/meldungen_double.h"
 #include "platform/qt/text_sichtbarkeit.h"
 

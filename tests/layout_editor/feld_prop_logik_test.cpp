@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "core/ini.h"
-#include "layout_editor/feld_prop_logik.h"
+#include "layout_editor/core/feld_prop_logik.h"
 #include "platform/ports/testing/meldungen_double.h"
 
 namespace dorvala::layout_editor {

@@ -4,7 +4,7 @@
 // printed-field mode, and the printed contract showing the value where the
 // field was placed.
 
-#include "layout_editor/mv_editor_fenster.h"
+#include "layout_editor/qt/mv_editor_fenster.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@
 
 #include "contract/form_logic/seiten_vorbereiten.h"
 #include "core/ini.h"
-#include "layout_editor/feld_prop_dialog.h"
+#include "layout_editor/qt/feld_prop_dialog.h"
 #include "platform/ports/testing/test_plattform.h"
 #include "print/core/dokument_flaeche.h"
 #include "print/core/druckfeld.h"

@@ -58,10 +58,14 @@ void TB_Set(WerkzeugLeiste& leiste, std::string_view befehle, bool layoutModus);
 // not answer itself.
 using Verteiler = std::function<void(std::string_view werkzeug)>;
 
+// Answer to a command for which this version has no handler yet.
+inline constexpr std::string_view kBefehlFehlt =
+    "Diese Funktion steht in dieser Programmversion noch nicht zur Verfügung.";
+
 struct BefehlsVerbindungen {
-    Verteiler verteiler;                       // may be empty: such tools do nothing
-    std::function<void()> hilfeOeffnen;        // F1: open the help file
-    std::function<void()> mieteBerechnen;      // after a heating-cost entry was switched
+    Verteiler verteiler{};                     // may be empty: such tools do nothing
+    std::function<void()> hilfeOeffnen{};      // F1: open the help file
+    std::function<void()> mieteBerechnen{};    // after a heating-cost entry was switched
     platform::Meldungen* meldungen = nullptr;  // a failed write of a heating-cost flag (not owned)
 };
 

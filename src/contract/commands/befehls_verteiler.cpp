@@ -4,9 +4,9 @@
 #include <exception>
 #include <system_error>
 
+#include "contract/commands/befehle.h"
 #include "contract/commands/druck_uebergabe.h"
 #include "contract/field_model/waehrung_verteiler.h"
-#include "contract/form_logic/formular_logik.h"
 #include "contract/types/feld_nummern.h"
 #include "core/fehler.h"
 #include "core/ini.h"

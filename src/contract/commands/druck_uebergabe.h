@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "contract/field_model/form_model.h"
-#include "contract/form_logic/vertrag_zustand.h"
+#include "contract/state/vertrag_zustand.h"
 #include "contract/types/typ_daten.h"
 #include "startup/core/start_zustand.h"
 

@@ -17,8 +17,8 @@
 
 #include "contract/data/vertragsdaten.h"
 #include "contract/field_model/form_model.h"
-#include "contract/form_logic/form_zustand.h"
-#include "contract/form_logic/vertrag_zustand.h"
+#include "contract/state/form_zustand.h"
+#include "contract/state/vertrag_zustand.h"
 #include "contract/types/typ_daten.h"
 #include "platform/ports/datei_dialoge.h"
 #include "platform/ports/plattform.h"

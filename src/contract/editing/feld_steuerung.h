@@ -18,13 +18,13 @@
 #include <string_view>
 #include <vector>
 
+#include "contract/editing/breiten_mass.h"
 #include "contract/editing/mietsummen.h"
 #include "contract/editing/wert_pruefung.h"
 #include "contract/field_model/form_kontext.h"
 #include "contract/field_model/form_model.h"
-#include "contract/form_logic/breiten_mass.h"
-#include "contract/form_logic/form_zustand.h"
-#include "contract/form_logic/vertrag_zustand.h"
+#include "contract/state/form_zustand.h"
+#include "contract/state/vertrag_zustand.h"
 #include "contract/types/typ_daten.h"
 #include "platform/ports/ereignisse.h"
 #include "platform/ports/meldungen.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "contract/form_logic/breiten_mass.h"
+#include "contract/editing/breiten_mass.h"
 
 namespace dorvala::druck {
 class QtMetrik;

@@ -1,7 +1,7 @@
 #include "contract/form/vertrags_fabrik.h"
 
 #include "contract/form/vertragsformular.h"
-#include "contract/form_logic/typ_daten.h"
+#include "contract/types/typ_daten.h"
 
 namespace dorvala::contract {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "contract/form/vertragsformular.h"
-#include "contract/form_logic/vertrag_zustand.h"
+#include "contract/state/vertrag_zustand.h"
 #include "platform/ports/plattform.h"
 #include "startup/core/dienste.h"
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/editing/breiten_mass.h"
 #include "contract/field_model/feld_prop.h"
 #include "contract/field_model/layout_modus.h"
-#include "contract/form_logic/breiten_mass.h"
 #include "contract/form_logic/formular_logik.h"
 #include "platform/qt/fokus_waechter.h"
 

@@ -40,21 +40,6 @@ std::string unerwarteterLadeFehler(const std::exception& e) {
     return "Unerwarteter Fehler beim Laden des Vertrags: " + std::string(e.what());
 }
 
-void DruckWerte::setzen(std::string_view name, std::string_view wert) {
-    for (auto& [n, w] : eintraege_)
-        if (gleichOhneGrossKlein(n, name)) {
-            w = std::string(wert);
-            return;
-        }
-    eintraege_.emplace_back(std::string(name), std::string(wert));
-}
-
-std::optional<std::string> DruckWerte::wert(std::string_view name) const {
-    for (const auto& [n, w] : eintraege_)
-        if (gleichOhneGrossKlein(n, name)) return w;
-    return std::nullopt;
-}
-
 void archivUebernehmen(const fs::path& alt, const fs::path& neu) {
     std::error_code ec;
     if (!fs::exists(alt, ec)) return;

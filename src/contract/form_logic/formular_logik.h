@@ -15,9 +15,9 @@
 #include "contract/commands/werkzeuge.h"
 #include "contract/field_model/form_kontext.h"
 #include "contract/field_model/form_model.h"
-#include "contract/form_logic/form_zustand.h"
-#include "contract/form_logic/typ_daten.h"
-#include "contract/form_logic/vertrag_zustand.h"
+#include "contract/state/form_zustand.h"
+#include "contract/state/vertrag_zustand.h"
+#include "contract/types/typ_daten.h"
 #include "platform/ports/plattform.h"
 #include "startup/core/start_zustand.h"
 
@@ -40,10 +40,6 @@ inline constexpr int kFensterBreite = 11880;
 inline constexpr std::string_view kSchliessenFrage =
     "Wollen Sie das Programm beenden ohne die Änderungen zu speichern ?.";
 inline constexpr std::string_view kSchliessenTitel = "Programm beenden";
-
-// Answer to a command for which this version has no handler yet.
-inline constexpr std::string_view kBefehlFehlt =
-    "Diese Funktion steht in dieser Programmversion noch nicht zur Verfügung.";
 
 // Why a form is asked to close.
 enum class SchliessGrund {

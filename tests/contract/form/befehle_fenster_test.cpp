@@ -21,7 +21,7 @@
 #include "contract/form/fenster_fixture.h"
 #include "contract/form/werkzeuge_qt.h"
 #include "contract/form_logic/formular_logik.h"
-#include "layout_editor/mv_editor_fenster.h"
+#include "layout_editor/qt/mv_editor_fenster.h"
 
 namespace dorvala::contract {
 namespace {

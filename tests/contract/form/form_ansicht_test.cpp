@@ -18,7 +18,7 @@
 #include "contract/field_model/layout_modus.h"
 #include "contract/form/form_ansicht.h"
 #include "core/ini.h"
-#include "layout_editor/feld_prop_dialog.h"
+#include "layout_editor/qt/feld_prop_dialog.h"
 
 namespace dorvala::contract {
 namespace {

@@ -1,4 +1,4 @@
-#include "layout_editor/druckfeld_editor.h"
+#include "layout_editor/core/druckfeld_editor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "contract/field_model/feld_prop.h"
-#include "layout_editor/feld_prop_logik.h"
+#include "layout_editor/core/feld_prop_logik.h"
 
 class QComboBox;
 class QLabel;

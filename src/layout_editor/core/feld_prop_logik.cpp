@@ -1,4 +1,4 @@
-#include "layout_editor/feld_prop_logik.h"
+#include "layout_editor/core/feld_prop_logik.h"
 
 #include <cmath>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "core/fehler.h"
 #include "core/ini.h"
 #include "core/text.h"
-#include "layout_editor/druckfeld_editor.h"
+#include "layout_editor/core/druckfeld_editor.h"
 
 namespace dorvala::layout_editor {
 

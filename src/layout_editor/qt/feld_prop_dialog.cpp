@@ -1,4 +1,4 @@
-#include "layout_editor/feld_prop_dialog.h"
+#include "layout_editor/qt/feld_prop_dialog.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "contract/field_model/feld_prop.h"
-#include "layout_editor/druckfeld_editor.h"
+#include "layout_editor/core/druckfeld_editor.h"
 #include "platform/ports/meldungen.h"
 
 namespace dorvala::layout_editor {

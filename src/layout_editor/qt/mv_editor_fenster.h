@@ -18,9 +18,9 @@
 #include <map>
 #include <memory>
 
-#include "contract/form_logic/vertrag_zustand.h"
-#include "layout_editor/druckfeld_editor_modell.h"
-#include "layout_editor/feld_prop_logik.h"
+#include "contract/state/vertrag_zustand.h"
+#include "layout_editor/core/druckfeld_editor_modell.h"
+#include "layout_editor/core/feld_prop_logik.h"
 #include "platform/ports/plattform.h"
 #include "print/core/dokument_flaeche.h"
 #include "print/qt/qt_bild_leser.h"

@@ -1,4 +1,4 @@
-#include "layout_editor/mv_editor_fenster.h"
+#include "layout_editor/qt/mv_editor_fenster.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -19,7 +19,7 @@
 #include "core/ini.h"
 #include "core/text.h"
 #include "core/zahlen.h"
-#include "layout_editor/feld_prop_dialog.h"
+#include "layout_editor/qt/feld_prop_dialog.h"
 #include "platform/ports/einheiten.h"
 #include "print/core/vorlage.h"
 #include "print/core/vorlage_dokument.h"

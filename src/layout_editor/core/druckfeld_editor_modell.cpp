@@ -1,4 +1,4 @@
-#include "layout_editor/druckfeld_editor_modell.h"
+#include "layout_editor/core/druckfeld_editor_modell.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "core/ini.h"
 #include "core/text.h"
 #include "core/zahlen.h"
-#include "layout_editor/feld_prop_logik.h"
+#include "layout_editor/core/feld_prop_logik.h"
 
 namespace dorvala::layout_editor {
 
