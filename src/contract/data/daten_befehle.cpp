@@ -26,7 +26,6 @@ namespace {
 // Longest text of a distribution key.
 constexpr std::size_t kSchluesselLaenge = 22;
 
-// The busy pointer while the scope lives (nothing without a pointer port).
 // The busy pointer for one command, back on every way out.
 using Beschaeftigt = platform::SanduhrGuard;
 

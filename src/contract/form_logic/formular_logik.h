@@ -85,23 +85,26 @@ public:
     VertragsformularLogik(const VertragsformularLogik&) = delete;
     VertragsformularLogik& operator=(const VertragsformularLogik&) = delete;
 
-    // The load sequence (Form_Load). Its outcome stays in zustand().
+    // The load sequence. Its outcome stays in zustand().
     LadeErgebnis laden();
 
-    // Form_Activate: after the first show and after a dialog or another
-    // window of the program closes back to the form.
+    // The form became the active window: after the first show and after a
+    // dialog or another window of the program closed back to the form.
+    // Enables the commands of the list, sets the print tool's tip and, on
+    // page 1, gives the first field the focus when it is enabled.
     void aktivieren();
 
-    // The key preview (Form_KeyDown): true when the key is consumed. F1 opens
+    // A key went down anywhere in the form: true when the key is consumed. F1 opens
     // the help file; F2 to F12 go to TB_CheckFTst; Shift and Ctrl make no
     // difference; Alt+F4 is left to the window manager.
     bool tasteGedrueckt(int tastenCode, int umschalt = kUmschaltKeine);
 
-    // Form_QueryUnload: true when the form may close (the print values are
+    // The form is asked to close: true when it may (the print values are
     // then released); false keeps it open unchanged.
     bool schliessenAnfrage(SchliessGrund grund);
 
-    // TabFeld_Click.
+    // A tab of the page strip was clicked: shows its page and gives the
+    // page's first field the focus (nothing while the switch is locked).
     void tabKlick();
     // Shows the panel of the selected tab (also the first page of the load).
     void seiteAnzeigen();

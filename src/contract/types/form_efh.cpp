@@ -488,6 +488,8 @@ constexpr ControlDef kControls[] = {
     label(62, 5, "um ?fc", g5.text(8, 2900, 800)),
     textBox(517, "[NAME:5.1 Staffelmiete um 7][TYP:3]", g5.field(8, 3750, 1300), kRight),
     label(71, 5, "auf ?fc", g5.text(8, 5150, 800)),
+    // "Staffelmieteauf 7" without the blank of its neighbours: the name is
+    // the key of saved contracts and of the print-field table; keep it.
     textBox(527, "[NAME:5.1 Staffelmieteauf 7][TYP:3]", g5.field(8, 6000, 1300), kRight),
     label(80, 5, "ab", g5.text(8, 7400, 300)),
     comboBox(507, "[NAME:5.1 Staffelmiete ab 7][TYP:2]", g5.field(8, 7750, 1400)),
@@ -502,6 +504,8 @@ constexpr ControlDef kControls[] = {
     label(54, 5, "9. Von ?fc", g5.text(10, 360, 1100)),
     textBox(509, "[NAME:5.1 Staffelmiete von 9][TYP:3]", g5.field(10, 1500, 1300), kRight),
     label(64, 5, "um ?fc", g5.text(10, 2900, 800)),
+    // "Staffelmieteum 9" likewise: a stored key, spelt as saved contracts
+    // and the print-field table have it.
     textBox(519, "[NAME:5.1 Staffelmieteum 9][TYP:3]", g5.field(10, 3750, 1300), kRight),
     label(73, 5, "auf ?fc", g5.text(10, 5150, 800)),
     textBox(529, "[NAME:5.1 Staffelmiete auf 9][TYP:3]", g5.field(10, 6000, 1300), kRight),
