@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "print/core/ausgabe.h"
+#include "print/qt/pdf_kompression.h"
 #include "print/qt/qt_metrik.h"
 
 class QWidget;
@@ -37,7 +38,10 @@ bool seitenAusgeben(QPainter& p, QPagedPaintDevice& geraet, const Dokument& dok,
 
 class QtPdfZiel final : public PdfZiel {
 public:
-    explicit QtPdfZiel(const QtMetrik& metrik) : metrik_(metrik) {}
+    // kompressionsStufe: the zlib level of the file's streams (-1: zlib's
+    // default); see pdf_kompression.h.
+    explicit QtPdfZiel(const QtMetrik& metrik, int kompressionsStufe = kPdfKompressionsStufe)
+        : metrik_(metrik), kompressionsStufe_(kompressionsStufe) {}
     bool pdfSchreiben(const Dokument& dok, const std::filesystem::path& pfad, std::string* fehler = nullptr) override;
 
     // The PDF as bytes (empty on failure).
@@ -45,6 +49,7 @@ public:
 
 private:
     const QtMetrik& metrik_;
+    int kompressionsStufe_;
 };
 
 class QtDruckZiel final : public DruckZiel {
