@@ -1,20 +1,14 @@
 #!/usr/bin/env bash
-# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer
-# (gcc; any undefined behaviour ends the test) into build-asan and runs them.
-# Lean on purpose: -O1, line tables only, only the test binaries (no program,
-# tools or benchmarks), and each test binary runs once as a whole instead of
-# one process per test (a sanitized process with Qt is slow to start).
+# Builds the tests into the instrumented build (build-asan: clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer, any undefined behaviour
+# ends the test; see scripts/build-asan.sh) and runs them. Lean on purpose:
+# -O1 without debug information, only the test binaries (no program, tools or
+# benchmarks), and each test binary runs once as a whole instead of one
+# process per test (a sanitized process with Qt is slow to start).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=${JOBS:-$(nproc)}
-export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)}
-SAN="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-CC=gcc CXX=g++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Sanitizer \
-  -DCMAKE_CXX_FLAGS_SANITIZER="-O1 -g1 $SAN" \
-  -DCMAKE_EXE_LINKER_FLAGS_SANITIZER="$SAN" \
-  -DDORVALA_BENCH=OFF -DDORVALA_WERROR=ON \
-  ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER"} >/dev/null
-cmake --build build-asan --target dorvala_alle_tests --parallel "$JOBS"
+scripts/build-asan.sh dorvala_alle_tests
 
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=0}
