@@ -189,8 +189,31 @@ std::string zeichenMitte(std::string_view text, std::size_t start, std::size_t n
     return std::string(rest.substr(0, byteVonZeichen(rest, n)));
 }
 
-std::string grossbuchstaben(std::string_view text) { return zeichenweise(text, gross); }
-std::string kleinbuchstaben(std::string_view text) { return zeichenweise(text, zeichenFalten); }
+namespace {
+
+// Keys, field names and tags are plain ASCII as a rule: those change case
+// byte by byte, without decoding.
+bool nurAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+std::string grossbuchstaben(std::string_view text) {
+    if (!nurAscii(text)) return zeichenweise(text, gross);
+    std::string s(text);
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
+    return s;
+}
+
+std::string kleinbuchstaben(std::string_view text) {
+    if (!nurAscii(text)) return zeichenweise(text, zeichenFalten);
+    std::string s(text);
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 0x20);
+    return s;
+}
 
 bool gleichOhneGrossKlein(std::string_view a, std::string_view b) { return gleichOhneGross(a, b); }
 

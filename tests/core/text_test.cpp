@@ -33,6 +33,15 @@ TEST(TextZeichen, CountsAndCutsByCharacters) {
 TEST(TextZeichen, LetterCaseOfWindows1252Letters) {
     EXPECT_EQ(grossbuchstaben("wahr äöü é œ ß"), "WAHR ÄÖÜ É Œ ß");
     EXPECT_EQ(kleinbuchstaben("C:/TEMP/ÄRGER.TXT"), "c:/temp/ärger.txt");
+    // Plain ASCII: only the letters change, not their neighbours in the table.
+    EXPECT_EQ(grossbuchstaben("@az[`AZ{ 09_~"), "@AZ[`AZ{ 09_~");
+    EXPECT_EQ(kleinbuchstaben("@AZ[`az{ 09_~"), "@az[`az{ 09_~");
+    EXPECT_EQ(kleinbuchstaben("NAME:Miete"), "name:miete");
+    // An invalid byte stays as it is.
+    EXPECT_EQ(kleinbuchstaben("A\xFF"
+                              "B"),
+              "a\xFF"
+              "b");
     EXPECT_TRUE(gleichOhneGrossKlein("Seite001.CRQ", "seite001.crq"));
     EXPECT_FALSE(gleichOhneGrossKlein("seite001.crq", "seite002.crq"));
 }
