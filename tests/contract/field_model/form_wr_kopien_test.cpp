@@ -24,7 +24,7 @@ struct KopieWR : ::testing::Test {
         FeldProp fp;
         fp.Art = k == ControlKind::TextBox ? "txt" : k == ControlKind::Label ? "lbl" : "chk";
         feldEigenschaften(m, *m.finden(k, quelle), fp, u.kontext,
-                          [&](FeldProp& f) { f.KopierQuelle = static_cast<std::int16_t>(quelle); });
+                          [&, q = quelle](FeldProp& f) { f.KopierQuelle = static_cast<std::int16_t>(q); });
         return fp.Steuerelement;
     }
 };
@@ -77,7 +77,7 @@ TEST_F(KopieWR, AFailedWriteLeavesNoCopyOnTheForm) {
         FeldProp fp;
         fp.Art = art == ControlKind::TextBox ? "txt" : "lbl";
         feldEigenschaften(m, *m.finden(art, quelle), fp, u.kontext,
-                          [&](FeldProp& f) { f.KopierQuelle = static_cast<std::int16_t>(quelle); });
+                          [&, q = quelle](FeldProp& f) { f.KopierQuelle = static_cast<std::int16_t>(q); });
     }
     EXPECT_EQ(m.anzahl(), anzahl);
     EXPECT_EQ(m.tabFolge(), tabFolge);

@@ -57,7 +57,12 @@ struct FensterUmgebung {
         start.vermieterBIC = "MUSTDEBBXXX";
         start.mvArt = typ;
     }
-    ~FensterUmgebung() { delete form.data(); }
+    ~FensterUmgebung() {
+        delete form.data();
+        // Windows that closed during the test (deleted on close) refer to this
+        // environment's state: they go with it, not in a later test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // Creates, loads and shows the window and waits for its first activation.
     // Null when a failed load closed (and deleted) the form meanwhile.
