@@ -29,48 +29,7 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// Captions fit their room now and again once the page is complete (a box
-// placed later may cover a label's end).
-void beschriftungEinpassen(QWidget* w) {
-    auto einpassen = [w] {
-        if (auto* l = qobject_cast<QLabel*>(w))
-            platform::beschriftungEinpassen(l);
-        else if (auto* c = qobject_cast<QCheckBox*>(w))
-            platform::beschriftungEinpassen(c);
-    };
-    einpassen();
-    QMetaObject::invokeMethod(w, einpassen, Qt::QueuedConnection);
-}
-
-// A field the user is not in shows the start of a text longer than the
-// field (a write puts the cursor, and with it the view, at the end).
-void anfangZeigen(QLineEdit* zeile) {
-    if (zeile && !zeile->hasFocus()) zeile->setCursorPosition(0);
-}
-
-// Labels keep CR LF from the records; the widgets break at LF.
-QString beschriftung(const std::string& s) {
-    QString t = q(s);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t;
-}
-
 QColor farbe(const Farbe& f) { return QColor(f.rot, f.gruen, f.blau); }
-
-// The drop-down list of a combo box is at least as wide as its longest
-// entry (never narrower than the box itself).
-void listenBreiteAnpassen(QComboBox* c) {
-    const QFontMetrics fm(c->view()->font());
-    int breite = 0;
-    for (int i = 0; i < c->count(); ++i) breite = std::max(breite, fm.horizontalAdvance(c->itemText(i)));
-    if (breite == 0) {
-        c->view()->setMinimumWidth(0);
-        return;
-    }
-    // Room for the entry's margins and a vertical scroll bar.
-    const int rand = 4 * fm.averageCharWidth() + c->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    c->view()->setMinimumWidth(breite + rand);
-}
 
 // Guard that marks changes made by the view itself.
 struct Sperre {
@@ -78,97 +37,6 @@ struct Sperre {
     bool alt;
     explicit Sperre(bool& f) : flag(f), alt(f) { flag = true; }
     ~Sperre() { flag = alt; }
-};
-
-// Key codes the field controller knows: Enter, Up, Down (0 for any other key).
-int tastenCodeVon(int qtTaste) {
-    switch (qtTaste) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Down:
-        return 40;
-    default:
-        return 0;
-    }
-}
-
-// A text box that reports its focus and its keys to the view.
-class TextFeld : public QLineEdit {
-public:
-    TextFeld(QWidget* eltern, std::function<void()> fokus, std::function<bool(int)> taste)
-        : QLineEdit(eltern), fokus_(std::move(fokus)), taste_(std::move(taste)) {}
-
-protected:
-    void focusInEvent(QFocusEvent* ereignis) override {
-        QLineEdit::focusInEvent(ereignis);
-        fokus_();
-    }
-    void keyPressEvent(QKeyEvent* ereignis) override {
-        if (const int code = tastenCodeVon(ereignis->key()); code && taste_(code)) {
-            ereignis->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(ereignis);
-    }
-
-private:
-    std::function<void()> fokus_;
-    std::function<bool(int)> taste_;
-};
-
-// A combo box that reports its focus, its keys and its drop-down.
-class ComboFeld : public QComboBox {
-public:
-    ComboFeld(QWidget* eltern, std::function<void()> fokus, std::function<bool(int)> taste,
-              std::function<bool()> aufklappen)
-        : QComboBox(eltern), fokus_(std::move(fokus)), taste_(std::move(taste)), aufklappen_(std::move(aufklappen)) {}
-
-    void showPopup() override {
-        if (aufklappen_()) return;
-        QComboBox::showPopup();
-    }
-
-protected:
-    // The wheel scrolls the page: it must not pick a key (and note it) in a
-    // combo the pointer passes over.
-    void wheelEvent(QWheelEvent* ereignis) override { ereignis->ignore(); }
-    void focusInEvent(QFocusEvent* ereignis) override {
-        QComboBox::focusInEvent(ereignis);
-        fokus_();
-    }
-    void keyPressEvent(QKeyEvent* ereignis) override {
-        if (const int code = tastenCodeVon(ereignis->key()); code && taste_(code)) {
-            ereignis->accept();
-            return;
-        }
-        QComboBox::keyPressEvent(ereignis);
-    }
-
-private:
-    std::function<void()> fokus_;
-    std::function<bool(int)> taste_;
-    std::function<bool()> aufklappen_;
-};
-
-// A check box that reports its keys.
-class HakenFeld : public QCheckBox {
-public:
-    HakenFeld(QWidget* eltern, std::function<bool(int)> taste) : QCheckBox(eltern), taste_(std::move(taste)) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* ereignis) override {
-        if (const int code = tastenCodeVon(ereignis->key()); code && taste_(code)) {
-            ereignis->accept();
-            return;
-        }
-        QCheckBox::keyPressEvent(ereignis);
-    }
-
-private:
-    std::function<bool(int)> taste_;
 };
 
 }  // namespace
@@ -195,7 +63,7 @@ FormAnsicht::FormAnsicht(FormModel& model, QWidget* eltern) : QObject(eltern), m
         s->installEventFilter(this);
         seiten_.push_back(s);
     }
-    widgets_.reserve(model_.anzahl());
+    felder_.reserve(model_.anzahl());
     for (ElementId id = 0; id < model_.anzahl(); ++id) widgetBauen(id);
     tabFolgeAnwenden();
     seitenGroessenAnpassen();
@@ -234,116 +102,45 @@ void FormAnsicht::seitenGroessenVormerken() {
 
 FormAnsicht::~FormAnsicht() { model_.beobachterAbmelden(this); }
 
-QWidget* FormAnsicht::widget(ElementId id) const { return id < widgets_.size() ? widgets_[id].data() : nullptr; }
+QWidget* FormAnsicht::widget(ElementId id) const {
+    return id < felder_.size() && felder_[id] ? felder_[id]->widget() : nullptr;
+}
 
 ElementId FormAnsicht::elementVon(const QWidget* w) const {
-    for (ElementId id = 0; id < widgets_.size(); ++id)
-        if (widgets_[id] == w) return id;
+    if (!w) return model_.anzahl();
+    for (ElementId id = 0; id < felder_.size(); ++id)
+        if (widget(id) == w) return id;
     return model_.anzahl();
+}
+
+void FormAnsicht::benutzerEingabe(ElementId id, const std::function<void()>& insModell,
+                                  const std::function<void(ElementId)>& melden) {
+    // A change the view itself makes is no input.
+    if (ausModell_) return;
+    {
+        Sperre s(ausModell_);
+        insModell();
+    }
+    // Outside the guard: the handler may write fields and let pending input
+    // run, which must reach the model as well.
+    if (melden) melden(id);
 }
 
 void FormAnsicht::widgetBauen(ElementId id) {
     const FormElement& e = model_.element(id);
-    if (widgets_.size() <= id) widgets_.resize(id + 1);
+    if (felder_.size() <= id) felder_.resize(id + 1);
     const int nr = std::clamp(e.seite, 0, std::max(0, seitenAnzahl() - 1));
     SeitenPanel* panel = seiten_.empty() ? nullptr : seiten_[static_cast<std::size_t>(nr)];
 
-    QWidget* w = nullptr;
-    const QString name = e.art == ControlKind::PlainLabel ? QStringLiteral("Label%1").arg(++plainLabels_)
-                                                          : QString::fromStdString(elementSchluessel(e.art, e.index));
-    switch (e.art) {
-    case ControlKind::TextBox: {
-        auto* t = new TextFeld(
-            panel,
-            [this, id] {
-                if (rueckrufe.fokusErhalten) rueckrufe.fokusErhalten(id);
-            },
-            [this, id](int code) { return rueckrufe.taste ? rueckrufe.taste(id, code) : false; });
-        connect(t, &QLineEdit::textChanged, this, [this, id](const QString& text) {
-            if (ausModell_) return;
-            {
-                Sperre s(ausModell_);
-                model_.setzeText(id, text.toStdString());
-            }
-            // Outside the guard: the handler may write fields and let
-            // pending input run, which must reach the model as well.
-            if (rueckrufe.textGeaendert) rueckrufe.textGeaendert(id);
-        });
-        t->installEventFilter(this);
-        w = t;
-        break;
-    }
-    case ControlKind::ComboBox: {
-        auto* c = new ComboFeld(
-            panel,
-            [this, id] {
-                if (rueckrufe.fokusErhalten) rueckrufe.fokusErhalten(id);
-            },
-            [this, id](int code) { return rueckrufe.taste ? rueckrufe.taste(id, code) : false; },
-            [this, id] { return rueckrufe.aufklappen ? rueckrufe.aufklappen(id) : false; });
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        connect(c, &QComboBox::currentTextChanged, this, [this, id](const QString& text) {
-            if (ausModell_) return;
-            Sperre s(ausModell_);
-            model_.setzeText(id, text.toStdString());
-            if (rueckrufe.textGeaendert) rueckrufe.textGeaendert(id);
-        });
-        // A key chosen from the list (after the text changed).
-        connect(c, &QComboBox::activated, this, [this, id](int) {
-            if (rueckrufe.klick) rueckrufe.klick(id);
-        });
-        w = c;
-        break;
-    }
-    case ControlKind::CheckBox: {
-        auto* c = new HakenFeld(
-            panel, [this, id](int code) { return code == 13 && rueckrufe.taste ? rueckrufe.taste(id, code) : false; });
-        connect(c, &QCheckBox::toggled, this, [this, id](bool an) {
-            if (ausModell_) return;
-            Sperre s(ausModell_);
-            model_.setzeAngehakt(id, an);
-            if (rueckrufe.angehaktGeaendert) rueckrufe.angehaktGeaendert(id);
-        });
-        connect(c, &QCheckBox::clicked, this, [this, id]() {
-            if (rueckrufe.klick) rueckrufe.klick(id);
-        });
-        w = c;
-        break;
-    }
-    case ControlKind::Label: {
-        auto* l = new QLabel(panel);
-        l->setTextFormat(Qt::PlainText);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->installEventFilter(this);
-        w = l;
-        break;
-    }
-    case ControlKind::PlainLabel: {
-        // A caption of its own: no event filter, so a double click in layout
-        // mode opens no property dialog.
-        auto* l = new QLabel(panel);
-        l->setTextFormat(Qt::PlainText);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        w = l;
-        break;
-    }
-    case ControlKind::BlockButton: {
-        auto* b = new platform::Knopf(panel);
-        connect(b, &QPushButton::clicked, this, [this, id]() {
-            if (rueckrufe.klick) rueckrufe.klick(id);
-        });
-        w = b;
-        break;
-    }
-    case ControlKind::Line:
+    if (e.art == ControlKind::Line) {
         if (panel) panel->linieHinzufuegen(e.links, e.oben, e.links + e.breite, e.oben + e.hoehe);
         return;
     }
-    w->setObjectName(name);
-    widgets_[id] = w;
+    felder_[id] = feldWidgetBauen(*this, id, e.art, panel);
+    if (!felder_[id]) return;
+    felder_[id]->widget()->setObjectName(e.art == ControlKind::PlainLabel
+                                             ? QStringLiteral("Label%1").arg(++plainLabels_)
+                                             : q(elementSchluessel(e.art, e.index)));
     anwenden(id, ~std::uint32_t{0});
 }
 
@@ -360,34 +157,9 @@ void FormAnsicht::anwenden(ElementId id, std::uint32_t m) {
             m |= kEigSichtbar;
         }
     }
-    if (m & kEigText) {
-        if (auto* t = qobject_cast<QLineEdit*>(w)) {
-            if (t->text() != q(e.text)) t->setText(q(e.text));
-            anfangZeigen(t);
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            if (c->currentText() != q(e.text)) c->setEditText(q(e.text));
-            anfangZeigen(c->lineEdit());
-        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
-            c->setText(beschriftung(e.text));
-        } else if (auto* l = qobject_cast<QLabel*>(w)) {
-            l->setText(beschriftung(e.text));
-        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            b->setText(beschriftung(e.text));
-        }
-    }
-    if (m & kEigEintraege) {
-        if (auto* c = qobject_cast<QComboBox*>(w)) {
-            const QString text = c->currentText();
-            c->clear();
-            for (const std::string& s : e.eintraege) c->addItem(q(s));
-            c->setEditText(text);
-            anfangZeigen(c->lineEdit());
-        }
-    }
-    if (m & kEigAngehakt)
-        if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(e.angehakt);
-    if (m & (kEigEintraege | kEigSchrift))
-        if (auto* c = qobject_cast<QComboBox*>(w)) listenBreiteAnpassen(c);
+    // What only this kind shows (text, list, check mark, length lock,
+    // alignment), then what every kind shares.
+    felder_[id]->anwenden(e, m);
     if (m & kEigAktiv) w->setEnabled(e.aktiv);
     if (m & kEigGeometrie) w->setGeometry(platform::twipsRechteck(e.links, e.oben, e.breite, e.hoehe));
     if (m & kEigSchrift) {
@@ -401,7 +173,7 @@ void FormAnsicht::anwenden(ElementId id, std::uint32_t m) {
     }
     if (m & kEigFarbe) {
         QPalette p = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
-        const bool eingabe = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+        const bool eingabe = felder_[id]->eingabeFeld();
         if (e.vordergrund) {
             p.setColor(QPalette::Text, farbe(*e.vordergrund));
             p.setColor(QPalette::WindowText, farbe(*e.vordergrund));
@@ -414,24 +186,9 @@ void FormAnsicht::anwenden(ElementId id, std::uint32_t m) {
         w->setAutoFillBackground(e.hintergrund.has_value() && !eingabe);
         w->setPalette(p);
     }
-    if (m & kEigMaxLaenge)
-        if (auto* t = qobject_cast<QLineEdit*>(w)) {
-            // A lock never cuts the text it is set on (the box counts UTF-16
-            // units, the model characters).
-            t->setMaxLength(e.maxLaenge > 0 ? std::max(e.maxLaenge, static_cast<int>(t->text().size())) : 32767);
-        }
-    if (m & kEigAusrichtung) {
-        const Qt::Alignment h = e.ausrichtung == kAusrichtungRechts  ? Qt::AlignRight
-                                : e.ausrichtung == kAusrichtungMitte ? Qt::AlignHCenter
-                                                                     : Qt::AlignLeft;
-        if (auto* t = qobject_cast<QLineEdit*>(w))
-            t->setAlignment(h | Qt::AlignVCenter);
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            l->setAlignment(h | Qt::AlignTop);
-    }
     if (m & kEigEbene) w->raise();
     if (m & kEigSichtbar) w->setHidden(!e.sichtbar);
-    if (m & (kEigText | kEigGeometrie | kEigSchrift | kEigAusrichtung)) beschriftungEinpassen(w);
+    felder_[id]->zumSchluss(m);
 }
 
 void FormAnsicht::elementGeaendert(const FormModel&, ElementId id, std::uint32_t eigenschaften) {

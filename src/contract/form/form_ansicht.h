@@ -9,10 +9,12 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "contract/field_model/form_model.h"
+#include "contract/form/feld_widgets.h"
 
 namespace dorvala::contract {
 
@@ -71,6 +73,14 @@ public:
 
     Rueckrufe rueckrufe;
 
+    FormModel& model() { return model_; }
+    // The user changed a field's value (FeldWidget): `insModell` writes it
+    // into the model under the feedback guard, then `melden` (may be empty)
+    // runs outside it. Nothing happens while the view itself changes
+    // widgets.
+    void benutzerEingabe(ElementId id, const std::function<void()>& insModell,
+                         const std::function<void(ElementId)>& melden);
+
     void elementGeaendert(const FormModel& model, ElementId id, std::uint32_t eigenschaften) override;
     void elementErzeugt(const FormModel& model, ElementId id) override;
     void tabFolgeGeaendert(const FormModel& model) override;
@@ -91,7 +101,7 @@ private:
     FormModel& model_;
     bool groessenVorgemerkt_ = false;
     std::vector<SeitenPanel*> seiten_;
-    std::vector<QPointer<QWidget>> widgets_;
+    std::vector<std::unique_ptr<FeldWidget>> felder_;
     bool ausModell_ = false;  // the view itself is changing widgets
     int plainLabels_ = 0;     // plain labels built so far; names "Label1", "Label2", ...
 };
