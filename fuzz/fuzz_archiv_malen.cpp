@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdlib>
+
 #include "fuzz_eingabe.h"
 #include "print/core/archiv.h"
 #include "print/qt/qt_metrik.h"
@@ -13,10 +15,29 @@
 
 using namespace dorvala::druck;
 
+namespace {
+QGuiApplication* anwendung = nullptr;
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.*=false");
-    static QGuiApplication app(*argc, *argv);
+    anwendung = new QGuiApplication(*argc, *argv);
+    // Qt keeps its font cache per thread and the application frees it when it
+    // goes, but only while the cache's own holder still exists. One text
+    // painted now creates that holder before the exit handler below is
+    // registered, so at exit the application goes first and takes the cache
+    // with it; in the other order the cache is left unreachable and the leak
+    // check at exit reports it.
+    {
+        QImage bild(8, 8, QImage::Format_RGB32);
+        QPainter p(&bild);
+        p.drawText(0, 8, QStringLiteral("x"));
+    }
+    std::atexit([] {
+        delete anwendung;
+        anwendung = nullptr;
+    });
     return 0;
 }
 
