@@ -65,7 +65,7 @@ std::string tagWertSetzen(std::string_view schluessel, std::string_view tag, std
 std::string ersetzenErstes(std::string_view text, std::string_view suche, std::string_view ersatz);
 // The first occurrence replaced again and again while the search text still
 // occurs in the result (so "aab" with "ab" -> "b" gives "b"). A replacement
-// that holds the search text itself replaces each occurrence of the original
+// that holds the search text itself replaces each occurrence in the given
 // text once. LaufzeitFehler(6) for a runaway replacement beyond 16 MiB.
 std::string ersetzenAlle(std::string_view text, std::string_view suche, std::string_view ersatz);
 // The text trimmed, then every occurrence of the character `zeichen`
