@@ -10,6 +10,9 @@ if [ -z "${DORVALA_WERROR:-}" ]; then
   if [ "${CI:-}" = "true" ]; then DORVALA_WERROR=ON; else DORVALA_WERROR=OFF; fi
 fi
 EXTRA=(-DDORVALA_WERROR="$DORVALA_WERROR")
+# BUILD_TYPE=CI: a build only for running the tests, -O1 without debug
+# information; it compiles in well under the time of the default build.
+if [ "$BUILD_TYPE" = "CI" ]; then EXTRA+=(-DCMAKE_CXX_FLAGS_CI="-O1"); fi
 # A compiler cache, where one is installed, makes rebuilds of unchanged files free.
 if command -v ccache >/dev/null; then EXTRA+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" "${EXTRA[@]}" >/dev/null
