@@ -410,6 +410,16 @@ protected:
         std::optional<bool> heizFlag(int index) const override { return heizung.count(index) == 1; }
     };
 
+    // Text-box index -> field name of one contract type's form.
+    static std::map<int, std::string> textFeldNamen(const char* typ) {
+        std::map<int, std::string> namen;
+        if (const contract::FormDef* form = contract::formFuerTyp(typ))
+            for (const auto& c : form->controls)
+                if (c.kind == contract::ControlKind::TextBox && !c.tag.empty())
+                    namen[c.index] = trimmen(tagWertHolen("NAME:", c.tag));
+        return namen;
+    }
+
     // Cents of a printed amount such as "1.234,56".
     static long long cent(std::string betrag) {
         betrag.erase(std::remove(betrag.begin(), betrag.end(), '.'), betrag.end());
@@ -436,12 +446,8 @@ protected:
 
 TEST_P(GewKostenTabelle, PrintedSubtotalsAddUpTheLinesAboveThem) {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
-    const contract::FormDef* form = contract::formFuerTyp("GEW");
-    ASSERT_NE(form, nullptr);
-    std::map<int, std::string> namen;  // text-box index -> field name
-    for (const auto& c : form->controls)
-        if (c.kind == contract::ControlKind::TextBox && !c.tag.empty())
-            namen[c.index] = trimmen(tagWertHolen("NAME:", c.tag));
+    const std::map<int, std::string> namen = textFeldNamen("GEW");
+    ASSERT_FALSE(namen.empty());
 
     std::mt19937 zufall(26);
     std::uniform_int_distribution<int> betrag(0, 99999);  // cents
@@ -508,12 +514,8 @@ class HausGesamtmiete : public GewKostenTabelle {};
 
 TEST_P(HausGesamtmiete, TheTotalIsTheRentPlusTheAmountsAboveIt) {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
-    const contract::FormDef* form = contract::formFuerTyp("EFH");
-    ASSERT_NE(form, nullptr);
-    std::map<int, std::string> namen;  // text-box index -> field name
-    for (const auto& c : form->controls)
-        if (c.kind == contract::ControlKind::TextBox && !c.tag.empty())
-            namen[c.index] = trimmen(tagWertHolen("NAME:", c.tag));
+    const std::map<int, std::string> namen = textFeldNamen("EFH");
+    ASSERT_FALSE(namen.empty());
 
     std::mt19937 zufall(26);
     std::uniform_int_distribution<int> betrag(0, 999999);  // cents
