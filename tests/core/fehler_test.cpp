@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/ergebnis.h"
+
 namespace dorvala {
 namespace {
 
@@ -34,6 +38,36 @@ TEST(Fehler, MessageLayout) {
     EXPECT_EQ(fehlerZeile("Fehler beim Laden des Programms (Prozedur: FelderLaden) Fehler:",
                           LaufzeitFehler(5, "eigener Text")),
               "Fehler beim Laden des Programms (Prozedur: FelderLaden) Fehler:5 eigener Text");
+}
+
+// A step throws inside and its boundary turns the exception into the error it
+// returns; the caller sees the number and text, or the value.
+TEST(Ergebnis, CarriesTheValueOrTheErrorOfTheStep) {
+    auto schritt = [](bool scheitern) -> Ergebnis<std::unique_ptr<int>> {
+        try {
+            if (scheitern) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
+            return std::make_unique<int>(42);
+        } catch (const LaufzeitFehler& e) {
+            return Fehler::aus(e);
+        }
+    };
+    auto gut = schritt(false);
+    ASSERT_TRUE(gut.ok());
+    EXPECT_EQ(**gut, 42);
+    std::unique_ptr<int> genommen = std::move(gut).wert();
+    EXPECT_EQ(*genommen, 42);
+
+    const auto schlecht = schritt(true);
+    ASSERT_FALSE(schlecht);
+    EXPECT_EQ(schlecht.fehler(), Fehler("Datei nicht gefunden", kFehlerDateiNichtGefunden));
+    EXPECT_EQ(schlecht.fehlerOderNichts()->nummer, 53);
+
+    const Erfolg erfolg;
+    EXPECT_TRUE(erfolg.ok());
+    const Erfolg misserfolg = Fehler("Der Datenträger ist voll");
+    EXPECT_FALSE(misserfolg);
+    EXPECT_EQ(misserfolg.fehler().text, "Der Datenträger ist voll");
+    EXPECT_EQ(misserfolg.fehler().nummer, 0);
 }
 
 }  // namespace
