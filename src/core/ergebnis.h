@@ -29,7 +29,7 @@ template <class T>
 class [[nodiscard]] Ergebnis {
 public:
     Ergebnis(T wert) : inhalt_(std::in_place_index<0>, std::move(wert)) {}  // NOLINT: implicit on purpose
-    Ergebnis(Fehler f) : inhalt_(std::in_place_index<1>, std::move(f)) {}  // NOLINT: implicit on purpose
+    Ergebnis(Fehler f) : inhalt_(std::in_place_index<1>, std::move(f)) {}   // NOLINT: implicit on purpose
 
     bool ok() const { return inhalt_.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -47,9 +47,7 @@ public:
     const Fehler& fehler() const { return std::get<1>(inhalt_); }
 
     // The error as an optional, for callers that only ask "what went wrong".
-    std::optional<Fehler> fehlerOderNichts() const {
-        return ok() ? std::nullopt : std::optional<Fehler>(fehler());
-    }
+    std::optional<Fehler> fehlerOderNichts() const { return ok() ? std::nullopt : std::optional<Fehler>(fehler()); }
 
 private:
     std::variant<T, Fehler> inhalt_;

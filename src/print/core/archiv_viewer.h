@@ -38,7 +38,7 @@ public:
 
     // The open dialog: the chosen path, "" after a cancel.
     std::string archivDateiWaehlen();
-    // Form_Load: true when the viewer shows an archive; false when it
+    // Opening the viewer: true when it shows an archive; false when it
     // closes at once (cancel, a PDF handed to the desktop, a file that is
     // not an archive, with its message).
     bool laden();

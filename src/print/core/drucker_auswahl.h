@@ -33,7 +33,7 @@ struct DruckerAuswahl {
     std::string text() const;
 };
 
-// Form_Load: the installed printers in the system's order, the entry of
+// The dialog as it opens: the installed printers in the system's order, the entry of
 // aktDrucker selected, the duplex box from the flag, remember boxes cleared.
 DruckerAuswahl druckerAuswahlLaden(const DruckZiel& katalog, const std::string& aktDrucker, bool duplexDruck);
 

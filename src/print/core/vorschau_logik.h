@@ -8,8 +8,8 @@
 // and the end-of-page drawing are ports.
 //
 //   VorschauLogik logik(umgebung, dienste);
-//   logik.laden();        // Form_Load
-//   logik.aktivieren();   // Form_Activate
+//   logik.laden();        // the window opens
+//   logik.aktivieren();   // the window comes to the front
 //   logik.drucken();      // "Drucken"
 
 #include <array>
@@ -172,14 +172,14 @@ public:
     VorschauLogik(const VorschauLogik&) = delete;
     VorschauLogik& operator=(const VorschauLogik&) = delete;
 
-    // Form_Load. Never throws; failures are shown.
+    // Opens the window: builds the document. Never throws; failures are shown.
     void laden();
-    // Form_Activate: selects "akt.Seite".
+    // The window comes to the front: selects "akt.Seite".
     void aktivieren();
     // The option buttons (a click or the program selecting one).
     void optTestAktuellKlick();
     void optTestAlleKlick();
-    // Form_Resize: the width the window keeps (clamped to 11500 twips).
+    // A resize: the width the window keeps (clamped to 11500 twips).
     int breiteBegrenzen(int breiteTwips) const;
     // "Dr.Einst."
     void druckEinstellungen();
@@ -192,7 +192,7 @@ public:
     void archivieren();
     // "PDF": a sample PDF before the real print, the archive PDF after it.
     void pdfErstellen();
-    // The window closes (Form_QueryUnload; it never cancels): pending
+    // The window closes (it never refuses to): pending
     // archiving forces the PDF or offers the .vs8 archive; the records are
     // emptied.
     void schliessen();

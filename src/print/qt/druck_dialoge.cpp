@@ -84,7 +84,7 @@ FrmDrucken::FrmDrucken(QWidget* eltern) : QDialog(eltern, kOhneSteuerung) {
     setTabOrder(cmdDrucken_, cmdAbbrechen_);
     setTabOrder(cmdAbbrechen_, cmdDrSetup_);
 
-    // Form_Load: the two texts.
+    // On opening: the two hint texts.
     lblHinweis1_->setText(QStringLiteral("Der Mietvertrag wird nun in zweifacher Ausfertigung gedruckt"));
     lblHinweis2_->setText(
         q("Bitte überprüfen Sie die Eingaben der Grunddaten-Seite,\r\n"
@@ -207,7 +207,7 @@ FrmPrinterSelect::FrmPrinterSelect(const DruckZiel& katalog, std::string& aktDru
     connect(cmdMain_[0], &QPushButton::clicked, this, &FrmPrinterSelect::ok);
     connect(cmdMain_[1], &QPushButton::clicked, this, &QDialog::reject);
 
-    // Form_Load.
+    // On opening: the printers, the current one selected, the duplex box.
     auswahl_ = druckerAuswahlLaden(katalog, aktDrucker_, duplexDruck_ != 0);
     for (const auto& name : auswahl_.liste) cboMain_->addItem(q(name));
     cboMain_->setCurrentIndex(auswahl_.gewaehlt);

@@ -116,7 +116,7 @@ FrmDorvala::FrmDorvala(VorschauUmgebung& umgebung, VorschauDienste dienste, cons
         spiegelt_ = false;
     });
 
-    // Form_Load.
+    // Build the document and take the window's place and size.
     logik_->laden();
     vp_->setzeDokument(&logik_->dokument());
     const auto& a = logik_->ansicht();

@@ -21,7 +21,7 @@ namespace dorvala::druck {
 class FrmDorvala : public QDialog {
     Q_OBJECT
 public:
-    // Runs the load at once (Form_Load); show it with exec().
+    // Builds the document and fills the window at once; show it with exec().
     FrmDorvala(VorschauUmgebung& umgebung, VorschauDienste dienste, const QtMetrik& metrik, QWidget* eltern = nullptr);
     ~FrmDorvala() override;
 
