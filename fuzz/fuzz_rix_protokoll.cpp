@@ -3,23 +3,22 @@
 // end, never crash, and leave the record readable under the key it reported;
 // every stored record splits into five fields.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "core/ini.h"
+#include "fuzz_eingabe.h"
 #include "rent_register/core/rix_protokoll.h"
 
 namespace {
 
+// In the scratch folder in memory: every log write syncs the file to disk,
+// which on a real disk made each run wait far longer than it computed.
 const std::filesystem::path& datei() {
-    static const std::filesystem::path d =
-        std::filesystem::temp_directory_path() / ("dorvala_fuzz_rix_" + std::to_string(::getpid()) + ".txt");
+    static const std::filesystem::path d = dorvala::fuzz::arbeitsOrdner() / "Benutzer.txt";
     return d;
 }
 
@@ -29,10 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     using namespace dorvala;
     using namespace dorvala::rix;
     const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
-    {
-        std::ofstream aus(datei(), std::ios::binary | std::ios::trunc);
-        aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    fuzz::dateiSetzen(datei(), bytes);
 
     // The record's fields come from the input too (split at the first bytes).
     const std::size_t teil = bytes.size() / 4;
