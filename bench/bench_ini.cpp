@@ -64,7 +64,7 @@ std::vector<IniAbschnitt> vertrag(int felder) {
 void BM_IniLesenAus2000Zeilen(benchmark::State& state) {
     BenchOrdner ordner;
     const fs::path datei = ordner / "WRprgparam.txt";
-    dateiAtomarSchreiben(datei, grosseDatei());
+    if (!dateiAtomarSchreiben(datei, grosseDatei())) state.SkipWithError("Die Datei kann nicht angelegt werden.");
     for (auto _ : state) {
         auto wert = iniLesen("BENUTZER",
                              "\xC3\x9C"
@@ -78,7 +78,7 @@ BENCHMARK(BM_IniLesenAus2000Zeilen)->Unit(benchmark::kMicrosecond);
 void BM_IniSchreibenEinSchluessel(benchmark::State& state) {
     BenchOrdner ordner;
     const fs::path datei = ordner / "WRprgparam.txt";
-    dateiAtomarSchreiben(datei, grosseDatei());
+    if (!dateiAtomarSchreiben(datei, grosseDatei())) state.SkipWithError("Die Datei kann nicht angelegt werden.");
     int i = 0;
     for (auto _ : state) {
         // A different value each time, so every call really writes.

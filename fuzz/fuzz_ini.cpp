@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // Reading never fails, whatever the bytes.
     (void)iniLesen("PARAM", "DRUCKER", datei, "std");
     (void)iniAbschnittRoh("VBFELDER", datei);
-    (void)iniDateiFehler(datei);
+    (void)iniDateiPruefen(datei);
     const auto vorher = alleWerte(datei);
 
     if (!iniSchreiben(abschnitt, schluessel, datei, wert)) fuzz::fehlschlag("Schreiben misslang");

@@ -54,8 +54,8 @@ std::string quelleLesen(const fs::path& quelle) {
 
 void zielSchreiben(const fs::path& ziel, std::string_view bytes) {
     if (ziel.empty()) return;
-    std::string grund;
-    if (!dateiAtomarSchreiben(ziel, bytes, &grund)) throw mitGrund(kFehlerPfadDatei, grund);
+    if (auto geschrieben = dateiAtomarSchreiben(ziel, bytes); !geschrieben)
+        throw mitGrund(kFehlerPfadDatei, geschrieben.fehler().text);
 }
 
 }  // namespace

@@ -46,12 +46,17 @@ std::string systemFehlerText(int fehlerNr) {
     }
 }
 
+int systemFehlerNummer(int fehlerNr) {
+    return fehlerNr == EACCES || fehlerNr == EPERM || fehlerNr == EROFS ? kFehlerZugriffVerweigert : kFehlerPfadDatei;
+}
+
 namespace {
 
 std::string systemFehler(int fehlerNr) { return systemFehlerText(fehlerNr); }
 
-void fehlerSetzen(std::string* fehler, std::string text) {
-    if (fehler) *fehler = std::move(text);
+// A failed write: the text for the user and the run-time error it stands for.
+Fehler schreibFehlschlag(std::string text, int fehlerNr) {
+    return Fehler(std::move(text), systemFehlerNummer(fehlerNr));
 }
 
 class Deskriptor {
@@ -265,14 +270,10 @@ std::string tempName(const std::string& name) {
 
 }  // namespace
 
-bool dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const std::string& name,
-                            std::string_view bytes, std::string* fehler, unsigned neueRechte, int* systemFehlerNr) {
+Erfolg dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const std::string& name,
+                              std::string_view bytes, unsigned neueRechte) {
     const std::string anzeige = (ordnerAnzeige / name).string();
-    auto fehlschlag = [&](std::string text, int nr) {
-        if (systemFehlerNr) *systemFehlerNr = nr;
-        fehlerSetzen(fehler, std::move(text));
-        return false;
-    };
+    auto fehlschlag = [](std::string text, int nr) -> Erfolg { return schreibFehlschlag(std::move(text), nr); };
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
         return fehlschlag("Kein Dateiname angegeben: " + anzeige, EINVAL);
 
@@ -293,7 +294,7 @@ bool dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const s
 
     alteTempDateienEntfernen(ordnerFd);
 
-    auto schreibFehler = [&](int nr) {
+    auto schreibFehler = [&](int nr) -> Erfolg {
         return fehlschlag("Die Datei " + anzeige + " kann nicht geschrieben werden: " + systemFehler(nr), nr);
     };
     // Rights and content of the new file, then to disk.
@@ -314,7 +315,7 @@ bool dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const s
         }
         return true;
     };
-    auto umbenennen = [&](const std::string& temp) {
+    auto umbenennen = [&](const std::string& temp) -> Erfolg {
         if (::renameat(ordnerFd, temp.c_str(), ordnerFd, name.c_str()) != 0) {
             const int nr = errno;
             ::unlinkat(ordnerFd, temp.c_str(), 0);
@@ -322,7 +323,7 @@ bool dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const s
         }
         // The folder is not flushed: the content reached the disk before the
         // rename, so after a crash the name shows the old or the new file.
-        return true;
+        return {};
     };
 
     // First choice: an unnamed file, which a crash takes away with it. It
@@ -380,27 +381,23 @@ void tempResteEntfernen(const fs::path& p) {
     if (::faccessat(fd, ".", W_OK, 0) == 0) alteTempDateienEntfernen(fd);
 }
 
-bool dateiAtomarSchreiben(const fs::path& p, std::string_view bytes, std::string* fehler) {
+Erfolg dateiAtomarSchreiben(const fs::path& p, std::string_view bytes) {
     const fs::path ziel = schreibZiel(p);
     fs::path ordner = ziel.parent_path();
     if (ordner.empty()) ordner = ".";
-    if (ziel.filename().empty()) {
-        fehlerSetzen(fehler, "Kein Dateiname angegeben: " + p.string());
-        return false;
-    }
+    if (ziel.filename().empty()) return schreibFehlschlag("Kein Dateiname angegeben: " + p.string(), EINVAL);
 
     struct stat ordnerSt {};
-    if (::stat(ordner.c_str(), &ordnerSt) != 0 || !S_ISDIR(ordnerSt.st_mode)) {
-        fehlerSetzen(fehler, "Der Ordner " + ordner.string() + " existiert nicht.");
-        return false;
-    }
+    if (::stat(ordner.c_str(), &ordnerSt) != 0 || !S_ISDIR(ordnerSt.st_mode))
+        return schreibFehlschlag("Der Ordner " + ordner.string() + " existiert nicht.", ENOENT);
     const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (ordnerFd < 0) {
-        fehlerSetzen(fehler, "Die Datei " + ziel.string() + " kann nicht geschrieben werden: " + systemFehler(errno));
-        return false;
+        const int nr = errno;
+        return schreibFehlschlag("Die Datei " + ziel.string() + " kann nicht geschrieben werden: " + systemFehler(nr),
+                                 nr);
     }
     Deskriptor ordnerDeskriptor(ordnerFd);
-    return dateiAtomarSchreibenIn(ordnerFd, ordner, ziel.filename().string(), bytes, fehler);
+    return dateiAtomarSchreibenIn(ordnerFd, ordner, ziel.filename().string(), bytes);
 }
 
 DateiSperre::DateiSperre(const fs::path& ziel, std::chrono::milliseconds hoechstWartezeit) {

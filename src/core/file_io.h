@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/ergebnis.h"
+
 namespace dorvala {
 
 // What a file of the program may hold at most unless its reader says
@@ -50,6 +52,11 @@ std::string zuGrossMeldung(const std::filesystem::path& p, std::size_t grenze = 
 // Datenträger ist voll" for ENOSPC); the system's own text for rare ones.
 std::string systemFehlerText(int fehlerNr);
 
+// The run-time error number a failed file operation stands for: 70
+// (permission denied) for a missing right or a read-only medium, 75 (path or
+// file error) for everything else.
+int systemFehlerNummer(int fehlerNr);
+
 // Replaces the file's content in one step: the bytes go into a temporary file
 // in the same folder, which is flushed to disk and then renamed over the
 // target. A reader (or a crash) sees either the old or the new file, never a
@@ -58,22 +65,20 @@ std::string systemFehlerText(int fehlerNr);
 // link, the file it points to is replaced and the link stays.
 // A file or folder without write permission counts as read-only for every
 // user (root included). On any failure the old file stays untouched, the
-// temporary file is removed, false is returned and *fehler (when given)
-// receives a German description.
+// temporary file is removed and the error holds a German description and
+// the run-time error number of the failure (systemFehlerNummer).
 // Where the system allows, the content is written into an unnamed file that
 // gets its name only after it is on disk, so that a crash while writing
 // leaves nothing behind; temporary files of this writer that a crashed
 // process left in the folder (".<name>.~<pid>-<n>.tmp" of a process no
 // longer running, or older than an hour) are removed at the next write there.
-bool dateiAtomarSchreiben(const std::filesystem::path& p, std::string_view bytes, std::string* fehler = nullptr);
+Erfolg dateiAtomarSchreiben(const std::filesystem::path& p, std::string_view bytes);
 
 // The same inside an open folder: `name` (one path component) is replaced,
 // a link of that name included (it is not followed). A new file gets
-// `neueRechte` less the umask. *systemFehlerNr receives the errno of a
-// failure (0 when the failure has no system cause).
-bool dateiAtomarSchreibenIn(int ordnerFd, const std::filesystem::path& ordnerAnzeige, const std::string& name,
-                            std::string_view bytes, std::string* fehler = nullptr, unsigned neueRechte = 0666,
-                            int* systemFehlerNr = nullptr);
+// `neueRechte` less the umask.
+Erfolg dateiAtomarSchreibenIn(int ordnerFd, const std::filesystem::path& ordnerAnzeige, const std::string& name,
+                              std::string_view bytes, unsigned neueRechte = 0666);
 
 // Removes what crashed writers left beside the target (as a write there
 // does); for callers that skip a write whose content is already on disk.

@@ -487,26 +487,26 @@ bool schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitt
         tempResteEntfernen(datei);
         return true;
     }
-    return dateiAtomarSchreiben(datei, bytes);
+    return dateiAtomarSchreiben(datei, bytes).ok();
 }
 
 }  // namespace
 
-std::optional<std::string> iniDateiFehler(const fs::path& datei) {
+Erfolg iniDateiPruefen(const fs::path& datei) {
     std::string puffer;
     switch (dateiLesenBegrenzt(datei, puffer)) {
     case LeseErgebnis::ZuGross:
-        return zuGrossMeldung(datei);
+        return Fehler(zuGrossMeldung(datei));
     case LeseErgebnis::KeineDatei:
-        return keineDateiMeldung(datei);
+        return Fehler(keineDateiMeldung(datei));
     case LeseErgebnis::NichtLesbar:
-        return std::nullopt;
+        return {};
     case LeseErgebnis::Gelesen:
         break;
     }
     if (binaerDaten(puffer))
-        return "Die Datei " + datei.string() + " ist keine Einstellungsdatei (sie enthält Binärdaten).";
-    return std::nullopt;
+        return Fehler("Die Datei " + datei.string() + " ist keine Einstellungsdatei (sie enthält Binärdaten).");
+    return {};
 }
 
 std::string einstellungsFehlerText(const fs::path& datei, std::string_view abschnitt, std::string_view schluessel,

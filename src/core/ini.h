@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ergebnis.h"
+
 namespace dorvala {
 
 // One value of a settings file. The value as the profile read gives it (blanks
@@ -79,9 +81,9 @@ std::string iniWertAufbereiten(std::string_view roh);
 // file: larger than the readers' limit (16 MiB), no regular file, or binary
 // content (NUL or other control bytes). For such a file every iniLesen gives
 // the default and every iniSchreiben / iniMehrereSchreiben is refused, so a
-// damaged file is never read into the program nor written into. nullopt
+// damaged file is never read into the program nor written into. Success
 // when the file is fine or missing.
-std::optional<std::string> iniDateiFehler(const std::filesystem::path& datei);
+Erfolg iniDateiPruefen(const std::filesystem::path& datei);
 
 // The message for a settings value that cannot be used: "Der Wert „<wert>“
 // von <schluessel> im Abschnitt [<abschnitt>] der Datei <datei> ist ungültig

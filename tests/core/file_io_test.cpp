@@ -70,22 +70,26 @@ TEST_F(DateiIo, FehlschlaegeLassenDieAlteDateiUnberuehrt) {
         const char* name;
         fs::path ziel;
         std::function<void()> vorbereiten;
+        int nummer;  // the run-time error the failure stands for
     };
     schreibeRoh(pfad("nurlesen.txt"), "alt");
     fs::create_directory(pfad("gesperrt"));
     schreibeRoh(pfad("gesperrt/d.txt"), "alt");
     const Fall faelle[] = {
-        {"schreibgeschützte Datei", pfad("nurlesen.txt"), [&] { ::chmod(pfad("nurlesen.txt").c_str(), 0444); }},
-        {"schreibgeschützter Ordner", pfad("gesperrt/d.txt"), [&] { ::chmod(pfad("gesperrt").c_str(), 0555); }},
-        {"fehlender Ordner", pfad("fehlt/d.txt"), [] {}},
-        {"Ziel ist ein Ordner", ordner_, [] {}},
+        {"schreibgeschützte Datei", pfad("nurlesen.txt"), [&] { ::chmod(pfad("nurlesen.txt").c_str(), 0444); },
+         kFehlerZugriffVerweigert},
+        {"schreibgeschützter Ordner", pfad("gesperrt/d.txt"), [&] { ::chmod(pfad("gesperrt").c_str(), 0555); },
+         kFehlerZugriffVerweigert},
+        {"fehlender Ordner", pfad("fehlt/d.txt"), [] {}, kFehlerPfadDatei},
+        {"Ziel ist ein Ordner", ordner_, [] {}, kFehlerPfadDatei},
     };
     for (const auto& f : faelle) {
         f.vorbereiten();
         const auto vorher = dateiLesen(f.ziel);
-        std::string fehler;
-        EXPECT_FALSE(dateiAtomarSchreiben(f.ziel, "neu", &fehler)) << f.name;
-        EXPECT_FALSE(fehler.empty()) << f.name;
+        const auto geschrieben = dateiAtomarSchreiben(f.ziel, "neu");
+        ASSERT_FALSE(geschrieben.ok()) << f.name;
+        EXPECT_FALSE(geschrieben.fehler().text.empty()) << f.name;
+        EXPECT_EQ(geschrieben.fehler().nummer, f.nummer) << f.name;
         EXPECT_EQ(dateiLesen(f.ziel), vorher) << f.name;
     }
     EXPECT_EQ(inhalt(), (std::vector<std::string>{"gesperrt", "nurlesen.txt"}));
@@ -104,7 +108,7 @@ TEST_F(DateiIo, VollerDatentraegerMeldetFehler) {
             4096, 4096
         };
         ::setrlimit(RLIMIT_FSIZE, &grenze);
-        const bool ok = dateiAtomarSchreiben(pfad("d.txt"), std::string(100000, 'x'));
+        const bool ok = dateiAtomarSchreiben(pfad("d.txt"), std::string(100000, 'x')).ok();
         ::_exit(ok ? 1 : 0);
     }
     int status = 0;
@@ -126,7 +130,7 @@ TEST_F(DateiIo, AbbruchWaehrendDesSchreibensLaesstKeineMischung) {
         const pid_t kind = ::fork();
         ASSERT_GE(kind, 0);
         if (kind == 0) {
-            for (int i = 0;; ++i) dateiAtomarSchreiben(pfad("gross.txt"), i % 2 ? a : b);
+            for (int i = 0;; ++i) (void)dateiAtomarSchreiben(pfad("gross.txt"), i % 2 ? a : b);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(30 + 17 * runde));
         ::kill(kind, SIGKILL);
@@ -277,9 +281,8 @@ TEST_F(DateiIo, SchreibenInEinemOffenenOrdner) {
     ASSERT_GE(fd, 0);
     schreibeRoh(pfad("ziel.txt"), "ziel");
     fs::create_symlink("ziel.txt", pfad("verweis"));
-    int nr = -1;
     // A link of the name is replaced, not followed.
-    ASSERT_TRUE(dateiAtomarSchreibenIn(fd, ordner_, "verweis", "neu", nullptr, 0600, &nr));
+    ASSERT_TRUE(dateiAtomarSchreibenIn(fd, ordner_, "verweis", "neu", 0600));
     EXPECT_FALSE(fs::is_symlink(pfad("verweis")));
     EXPECT_EQ(liesRoh(pfad("verweis")), "neu");
     EXPECT_EQ(liesRoh(pfad("ziel.txt")), "ziel");
@@ -289,12 +292,14 @@ TEST_F(DateiIo, SchreibenInEinemOffenenOrdner) {
             ::umask(m);
             return m;
         }());
-    std::string fehler;
-    EXPECT_FALSE(dateiAtomarSchreibenIn(fd, ordner_, "../weg", "x", &fehler, 0600, &nr));
-    EXPECT_FALSE(fehler.empty());
+    const auto weg = dateiAtomarSchreibenIn(fd, ordner_, "../weg", "x", 0600);
+    ASSERT_FALSE(weg.ok());
+    EXPECT_FALSE(weg.fehler().text.empty());
+    EXPECT_EQ(weg.fehler().nummer, kFehlerPfadDatei);
     fs::create_directory(pfad("ordner"));
-    EXPECT_FALSE(dateiAtomarSchreibenIn(fd, ordner_, "ordner", "x", &fehler, 0600, &nr));
-    EXPECT_NE(nr, 0);
+    const auto ordner = dateiAtomarSchreibenIn(fd, ordner_, "ordner", "x", 0600);
+    ASSERT_FALSE(ordner.ok());
+    EXPECT_EQ(ordner.fehler().nummer, kFehlerPfadDatei);
     ::close(fd);
     EXPECT_EQ(inhalt(), (std::vector<std::string>{"ordner", "verweis", "ziel.txt"}));
 }

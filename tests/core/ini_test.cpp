@@ -317,8 +317,8 @@ TEST_F(Ini, BeschaedigteDateiWirdWederGelesenNochBeschrieben) {
     constexpr char kRoh[] = "[PARAM]\r\nCDGRP=KLV\r\n[BENUTZER]\r\nBezeichnung=M\x01\x7F\x00ller\r\n";
     const std::string vorher(kRoh, sizeof kRoh - 1);
     schreibeRoh(datei(), vorher);
-    ASSERT_TRUE(iniDateiFehler(datei()).has_value());
-    EXPECT_NE(iniDateiFehler(datei())->find(datei().string()), std::string::npos);
+    ASSERT_FALSE(iniDateiPruefen(datei()).ok());
+    EXPECT_NE(iniDateiPruefen(datei()).fehler().text.find(datei().string()), std::string::npos);
     EXPECT_EQ(iniLesen("BENUTZER", "Bezeichnung", datei(), "Standard"), "Standard");
     EXPECT_EQ(iniLesen("PARAM", "CDGRP", datei()), "");
     EXPECT_FALSE(iniSchreiben("BENUTZER", "Telefon", datei(), "123"));
@@ -326,8 +326,8 @@ TEST_F(Ini, BeschaedigteDateiWirdWederGelesenNochBeschrieben) {
     EXPECT_EQ(liesRoh(datei()), vorher);
     // A named pipe is no settings file: named, and no read waits for a writer.
     ASSERT_EQ(::mkfifo(pfad("pipe.txt").c_str(), 0600), 0);
-    ASSERT_TRUE(iniDateiFehler(pfad("pipe.txt")).has_value());
-    EXPECT_NE(iniDateiFehler(pfad("pipe.txt"))->find("Pipe"), std::string::npos);
+    ASSERT_FALSE(iniDateiPruefen(pfad("pipe.txt")).ok());
+    EXPECT_NE(iniDateiPruefen(pfad("pipe.txt")).fehler().text.find("Pipe"), std::string::npos);
     EXPECT_EQ(iniLesen("PARAM", "CDGRP", pfad("pipe.txt"), "x"), "x");
     EXPECT_FALSE(iniSchreiben("PARAM", "CDGRP", pfad("pipe.txt"), "KLV"));
 }
@@ -338,7 +338,7 @@ TEST_F(Ini, SteuerzeichenImWertWerdenLeerzeichen) {
                              "a\x01"
                              "b\tc\x1B"
                              "d"));
-    EXPECT_FALSE(iniDateiFehler(datei()).has_value());
+    EXPECT_TRUE(iniDateiPruefen(datei()).ok());
     EXPECT_EQ(iniAbschnittRoh("BENUTZER", datei()).at(0).wert, "a b\tc d");
 }
 
@@ -516,14 +516,14 @@ TEST_F(Ini, AlleLeserSehenDieselbeKodierung) {
 }
 
 TEST_F(Ini, UnbrauchbareDateienWerdenBenannt) {
-    EXPECT_FALSE(iniDateiFehler(pfad("fehlt.txt")).has_value());
+    EXPECT_TRUE(iniDateiPruefen(pfad("fehlt.txt")).ok());
     schreibeRoh(datei(), "[PARAM]\r\na=1\tBemerkung\r\n\x1A");
-    EXPECT_FALSE(iniDateiFehler(datei()).has_value());
+    EXPECT_TRUE(iniDateiPruefen(datei()).ok());
 
     schreibeRoh(pfad("binaer.txt"), std::string("[PARAM]\r\na=\x01\x02\0\x7F", 14));
-    const auto binaer = iniDateiFehler(pfad("binaer.txt"));
-    ASSERT_TRUE(binaer.has_value());
-    EXPECT_NE(binaer->find(pfad("binaer.txt").string()), std::string::npos);
+    const auto binaer = iniDateiPruefen(pfad("binaer.txt"));
+    ASSERT_FALSE(binaer.ok());
+    EXPECT_NE(binaer.fehler().text.find(pfad("binaer.txt").string()), std::string::npos);
 
     // Larger than the limit: named, every read gives the default, writes are refused.
     {
@@ -531,10 +531,10 @@ TEST_F(Ini, UnbrauchbareDateienWerdenBenannt) {
         gross.resize(kHoechstDateiGroesse + 1, ' ');
         schreibeRoh(pfad("gross.txt"), gross);
     }
-    const auto gross = iniDateiFehler(pfad("gross.txt"));
-    ASSERT_TRUE(gross.has_value());
-    EXPECT_NE(gross->find(pfad("gross.txt").string()), std::string::npos);
-    EXPECT_NE(gross->find("zu gro\xC3\x9F"), std::string::npos);
+    const auto gross = iniDateiPruefen(pfad("gross.txt"));
+    ASSERT_FALSE(gross.ok());
+    EXPECT_NE(gross.fehler().text.find(pfad("gross.txt").string()), std::string::npos);
+    EXPECT_NE(gross.fehler().text.find("zu gro\xC3\x9F"), std::string::npos);
     EXPECT_EQ(iniLesen("PARAM", "a", pfad("gross.txt"), "std"), "std");
     EXPECT_FALSE(iniSchreiben("PARAM", "b", pfad("gross.txt"), "2"));
     EXPECT_EQ(fs::file_size(pfad("gross.txt")), kHoechstDateiGroesse + 1);

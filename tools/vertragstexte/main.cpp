@@ -129,16 +129,14 @@ int bauen(const fs::path& quellen, const std::string& typ, const fs::path& dist)
             continue;
         }
         const fs::path ziel = dist / typ / (typ + "seite" + dreistellig(s) + ".crq");
-        std::string grund;
-        if (!dateiAtomarSchreiben(ziel, bytesKodieren(text), &grund))
-            return fehler(ziel.string() + " nicht geschrieben: " + grund);
+        if (auto geschrieben = dateiAtomarSchreiben(ziel, bytesKodieren(text)); !geschrieben)
+            return fehler(ziel.string() + " nicht geschrieben: " + geschrieben.fehler().text);
         std::printf("%s Seite %2d: %3zu Zeilen, %2zu Felder, Text bis %.1f mm\n", typ.c_str(), s, e.zeilen.size(),
                     e.felder.size(), e.endeY);
         alle.insert(alle.end(), e.felder.begin(), e.felder.end());
     }
-    std::string grund;
-    if (!dateiAtomarSchreiben(quellen / typ / "plaetze.txt", plaetzeText(alle), &grund))
-        return fehler("plaetze.txt nicht geschrieben: " + grund);
+    if (auto geschrieben = dateiAtomarSchreiben(quellen / typ / "plaetze.txt", plaetzeText(alle)); !geschrieben)
+        return fehler("plaetze.txt nicht geschrieben: " + geschrieben.fehler().text);
     return probleme == 0 ? 0 : 1;
 }
 
@@ -247,9 +245,8 @@ int positionen(const fs::path& quellen, const std::string& typ, const fs::path& 
     int gesetzt = 0;
     std::vector<std::string> ohne;
     const std::string neu = positionenEinsetzen(t.text, plaetzeLesen(*plaetzeRoh), metrik, gesetzt, ohne);
-    std::string grund;
-    if (!dateiAtomarSchreiben(datei, textKodieren(neu, t.kodierung), &grund))
-        return fehler(datei.string() + " nicht geschrieben: " + grund);
+    if (auto geschrieben = dateiAtomarSchreiben(datei, textKodieren(neu, t.kodierung)); !geschrieben)
+        return fehler(datei.string() + " nicht geschrieben: " + geschrieben.fehler().text);
     std::printf("%s: %d Datensätze gesetzt\n", typ.c_str(), gesetzt);
     for (const auto& n : ohne) std::fprintf(stderr, "kein Datensatz für %s\n", n.c_str());
     return ohne.empty() ? 0 : 1;

@@ -50,9 +50,9 @@ void archivUebernehmen(const fs::path& alt, const fs::path& neu) {
         if (!bisher) throw LaufzeitFehler(kFehlerPfadDatei);
         fs::path sicherung = neu;
         sicherung += ".bak";
-        if (!dateiAtomarSchreiben(sicherung, *bisher)) throw LaufzeitFehler(kFehlerPfadDatei);
+        if (!dateiAtomarSchreiben(sicherung, *bisher).ok()) throw LaufzeitFehler(kFehlerPfadDatei);
     }
-    if (!dateiAtomarSchreiben(neu, *inhalt)) throw LaufzeitFehler(kFehlerPfadDatei);
+    if (!dateiAtomarSchreiben(neu, *inhalt).ok()) throw LaufzeitFehler(kFehlerPfadDatei);
     if (fs::exists(neu, ec)) fs::remove(alt, ec);
 }
 
@@ -132,7 +132,7 @@ void VertragsformularLogik::ladeSchritte() {
     // A settings file that cannot be one (too large, binary) is named; its
     // values then fall back to their defaults.
     for (const fs::path& datei : {v.paramDatei, start.benutzerDatei})
-        if (auto fehler = iniDateiFehler(datei)) p.meldungen.melden(*fehler);
+        if (auto geprueft = iniDateiPruefen(datei); !geprueft) p.meldungen.melden(geprueft.fehler().text);
     // A number in the parameter file that cannot be used is that setting's
     // error: named with its file and key, and the default is taken.
     auto einstellung = [&](const std::string& abschnitt, std::string_view schluessel, long long standard,

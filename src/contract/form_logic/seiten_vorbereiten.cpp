@@ -38,10 +38,7 @@ std::string zugriffText(const fs::path& ordner) {
     return "Zugriff auf das Verzeichnis " + pfadText(ordner) + " nicht möglich.";
 }
 
-LaufzeitFehler systemFehler(int fehlerNr) {
-    return LaufzeitFehler(fehlerNr == EACCES || fehlerNr == EPERM || fehlerNr == EROFS ? kFehlerZugriffVerweigert
-                                                                                       : kFehlerPfadDatei);
-}
+LaufzeitFehler systemFehler(int fehlerNr) { return LaufzeitFehler(systemFehlerNummer(fehlerNr)); }
 
 // An open folder, closed at the end of the scope.
 class OrdnerHandle {
@@ -81,10 +78,8 @@ struct SeitenFehler {
 // Writes the bytes as `name` inside the folder, atomically and flushed to
 // disk before the rename (a file or link of that name is replaced).
 void seiteSchreiben(int ordnerFd, const fs::path& ordner, const std::string& name, std::string_view bytes) {
-    int fehlerNr = 0;
-    std::string grund;
-    if (!dateiAtomarSchreibenIn(ordnerFd, ordner, name, bytes, &grund, 0600, &fehlerNr))
-        throw SeitenFehler{systemFehler(fehlerNr), grund};
+    if (auto geschrieben = dateiAtomarSchreibenIn(ordnerFd, ordner, name, bytes, 0600); !geschrieben)
+        throw SeitenFehler{LaufzeitFehler(geschrieben.fehler().nummer), geschrieben.fehler().text};
 }
 
 // A shipped template above the size limit: refused with a message naming it.

@@ -365,9 +365,10 @@ bool archivSpeichern(const Dokument& dok, const std::filesystem::path& pfad, std
         if (fehler) *fehler = "Das Dokument kann nicht archiviert werden: " + pruefung;
         return false;
     }
-    std::string grund;
-    if (!dateiAtomarSchreiben(pfad, bytes, &grund)) {
-        if (fehler) *fehler = "Die Archiv-Datei " + pfad.string() + " konnte nicht geschrieben werden. " + grund;
+    if (auto geschrieben = dateiAtomarSchreiben(pfad, bytes); !geschrieben) {
+        if (fehler)
+            *fehler =
+                "Die Archiv-Datei " + pfad.string() + " konnte nicht geschrieben werden. " + geschrieben.fehler().text;
         return false;
     }
     return true;

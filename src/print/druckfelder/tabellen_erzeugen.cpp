@@ -166,9 +166,9 @@ bool zurueckschreiben(const std::string& pfad, const Datei& alt, const std::vect
     std::string text;
     for (const auto& z : zeilen) text += z + ende;
     if (text == alt.text) return true;
-    std::string fehler;
-    if (!dorvala::dateiAtomarSchreiben(pfad, dorvala::textKodieren(text, alt.kodierung), &fehler)) {
-        std::cerr << pfad << ": " << fehler << "\n";
+    if (auto geschrieben = dorvala::dateiAtomarSchreiben(pfad, dorvala::textKodieren(text, alt.kodierung));
+        !geschrieben) {
+        std::cerr << pfad << ": " << geschrieben.fehler().text << "\n";
         return false;
     }
     return true;

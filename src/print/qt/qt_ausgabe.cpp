@@ -98,9 +98,11 @@ bool QtPdfZiel::pdfSchreiben(const Dokument& dok, const std::filesystem::path& p
         setzeFehler(fehler, grund);
         return false;
     }
-    if (!dateiAtomarSchreiben(pfad, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())),
-                              &grund)) {
-        setzeFehler(fehler, "Die PDF-Datei " + pfad.string() + " konnte nicht geschrieben werden. " + grund);
+    if (auto geschrieben =
+            dateiAtomarSchreiben(pfad, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())));
+        !geschrieben) {
+        setzeFehler(fehler, "Die PDF-Datei " + pfad.string() + " konnte nicht geschrieben werden. " +
+                                geschrieben.fehler().text);
         return false;
     }
     return true;

@@ -39,7 +39,7 @@ std::string benutzerDateiGrund(const std::filesystem::path& datei, std::string_v
     const std::string name = pfadText(datei);
     std::error_code fehler;
     if (!std::filesystem::exists(datei, fehler)) return "Die Datei " + name + " ist nicht vorhanden.";
-    if (auto f = iniDateiFehler(datei)) return *f;
+    if (auto geprueft = iniDateiPruefen(datei); !geprueft) return geprueft.fehler().text;
     if (!cdgrp.empty())
         return "Der Ortsverein „" + std::string(cdgrp) + "“ (Eintrag CDGRP im Abschnitt [PARAM] der Datei " + name +
                ") ist unbekannt.";
