@@ -87,7 +87,7 @@ BENCHMARK(BM_ZwischenLadenGEW)->Unit(benchmark::kMillisecond);
 
 void BM_VertragsdatenLesenGEW(benchmark::State& state) {
     VollerVertrag v;
-    vertragsdatenSchreiben(v.vertrag.archivDatei, felderSammeln(v.model));
+    (void)vertragsdatenSchreiben(v.vertrag.archivDatei, felderSammeln(v.model));
     for (auto _ : state) benchmark::DoNotOptimize(vertragsdatenLesen(v.vertrag.archivDatei));
 }
 BENCHMARK(BM_VertragsdatenLesenGEW)->Unit(benchmark::kMillisecond);

@@ -35,11 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const auto datei = fuzz::arbeitsOrdner() / "Archiv.txt";
     fuzz::dateiSetzen(datei, bytes);
 
-    const LeseErgebnis gelesen = vertragsdatenLesen(datei);
+    const Ergebnis<Vertragsdaten> gelesen = vertragsdatenLesen(datei);
     (void)feldListeLesen(datei);
     (void)checkWertAngehakt(bytes);
-    if (!gelesen.daten) {
-        fuzz::pruefen(!leseFehlerText(gelesen.fehler, datei).empty(), "Lesefehler ohne Text");
+    if (!gelesen) {
+        fuzz::pruefen(!gelesen.fehler().text.empty(), "Lesefehler ohne Text");
         return 0;
     }
 
@@ -51,19 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         while (!name.empty() && umSchluessel(name.front())) name.erase(0, 1);
         while (!name.empty() && umSchluessel(name.back())) name.pop_back();
         if (!alsSchluesselMoeglich(name)) continue;
-        const auto w = gelesen.daten->wert(name);
+        const auto w = gelesen->wert(name);
         fuzz::pruefen(w.has_value(), "Schluessel nicht gefunden");
         if (!loseCr(*w)) felder.push_back({name, 1, *w});
     }
     const auto kopie = fuzz::arbeitsOrdner() / "Kopie.txt";
     std::error_code ec;
     std::filesystem::remove(kopie, ec);
-    fuzz::pruefen(vertragsdatenSchreiben(kopie, felder), "Schreiben fehlgeschlagen");
+    fuzz::pruefen(vertragsdatenSchreiben(kopie, felder).ok(), "Schreiben fehlgeschlagen");
     if (!felder.empty()) {
-        const LeseErgebnis zurueck = vertragsdatenLesen(kopie);
-        fuzz::pruefen(zurueck.daten.has_value(), "Kopie nicht lesbar");
+        const Ergebnis<Vertragsdaten> zurueck = vertragsdatenLesen(kopie);
+        fuzz::pruefen(zurueck.ok(), "Kopie nicht lesbar");
         for (const DatenFeld& f : felder)
-            fuzz::pruefen(zurueck.daten->wert(f.name) == gelesen.daten->wert(f.name), "Wert veraendert");
+            fuzz::pruefen(zurueck->wert(f.name) == gelesen->wert(f.name), "Wert veraendert");
     }
 
     // The read walk on the commercial form (the one with the most rules).
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     static FormZustand form;
     static VertragsdatenBefehle befehle(model, vertrag, form, start, tp.plattform);
     tp.meldungen.zuruecksetzen();
-    befehle.felderLesen(*gelesen.daten);
+    befehle.felderLesen(*gelesen);
     fuzz::pruefen(!vertrag.ladenLaeuft && !form.klicksIgnorieren, "Schalter nicht zurueckgesetzt");
     return 0;
 }

@@ -96,8 +96,8 @@ int muster(const fs::path& datei) {
         }
         ++n;
     }
-    if (!contract::vertragsdatenSchreiben(datei, contract::felderSammeln(model)))
-        return fehler(datei.string() + " nicht geschrieben");
+    if (const Erfolg e = contract::vertragsdatenSchreiben(datei, contract::felderSammeln(model)); !e)
+        return fehler(e.fehler().text);
     return 0;
 }
 
@@ -117,9 +117,9 @@ int pdf(const fs::path& programm, const fs::path& datei, const fs::path& ziel) {
     contract::FormModel model{contract::formWR()};
     contract::VertragsdatenBefehle befehle{model, vertrag, form, start, dienste.plattform};
 
-    const contract::LeseErgebnis gelesen = contract::vertragsdatenLesen(datei);
-    if (!gelesen.daten) return fehler(contract::leseFehlerText(gelesen.fehler, datei));
-    befehle.felderLesen(*gelesen.daten);
+    const Ergebnis<contract::Vertragsdaten> gelesen = contract::vertragsdatenLesen(datei);
+    if (!gelesen) return fehler(gelesen.fehler().text);
+    befehle.felderLesen(*gelesen);
     vertrag.druckWerte.emplace();  // the form's load creates the print values
     if (auto m = contract::werteSpeichernDruck(model, *typ, start, vertrag)) return fehler(*m);
 

@@ -200,9 +200,8 @@ DatenErgebnis VertragsdatenBefehle::werteSpeichern() {
             vertrag_.datenGeaendert = true;
         }
         const Beschaeftigt busy(plattform_.sanduhr);
-        std::string grund;
-        if (!vertragsdatenSchreiben(vertrag_.archivDatei, felderSammeln(model_), &grund))
-            return fehler(grund + "\nDie Mietvertragsdaten wurden nicht zwischengespeichert.",
+        if (const Erfolg e = vertragsdatenSchreiben(vertrag_.archivDatei, felderSammeln(model_)); !e)
+            return fehler(e.fehler().text + "\nDie Mietvertragsdaten wurden nicht zwischengespeichert.",
                           std::string(kSpeichernTitel));
         vertrag_.datenGeaendert = false;
         return erledigt();
@@ -215,24 +214,23 @@ DatenErgebnis VertragsdatenBefehle::werteSpeichern() {
 
 DatenErgebnis VertragsdatenBefehle::werteLesen() {
     try {
-        LeseErgebnis gelesen;
-        {
+        const Ergebnis<Vertragsdaten> gelesen = [this] {
             const Beschaeftigt busy(plattform_.sanduhr);
-            gelesen = vertragsdatenLesen(vertrag_.archivDatei);
-        }
-        if (!gelesen.daten) {
+            return vertragsdatenLesen(vertrag_.archivDatei);
+        }();
+        if (!gelesen) {
             // Only a missing file means there is no interim copy; a file
             // that is there but holds no usable data is named with its fault.
-            const bool nichtsDa = gelesen.fehler == LeseFehler::Fehlt;
-            return abgebrochen(Meldung{
-                nichtsDa ? std::string(kKeinZwischenspeicher) : leseFehlerText(gelesen.fehler, vertrag_.archivDatei),
-                std::string(kLadenTitel), Knoepfe::OK, nichtsDa ? Symbol::Information : Symbol::Kritisch});
+            const bool nichtsDa = gelesen.fehler().nummer == kFehlerDateiNichtGefunden;
+            return abgebrochen(Meldung{nichtsDa ? std::string(kKeinZwischenspeicher) : gelesen.fehler().text,
+                                       std::string(kLadenTitel), Knoepfe::OK,
+                                       nichtsDa ? Symbol::Information : Symbol::Kritisch});
         }
         const Antwort a = plattform_.meldungen.melden(std::string(kLadenFrage), std::string(kLadenTitel),
                                                       Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Erster);
         if (a != Antwort::Ja) return abgebrochen();
         const Beschaeftigt busy(plattform_.sanduhr);
-        felderLesen(*gelesen.daten);
+        felderLesen(*gelesen);
         vertrag_.datenGeaendert = false;
         return erledigt();
     } catch (const LaufzeitFehler& f) {
@@ -265,9 +263,8 @@ DatenErgebnis VertragsdatenBefehle::MVDatenArchivieren() {
 
         {
             const Beschaeftigt busy(plattform_.sanduhr);
-            std::string grund;
-            if (!vertragsdatenSchreiben(datei, felderSammeln(model_), &grund))
-                return fehler(grund + "\nDie Mietvertragsdaten wurden nicht gesichert.",
+            if (const Erfolg e = vertragsdatenSchreiben(datei, felderSammeln(model_)); !e)
+                return fehler(e.fehler().text + "\nDie Mietvertragsdaten wurden nicht gesichert.",
                               std::string(kArchivierenTitel));
         }
         vertrag_.datenGeaendert = false;
@@ -297,14 +294,12 @@ DatenErgebnis VertragsdatenBefehle::MVDatenOeffnen() {
         const fs::path datei = fs::absolute(fs::path(dateiText));
 
         const Beschaeftigt busy(plattform_.sanduhr);
-        const LeseErgebnis gelesen = vertragsdatenLesen(datei);
-        if (!gelesen.daten) {
-            const int nr = gelesen.fehler == LeseFehler::Fehlt         ? kFehlerDateiNichtGefunden
-                           : gelesen.fehler == LeseFehler::NichtLesbar ? kFehlerZugriffVerweigert
-                                                                       : kFehlerPfadDatei;
-            return fehler(fehlerMeldung("MVDatenOeffnen", LaufzeitFehler(nr, leseFehlerText(gelesen.fehler, datei))));
+        const Ergebnis<Vertragsdaten> gelesen = vertragsdatenLesen(datei);
+        if (!gelesen) {
+            const Fehler& f = gelesen.fehler();
+            return fehler(fehlerMeldung("MVDatenOeffnen", LaufzeitFehler(f.nummer, f.text)));
         }
-        felderLesen(*gelesen.daten);
+        felderLesen(*gelesen);
         vertrag_.datenGeaendert = false;
         return erledigt(Meldung{"Mietvertragsdaten wurden aus der Datei " + pfadText(datei) + " gelesen",
                                 std::string(kLesenTitel)});

@@ -85,7 +85,7 @@ std::vector<DatenFeld> felderSammeln(const FormModel& model) {
     return felder;
 }
 
-bool vertragsdatenSchreiben(const fs::path& datei, const std::vector<DatenFeld>& felder, std::string* fehler) {
+Erfolg vertragsdatenSchreiben(const fs::path& datei, const std::vector<DatenFeld>& felder) {
     std::vector<IniAbschnitt> abschnitte(2);
     abschnitte[0].name = std::string(kAbschnittFelder);
     abschnitte[1].name = std::string(kAbschnittTypen);
@@ -100,19 +100,18 @@ bool vertragsdatenSchreiben(const fs::path& datei, const std::vector<DatenFeld>&
     const fs::path ziel = schreibZiel(datei);
     std::error_code ec;
     const bool neuAngelegt = !fs::exists(ziel, ec) && !ec && privatAnlegen(ziel);
-    if (iniDateiSchreiben(datei, abschnitte)) return true;
+    if (iniDateiSchreiben(datei, abschnitte)) return {};
     if (neuAngelegt) fs::remove(ziel, ec);
-    if (fehler) {
-        std::string grund;
-        struct stat st {};
-        if (::stat(ziel.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            grund = " Die Datei ist schreibgeschützt.";
-        else if (const fs::path ordner = ziel.parent_path(); !ordner.empty() && !verzeichnisVorhanden(ordner))
-            grund = " Der Ordner " + pfadText(ordner) + " ist nicht vorhanden.";
-        *fehler = "Die Datei " + pfadText(datei) + " konnte nicht geschrieben werden." + grund;
-    }
-    return false;
+    std::string grund;
+    struct stat st {};
+    if (::stat(ziel.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        grund = " Die Datei ist schreibgeschützt.";
+    else if (const fs::path ordner = ziel.parent_path(); !ordner.empty() && !verzeichnisVorhanden(ordner))
+        grund = " Der Ordner " + pfadText(ordner) + " ist nicht vorhanden.";
+    return Fehler("Die Datei " + pfadText(datei) + " konnte nicht geschrieben werden." + grund);
 }
+
+namespace {
 
 std::string leseFehlerText(LeseFehler fehler, const fs::path& datei) {
     const std::string p = pfadText(datei);
@@ -139,6 +138,15 @@ std::string leseFehlerText(LeseFehler fehler, const fs::path& datei) {
     return {};
 }
 
+}  // namespace
+
+Fehler leseFehler(LeseFehler art, const fs::path& datei) {
+    const int nummer = art == LeseFehler::Fehlt         ? kFehlerDateiNichtGefunden
+                       : art == LeseFehler::NichtLesbar ? kFehlerZugriffVerweigert
+                                                        : kFehlerPfadDatei;
+    return Fehler(leseFehlerText(art, datei), nummer);
+}
+
 std::optional<std::string> Vertragsdaten::wert(std::string_view name) const {
     const auto it = werte_.find(schluesselFalten(name));
     if (it == werte_.end()) return std::nullopt;
@@ -149,26 +157,15 @@ void Vertragsdaten::eintragen(std::string_view name, std::string wert) {
     werte_.try_emplace(schluesselFalten(name), std::move(wert));  // the first line counts
 }
 
-LeseErgebnis vertragsdatenLesen(const fs::path& datei) {
-    LeseErgebnis ergebnis;
+Ergebnis<Vertragsdaten> vertragsdatenLesen(const fs::path& datei) {
     struct stat st {};
-    if (::stat(datei.c_str(), &st) != 0) {
-        ergebnis.fehler = errno == EACCES ? LeseFehler::NichtLesbar : LeseFehler::Fehlt;
-        return ergebnis;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ergebnis.fehler = LeseFehler::KeineDatei;
-        return ergebnis;
-    }
-    if (static_cast<std::uintmax_t>(st.st_size) > kHoechstGroesse) {
-        ergebnis.fehler = LeseFehler::ZuGross;
-        return ergebnis;
-    }
+    if (::stat(datei.c_str(), &st) != 0)
+        return leseFehler(errno == EACCES ? LeseFehler::NichtLesbar : LeseFehler::Fehlt, datei);
+    if (!S_ISREG(st.st_mode)) return leseFehler(LeseFehler::KeineDatei, datei);
+    if (static_cast<std::uintmax_t>(st.st_size) > kHoechstGroesse) return leseFehler(LeseFehler::ZuGross, datei);
     const std::vector<IniEintrag> eintraege = iniAbschnittRoh(kAbschnittFelder, datei);
-    if (eintraege.empty()) {
-        ergebnis.fehler = dateiLesen(datei) ? LeseFehler::KeineDaten : LeseFehler::NichtLesbar;
-        return ergebnis;
-    }
+    if (eintraege.empty())
+        return leseFehler(dateiLesen(datei) ? LeseFehler::KeineDaten : LeseFehler::NichtLesbar, datei);
     Vertragsdaten daten;
     for (const IniEintrag& e : eintraege) {
         const std::string_view name = schluesselTrimmen(e.schluessel);
@@ -178,19 +175,12 @@ LeseErgebnis vertragsdatenLesen(const fs::path& datei) {
     // Every save writes [MVTYP] after [MVFELDER] with the same names: a file
     // without it, or whose [MVFELDER] lacks names [MVTYP] lists, was cut
     // short or damaged, and loading it would empty the missing fields.
-    if (!abschnittVorhanden(datei, kAbschnittTypen)) {
-        ergebnis.fehler = LeseFehler::OhneTypen;
-        return ergebnis;
-    }
+    if (!abschnittVorhanden(datei, kAbschnittTypen)) return leseFehler(LeseFehler::OhneTypen, datei);
     for (const IniEintrag& e : iniAbschnittRoh(kAbschnittTypen, datei)) {
         const std::string_view name = schluesselTrimmen(e.schluessel);
-        if (!name.empty() && !daten.wert(name)) {
-            ergebnis.fehler = LeseFehler::Unvollstaendig;
-            return ergebnis;
-        }
+        if (!name.empty() && !daten.wert(name)) return leseFehler(LeseFehler::Unvollstaendig, datei);
     }
-    ergebnis.daten = std::move(daten);
-    return ergebnis;
+    return daten;
 }
 
 bool checkWertAngehakt(std::string_view wert) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "contract/field_model/form_model.h"
+#include "core/ergebnis.h"
 
 namespace dorvala::contract {
 
@@ -53,9 +54,9 @@ std::vector<DatenFeld> felderSammeln(const FormModel& model);
 // A name that stands twice (without regard to case) is written once, at its
 // first place, with the later value. The file is replaced in one step; a new
 // file is readable by its owner only (0600). On failure the old file stays
-// untouched, false is returned and *fehler gets a German description.
-bool vertragsdatenSchreiben(const std::filesystem::path& datei, const std::vector<DatenFeld>& felder,
-                            std::string* fehler = nullptr);
+// untouched and the error names the file and, where known, why (write
+// protection, missing folder).
+Erfolg vertragsdatenSchreiben(const std::filesystem::path& datei, const std::vector<DatenFeld>& felder);
 
 // Why a contract data file could not be read.
 enum class LeseFehler {
@@ -68,8 +69,10 @@ enum class LeseFehler {
     Unvollstaendig,  // [MVFELDER] lacks names that [MVTYP] lists
 };
 
-// German text for the user; names the file.
-std::string leseFehlerText(LeseFehler fehler, const std::filesystem::path& datei);
+// The error of a read failure: the German text for the user, naming the
+// file, and the run-time error number that goes with it (53 for a missing
+// file, 70 for one that cannot be read, 75 for anything else).
+Fehler leseFehler(LeseFehler art, const std::filesystem::path& datei);
 
 // The values of a contract data file by field name (without regard to
 // letter case; of two lines with the same name the first counts).
@@ -85,19 +88,15 @@ private:
     std::unordered_map<std::string, std::string> werte_;
 };
 
-struct LeseErgebnis {
-    std::optional<Vertragsdaten> daten;
-    LeseFehler fehler = LeseFehler::Fehlt;  // when daten is empty
-};
-
 // Reads and checks the whole file before anything is applied: it must be a
 // readable regular file of sane size with a [MVFELDER] section and, as every
 // save writes it after [MVFELDER], a [MVTYP] section; every name that
 // [MVTYP] lists must stand in [MVFELDER] (a file cut short lacks them).
 // Values: the
 // rest of the line after the first "=", blanks around removed, "||" turned
-// back into line breaks (CR LF).
-LeseErgebnis vertragsdatenLesen(const std::filesystem::path& datei);
+// back into line breaks (CR LF). A file that fails a check gives the error
+// of leseFehler.
+Ergebnis<Vertragsdaten> vertragsdatenLesen(const std::filesystem::path& datei);
 
 // How a stored check value ticks its box: a number (German notation) that
 // rounds to anything but 0, whatever its size, and "TRUE" / "WAHR" in any

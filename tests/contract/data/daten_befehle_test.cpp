@@ -158,8 +158,7 @@ TEST(InterimSave, ArchiveNameComesFromTheTenant) {
     u.tp.meldungen.antworten({Antwort::Ja});
     u.befehle->werteSpeichern();
     EXPECT_EQ(u.text(92), "Müller Lüdenscheidt  Fa.vs8");
-    EXPECT_EQ(vertragsdatenLesen(u.vertrag.archivDatei).daten->wert("0.0 Dateiname Archiv"),
-              "Müller Lüdenscheidt  Fa.vs8");
+    EXPECT_EQ(vertragsdatenLesen(u.vertrag.archivDatei)->wert("0.0 Dateiname Archiv"), "Müller Lüdenscheidt  Fa.vs8");
 }
 
 TEST(InterimSave, ReadOnlyFileKeepsFlagAndBytes) {
@@ -374,7 +373,7 @@ TEST_P(AllTypes, BackupProposesTypeAndTenantInTheArchiveFolder) {
     // Inside the program folder: stored relative to it.
     EXPECT_EQ(iniLesen("FRMMAIN_" + std::string(GetParam()), "ARCHIVPFAD", u.start.benutzerDatei), "<APP>/wohin");
     const std::string mieterName = feldName(u.el(K::TextBox, u.befehle->typ().mieterFeld).tag);
-    EXPECT_EQ(vertragsdatenLesen(ziel).daten->wert(mieterName), "Erika Mustermann");
+    EXPECT_EQ(vertragsdatenLesen(ziel)->wert(mieterName), "Erika Mustermann");
     flagsZurueck(u);
 }
 
@@ -458,8 +457,8 @@ TEST(BackupSave, MissingFolderOfTheChosenFileIsCreated) {
     const fs::path ziel = u.ordner.pfad() / "neu" / "tiefer" / "WR Erika.txt";
     u.tp.dateiDialoge.waehlen(ziel);
     EXPECT_EQ(u.befehle->MVDatenArchivieren().status, DatenStatus::Erledigt);
-    ASSERT_TRUE(vertragsdatenLesen(ziel).daten);
-    EXPECT_EQ(vertragsdatenLesen(ziel).daten->wert("0.0 Mieter 1 Name"), "Erika");
+    ASSERT_TRUE(vertragsdatenLesen(ziel).ok());
+    EXPECT_EQ(vertragsdatenLesen(ziel)->wert("0.0 Mieter 1 Name"), "Erika");
 }
 
 struct OrdnerFall {

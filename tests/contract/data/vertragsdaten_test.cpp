@@ -169,18 +169,20 @@ TEST(DataFile, ReadOnlyTargetIsReportedAndKeptByteForByte) {
     const std::string alt = "[MVFELDER]\r\nx=alt\r\n";
     dateiSchreiben(d, alt);
     ::chmod(d.c_str(), 0444);
-    std::string grund;
-    EXPECT_FALSE(vertragsdatenSchreiben(d, {{"x", 1, "neu"}}, &grund));
-    EXPECT_NE(grund.find("konnte nicht geschrieben werden"), std::string::npos) << grund;
+    const Erfolg e = vertragsdatenSchreiben(d, {{"x", 1, "neu"}});
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.fehler().text,
+              "Die Datei " + pfadText(d) + " konnte nicht geschrieben werden. Die Datei ist schreibgeschützt.");
     EXPECT_EQ(*dateiInhalt(d), alt);
 }
 
 TEST(DataFile, MissingFolderIsReportedAndLeavesNothingBehind) {
     TempOrdner o;
     const fs::path d = o.pfad() / "fehlt" / "daten.txt";
-    std::string grund;
-    EXPECT_FALSE(vertragsdatenSchreiben(d, {{"x", 1, "1"}}, &grund));
-    EXPECT_NE(grund.find("konnte nicht geschrieben werden"), std::string::npos);
+    const Erfolg e = vertragsdatenSchreiben(d, {{"x", 1, "1"}});
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.fehler().text, "Die Datei " + pfadText(d) + " konnte nicht geschrieben werden. Der Ordner " +
+                                   pfadText(d.parent_path()) + " ist nicht vorhanden.");
     EXPECT_FALSE(fs::exists(d));
 }
 
@@ -192,9 +194,9 @@ TEST(DataFile, ValueBeyondWindows1252SwitchesTheWholeFileToUtf8) {
     EXPECT_EQ(inhalt.rfind("\xEF\xBB\xBF", 0), 0u);
     EXPECT_EQ(inhalt.find('?'), std::string::npos);
     const auto gelesen = vertragsdatenLesen(d);
-    ASSERT_TRUE(gelesen.daten);
-    EXPECT_EQ(gelesen.daten->wert("b"), "Haken \xE2\x9C\x93");
-    EXPECT_EQ(gelesen.daten->wert("A"), "Löwe");
+    ASSERT_TRUE(gelesen.ok());
+    EXPECT_EQ(gelesen->wert("b"), "Haken \xE2\x9C\x93");
+    EXPECT_EQ(gelesen->wert("A"), "Löwe");
 }
 
 TEST(DataFile, Windows1252BytesThatLookLikeUtf8AreNotMisread) {
@@ -202,7 +204,7 @@ TEST(DataFile, Windows1252BytesThatLookLikeUtf8AreNotMisread) {
     TempOrdner o;
     const fs::path d = o.pfad() / "daten.txt";
     ASSERT_TRUE(vertragsdatenSchreiben(d, {{"Firma", 1, "\"Spaß“"}}));
-    EXPECT_EQ(vertragsdatenLesen(d).daten->wert("Firma"), "\"Spaß“");
+    EXPECT_EQ(vertragsdatenLesen(d)->wert("Firma"), "\"Spaß“");
 }
 
 TEST(DataFile, PlainValuesAreStoredInWindows1252) {
@@ -234,7 +236,7 @@ TEST(DataFile, KilledWriterLeavesTheOldOrTheNewFileNeverAMix) {
         const pid_t kind = ::fork();
         ASSERT_GE(kind, 0);
         if (kind == 0) {
-            for (int i = 0;; ++i) vertragsdatenSchreiben(d, i % 2 ? a : b);
+            for (int i = 0;; ++i) (void)vertragsdatenSchreiben(d, i % 2 ? a : b);
             ::_exit(0);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(3 + 7 * runde % 11));
@@ -244,8 +246,8 @@ TEST(DataFile, KilledWriterLeavesTheOldOrTheNewFileNeverAMix) {
         const std::string jetzt = *dateiInhalt(d);
         EXPECT_TRUE(jetzt == alt || jetzt == neu) << "round " << runde << ": " << jetzt.size() << " bytes";
         const auto gelesen = vertragsdatenLesen(d);
-        ASSERT_TRUE(gelesen.daten);
-        EXPECT_EQ(gelesen.daten->anzahl(), 400u);
+        ASSERT_TRUE(gelesen.ok());
+        EXPECT_EQ(gelesen->anzahl(), 400u);
     }
 }
 
@@ -266,8 +268,8 @@ TEST_P(RawRead, ValueComesBackAsStored) {
     const fs::path d = o.pfad() / "d.txt";
     dateiSchreiben(d, "[MVFELDER]\r\nk=" + std::string(GetParam().zeile) + "\r\n[MVTYP]\r\nk=1\r\n");
     const auto g = vertragsdatenLesen(d);
-    ASSERT_TRUE(g.daten);
-    EXPECT_EQ(g.daten->wert("k"), std::string(GetParam().erwartet));
+    ASSERT_TRUE(g.ok());
+    EXPECT_EQ(g->wert("k"), std::string(GetParam().erwartet));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RawRead,
@@ -285,7 +287,7 @@ TEST(Read, LongValueIsNotCut) {
     const fs::path d = o.pfad() / "d.txt";
     const std::string lang(2000, 'x');
     dateiSchreiben(d, "[MVFELDER]\r\nk=" + lang + "\r\n[MVTYP]\r\nk=1\r\n");
-    EXPECT_EQ(vertragsdatenLesen(d).daten->wert("k"), lang);
+    EXPECT_EQ(vertragsdatenLesen(d)->wert("k"), lang);
 }
 
 TEST(Read, KeysIgnoreCaseAndTheFirstLineCounts) {
@@ -293,8 +295,8 @@ TEST(Read, KeysIgnoreCaseAndTheFirstLineCounts) {
     const fs::path d = o.pfad() / "d.txt";
     dateiSchreiben(d, "[mvfelder]\r\n\xC4nderung=erst\r\n\xE4NDERUNG=zweit\r\n[mvtyp]\r\n\xC4NDERUNG=1\r\n");
     const auto g = vertragsdatenLesen(d);
-    ASSERT_TRUE(g.daten);
-    EXPECT_EQ(g.daten->wert("änderung"), "erst");  // the type code of [MVTYP] is no value
+    ASSERT_TRUE(g.ok());
+    EXPECT_EQ(g->wert("änderung"), "erst");  // the type code of [MVTYP] is no value
 }
 
 struct FehlerFall {
@@ -311,9 +313,9 @@ TEST_P(ReadRefused, FileIsCheckedBeforeAnythingIsUsed) {
     TempOrdner o;
     const fs::path d = GetParam().anlegen(o.pfad());
     const auto g = vertragsdatenLesen(d);
-    EXPECT_FALSE(g.daten);
-    EXPECT_EQ(g.fehler, GetParam().erwartet);
-    EXPECT_NE(leseFehlerText(g.fehler, d).find(pfadText(d)), std::string::npos);
+    ASSERT_FALSE(g);
+    EXPECT_EQ(g.fehler(), leseFehler(GetParam().erwartet, d));
+    EXPECT_NE(g.fehler().text.find(pfadText(d)), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -367,6 +369,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  LeseFehler::ZuGross}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The number tells the interim load a missing copy from a damaged one and
+// stands in the message of a backup that cannot be opened.
+TEST(Read, ErrorNumberFollowsTheCause) {
+    const struct {
+        LeseFehler art;
+        int nummer;
+    } faelle[] = {{LeseFehler::Fehlt, kFehlerDateiNichtGefunden}, {LeseFehler::NichtLesbar, kFehlerZugriffVerweigert},
+                  {LeseFehler::KeineDatei, kFehlerPfadDatei},     {LeseFehler::ZuGross, kFehlerPfadDatei},
+                  {LeseFehler::KeineDaten, kFehlerPfadDatei},     {LeseFehler::OhneTypen, kFehlerPfadDatei},
+                  {LeseFehler::Unvollstaendig, kFehlerPfadDatei}};
+    for (const auto& f : faelle) EXPECT_EQ(leseFehler(f.art, "/x/d.txt").nummer, f.nummer) << static_cast<int>(f.art);
+}
 
 // --- Check values ----------------------------------------------------------------
 
