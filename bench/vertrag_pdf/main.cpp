@@ -121,7 +121,7 @@ int pdf(const fs::path& programm, const fs::path& datei, const fs::path& ziel) {
     if (!gelesen) return fehler(gelesen.fehler().text);
     befehle.felderLesen(*gelesen);
     vertrag.druckWerte.emplace();  // the form's load creates the print values
-    if (auto m = contract::werteSpeichernDruck(model, *typ, start, vertrag)) return fehler(*m);
+    if (const Erfolg e = contract::werteSpeichernDruck(model, *typ, start, vertrag); !e) return fehler(e.fehler().text);
 
     druck::DruckEinstellungen einst;
     einst.programmOrdner = programm;

@@ -211,16 +211,14 @@ void BefehlsVerteiler::drucken() {
                                                         Knoepfe::JaNein, Symbol::Keins, StandardKnopf::Erster);
         if (a != Antwort::Ja) return;
     }
-    std::optional<std::string> fehler;
-    {
-        std::optional<platform::SanduhrGuard> busy;
-        busy.emplace(u_.plattform.sanduhr);
-        fehler = werteSpeichernDruck(u_.model, u_.typ, u_.start, u_.vertrag);
-    }
+    const Erfolg uebergeben = [this] {
+        const platform::SanduhrGuard busy(u_.plattform.sanduhr);
+        return werteSpeichernDruck(u_.model, u_.typ, u_.start, u_.vertrag);
+    }();
     u_.plattform.sanduhr.zuruecksetzen();
-    if (fehler) {
+    if (!uebergeben) {
         // No preview over values that are not this contract's.
-        melden(*fehler);
+        melden(uebergeben.fehler().text);
         return;
     }
     const auto vorschau = dienste_.vorschauZeigen;

@@ -89,10 +89,10 @@ std::string doppelteFeldnamenText(const std::vector<std::string>& namen) {
     return text;
 }
 
-std::optional<std::string> werteSpeichernDruck(FormModel& model, const TypDaten& typ, startup::StartZustand& start,
-                                               VertragsZustand& vertrag) {
-    if (!vertrag.druckWerte) return fehlerMeldung("werteSpeichernDruck", LaufzeitFehler(91));
-    if (const auto doppelt = doppelteFeldnamen(model); !doppelt.empty()) return doppelteFeldnamenText(doppelt);
+Erfolg werteSpeichernDruck(FormModel& model, const TypDaten& typ, startup::StartZustand& start,
+                           VertragsZustand& vertrag) {
+    if (!vertrag.druckWerte) return Fehler(fehlerMeldung("werteSpeichernDruck", LaufzeitFehler(91)), 91);
+    if (const auto doppelt = doppelteFeldnamen(model); !doppelt.empty()) return Fehler(doppelteFeldnamenText(doppelt));
 
     // The proposed archive name, as the interim save proposes it.
     const std::string vorschlag = archivVorschlag(model.typCode(), textVon(model, typ.mieterFeld));
@@ -121,7 +121,7 @@ std::optional<std::string> werteSpeichernDruck(FormModel& model, const TypDaten&
     vertrag.mietkataster.vermieterZeile2 = start.mkVermieterZeile2;
 
     *vertrag.druckWerte = std::move(werte);
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace dorvala::contract

@@ -16,6 +16,7 @@
 #include "contract/field_model/form_model.h"
 #include "contract/state/vertrag_zustand.h"
 #include "contract/types/typ_daten.h"
+#include "core/ergebnis.h"
 #include "startup/core/start_zustand.h"
 
 namespace dorvala::contract {
@@ -46,10 +47,10 @@ std::string doppelteFeldnamenText(const std::vector<std::string>& namen);
 // [BENUTZER] of Benutzer.txt now), writes the bank data, payee and landlord
 // lines into `start`, the rent-register values (WR, EFH, EW) and the offer
 // flag into `vertrag`, and the proposed archive name into "0.0 Dateiname Archiv" (a change
-// of it marks the contract as changed). nullopt on success; otherwise the
-// message to show, and neither the print values nor the shared values have
-// changed.
-std::optional<std::string> werteSpeichernDruck(FormModel& model, const TypDaten& typ, startup::StartZustand& start,
-                                               VertragsZustand& vertrag);
+// of it marks the contract as changed). On failure (no print values, field
+// names that are not unique) the error holds the message to show, and
+// neither the print values nor the shared values have changed.
+Erfolg werteSpeichernDruck(FormModel& model, const TypDaten& typ, startup::StartZustand& start,
+                           VertragsZustand& vertrag);
 
 }  // namespace dorvala::contract

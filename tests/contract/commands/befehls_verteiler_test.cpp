@@ -415,7 +415,7 @@ TEST(HandOver, OneItemPerNamedFieldPlusTheLandlordItems) {
     std::size_t benannt = 0;
     for (ElementId i = 0; i < u.model->anzahl(); ++i)
         if (!feldName(u.model->element(i).tag).empty() && u.model->element(i).art != K::Label) ++benannt;
-    ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag));
+    ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag).ok());
     const DruckWerte& w = *u.vertrag.druckWerte;
     EXPECT_EQ(w.anzahl(), benannt + 10);
     EXPECT_EQ(w.wert("Benutzer Überschrift"), "Kopf");
@@ -432,14 +432,14 @@ TEST(HandOver, SecondPrintHasNoStaleItemsAndTrimsAndTicks) {
     u.parteienFuellen();
     u.setzeText(100, "  Hauptstraße 5  ");
     u.setzeHaken(501, true);
-    ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag));
+    ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag).ok());
     const std::string name501 = feldName(u.el(K::CheckBox, 501).tag);
     EXPECT_EQ(u.vertrag.druckWerte->wert(name501), "1");
     EXPECT_EQ(u.vertrag.druckWerte->wert("1.0 Wohnhaus"), "Hauptstraße 5");
     const std::size_t n = u.vertrag.druckWerte->anzahl();
     u.setzeText(100, "Nebenweg 1");
     u.setzeHaken(501, false);
-    ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag));
+    ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag).ok());
     EXPECT_EQ(u.vertrag.druckWerte->anzahl(), n);
     EXPECT_EQ(u.vertrag.druckWerte->wert("1.0 Wohnhaus"), "Nebenweg 1");
     EXPECT_EQ(u.vertrag.druckWerte->wert(name501), "0");
@@ -461,7 +461,7 @@ TEST(HandOver, AGraduatedRentStepLeftEmptyPrintsEmpty) {
         u.setzeText(523, "20,00");   // row 3: "um" only
         u.setzeText(524, "700,00");  // row 4: "auf" typed by hand
         u.setzeText(527, "0,00");    // row 7, whose "auf" field is named without a blank
-        ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten(typCode), u.start, u.vertrag));
+        ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(typCode), u.start, u.vertrag).ok());
         const DruckWerte& w = *u.vertrag.druckWerte;
         EXPECT_EQ(w.wert("5.1 Staffelmiete auf 1"), "");
         EXPECT_EQ(w.wert("5.1 Staffelmiete auf 2"), "500,00");
@@ -493,7 +493,9 @@ TEST(HandOver, ALandlordItemNameIsADuplicateToo) {
     const ElementId id = u.id(K::TextBox, 100);
     u.model->setzeTag(id, tagWertSetzen("NAME:", u.model->element(id).tag, "Benutzer Telefon"));
     EXPECT_EQ(doppelteFeldnamen(*u.model).size(), 1u);
-    EXPECT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag));
+    const Erfolg e = werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag);
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.fehler().text, doppelteFeldnamenText({"Benutzer Telefon"}));
 }
 
 TEST(HandOver, BankPayeeAndLandlordLinesGoToTheSharedState) {
@@ -529,7 +531,7 @@ TEST(HandOver, BankPayeeAndLandlordLinesGoToTheSharedState) {
                                                       {f.bic, "COBADEFFXXX"}};
         for (const auto& [index, wert] : felder)
             if (index) u.setzeText(index, " " + wert + " ");
-        ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten(f.typ), u.start, u.vertrag));
+        ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(f.typ), u.start, u.vertrag).ok());
         EXPECT_EQ(u.start.vermieterBLZ, f.blz ? "37040044" : "alte BLZ");
         EXPECT_EQ(u.start.vermieterBankname, "Neue Bank");
         EXPECT_EQ(u.start.vermieterKontoNr, f.kontoNr ? "532013000" : "altes Konto");
@@ -584,7 +586,7 @@ TEST(HandOver, RentRegisterValues) {
                 }
             ASSERT_TRUE(gefunden) << f.typ << " " << name;
         }
-        ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten(f.typ), u.start, u.vertrag));
+        ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(f.typ), u.start, u.vertrag).ok());
         const rix::RixUebergabe& r = u.vertrag.mietkataster;
         EXPECT_EQ(r.balkon, f.balkon) << f.typ;
         EXPECT_EQ(r.zimmer, f.zimmer) << f.typ;
@@ -601,7 +603,7 @@ TEST(HandOver, GarageAndCommercialKeepTheRentRegisterValues) {
         u.parteienFuellen();
         u.vertrag.mietkataster.mieter = "Vorher";
         u.vertrag.mietkataster.zimmer = 3;
-        ASSERT_FALSE(werteSpeichernDruck(*u.model, *typDaten(typ), u.start, u.vertrag));
+        ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(typ), u.start, u.vertrag).ok());
         EXPECT_EQ(u.vertrag.mietkataster.mieter, "Vorher");
         EXPECT_EQ(u.vertrag.mietkataster.zimmer, 3);
         EXPECT_FALSE(u.vertrag.mkAnbieten);
@@ -611,9 +613,10 @@ TEST(HandOver, GarageAndCommercialKeepTheRentRegisterValues) {
 TEST(HandOver, WithoutPrintValuesItSaysSo) {
     Verteilung u;
     u.vertrag.druckWerte.reset();
-    const auto f = werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag);
-    ASSERT_TRUE(f);
-    EXPECT_TRUE(f->starts_with("Fehler in der Prozedur werteSpeichernDruck. Fehler:91 "));
+    const Erfolg e = werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag);
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.fehler().nummer, 91);
+    EXPECT_TRUE(e.fehler().text.starts_with("Fehler in der Prozedur werteSpeichernDruck. Fehler:91 "));
 }
 
 }  // namespace
