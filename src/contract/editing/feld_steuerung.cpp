@@ -198,12 +198,9 @@ void FeldSteuerung::kalenderVerbergen() {
 
 void FeldSteuerung::mieteBerechnen() {
     FormSummenFelder felder(*this);
-    try {
-        contract::mieteBerechnen(u_.typ.folgen.formel, felder);
-    } catch (const LaufzeitFehler& f) {
-        u_.meldungen.melden(f.text(), std::string(kSummenFehlerTitel), platform::Knoepfe::OK,
+    if (const Erfolg e = contract::mieteBerechnen(u_.typ.folgen.formel, felder); !e)
+        u_.meldungen.melden(e.fehler().text, std::string(kSummenFehlerTitel), platform::Knoepfe::OK,
                             platform::Symbol::Kritisch);
-    }
 }
 
 void FeldSteuerung::hinweisen(FeldRef feld, const std::string& text) {

@@ -67,10 +67,7 @@ void gewerbe(Rechner& r) {
     r.set(kMieteBrutto, r.v(kMwstBetrag) + r.v(kMieteNetto));
 }
 
-}  // namespace
-
-void mieteBerechnen(SummenFormel formel, SummenFelder& felder) {
-    Rechner r(felder);
+void summenRechnen(SummenFormel formel, Rechner& r) {
     switch (formel) {
     case SummenFormel::Keine:
         return;
@@ -85,6 +82,18 @@ void mieteBerechnen(SummenFormel formel, SummenFelder& felder) {
     case SummenFormel::Gewerbe:
         return gewerbe(r);
     }
+}
+
+}  // namespace
+
+Erfolg mieteBerechnen(SummenFormel formel, SummenFelder& felder) {
+    Rechner r(felder);
+    try {
+        summenRechnen(formel, r);
+    } catch (const LaufzeitFehler& f) {
+        return Fehler::aus(f);
+    }
+    return {};
 }
 
 }  // namespace dorvala::contract

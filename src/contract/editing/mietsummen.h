@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "contract/types/typ_daten.h"
+#include "core/ergebnis.h"
 
 namespace dorvala::contract {
 
@@ -29,8 +30,8 @@ public:
 };
 
 // Runs the formula. A run-time error (a missing field, a missing heating
-// entry, a value beyond range) ends it with LaufzeitFehler; fields written
-// before keep their new text.
-void mieteBerechnen(SummenFormel formel, SummenFelder& felder);
+// entry, a value beyond range) ends it and is returned as the error, with
+// its number and text; fields written before keep their new text.
+Erfolg mieteBerechnen(SummenFormel formel, SummenFelder& felder);
 
 }  // namespace dorvala::contract

@@ -50,40 +50,40 @@ Felder gewerbe(std::map<int, std::string> werte = {}) {
 
 TEST(Mietsummen, WohnraumUndEigentumswohnung) {
     Felder wr = mit({300, 305, 306, 316, 424, 426}, {{300, "500,00"}, {424, "60,00"}, {426, "150,00"}});
-    mieteBerechnen(SummenFormel::Wohnraum, wr);
+    ASSERT_TRUE(mieteBerechnen(SummenFormel::Wohnraum, wr).ok());
     EXPECT_EQ(wr.texte[305], "150,00");
     EXPECT_EQ(wr.texte[316], "60,00");
     EXPECT_EQ(wr.texte[306], "710,00");
 
     Felder ew = mit({300, 305, 306, 315, 424, 426}, {{300, "500,00"}, {424, "60,00"}, {426, "150,00"}});
-    mieteBerechnen(SummenFormel::Eigentumswohnung, ew);
+    ASSERT_TRUE(mieteBerechnen(SummenFormel::Eigentumswohnung, ew).ok());
     EXPECT_EQ(ew.texte[315], "60,00");
     EXPECT_EQ(ew.texte[306], "710,00");
 }
 
 TEST(Mietsummen, LeereEingabenGebenNull) {
     Felder wr = mit({300, 305, 306, 316, 424, 426}, {{300, "kein Betrag"}});
-    mieteBerechnen(SummenFormel::Wohnraum, wr);
+    ASSERT_TRUE(mieteBerechnen(SummenFormel::Wohnraum, wr).ok());
     for (int i : {305, 306, 316}) EXPECT_EQ(wr.texte[i], "0,00");
 }
 
 TEST(Mietsummen, EinfamilienhausMitZuschlag) {
     Felder f = mit({300, 305, 306, 315, 316, 318, 424, 426},
                    {{300, "1.000,00"}, {315, "2,50"}, {424, "80,00"}, {426, "120,00"}});
-    mieteBerechnen(SummenFormel::Einfamilienhaus, f);
+    ASSERT_TRUE(mieteBerechnen(SummenFormel::Einfamilienhaus, f).ok());
     EXPECT_EQ(f.texte[316], "25,00");
     EXPECT_EQ(f.texte[305], "120,00");
     EXPECT_EQ(f.texte[318], "80,00");
     EXPECT_EQ(f.texte[306], "1.225,00");
     f.texte[315] = "";
-    mieteBerechnen(SummenFormel::Einfamilienhaus, f);
+    ASSERT_TRUE(mieteBerechnen(SummenFormel::Einfamilienhaus, f).ok());
     EXPECT_EQ(f.texte[316], "0,00");
     EXPECT_EQ(f.texte[306], "1.200,00");
 }
 
 TEST(Mietsummen, GarageMitMehrwertsteuer) {
     Felder f = mit({200, 202, 203, 208, 209, 210}, {{200, "50,00"}, {202, "10,00"}, {209, "19,00"}});
-    mieteBerechnen(SummenFormel::Garage, f);
+    ASSERT_TRUE(mieteBerechnen(SummenFormel::Garage, f).ok());
     EXPECT_EQ(f.texte[210], "11,40");
     EXPECT_EQ(f.texte[203], "71,40");
 }
@@ -91,14 +91,14 @@ TEST(Mietsummen, GarageMitMehrwertsteuer) {
 TEST(Mietsummen, GewerbeTeiltNachHeizkostenMarke) {
     Felder mitMarke = gewerbe({{408, "100,00"}});
     mitMarke.heiz = {408};
-    mieteBerechnen(SummenFormel::Gewerbe, mitMarke);
+    ASSERT_TRUE(mieteBerechnen(SummenFormel::Gewerbe, mitMarke).ok());
     EXPECT_EQ(mitMarke.texte[304], "100,00");
     EXPECT_EQ(mitMarke.texte[305], "0,00");
     EXPECT_EQ(mitMarke.texte[461], "100,00");
     EXPECT_EQ(mitMarke.texte[451], "100,00");
 
     Felder ohneMarke = gewerbe({{408, "100,00"}});
-    mieteBerechnen(SummenFormel::Gewerbe, ohneMarke);
+    ASSERT_TRUE(mieteBerechnen(SummenFormel::Gewerbe, ohneMarke).ok());
     EXPECT_EQ(ohneMarke.texte[304], "0,00");
     EXPECT_EQ(ohneMarke.texte[305], "100,00");
     EXPECT_EQ(ohneMarke.texte[461], "100,00");
@@ -107,14 +107,14 @@ TEST(Mietsummen, GewerbeTeiltNachHeizkostenMarke) {
 
 TEST(Mietsummen, GewerbeRechteSpalteNieImUebertrag) {
     Felder f = gewerbe({{414, "20,00"}, {413, "5,00"}});
-    mieteBerechnen(SummenFormel::Gewerbe, f);
+    ASSERT_TRUE(mieteBerechnen(SummenFormel::Gewerbe, f).ok());
     EXPECT_EQ(f.texte[461], "5,00");
     EXPECT_EQ(f.texte[451], "25,00");
 }
 
 TEST(Mietsummen, GewerbeNettoMwstBrutto) {
     Felder f = gewerbe({{300, "900,00"}, {302, "50,00"}, {426, "30,00"}, {427, "20,00"}, {309, "19,00"}});
-    mieteBerechnen(SummenFormel::Gewerbe, f);
+    ASSERT_TRUE(mieteBerechnen(SummenFormel::Gewerbe, f).ok());
     EXPECT_EQ(f.texte[303], "1.000,00");
     EXPECT_EQ(f.texte[311], "190,00");
     EXPECT_EQ(f.texte[306], "1.190,00");
@@ -124,20 +124,25 @@ TEST(Mietsummen, GewerbeNettoMwstBrutto) {
 
 TEST(Mietsummen, NegativeWerteMitVorzeichen) {
     Felder wr = mit({300, 305, 306, 316, 424, 426}, {{300, "500,00"}, {426, "-50,00"}});
-    mieteBerechnen(SummenFormel::Wohnraum, wr);
+    ASSERT_TRUE(mieteBerechnen(SummenFormel::Wohnraum, wr).ok());
     EXPECT_EQ(wr.texte[306], "450,00");
 }
 
 TEST(Mietsummen, FehlenderMenueeintragBrichtAbFruehereFelderBleiben) {
     Felder f = gewerbe();
     f.ohneMenue = true;
-    EXPECT_THROW(mieteBerechnen(SummenFormel::Gewerbe, f), LaufzeitFehler);
+    const Erfolg e = mieteBerechnen(SummenFormel::Gewerbe, f);
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.fehler(),
+              Fehler("Menüeintrag VZHK" + std::to_string(feld::gew::kKostenzeileErste) + " fehlt", kFehlerIndex));
     EXPECT_TRUE(f.geschrieben.empty());
 }
 
 TEST(Mietsummen, FehlendesFeldBrichtAb) {
     Felder wr = mit({300, 305, 424, 426}, {{426, "10,00"}});
-    EXPECT_THROW(mieteBerechnen(SummenFormel::Wohnraum, wr), LaufzeitFehler);
+    const Erfolg e = mieteBerechnen(SummenFormel::Wohnraum, wr);
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.fehler().nummer, kFehlerIndex);
     EXPECT_EQ(wr.texte[305], "10,00");
 }
 

@@ -461,7 +461,7 @@ TEST_P(GewKostenTabelle, PrintedSubtotalsAddUpTheLinesAboveThem) {
         }
         f.texte[426] = manuell ? formatBetrag(betrag(zufall) / 100.0) : std::string();
         f.texte[427] = manuell ? formatBetrag(betrag(zufall) / 100.0) : std::string();
-        contract::mieteBerechnen(contract::SummenFormel::Gewerbe, f);
+        ASSERT_TRUE(contract::mieteBerechnen(contract::SummenFormel::Gewerbe, f).ok());
         std::map<std::string, std::string> werte;
         for (const auto& [index, text] : f.texte) werte[namen.at(index)] = text;
 
@@ -527,7 +527,7 @@ TEST_P(HausGesamtmiete, TheTotalIsTheRentPlusTheAmountsAboveIt) {
         f.texte[315] = formatBetrag(prozent(zufall) / 100.0);                               // surcharge %
         f.texte[424] = runde == 1 ? std::string() : formatBetrag(betrag(zufall) / 1000.0);  // heating
         f.texte[426] = formatBetrag(betrag(zufall) / 1000.0);                               // operating costs
-        contract::mieteBerechnen(contract::SummenFormel::Einfamilienhaus, f);
+        ASSERT_TRUE(contract::mieteBerechnen(contract::SummenFormel::Einfamilienhaus, f).ok());
         std::map<std::string, std::string> werte;
         for (const auto& [index, text] : f.texte) werte[namen.at(index)] = text;
 
