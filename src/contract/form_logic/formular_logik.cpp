@@ -40,20 +40,22 @@ std::string unerwarteterLadeFehler(const std::exception& e) {
     return "Unerwarteter Fehler beim Laden des Vertrags: " + std::string(e.what());
 }
 
-void archivUebernehmen(const fs::path& alt, const fs::path& neu) {
+Erfolg archivUebernehmen(const fs::path& alt, const fs::path& neu) {
+    const Fehler pfadFehler = Fehler::aus(LaufzeitFehler(kFehlerPfadDatei));
     std::error_code ec;
-    if (!fs::exists(alt, ec)) return;
+    if (!fs::exists(alt, ec)) return {};
     const auto inhalt = dateiLesen(alt);
-    if (!inhalt) throw LaufzeitFehler(kFehlerPfadDatei);
+    if (!inhalt) return pfadFehler;
     if (fs::exists(neu, ec)) {
         const auto bisher = dateiLesen(neu);
-        if (!bisher) throw LaufzeitFehler(kFehlerPfadDatei);
+        if (!bisher) return pfadFehler;
         fs::path sicherung = neu;
         sicherung += ".bak";
-        if (!dateiAtomarSchreiben(sicherung, *bisher).ok()) throw LaufzeitFehler(kFehlerPfadDatei);
+        if (!dateiAtomarSchreiben(sicherung, *bisher).ok()) return pfadFehler;
     }
-    if (!dateiAtomarSchreiben(neu, *inhalt).ok()) throw LaufzeitFehler(kFehlerPfadDatei);
+    if (!dateiAtomarSchreiben(neu, *inhalt).ok()) return pfadFehler;
     if (fs::exists(neu, ec)) fs::remove(alt, ec);
+    return {};
 }
 
 std::string ohneBefehl(std::string_view liste, std::string_view befehl) {
@@ -125,7 +127,9 @@ void VertragsformularLogik::ladeSchritte() {
     huelle_.startBildschirmZeigen(v.vertragsNrText);
     huelle_.fensterPlatzieren(kFensterLinks, kFensterOben, kFensterHoehe, kFensterBreite);
 
-    archivUebernehmen(altesArchiv, v.archivDatei);
+    // A former interim save that cannot be taken over ends the load.
+    if (const Erfolg e = archivUebernehmen(altesArchiv, v.archivDatei); !e)
+        throw LaufzeitFehler(e.fehler().nummer, e.fehler().text);
 
     form_.befehlsListe = std::string(contract::kBefehlsListe);
 

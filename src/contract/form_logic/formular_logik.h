@@ -18,6 +18,7 @@
 #include "contract/state/form_zustand.h"
 #include "contract/state/vertrag_zustand.h"
 #include "contract/types/typ_daten.h"
+#include "core/ergebnis.h"
 #include "platform/ports/plattform.h"
 #include "startup/core/start_zustand.h"
 
@@ -154,8 +155,9 @@ bool layoutModusVerlangt(std::string_view kommandozeile);
 // Takes a former interim-save file over: when `alt` exists its content
 // replaces `neu` (an existing `neu` is first copied to "<neu>.bak"), then
 // `alt` is deleted once `neu` exists; a failed delete is not an error.
-// Raises LaufzeitFehler when a copy cannot be made.
-void archivUebernehmen(const std::filesystem::path& alt, const std::filesystem::path& neu);
+// When a copy cannot be made the error is the path error (75) and `alt`
+// stays.
+Erfolg archivUebernehmen(const std::filesystem::path& alt, const std::filesystem::path& neu);
 
 // The ";"-list without one tool name.
 std::string ohneBefehl(std::string_view liste, std::string_view befehl);

@@ -468,7 +468,7 @@ TEST(ArchivUebernahme, FourCases) {
         if (fall.ini) o.schreiben("WR/Archiv.ini", fall.ini);
         if (fall.txt) o.schreiben("WR/Archiv.txt", fall.txt);
         fs::create_directories(o.pfad() / "WR");
-        archivUebernehmen(o.pfad() / "WR" / "Archiv.ini", o.pfad() / "WR" / "Archiv.txt");
+        ASSERT_TRUE(archivUebernehmen(o.pfad() / "WR" / "Archiv.ini", o.pfad() / "WR" / "Archiv.txt").ok());
         EXPECT_FALSE(fs::exists(o.pfad() / "WR" / "Archiv.ini"));
         EXPECT_EQ(o.lesen("WR/Archiv.txt"), fall.txtDanach ? std::optional<std::string>(fall.txtDanach) : std::nullopt);
         EXPECT_EQ(o.lesen("WR/Archiv.txt.bak"), fall.bak ? std::optional<std::string>(fall.bak) : std::nullopt);
@@ -483,12 +483,21 @@ TEST(ArchivUebernahme, AFailedDeleteOfTheOldFileDoesNotFail) {
     // The new file may be written, the old one cannot be deleted.
     dorvala::testing::demKindGeben(o.pfad() / "WR");
     const int ergebnis = dorvala::testing::ohneVorrechte([&] {
-        archivUebernehmen(o.pfad() / "WR" / "alt" / "Archiv.ini", o.pfad() / "WR" / "Archiv.txt");
+        if (!archivUebernehmen(o.pfad() / "WR" / "alt" / "Archiv.ini", o.pfad() / "WR" / "Archiv.txt")) return 2;
         return fs::exists(o.pfad() / "WR" / "alt" / "Archiv.ini") ? 0 : 1;
     });
-    EXPECT_EQ(ergebnis, 0) << "253: an error was raised; 1: the old file was deleted after all";
+    EXPECT_EQ(ergebnis, 0) << "2: an error was returned; 1: the old file was deleted after all";
     EXPECT_EQ(o.lesen("WR/Archiv.txt"), "alt");
     ::chmod((o.pfad() / "WR" / "alt").c_str(), 0755);
+}
+
+TEST(ArchivUebernahme, ACopyThatCannotBeMadeIsThePathErrorAndKeepsTheOldFile) {
+    ProgrammOrdner o;
+    o.schreiben("WR/Archiv.ini", "alt");
+    const Erfolg e = archivUebernehmen(o.pfad() / "WR" / "Archiv.ini", o.pfad() / "WR" / "fehlt" / "Archiv.txt");
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.fehler(), Fehler::aus(LaufzeitFehler(kFehlerPfadDatei)));
+    EXPECT_EQ(o.lesen("WR/Archiv.ini"), "alt");
 }
 
 TEST(ArchivUebernahme, TheLoadTakesTheOldFileOver) {
