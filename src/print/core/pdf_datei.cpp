@@ -1,0 +1,208 @@
+#include "print/core/pdf_datei.h"
+
+#include <zlib.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+namespace dorvala::druck::pdf {
+
+void zahl(std::string& aus, double wert, int stellen) {
+    if (!std::isfinite(wert)) wert = 0;
+    if (wert > kHoechsteZahl) wert = kHoechsteZahl;
+    if (wert < -kHoechsteZahl) wert = -kHoechsteZahl;
+    // Whole numbers (most values in a page) without the detour over decimals.
+    const double ganz = std::nearbyint(wert);
+    if (ganz == wert) {
+        ganzzahl(aus, static_cast<long long>(ganz));
+        return;
+    }
+    char puffer[64];
+    auto [ende, ec] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, stellen);
+    if (ec != std::errc()) {
+        aus += '0';
+        return;
+    }
+    char* p = ende;
+    const char* punkt = nullptr;
+    for (char* q = puffer; q < ende; ++q) {
+        if (*q == '.') {
+            punkt = q;
+            break;
+        }
+    }
+    if (punkt) {
+        while (p > punkt + 1 && p[-1] == '0') --p;
+        if (p == punkt + 1) --p;  // the point itself
+    }
+    std::string_view text(puffer, static_cast<std::size_t>(p - puffer));
+    if (text == "-0" || text.empty()) text = "0";
+    aus += text;
+}
+
+void ganzzahl(std::string& aus, long long wert) {
+    char puffer[24];
+    auto [ende, ec] = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    aus.append(puffer, ec == std::errc() ? static_cast<std::size_t>(ende - puffer) : 0);
+}
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void hexByte(std::string& aus, unsigned char b) {
+    aus += kHex[b >> 4];
+    aus += kHex[b & 15];
+}
+
+// Decodes one UTF-8 sequence; invalid bytes become U+FFFD.
+char32_t naechstesZeichen(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int laenge = 1;
+    char32_t c = 0xFFFD;
+    if (b < 0x80) {
+        c = b;
+    } else if ((b & 0xE0) == 0xC0) {
+        laenge = 2;
+        c = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        laenge = 3;
+        c = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        laenge = 4;
+        c = b & 0x07;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
+    if (i + static_cast<std::size_t>(laenge) > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    for (int k = 1; k < laenge; ++k) {
+        const auto f = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+        if ((f & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        c = (c << 6) | (f & 0x3F);
+    }
+    i += static_cast<std::size_t>(laenge);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0xFFFD;
+    return c;
+}
+
+void utf16(std::string& aus, char32_t c) {
+    auto einheit = [&](std::uint32_t u) {
+        hexByte(aus, static_cast<unsigned char>(u >> 8));
+        hexByte(aus, static_cast<unsigned char>(u & 0xFF));
+    };
+    if (c >= 0x10000) {
+        const std::uint32_t v = static_cast<std::uint32_t>(c) - 0x10000;
+        einheit(0xD800 + (v >> 10));
+        einheit(0xDC00 + (v & 0x3FF));
+    } else {
+        einheit(static_cast<std::uint32_t>(c));
+    }
+}
+
+}  // namespace
+
+void hexText(std::string& aus, std::string_view bytes) {
+    aus += '<';
+    for (const char c : bytes) hexByte(aus, static_cast<unsigned char>(c));
+    aus += '>';
+}
+
+void textString(std::string& aus, std::string_view utf8) {
+    aus += "<FEFF";
+    for (std::size_t i = 0; i < utf8.size();) utf16(aus, naechstesZeichen(utf8, i));
+    aus += '>';
+}
+
+std::string komprimieren(std::string_view daten, int stufe) {
+    z_stream z{};
+    if (deflateInit2(&z, stufe, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw std::runtime_error("zlib");
+    }
+    std::string aus;
+    aus.resize(deflateBound(&z, static_cast<uLong>(daten.size())));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(daten.data()));
+    z.avail_in = static_cast<uInt>(daten.size());
+    z.next_out = reinterpret_cast<Bytef*>(aus.data());
+    z.avail_out = static_cast<uInt>(aus.size());
+    const int rc = deflate(&z, Z_FINISH);
+    const std::size_t n = z.total_out;
+    deflateEnd(&z);
+    if (rc != Z_STREAM_END) throw std::runtime_error("zlib");
+    aus.resize(n);
+    return aus;
+}
+
+Datei::Datei() {
+    bytes_.reserve(256 * 1024);
+    // The binary comment tells transfer programs that the file is binary.
+    bytes_ += "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+}
+
+int Datei::neu() {
+    stellen_.push_back(0);
+    return static_cast<int>(stellen_.size());
+}
+
+void Datei::beginnen(int nummer) {
+    stellen_.at(static_cast<std::size_t>(nummer - 1)) = bytes_.size();
+    ganzzahl(bytes_, nummer);
+    bytes_ += " 0 obj\n";
+}
+
+void Datei::objekt(int nummer, std::string_view inhalt) {
+    beginnen(nummer);
+    bytes_ += inhalt;
+    bytes_ += "\nendobj\n";
+}
+
+void Datei::stream(int nummer, std::string_view eintraege, std::string_view daten, int stufe) {
+    std::string_view inhalt = daten;
+    if (stufe >= 0) {
+        komprimiert_ = komprimieren(daten, stufe);
+        inhalt = komprimiert_;
+    }
+    beginnen(nummer);
+    bytes_ += "<<";
+    bytes_ += eintraege;
+    if (stufe >= 0) bytes_ += "/Filter/FlateDecode";
+    bytes_ += "/Length ";
+    ganzzahl(bytes_, static_cast<long long>(inhalt.size()));
+    bytes_ += ">>\nstream\n";
+    bytes_ += inhalt;
+    bytes_ += "\nendstream\nendobj\n";
+}
+
+std::string Datei::fertig(int katalog, int info) {
+    const std::size_t xref = bytes_.size();
+    bytes_ += "xref\n0 ";
+    ganzzahl(bytes_, static_cast<long long>(stellen_.size() + 1));
+    bytes_ += "\n0000000000 65535 f \n";
+    for (const std::size_t s : stellen_) {
+        if (s == 0) throw std::logic_error("PDF-Objekt nicht geschrieben");
+        char zeile[48];
+        std::snprintf(zeile, sizeof zeile, "%010zu 00000 n \n", s);
+        bytes_.append(zeile, 20);
+    }
+    bytes_ += "trailer\n<</Size ";
+    ganzzahl(bytes_, static_cast<long long>(stellen_.size() + 1));
+    bytes_ += "/Root ";
+    ganzzahl(bytes_, katalog);
+    bytes_ += " 0 R/Info ";
+    ganzzahl(bytes_, info);
+    bytes_ += " 0 R>>\nstartxref\n";
+    ganzzahl(bytes_, static_cast<long long>(xref));
+    bytes_ += "\n%%EOF\n";
+    return std::move(bytes_);
+}
+
+}  // namespace dorvala::druck::pdf
