@@ -16,7 +16,9 @@
 
 #include "core/file_io.h"
 #include "platform/qt/dialog_eltern.h"
+#include "print/core/pdf_schreiber.h"
 #include "print/qt/cups_warteschlange.h"
+#include "print/qt/qt_pdf_port.h"
 #include "print/qt/seiten_maler.h"
 
 namespace dorvala::druck {
@@ -58,6 +60,16 @@ QByteArray QtPdfZiel::pdfBytes(const Dokument& dok, std::string* fehler) const {
     if (dok.seiten.empty()) {
         setzeFehler(fehler, "Das Dokument hat keine Seiten.");
         return {};
+    }
+    if (eigenerSchreiber_) {
+        // Our own writer; a document with a part it cannot write exactly
+        // goes the way through QPdfWriter below.
+        QtPdfPort port(metrik_);
+        PdfEinstellungen e;
+        e.stufe = kompressionsStufe_ < 0 ? 6 : kompressionsStufe_;
+        if (auto bytes = pdfErzeugen(dok, port, e)) {
+            return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+        }
     }
     QByteArray daten;
     // Room for a typical contract up front: the writer adds small pieces.

@@ -1,6 +1,7 @@
 #pragma once
-// The Qt side of the output ports: PDF through QPdfWriter (1440 dpi, A4,
-// fonts embedded, text extractable), printing through QPrinter (one job per
+// The Qt side of the output ports: PDF through our own writer with Qt's
+// text shaping, or QPdfWriter (1440 dpi, A4, fonts embedded, text
+// extractable), printing through QPrinter (one job per
 // call, whole document or a page range), and the printer dialog
 // (QPrintDialog). Every output reports failure.
 
@@ -47,9 +48,14 @@ public:
     // The PDF as bytes (empty on failure).
     QByteArray pdfBytes(const Dokument& dok, std::string* fehler = nullptr) const;
 
+    // false: every document goes through QPdfWriter (else only a document
+    // that the own writer, print/core/pdf_schreiber.h, cannot write exactly).
+    void setzeEigenerSchreiber(bool ja) { eigenerSchreiber_ = ja; }
+
 private:
     const QtMetrik& metrik_;
     int kompressionsStufe_;
+    bool eigenerSchreiber_ = true;
 };
 
 class QtDruckZiel final : public DruckZiel {
