@@ -68,18 +68,29 @@ QtPdfPort::~QtPdfPort() = default;
 double QtPdfPort::oberlaenge(const Schrift& schrift) { return metrik_.zeilenMass(schrift).oberlaenge; }
 
 int QtPdfPort::schriftNummer(const QRawFont& roh) {
-    for (std::size_t i = 0; i < roh_.size(); ++i) {
-        if (roh_[i] == roh) return static_cast<int>(i);
+    // Qt has a font object per size; the PDF embeds a face once and sizes
+    // it in the page. A face is known by its names and its head table
+    // (version, dates and checksum of the file).
+    for (const auto& [bekannt, nummer] : roh_) {
+        if (bekannt == roh) return nummer;
     }
-    roh_.push_back(roh);
-    pdf::Tabellen tabellen;
-    for (const char* tag : pdf::kTabellenNamen) {
-        const QByteArray t = roh.fontTable(tag);
-        if (!t.isEmpty()) tabellen.emplace(tag, std::string(t.constData(), static_cast<std::size_t>(t.size())));
+    const QByteArray head = roh.fontTable("head");
+    std::string gesicht = roh.familyName().toStdString() + '\0' + roh.styleName().toStdString() + '\0' +
+                          std::to_string(roh.weight()) + '\0' + std::to_string(static_cast<int>(roh.style())) + '\0' +
+                          std::string(head.constData(), static_cast<std::size_t>(head.size()));
+    auto it = gesichter_.find(gesicht);
+    if (it == gesichter_.end()) {
+        pdf::Tabellen tabellen;
+        for (const char* tag : pdf::kTabellenNamen) {
+            const QByteArray t = roh.fontTable(tag);
+            if (!t.isEmpty()) tabellen.emplace(tag, std::string(t.constData(), static_cast<std::size_t>(t.size())));
+        }
+        auto ttf = pdf::TrueType::lesen(std::move(tabellen));
+        ttf_.push_back(ttf ? std::make_unique<pdf::TrueType>(std::move(*ttf)) : nullptr);
+        it = gesichter_.emplace(std::move(gesicht), static_cast<int>(ttf_.size() - 1)).first;
     }
-    auto ttf = pdf::TrueType::lesen(std::move(tabellen));
-    ttf_.push_back(ttf ? std::make_unique<pdf::TrueType>(std::move(*ttf)) : nullptr);
-    return static_cast<int>(roh_.size() - 1);
+    roh_.emplace_back(roh, it->second);
+    return it->second;
 }
 
 const pdf::TrueType* QtPdfPort::schrift(int nummer) {

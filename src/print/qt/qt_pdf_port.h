@@ -9,10 +9,12 @@
 #include <QImage>
 #include <QRawFont>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "print/core/pdf_schreiber.h"
@@ -39,8 +41,9 @@ private:
     static constexpr std::size_t kHoechstGeformt = 20000;
 
     const QtMetrik& metrik_;
-    QImage geraet_;  // a 1440-dpi device: fonts resolve as on the PDF page
-    std::vector<QRawFont> roh_;
+    QImage geraet_;                                    // a 1440-dpi device: fonts resolve as on the PDF page
+    std::vector<std::pair<QRawFont, int>> roh_;        // Qt's font objects and their face
+    std::map<std::string, int> gesichter_;             // faces by names and head table
     std::vector<std::unique_ptr<pdf::TrueType>> ttf_;  // null: tables not readable
     // The font of the last text (fonts change rarely between texts).
     Schrift letzteSchrift_;
