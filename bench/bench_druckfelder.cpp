@@ -19,7 +19,7 @@ using namespace dorvala::druck;
 void BM_DruckfelderLaden(benchmark::State& state) {
     for (auto _ : state) {
         DruckFeldListe pColF;
-        DruckFelderLaden_Echtlauf("GEW", pColF);
+        (void)DruckFelderLaden_Echtlauf("GEW", pColF);
         benchmark::DoNotOptimize(pColF.anzahl());
     }
 }
@@ -27,7 +27,7 @@ BENCHMARK(BM_DruckfelderLaden);
 
 void BM_SeitenAbschlussWR(benchmark::State& state) {
     DruckFeldListe pColF;
-    DruckFelderLaden_Echtlauf("WR", pColF);
+    if (!DruckFelderLaden_Echtlauf("WR", pColF)) state.SkipWithError("Druckfelder nicht geladen");
     DruckEinstellungen einstellungen;
     dorvala::platform::testing::MeldungenDouble meldungen;
     const std::string wert = "Musterstraße 12, 12345 Musterstadt";

@@ -52,7 +52,7 @@ fs::path vorlagenOrdner() {
 
 druck::DruckWerteListe werte() {
     druck::DruckFeldListe liste;
-    druck::DruckFelderLaden_Echtlauf("WR", liste);
+    if (!druck::DruckFelderLaden_Echtlauf("WR", liste)) return {};
     druck::DruckWerteListe w;
     for (std::size_t i = 1; i <= liste.anzahl(); ++i) {
         if (liste.satz(i).empty()) continue;

@@ -101,7 +101,7 @@ void BM_ArchivLaden(benchmark::State& state) {
     DokumentFlaeche f(metrik);
     vertragBauen(f, logo());
     const auto pfad = std::filesystem::temp_directory_path() / "dorvala_bench_print_laden.vs8";
-    archivSpeichern(f.dokument(), pfad);
+    if (!archivSpeichern(f.dokument(), pfad)) state.SkipWithError("Archiv fehlgeschlagen");
     for (auto _ : state) {
         auto dok = archivLaden(pfad);
         if (!dok) state.SkipWithError("Laden fehlgeschlagen");

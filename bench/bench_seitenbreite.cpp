@@ -43,7 +43,7 @@ std::string langerWert(std::size_t zeichen) {
 void BM_SeitenAbschlussWRLangerWert(benchmark::State& state) {
     dorvala::bench::qtAnwendung();
     DruckFeldListe pColF;
-    DruckFelderLaden_Echtlauf("WR", pColF);
+    if (!DruckFelderLaden_Echtlauf("WR", pColF)) state.SkipWithError("Druckfelder nicht geladen");
     DruckEinstellungen einstellungen;
     dorvala::platform::testing::MeldungenDouble meldungen;
     const std::string normal = "Musterstraße 12, 12345 Musterstadt";

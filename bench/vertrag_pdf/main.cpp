@@ -153,7 +153,7 @@ int pdf(const fs::path& programm, const fs::path& datei, const fs::path& ziel) {
     druck::QtBildLeser bildLeser;
     druck::DokumentFlaeche flaeche(metrik);
     druck::AbschlussRenderer renderer(vertrag.druckWerte->eintraege(), einst, dienste.meldungen);
-    if (auto m = renderer.felderLaden(typCode)) return fehler(*m);
+    if (auto geladen = renderer.felderLaden(typCode); !geladen) return fehler(geladen.fehler().text);
     renderer.setzeHakenSchrift(iniLesen("PARAM", "StdFontName", vertrag.paramDatei),
                                zuSingle(iniLesen("PARAM", "StdFontSize", vertrag.paramDatei)));
     druck::VorlagenZustand zustand;
@@ -165,8 +165,8 @@ int pdf(const fs::path& programm, const fs::path& datei, const fs::path& ziel) {
                                  druck::kAusfertigungVermieter);
 
     druck::QtPdfZiel pdfZiel(metrik);
-    std::string grund;
-    if (!pdfZiel.pdfSchreiben(flaeche.dokument(), ziel, &grund)) return fehler("PDF nicht geschrieben: " + grund);
+    if (auto geschrieben = pdfZiel.pdfSchreiben(flaeche.dokument(), ziel); !geschrieben)
+        return fehler("PDF nicht geschrieben: " + geschrieben.fehler().text);
     if (!dienste.meldungen.gezeigt().empty()) {
         for (const auto& m : dienste.meldungen.gezeigt()) std::fprintf(stderr, "Meldung: %s\n", m.text.c_str());
         return 1;

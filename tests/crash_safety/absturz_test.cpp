@@ -108,11 +108,11 @@ bool schreiben(const std::string& art, const fs::path& ordner, int variante) {
         }
         return iniDateiSchreiben(z, abschnitte);
     }
-    if (art == "archiv") return druck::archivSpeichern(dokument(variante), z);
+    if (art == "archiv") return druck::archivSpeichern(dokument(variante), z).ok();
     if (art == "pdf") {
         static druck::QtMetrik metrik;
         druck::QtPdfZiel pdf(metrik);
-        return pdf.pdfSchreiben(dokument(variante), z);
+        return pdf.pdfSchreiben(dokument(variante), z).ok();
     }
     if (art == "vorlage") {
         // Two program folders with different templates share one work folder.

@@ -179,7 +179,7 @@ int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dis
     std::map<std::string, std::string> werte = musterWerte(typ, plaetze, metrik);
     if (breit) werte = breitesteWerte(werte, breitenGrenzen(typ), metrik);
     druck::DruckFeldListe pColF;
-    if (auto m = druck::DruckFelderLaden_Echtlauf(typ, pColF)) return fehler(*m);
+    if (auto geladen = druck::DruckFelderLaden_Echtlauf(typ, pColF); !geladen) return fehler(geladen.fehler().text);
     druck::SeitenAbschluss abschluss(pColF, musterDruckWerte(typ, werte), einst, meldungen);
     const fs::path param = dist / typ / (typ + "prgparam.txt");
     abschluss.setzeStandardSchrift(iniLesen("PARAM", "StdFontName", param),
@@ -196,8 +196,8 @@ int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dis
 
     const druck::Dokument& dok = flaeche.dokument();
     druck::QtPdfZiel pdf(metrik);
-    std::string grund;
-    if (!pdf.pdfSchreiben(dok, ziel / (typ + ".pdf"), &grund)) return fehler("PDF nicht geschrieben: " + grund);
+    if (auto geschrieben = pdf.pdfSchreiben(dok, ziel / (typ + ".pdf")); !geschrieben)
+        return fehler("PDF nicht geschrieben: " + geschrieben.fehler().text);
 
     // Drawn at a high resolution and scaled down for a sharp picture.
     constexpr double dpi = 300.0;

@@ -21,9 +21,7 @@ std::optional<std::string> AbschlussRenderer::wert(std::string_view name) const 
     return std::nullopt;
 }
 
-std::optional<std::string> AbschlussRenderer::felderLaden(std::string_view mvArt) {
-    return DruckFelderLaden_Echtlauf(mvArt, pColF_);
-}
+Erfolg AbschlussRenderer::felderLaden(std::string_view mvArt) { return DruckFelderLaden_Echtlauf(mvArt, pColF_); }
 
 void AbschlussRenderer::setzeHakenSchrift(const std::string& name, float groesse) {
     abschluss_.setzeStandardSchrift(name, groesse);

@@ -24,7 +24,7 @@ public:
     AbschlussRenderer(std::vector<std::pair<std::string, std::string>> werte, const DruckEinstellungen& einstellungen,
                       platform::Meldungen& meldungen);
 
-    std::optional<std::string> felderLaden(std::string_view mvArt) override;
+    Erfolg felderLaden(std::string_view mvArt) override;
     void felderLeeren() override { pColF_.leeren(); }
     void setzeHakenSchrift(const std::string& name, float groesse) override;
     void seitenEnde(Druckflaeche& flaeche) override { abschluss_.vp_EndPage(flaeche); }

@@ -321,11 +321,8 @@ std::string archivKodieren(const Dokument& dok) {
     return std::move(w.daten());
 }
 
-std::optional<Dokument> archivDekodieren(std::string_view bytes, std::string* fehler) {
-    auto melden = [&](std::string text) -> std::optional<Dokument> {
-        if (fehler) *fehler = std::move(text);
-        return std::nullopt;
-    };
+Ergebnis<Dokument> archivDekodieren(std::string_view bytes) {
+    auto melden = [](std::string text) -> Ergebnis<Dokument> { return Fehler(std::move(text)); };
     if (bytes.size() < kMagie.size() || bytes.substr(0, kMagie.size()) != kMagie) {
         return melden("Die Datei ist kein Dorvala-Archiv.");
     }
@@ -358,51 +355,40 @@ std::optional<Dokument> archivDekodieren(std::string_view bytes, std::string* fe
     }
 }
 
-bool archivSpeichern(const Dokument& dok, const std::filesystem::path& pfad, std::string* fehler) {
+Erfolg archivSpeichern(const Dokument& dok, const std::filesystem::path& pfad) {
     const std::string bytes = archivKodieren(dok);
-    std::string pruefung;
-    if (!archivDekodieren(bytes, &pruefung)) {
-        if (fehler) *fehler = "Das Dokument kann nicht archiviert werden: " + pruefung;
-        return false;
-    }
-    if (auto geschrieben = dateiAtomarSchreiben(pfad, bytes); !geschrieben) {
-        if (fehler)
-            *fehler =
-                "Die Archiv-Datei " + pfad.string() + " konnte nicht geschrieben werden. " + geschrieben.fehler().text;
-        return false;
-    }
-    return true;
+    if (auto pruefung = archivDekodieren(bytes); !pruefung)
+        return Fehler("Das Dokument kann nicht archiviert werden: " + pruefung.fehler().text);
+    if (auto geschrieben = dateiAtomarSchreiben(pfad, bytes); !geschrieben)
+        return Fehler("Die Archiv-Datei " + pfad.string() + " konnte nicht geschrieben werden. " +
+                      geschrieben.fehler().text);
+    return {};
 }
 
-std::optional<Dokument> archivLaden(const std::filesystem::path& pfad, std::string* fehler) {
+Ergebnis<Dokument> archivLaden(const std::filesystem::path& pfad) {
     std::string bytes;
     switch (dateiLesenBegrenzt(pfad, bytes, kHoechstDokumentGroesse)) {
     case LeseErgebnis::Gelesen:
         break;
     case LeseErgebnis::ZuGross:
-        if (fehler) *fehler = "Die Archiv-Datei " + pfad.string() + " ist zu groß.";
-        return std::nullopt;
+        return Fehler("Die Archiv-Datei " + pfad.string() + " ist zu groß.");
     case LeseErgebnis::KeineDatei:
-        if (fehler) *fehler = keineDateiMeldung(pfad);
-        return std::nullopt;
+        return Fehler(keineDateiMeldung(pfad));
     case LeseErgebnis::NichtLesbar:
-        if (fehler) *fehler = "Die Datei " + pfad.string() + " kann nicht gelesen werden.";
-        return std::nullopt;
+        return Fehler("Die Datei " + pfad.string() + " kann nicht gelesen werden.");
     }
-    std::string grund;
-    auto dok = archivDekodieren(bytes, &grund);
-    if (!dok && fehler) {
-        // The decoder's message speaks of "the file": it gets the name here.
-        for (const std::string_view anfang : {std::string_view("Die Archiv-Datei "), std::string_view("Die Datei ")}) {
-            if (grund.rfind(anfang, 0) == 0) {
-                grund = std::string(anfang) + pfad.string() + " " + grund.substr(anfang.size());
-                break;
-            }
+    auto dok = archivDekodieren(bytes);
+    if (dok) return dok;
+    // The decoder's message speaks of "the file": it gets the name here.
+    std::string grund = dok.fehler().text;
+    for (const std::string_view anfang : {std::string_view("Die Archiv-Datei "), std::string_view("Die Datei ")}) {
+        if (grund.rfind(anfang, 0) == 0) {
+            grund = std::string(anfang) + pfad.string() + " " + grund.substr(anfang.size());
+            break;
         }
-        if (grund.empty()) grund = "Die Archiv-Datei " + pfad.string() + " ist zu groß.";
-        *fehler = std::move(grund);
     }
-    return dok;
+    if (grund.empty()) grund = "Die Archiv-Datei " + pfad.string() + " ist zu groß.";
+    return Fehler(std::move(grund));
 }
 
 }  // namespace dorvala::druck

@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ergebnis.h"
 #include "print/core/dokument.h"
 #include "print/core/dokument_grenzen.h"
 
@@ -42,12 +43,14 @@ inline constexpr std::uint16_t kArchivVersion = 1;
 // surface builds, the writer writes and the reader reads.
 
 std::string archivKodieren(const Dokument& dok);
-// nullopt with *fehler set (German) when the bytes are not a valid archive.
-std::optional<Dokument> archivDekodieren(std::string_view bytes, std::string* fehler = nullptr);
+// The document, or the German reason why the bytes are not a valid archive.
+Ergebnis<Dokument> archivDekodieren(std::string_view bytes);
 
-// Atomic save (temporary file + rename); false with *fehler on failure.
-bool archivSpeichern(const Dokument& dok, const std::filesystem::path& pfad, std::string* fehler = nullptr);
-std::optional<Dokument> archivLaden(const std::filesystem::path& pfad, std::string* fehler = nullptr);
+// Atomic save (temporary file + rename); the error names the file.
+Erfolg archivSpeichern(const Dokument& dok, const std::filesystem::path& pfad);
+// The document of an archive file, or the reason (naming the file) why it
+// cannot be read.
+Ergebnis<Dokument> archivLaden(const std::filesystem::path& pfad);
 
 // CRC-32 (IEEE 802.3, as used by zip).
 std::uint32_t crc32(std::string_view bytes);

@@ -53,9 +53,9 @@ bool ArchivViewerLogik::laden() {
             d_.plattform.desktop.dateiOeffnen(pfadAusEinstellung(pfad));
         return false;
     }
-    std::string fehler;
-    auto dok = archivLaden(pfadAusEinstellung(pfad), &fehler);
+    auto dok = archivLaden(pfadAusEinstellung(pfad));
     if (!dok) {
+        const std::string& fehler = dok.fehler().text;
         melden(fehler.empty() ? "Die Datei " + pfad + " ist keine Archiv-Datei." : fehler);
         return false;
     }
@@ -68,11 +68,13 @@ void ArchivViewerLogik::aktivieren() {
 }
 
 void ArchivViewerLogik::drucken() {
-    std::string fehler;
-    if (!d_.drucker.drucken(dok_, DruckAuftrag{u_.aktDrucker, 0, 0, druckAuftragTitel(u_.mvArt, "", "Archiv")},
-                            &fehler))
+    const auto gedruckt =
+        d_.drucker.drucken(dok_, DruckAuftrag{u_.aktDrucker, 0, 0, druckAuftragTitel(u_.mvArt, "", "Archiv")});
+    if (!gedruckt) {
+        const std::string& fehler = gedruckt.fehler().text;
         melden(fehler.empty() ? "Der Druck auf " + u_.aktDrucker + " ist fehlgeschlagen." : fehler,
                std::string(kArchivViewerTitel));
+    }
 }
 
 void ArchivViewerLogik::pdfErstellen() {
@@ -88,15 +90,15 @@ void ArchivViewerLogik::pdfErstellen() {
     const std::string pfad = pfadText(*gewaehlt);
     if (trimmen(pfad).empty()) return;
     if (!ordnerDerDateiErstellen(*gewaehlt, [this](const std::string& m) { melden(m); })) return;
-    std::string fehler;
-    bool ok = false;
+    Erfolg geschrieben;
     {
         std::optional<platform::SanduhrGuard> sanduhr;
         sanduhr.emplace(d_.plattform.sanduhr);
         d_.plattform.ereignisse.ausstehendeVerarbeiten();
-        ok = d_.pdf.pdfSchreiben(dok_, *gewaehlt, &fehler);
+        geschrieben = d_.pdf.pdfSchreiben(dok_, *gewaehlt);
     }
-    if (!ok) {
+    if (!geschrieben) {
+        const std::string& fehler = geschrieben.fehler().text;
         melden(fehler.empty() ? "Die PDF-Datei " + pfad + " konnte nicht geschrieben werden." : fehler);
         return;
     }

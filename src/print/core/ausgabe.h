@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ergebnis.h"
 #include "print/core/dokument.h"
 
 namespace dorvala::druck {
@@ -34,9 +35,9 @@ inline constexpr std::string_view kDruckAuftragStandardTitel = "Mietvertrag";
 // (with its separator); the copy is taken without its surrounding blanks.
 std::string druckAuftragTitel(std::string_view mvArt, std::string_view mieter, std::string_view ausfertigung);
 
-// nullopt when the job's range fits the document (or is the whole
+// Success when the job's range fits the document (or is the whole
 // document), otherwise the German reason.
-std::optional<std::string> bereichFehler(const Dokument& dok, const DruckAuftrag& auftrag);
+Erfolg bereichPruefen(const Dokument& dok, const DruckAuftrag& auftrag);
 
 // Why a job cannot go to the printer of that name: "Der Drucker <name> ist
 // nicht verfügbar." with what the user needs when no printer is set up at
@@ -52,16 +53,16 @@ public:
     virtual std::string standardDrucker() const = 0;
     // Whether the printer control accepts the name (exact device name).
     virtual bool druckerBekannt(const std::string& name) const = 0;
-    // Prints the document (pages with their overlays) as one job.
-    virtual bool drucken(const Dokument& dok, const DruckAuftrag& auftrag, std::string* fehler = nullptr) = 0;
+    // Prints the document (pages with their overlays) as one job; the error
+    // says why the job did not reach the printer.
+    virtual Erfolg drucken(const Dokument& dok, const DruckAuftrag& auftrag) = 0;
 };
 
 class PdfZiel {
 public:
     virtual ~PdfZiel() = default;
     // Writes the document as a PDF file (A4, fonts embedded), atomically.
-    virtual bool pdfSchreiben(const Dokument& dok, const std::filesystem::path& pfad,
-                              std::string* fehler = nullptr) = 0;
+    virtual Erfolg pdfSchreiben(const Dokument& dok, const std::filesystem::path& pfad) = 0;
 };
 
 class DruckerDialog {

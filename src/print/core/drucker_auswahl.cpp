@@ -25,9 +25,8 @@ DruckerAuswahl druckerAuswahlLaden(const DruckZiel& katalog, const std::string& 
     return a;
 }
 
-std::optional<std::string> druckerAuswahlUebernehmen(const DruckerAuswahl& auswahl,
-                                                     const std::filesystem::path& benutzerDatei,
-                                                     std::string& aktDrucker, std::int16_t& duplexDruck) {
+Erfolg druckerAuswahlUebernehmen(const DruckerAuswahl& auswahl, const std::filesystem::path& benutzerDatei,
+                                 std::string& aktDrucker, std::int16_t& duplexDruck) {
     std::string fehler;
     auto schreiben = [&](std::string_view schluessel, std::string_view wert) {
         if (!iniSchreiben("PARAM", schluessel, benutzerDatei, wert) && fehler.empty()) {
@@ -39,8 +38,8 @@ std::optional<std::string> druckerAuswahlUebernehmen(const DruckerAuswahl& auswa
     if (auswahl.chkDru) schreiben("DRUCKER", aktDrucker);
     duplexDruck = auswahl.chkDuplex ? std::int16_t{-1} : std::int16_t{0};
     if (auswahl.chkDuplexMerken) schreiben("DUPLEX-DRUCK", auswahl.chkDuplex ? "Ja" : "Nein");
-    if (fehler.empty()) return std::nullopt;
-    return fehler;
+    if (fehler.empty()) return {};
+    return Fehler(std::move(fehler));
 }
 
 }  // namespace dorvala::druck

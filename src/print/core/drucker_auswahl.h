@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ergebnis.h"
 #include "print/core/ausgabe.h"
 
 namespace dorvala::druck {
@@ -39,10 +40,9 @@ DruckerAuswahl druckerAuswahlLaden(const DruckZiel& katalog, const std::string& 
 
 // OK: aktDrucker and the duplex flag (-1/0) take the dialog's values; with
 // its remember box ticked, [PARAM] DRUCKER or DUPLEX-DRUCK ("Ja"/"Nein") of
-// the user settings file is written. The message to show when a write
-// failed (the values for this run are taken all the same).
-std::optional<std::string> druckerAuswahlUebernehmen(const DruckerAuswahl& auswahl,
-                                                     const std::filesystem::path& benutzerDatei,
-                                                     std::string& aktDrucker, std::int16_t& duplexDruck);
+// the user settings file is written. The error holds the message to show
+// when a write failed (the values for this run are taken all the same).
+Erfolg druckerAuswahlUebernehmen(const DruckerAuswahl& auswahl, const std::filesystem::path& benutzerDatei,
+                                 std::string& aktDrucker, std::int16_t& duplexDruck);
 
 }  // namespace dorvala::druck

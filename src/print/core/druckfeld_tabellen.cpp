@@ -48,18 +48,20 @@ void DruckFelderLaden_EW(DruckFeldListe& pColF) { laden(tabellen::ew(), pColF); 
 void DruckFelderLaden_GEW(DruckFeldListe& pColF) { laden(tabellen::gew(), pColF); }
 void DruckFelderLaden_GAR(DruckFeldListe& pColF) { laden(tabellen::gar(), pColF); }
 
-std::optional<std::string> DruckFelderLaden_Echtlauf(std::string_view mvArt, DruckFeldListe& pColF) {
+Erfolg DruckFelderLaden_Echtlauf(std::string_view mvArt, DruckFeldListe& pColF) {
     for (const auto& t : kTypen) {
         if (mvArt != t.code) continue;
         try {
             t.laden(pColF);
         } catch (const LaufzeitFehler& f) {
-            return fehlerZeile(
-                "Fehler in frmDorvala beim Laden der Felder (Prozedur: " + std::string(t.prozedur) + ") Fehler:", f);
+            return Fehler(fehlerZeile("Fehler in frmDorvala beim Laden der Felder (Prozedur: " +
+                                          std::string(t.prozedur) + ") Fehler:",
+                                      f),
+                          f.nummer);
         }
-        return std::nullopt;
+        return {};
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace dorvala::druck

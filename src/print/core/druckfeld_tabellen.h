@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ergebnis.h"
 #include "print/core/druckfeld.h"
 
 namespace dorvala::druck {
@@ -38,9 +39,10 @@ void DruckFelderLaden_GAR(DruckFeldListe& pColF);
 
 // Chooses the table by the type code (exact match, in the order WR, EFH, EW,
 // GEW, GAR) and runs its procedure; any other code adds nothing and reports
-// nothing. Returns the message to show when the table procedure failed
-// ("Fehler in frmDorvala beim Laden der Felder (Prozedur: DruckFelderLaden_WR)
-// Fehler:" + number + " " + text); what was added before the error stays.
-std::optional<std::string> DruckFelderLaden_Echtlauf(std::string_view mvArt, DruckFeldListe& pColF);
+// nothing. When the table procedure failed, the error holds the message to
+// show ("Fehler in frmDorvala beim Laden der Felder (Prozedur:
+// DruckFelderLaden_WR) Fehler:" + number + " " + text) and the error's
+// number; what was added before the error stays.
+Erfolg DruckFelderLaden_Echtlauf(std::string_view mvArt, DruckFeldListe& pColF);
 
 }  // namespace dorvala::druck

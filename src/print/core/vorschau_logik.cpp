@@ -133,9 +133,10 @@ std::string VorschauLogik::auftragsTitel(std::string_view ausfertigung) const {
 }
 
 bool VorschauLogik::druckAuftrag(int von, int bis, std::string_view ausfertigung) {
-    std::string grund;
-    if (d_.drucker.drucken(flaeche_.dokument(), DruckAuftrag{geraet_, von, bis, auftragsTitel(ausfertigung)}, &grund))
-        return true;
+    const auto gedruckt =
+        d_.drucker.drucken(flaeche_.dokument(), DruckAuftrag{geraet_, von, bis, auftragsTitel(ausfertigung)});
+    if (gedruckt) return true;
+    std::string grund = gedruckt.fehler().text;
     if (grund.empty()) grund = "Der Druck auf " + geraet_ + " ist fehlgeschlagen.";
     melden(grund, ansicht_.titel);
     return false;
@@ -163,7 +164,7 @@ void VorschauLogik::laden() {
         if (stdFontSize_ == 0.0f) stdFontSize_ = kStdFontSizeVorgabe;
         d_.renderer.setzeHakenSchrift(stdFontName_, stdFontSize_);
 
-        if (auto meldung = d_.renderer.felderLaden(u_.mvArt)) melden(*meldung, {});
+        if (auto geladen = d_.renderer.felderLaden(u_.mvArt); !geladen) melden(geladen.fehler().text, {});
         flaeche_.setzeRaender(Raender{});
         vertragAufbauen();
 
@@ -421,14 +422,14 @@ void VorschauLogik::mvArchivierenVS8() {
             melden("Der Archivpfad konnte nicht in " + pfadText(u_.benutzerDatei) + " gespeichert werden.", {});
         }
         pfad = mitEndung(pfad, ".vs8");
-        std::string fehler;
-        bool ok = false;
+        Erfolg gespeichert;
         {
             std::optional<platform::SanduhrGuard> sanduhr;
             sanduhr.emplace(d_.plattform.sanduhr);
-            ok = archivSpeichern(flaeche_.dokument(), pfadAusEinstellung(pfad), &fehler);
+            gespeichert = archivSpeichern(flaeche_.dokument(), pfadAusEinstellung(pfad));
         }
-        if (!ok) {
+        if (!gespeichert) {
+            const std::string& fehler = gespeichert.fehler().text;
             melden(fehler.empty() ? "Die Archiv-Datei " + pfad + " konnte nicht geschrieben werden." : fehler, {});
             return;
         }
@@ -462,8 +463,7 @@ void VorschauLogik::pdfSchritt() {
         pfad = mitEndung(pfad, ".pdf");
         if (!ordnerDerDateiErstellen(pfadAusEinstellung(pfad), [this](const std::string& m) { melden(m, {}); })) return;
 
-        std::string fehler;
-        bool ok = false;
+        Erfolg geschrieben;
         if (ansicht_.knopf(VorschauKnopf::Testdruck).aktiv) {
             // Sample mode: the test document with the label, then the
             // contract again.
@@ -477,7 +477,7 @@ void VorschauLogik::pdfSchritt() {
             {
                 std::optional<platform::SanduhrGuard> sanduhr;
                 sanduhr.emplace(d_.plattform.sanduhr);
-                ok = d_.pdf.pdfSchreiben(flaeche_.dokument(), pfadAusEinstellung(pfad), &fehler);
+                geschrieben = d_.pdf.pdfSchreiben(flaeche_.dokument(), pfadAusEinstellung(pfad));
             }
             vertragAufbauen();
         } else {
@@ -490,11 +490,12 @@ void VorschauLogik::pdfSchritt() {
             {
                 std::optional<platform::SanduhrGuard> sanduhr;
                 sanduhr.emplace(d_.plattform.sanduhr);
-                ok = d_.pdf.pdfSchreiben(flaeche_.dokument(), pfadAusEinstellung(pfad), &fehler);
+                geschrieben = d_.pdf.pdfSchreiben(flaeche_.dokument(), pfadAusEinstellung(pfad));
             }
-            if (ok) u_.archivierungOffen = false;
+            if (geschrieben) u_.archivierungOffen = false;
         }
-        if (!ok) {
+        if (!geschrieben) {
+            const std::string& fehler = geschrieben.fehler().text;
             melden(fehler.empty() ? "Die PDF-Datei " + pfad + " konnte nicht geschrieben werden." : fehler, {});
             return;
         }

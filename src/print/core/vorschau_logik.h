@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ergebnis.h"
 #include "platform/ports/plattform.h"
 #include "print/core/archivierung.h"
 #include "print/core/ausgabe.h"
@@ -60,9 +61,9 @@ inline constexpr float kStdFontSizeVorgabe = 11.25f;
 class SeitenRenderer {
 public:
     virtual ~SeitenRenderer() = default;
-    // Fills the print-field records of the contract type; the message to
-    // show when that failed (what was loaded before stays).
-    virtual std::optional<std::string> felderLaden(std::string_view mvArt) = 0;
+    // Fills the print-field records of the contract type; the error holds
+    // the message to show when that failed (what was loaded before stays).
+    virtual Erfolg felderLaden(std::string_view mvArt) = 0;
     // Empties the records (the preview closes).
     virtual void felderLeeren() = 0;
     // The standard font of the check marks, read by the preview's load.
@@ -79,7 +80,7 @@ public:
 
 class LeererSeitenRenderer final : public SeitenRenderer {
 public:
-    std::optional<std::string> felderLaden(std::string_view) override { return std::nullopt; }
+    Erfolg felderLaden(std::string_view) override { return {}; }
     void felderLeeren() override {}
     void setzeHakenSchrift(const std::string&, float) override {}
     void seitenEnde(Druckflaeche&) override {}

@@ -219,8 +219,9 @@ void FrmPrinterSelect::ok() {
     auswahl_.chkDru = chkDru_->isChecked();
     auswahl_.chkDuplex = chkDuplex_->isChecked();
     auswahl_.chkDuplexMerken = chkDuplexMerken_->isChecked();
-    if (auto fehler = druckerAuswahlUebernehmen(auswahl_, benutzerDatei_, aktDrucker_, duplexDruck_)) {
-        plattform_.meldungen.melden(*fehler, std::string(kDruckerAuswahlTitel));
+    if (auto uebernommen = druckerAuswahlUebernehmen(auswahl_, benutzerDatei_, aktDrucker_, duplexDruck_);
+        !uebernommen) {
+        plattform_.meldungen.melden(uebernommen.fehler().text, std::string(kDruckerAuswahlTitel));
     }
     accept();
 }

@@ -103,21 +103,17 @@ QByteArray QtPdfZiel::pdfBytes(const Dokument& dok, std::string* fehler) const {
     return daten;
 }
 
-bool QtPdfZiel::pdfSchreiben(const Dokument& dok, const std::filesystem::path& pfad, std::string* fehler) {
+Erfolg QtPdfZiel::pdfSchreiben(const Dokument& dok, const std::filesystem::path& pfad) {
     std::string grund;
     const QByteArray daten = pdfBytes(dok, &grund);
-    if (daten.isEmpty()) {
-        setzeFehler(fehler, grund);
-        return false;
-    }
+    if (daten.isEmpty()) return Fehler(grund);
     if (auto geschrieben =
             dateiAtomarSchreiben(pfad, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())));
         !geschrieben) {
-        setzeFehler(fehler, "Die PDF-Datei " + pfad.string() + " konnte nicht geschrieben werden. " +
-                                geschrieben.fehler().text);
-        return false;
+        return Fehler("Die PDF-Datei " + pfad.string() + " konnte nicht geschrieben werden. " +
+                      geschrieben.fehler().text);
     }
-    return true;
+    return {};
 }
 
 std::vector<std::string> QtDruckZiel::druckerListe() const {
@@ -136,28 +132,22 @@ bool QtDruckZiel::druckerBekannt(const std::string& name) const {
     return false;
 }
 
-bool QtDruckZiel::drucken(const Dokument& dok, const DruckAuftrag& auftrag, std::string* fehler) {
-    if (auto b = bereichFehler(dok, auftrag)) {
-        setzeFehler(fehler, *b);
-        return false;
-    }
+Erfolg QtDruckZiel::drucken(const Dokument& dok, const DruckAuftrag& auftrag) {
+    if (auto bereich = bereichPruefen(dok, auftrag); !bereich) return bereich;
     const int von = auftrag.vonSeite == 0 ? 1 : auftrag.vonSeite;
     const int bis = auftrag.bisSeite == 0 ? static_cast<int>(dok.seiten.size()) : auftrag.bisSeite;
 
     QPrinter drucker(QPrinter::HighResolution);
     if (ausgabeDatei_.isEmpty()) {
         if (!druckerBekannt(auftrag.drucker)) {
-            setzeFehler(fehler, druckerNichtVerfuegbarText(auftrag.drucker, !druckerListe().empty()));
-            return false;
+            return Fehler(druckerNichtVerfuegbarText(auftrag.drucker, !druckerListe().empty()));
         }
         drucker.setPrinterName(QString::fromStdString(auftrag.drucker));
         if (!drucker.isValid()) {
-            setzeFehler(fehler, druckerNichtVerfuegbarText(auftrag.drucker, !druckerListe().empty()));
-            return false;
+            return Fehler(druckerNichtVerfuegbarText(auftrag.drucker, !druckerListe().empty()));
         }
         if (auto abgelehnt = warteschlangeNimmtNichtAn(auftrag.drucker)) {
-            setzeFehler(fehler, *abgelehnt);
-            return false;
+            return Fehler(*abgelehnt);
         }
     } else {
         drucker.setOutputFormat(QPrinter::PdfFormat);
@@ -172,8 +162,7 @@ bool QtDruckZiel::drucken(const Dokument& dok, const DruckAuftrag& auftrag, std:
     const PdfKompression stufe;
     QPainter p;
     if (!p.begin(&drucker)) {
-        setzeFehler(fehler, "Der Druckauftrag für " + auftrag.drucker + " konnte nicht gestartet werden.");
-        return false;
+        return Fehler("Der Druckauftrag für " + auftrag.drucker + " konnte nicht gestartet werden.");
     }
 
     std::unique_ptr<QProgressDialog> box;
@@ -205,23 +194,20 @@ bool QtDruckZiel::drucken(const Dokument& dok, const DruckAuftrag& auftrag, std:
     if (!ok) {
         drucker.abort();
         p.end();
-        setzeFehler(fehler, box && box->wasCanceled() ? std::string("Der Druck wurde abgebrochen.")
-                                                      : "Der Druck auf " + auftrag.drucker + " ist fehlgeschlagen.");
-        return false;
+        return Fehler(box && box->wasCanceled() ? std::string("Der Druck wurde abgebrochen.")
+                                                : "Der Druck auf " + auftrag.drucker + " ist fehlgeschlagen.");
     }
     if (!p.end() || drucker.printerState() == QPrinter::Error) {
-        setzeFehler(fehler, "Der Druck auf " + auftrag.drucker + " ist fehlgeschlagen.");
-        return false;
+        return Fehler("Der Druck auf " + auftrag.drucker + " ist fehlgeschlagen.");
     }
     // Qt hands the job to the print service and does not look at the
     // answer; a queue that refused it must not count as printed.
     if (ausgabeDatei_.isEmpty()) {
         if (auto abgelehnt = druckdienstFehler(auftrag.drucker)) {
-            setzeFehler(fehler, *abgelehnt);
-            return false;
+            return Fehler(*abgelehnt);
         }
     }
-    return true;
+    return {};
 }
 
 std::string QtDruckerDialog::oeffnen(const std::string& name) {

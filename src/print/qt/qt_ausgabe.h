@@ -43,7 +43,7 @@ public:
     // default); see pdf_kompression.h.
     explicit QtPdfZiel(const QtMetrik& metrik, int kompressionsStufe = kPdfKompressionsStufe)
         : metrik_(metrik), kompressionsStufe_(kompressionsStufe) {}
-    bool pdfSchreiben(const Dokument& dok, const std::filesystem::path& pfad, std::string* fehler = nullptr) override;
+    Erfolg pdfSchreiben(const Dokument& dok, const std::filesystem::path& pfad) override;
 
     // The PDF as bytes (empty on failure).
     QByteArray pdfBytes(const Dokument& dok, std::string* fehler = nullptr) const;
@@ -74,7 +74,7 @@ public:
     std::vector<std::string> druckerListe() const override;
     std::string standardDrucker() const override;
     bool druckerBekannt(const std::string& name) const override;
-    bool drucken(const Dokument& dok, const DruckAuftrag& auftrag, std::string* fehler = nullptr) override;
+    Erfolg drucken(const Dokument& dok, const DruckAuftrag& auftrag) override;
 
 private:
     const QtMetrik& metrik_;

@@ -129,8 +129,8 @@ bool RixFormular::ok() {
         melden(e.text());
         return false;
     }
-    std::string fehler;
-    if (!d_.pdf.pdfSchreiben(flaeche_.dokument(), pfad, &fehler)) {
+    if (auto geschrieben = d_.pdf.pdfSchreiben(flaeche_.dokument(), pfad); !geschrieben) {
+        const std::string& fehler = geschrieben.fehler().text;
         melden(std::string(texte::kPdfFehler) + (fehler.empty() ? "" : "\r\n" + fehler));
         return false;
     }
@@ -155,8 +155,10 @@ bool RixFormular::drucken() {
         melden(texte::kKeinStandardDrucker);
         return false;
     }
-    std::string fehler;
-    if (!d_.drucker.drucken(flaeche_.dokument(), druck::DruckAuftrag{drucker, 0, 0, "Mietkatasterbogen"}, &fehler)) {
+    if (auto gedruckt =
+            d_.drucker.drucken(flaeche_.dokument(), druck::DruckAuftrag{drucker, 0, 0, "Mietkatasterbogen"});
+        !gedruckt) {
+        const std::string& fehler = gedruckt.fehler().text;
         melden(std::string(texte::kDruckFehler) + (fehler.empty() ? "" : "\r\n" + fehler));
         return false;
     }

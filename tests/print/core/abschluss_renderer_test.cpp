@@ -22,7 +22,7 @@ using testhilfe::werteFuer;
 TEST(AbschlussRenderer, LoadsTheTableAndFindsValuesWithoutLetterCase) {
     VorschauUmfeld u;
     AbschlussRenderer r({{"4.1 Kaltmiete", "500,00"}}, u.umgebung.einstellungen, u.tp.meldungen);
-    EXPECT_FALSE(r.felderLaden("WR").has_value());
+    EXPECT_TRUE(r.felderLaden("WR").ok());
     EXPECT_GT(r.felder().anzahl(), 100u);
     EXPECT_GT(r.feldIndexSuchen(kAusfertigungsFeld), 0);
     EXPECT_EQ(r.wert("4.1 kaltmiete"), "500,00");

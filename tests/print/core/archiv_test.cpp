@@ -43,9 +43,8 @@ TEST(Archiv, HinUndZurueck) {
     const Dokument dok = beispiel();
     const std::string bytes = archivKodieren(dok);
     EXPECT_EQ(bytes.substr(0, 8), std::string("DORVDOK\x1A", 8));
-    std::string fehler;
-    const auto zurueck = archivDekodieren(bytes, &fehler);
-    ASSERT_TRUE(zurueck) << fehler;
+    const auto zurueck = archivDekodieren(bytes);
+    ASSERT_TRUE(zurueck) << zurueck.fehler().text;
     EXPECT_EQ(*zurueck, dok);
     // Also an empty document.
     const auto leer = archivDekodieren(archivKodieren(Dokument{}));
@@ -58,19 +57,22 @@ TEST(Archiv, SpeichernUndLaden) {
     std::filesystem::remove_all(ordner);
     std::filesystem::create_directories(ordner);
     const Dokument dok = beispiel();
-    std::string fehler;
-    ASSERT_TRUE(archivSpeichern(dok, ordner / "Müller.vs8", &fehler)) << fehler;
-    const auto geladen = archivLaden(ordner / "Müller.vs8", &fehler);
-    ASSERT_TRUE(geladen) << fehler;
+    const auto gespeichert = archivSpeichern(dok, ordner / "Müller.vs8");
+    ASSERT_TRUE(gespeichert) << gespeichert.fehler().text;
+    const auto geladen = archivLaden(ordner / "Müller.vs8");
+    ASSERT_TRUE(geladen) << geladen.fehler().text;
     EXPECT_EQ(*geladen, dok);
 
-    EXPECT_FALSE(archivLaden(ordner / "fehlt.vs8", &fehler));
-    EXPECT_NE(fehler.find("kann nicht gelesen werden"), std::string::npos);
-    EXPECT_FALSE(archivSpeichern(dok, ordner / "kein" / "ordner.vs8", &fehler));
-    EXPECT_NE(fehler.find("konnte nicht geschrieben werden"), std::string::npos);
+    const auto fehlt = archivLaden(ordner / "fehlt.vs8");
+    ASSERT_FALSE(fehlt);
+    EXPECT_NE(fehlt.fehler().text.find("kann nicht gelesen werden"), std::string::npos);
+    const auto ohneOrdner = archivSpeichern(dok, ordner / "kein" / "ordner.vs8");
+    ASSERT_FALSE(ohneOrdner);
+    EXPECT_NE(ohneOrdner.fehler().text.find("konnte nicht geschrieben werden"), std::string::npos);
     std::ofstream(ordner / "text.vs8") << "Hallo";
-    EXPECT_FALSE(archivLaden(ordner / "text.vs8", &fehler));
-    EXPECT_EQ(fehler, "Die Datei " + (ordner / "text.vs8").string() + " ist kein Dorvala-Archiv.");
+    const auto text = archivLaden(ordner / "text.vs8");
+    ASSERT_FALSE(text);
+    EXPECT_EQ(text.fehler().text, "Die Datei " + (ordner / "text.vs8").string() + " ist kein Dorvala-Archiv.");
     std::filesystem::remove_all(ordner);
 }
 
@@ -90,8 +92,9 @@ TEST(Archiv, LadenNenntDieDateiUndDenGrund) {
     };
     for (const Fall& f :
          {Fall{"kaputt.vs8", "beschädigt"}, Fall{"gross.vs8", "zu groß"}, Fall{"ordner.vs8", "Ordner"}}) {
-        std::string fehler;
-        EXPECT_FALSE(archivLaden(ordner / f.name, &fehler));
+        const auto geladen = archivLaden(ordner / f.name);
+        ASSERT_FALSE(geladen);
+        const std::string& fehler = geladen.fehler().text;
         EXPECT_NE(fehler.find((ordner / f.name).string()), std::string::npos) << fehler;
         EXPECT_NE(fehler.find(f.grund), std::string::npos) << fehler;
     }
@@ -100,16 +103,17 @@ TEST(Archiv, LadenNenntDieDateiUndDenGrund) {
 
 TEST(Archiv, FremdeVersionUndKennzeichen) {
     std::string bytes = archivKodieren(beispiel());
-    std::string fehler;
     std::string v2 = bytes;
     v2[8] = 2;
-    EXPECT_FALSE(archivDekodieren(v2, &fehler));
-    EXPECT_EQ(fehler, "Die Archiv-Datei hat die Version 2, die dieses Programm nicht lesen kann.");
+    const auto version = archivDekodieren(v2);
+    ASSERT_FALSE(version);
+    EXPECT_EQ(version.fehler().text, "Die Archiv-Datei hat die Version 2, die dieses Programm nicht lesen kann.");
     std::string kennz = bytes;
     kennz[10] = 1;
-    EXPECT_FALSE(archivDekodieren(kennz, &fehler));
-    EXPECT_NE(fehler.find("beschädigt"), std::string::npos);
-    EXPECT_FALSE(archivDekodieren(bytes + "x", &fehler));
+    const auto kennzeichen = archivDekodieren(kennz);
+    ASSERT_FALSE(kennzeichen);
+    EXPECT_NE(kennzeichen.fehler().text.find("beschädigt"), std::string::npos);
+    EXPECT_FALSE(archivDekodieren(bytes + "x"));
 }
 
 // Lengths and counts are checked against the bytes left before anything is
@@ -120,18 +124,18 @@ TEST(Archiv, RiesigeAnzahlenWerdenAbgewiesen) {
     for (std::size_t stelle : {29u, 33u, 37u}) {
         std::string b = bytes;
         for (int i = 0; i < 4; ++i) b[stelle + i] = '\xFF';
-        std::string fehler;
-        EXPECT_FALSE(archivDekodieren(b, &fehler)) << stelle;
-        EXPECT_NE(fehler.find("ungültige Anzahl"), std::string::npos) << fehler;
+        const auto zurueck = archivDekodieren(b);
+        ASSERT_FALSE(zurueck) << stelle;
+        EXPECT_NE(zurueck.fehler().text.find("ungültige Anzahl"), std::string::npos) << zurueck.fehler().text;
     }
 }
 
 TEST(Archiv, JedeKuerzungScheitert) {
     const std::string bytes = archivKodieren(beispiel());
     for (std::size_t n = 0; n < bytes.size(); ++n) {
-        std::string fehler;
-        EXPECT_FALSE(archivDekodieren(std::string_view(bytes).substr(0, n), &fehler)) << n;
-        EXPECT_FALSE(fehler.empty());
+        const auto zurueck = archivDekodieren(std::string_view(bytes).substr(0, n));
+        ASSERT_FALSE(zurueck) << n;
+        EXPECT_FALSE(zurueck.fehler().text.empty());
     }
 }
 
@@ -146,9 +150,9 @@ TEST(Archiv, ZufaelligBeschaedigteDateienScheitern) {
         const int n = anzahl(zufall);
         for (int i = 0; i < n; ++i) b[stelle(zufall)] = static_cast<char>(wert(zufall));
         if (b == bytes) continue;
-        std::string fehler;
-        EXPECT_FALSE(archivDekodieren(b, &fehler)) << runde;
-        EXPECT_FALSE(fehler.empty());
+        const auto zurueck = archivDekodieren(b);
+        ASSERT_FALSE(zurueck) << runde;
+        EXPECT_FALSE(zurueck.fehler().text.empty());
     }
     // Random bytes behind a valid header.
     for (int runde = 0; runde < 1000; ++runde) {

@@ -26,7 +26,11 @@ TEST(Ausgabe, Seitenbereich) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.von) + "-" + std::to_string(f.bis));
-        EXPECT_EQ(!bereichFehler(seiten(f.seiten), {"D", f.von, f.bis}).has_value(), f.gut);
+        const auto bereich = bereichPruefen(seiten(f.seiten), {"D", f.von, f.bis});
+        EXPECT_EQ(bereich.ok(), f.gut);
+        if (!bereich) {
+            EXPECT_FALSE(bereich.fehler().text.empty());
+        }
     }
 }
 
@@ -49,9 +53,9 @@ TEST(Ausgabe, NichtVerfuegbarerDruckerSagtWasFehlt) {
     // Without any printer the double says so too.
     testing::DruckZielDouble ohne;
     ohne.drucker.clear();
-    std::string fehler;
-    EXPECT_FALSE(ohne.drucken(seiten(1), {"", 0, 0}, &fehler));
-    EXPECT_EQ(fehler, "Es ist kein Drucker gewählt." + keine);
+    const auto gedruckt = ohne.drucken(seiten(1), {"", 0, 0});
+    ASSERT_FALSE(gedruckt);
+    EXPECT_EQ(gedruckt.fehler().text, "Es ist kein Drucker gewählt." + keine);
 }
 
 TEST(Ausgabe, JobTitleNamesTypeTenantAndCopy) {
@@ -76,19 +80,23 @@ TEST(Ausgabe, JobTitleNamesTypeTenantAndCopy) {
 
 TEST(Ausgabe, DoublesZeichnenAufUndScheitern) {
     testing::DruckZielDouble drucker;
-    std::string fehler;
-    EXPECT_TRUE(drucker.drucken(seiten(2), {"Testdrucker", 1, 1}, &fehler));
-    EXPECT_FALSE(drucker.drucken(seiten(2), {"Anderer", 0, 0}, &fehler));
-    EXPECT_EQ(fehler, "Der Drucker Anderer ist nicht verfügbar.");
+    EXPECT_TRUE(drucker.drucken(seiten(2), {"Testdrucker", 1, 1}));
+    const auto anderer = drucker.drucken(seiten(2), {"Anderer", 0, 0});
+    ASSERT_FALSE(anderer);
+    EXPECT_EQ(anderer.fehler().text, "Der Drucker Anderer ist nicht verfügbar.");
     drucker.scheitern = true;
-    EXPECT_FALSE(drucker.drucken(seiten(2), {"Testdrucker", 0, 0}, &fehler));
+    const auto gescheitert = drucker.drucken(seiten(2), {"Testdrucker", 0, 0});
+    ASSERT_FALSE(gescheitert);
+    EXPECT_EQ(gescheitert.fehler().text, drucker.fehlerText);
     ASSERT_EQ(drucker.auftraege.size(), 1u);
     EXPECT_EQ(drucker.auftraege[0].auftrag, (DruckAuftrag{"Testdrucker", 1, 1}));
 
     testing::PdfZielDouble pdf;
     EXPECT_TRUE(pdf.pdfSchreiben(seiten(1), "a.pdf"));
     pdf.scheitern = true;
-    EXPECT_FALSE(pdf.pdfSchreiben(seiten(1), "b.pdf", &fehler));
+    const auto pdfGescheitert = pdf.pdfSchreiben(seiten(1), "b.pdf");
+    ASSERT_FALSE(pdfGescheitert);
+    EXPECT_EQ(pdfGescheitert.fehler().text, pdf.fehlerText);
     EXPECT_EQ(pdf.dateien.size(), 1u);
 
     testing::DruckerDialogDouble dialog;

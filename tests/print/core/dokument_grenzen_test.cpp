@@ -18,9 +18,8 @@ constexpr double kMm = 1440.0 / 25.4;
 
 // Whatever the surface takes in must survive a save and a load unchanged.
 void mussArchivUeberstehen(const Dokument& dok) {
-    std::string fehler;
-    const auto zurueck = archivDekodieren(archivKodieren(dok), &fehler);
-    ASSERT_TRUE(zurueck) << fehler;
+    const auto zurueck = archivDekodieren(archivKodieren(dok));
+    ASSERT_TRUE(zurueck) << zurueck.fehler().text;
     EXPECT_EQ(*zurueck, dok);
 }
 
@@ -232,10 +231,10 @@ TEST(DokumentGrenzen, DerLeserPrueftDieSeitengroesse) {
         Dokument dok;
         dok.breite = g.breite;
         dok.hoehe = g.hoehe;
-        std::string fehler;
-        const auto zurueck = archivDekodieren(archivKodieren(dok), &fehler);
-        EXPECT_EQ(zurueck.has_value(), g.gelesen) << g.breite << " × " << g.hoehe;
-        if (!g.gelesen) {
+        const auto zurueck = archivDekodieren(archivKodieren(dok));
+        EXPECT_EQ(zurueck.ok(), g.gelesen) << g.breite << " × " << g.hoehe;
+        if (!g.gelesen && !zurueck.ok()) {
+            const std::string& fehler = zurueck.fehler().text;
             EXPECT_NE(fehler.find("ungültige Seitengröße"), std::string::npos) << fehler;
         }
     }

@@ -72,7 +72,7 @@ TEST_P(DruckerAuswahlOk, WritesOnlyTheRememberedKeys) {
     a.chkDuplexMerken = f.chkDuplexMerken;
     std::string akt = "Alt";
     std::int16_t duplex = f.chkDuplex ? 0 : -1;
-    EXPECT_FALSE(druckerAuswahlUebernehmen(a, datei, akt, duplex).has_value());
+    EXPECT_TRUE(druckerAuswahlUebernehmen(a, datei, akt, duplex).ok());
     EXPECT_EQ(akt, f.drucker);
     EXPECT_EQ(duplex, f.duplex);
     EXPECT_EQ(iniLesen("PARAM", "DRUCKER", datei, "-"), f.dateiDrucker);
@@ -98,9 +98,9 @@ TEST(DruckerAuswahlOk, FailedWriteIsReportedAndTheRunKeepsTheChoice) {
     a.chkDru = true;
     std::string akt;
     std::int16_t duplex = 0;
-    const auto meldung = druckerAuswahlUebernehmen(a, datei, akt, duplex);
-    ASSERT_TRUE(meldung.has_value());
-    EXPECT_NE(meldung->find("DRUCKER"), std::string::npos);
+    const auto uebernommen = druckerAuswahlUebernehmen(a, datei, akt, duplex);
+    ASSERT_FALSE(uebernommen.ok());
+    EXPECT_NE(uebernommen.fehler().text.find("DRUCKER"), std::string::npos);
     EXPECT_EQ(akt, "DorvalaPDF");
 }
 

@@ -283,7 +283,7 @@ TEST_P(Tabelle, Sonderfelder) {
 TEST_P(Tabelle, EchtlaufLaedtAlleEintraegeInTabellenreihenfolge) {
     const auto& e = GetParam();
     DruckFeldListe pColF;
-    EXPECT_FALSE(DruckFelderLaden_Echtlauf(e.typ, pColF));
+    EXPECT_TRUE(DruckFelderLaden_Echtlauf(e.typ, pColF).ok());
     const auto t = eingebauteDruckfelder(e.typ);
     ASSERT_EQ(pColF.anzahl(), t.size());
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -295,11 +295,12 @@ TEST_P(Tabelle, EchtlaufLaedtAlleEintraegeInTabellenreihenfolge) {
 TEST_P(Tabelle, ZweiterLaufMeldetDoppeltenSchluessel) {
     const auto& e = GetParam();
     DruckFeldListe pColF;
-    ASSERT_FALSE(DruckFelderLaden_Echtlauf(e.typ, pColF));
-    const auto meldung = DruckFelderLaden_Echtlauf(e.typ, pColF);
-    ASSERT_TRUE(meldung);
-    EXPECT_EQ(*meldung, "Fehler in frmDorvala beim Laden der Felder (Prozedur: DruckFelderLaden_" + std::string(e.typ) +
-                            ") Fehler:457 " + fehlerText(457));
+    ASSERT_TRUE(DruckFelderLaden_Echtlauf(e.typ, pColF).ok());
+    const auto zweiter = DruckFelderLaden_Echtlauf(e.typ, pColF);
+    ASSERT_FALSE(zweiter.ok());
+    EXPECT_EQ(zweiter.fehler().nummer, 457);
+    EXPECT_EQ(zweiter.fehler().text, "Fehler in frmDorvala beim Laden der Felder (Prozedur: DruckFelderLaden_" +
+                                         std::string(e.typ) + ") Fehler:457 " + fehlerText(457));
     EXPECT_EQ(pColF.anzahl(), eingebauteDruckfelder(e.typ).size());
 }
 
@@ -388,7 +389,7 @@ TEST(Tabellen, UnbekannterOderKleingeschriebenerTypLaedtNichts) {
         SCOPED_TRACE(std::string(typ));
         EXPECT_TRUE(eingebauteDruckfelder(typ).empty());
         DruckFeldListe pColF;
-        EXPECT_FALSE(DruckFelderLaden_Echtlauf(typ, pColF));
+        EXPECT_TRUE(DruckFelderLaden_Echtlauf(typ, pColF).ok());
         EXPECT_EQ(pColF.anzahl(), 0u);
     }
 }

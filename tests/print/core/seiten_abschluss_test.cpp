@@ -462,7 +462,7 @@ class GanzerVertrag : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(GanzerVertrag, JederSatzEinmalGezeichnet) {
     DruckFeldListe pColF;
-    ASSERT_FALSE(DruckFelderLaden_Echtlauf(GetParam(), pColF));
+    ASSERT_TRUE(DruckFelderLaden_Echtlauf(GetParam(), pColF).ok());
     DruckEinstellungen e;
     MeldungenDouble m;
     SeitenAbschluss a(

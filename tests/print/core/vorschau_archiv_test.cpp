@@ -77,7 +77,7 @@ TEST_F(VorschauArchiv, SavesTheLabelledDocumentAndRemembersTheFolder) {
     const fs::path datei = ziel / "X.VS8.vs8";
     ASSERT_TRUE(fs::exists(datei));
     const auto dok = archivLaden(datei);
-    ASSERT_TRUE(dok.has_value());
+    ASSERT_TRUE(dok.ok()) << dok.fehler().text;
     EXPECT_EQ(dok->seiten.size(), 16u);
     EXPECT_EQ(overlayTexte(*dok, 1), std::vector<std::string>{"Vermieter"});
     // A folder inside the program folder is stored relative to it.

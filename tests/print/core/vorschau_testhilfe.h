@@ -84,7 +84,7 @@ struct VorschauUmfeld {
 // "W<position>" for texts); the copy-label field stays empty.
 inline std::vector<std::pair<std::string, std::string>> werteFuer(std::string_view typ) {
     DruckFeldListe liste;
-    DruckFelderLaden_Echtlauf(typ, liste);
+    if (!DruckFelderLaden_Echtlauf(typ, liste)) return {};
     std::vector<std::pair<std::string, std::string>> werte;
     for (std::size_t i = 1; i <= liste.anzahl(); ++i) {
         if (liste.satz(i).empty()) continue;

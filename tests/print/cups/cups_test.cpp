@@ -325,9 +325,9 @@ TEST(CupsDrucker, PrinterThatIsGoneIsReported) {
     Dokument dok;
     dok.seiten.resize(1);
     dok.abgeschlossen = true;
-    std::string fehler;
-    EXPECT_FALSE(ziel.drucken(dok, {"Weg", 0, 0}, &fehler));
-    EXPECT_EQ(fehler, "Der Drucker Weg ist nicht verfügbar.");
+    const auto gedruckt = ziel.drucken(dok, {"Weg", 0, 0});
+    ASSERT_FALSE(gedruckt);
+    EXPECT_EQ(gedruckt.fehler().text, "Der Drucker Weg ist nicht verfügbar.");
 }
 
 // A queue that takes no jobs (cupsreject): the job is refused before
@@ -346,14 +346,14 @@ TEST(CupsDrucker, AQueueThatTakesNoJobsIsReportedAndNothingCountsAsPrinted) {
     } wieder;
     ausfuehren(QStringLiteral("cupsreject"), {QStringLiteral("DorvalaDatei")});
     const auto vorher = jobs();
-    std::string fehler;
-    EXPECT_FALSE(ziel.drucken(f.dokument(), {"DorvalaDatei", 0, 0}, &fehler));
-    EXPECT_EQ(fehler, "Der Drucker DorvalaDatei nimmt zurzeit keine Druckaufträge an.");
+    const auto abgelehnt = ziel.drucken(f.dokument(), {"DorvalaDatei", 0, 0});
+    ASSERT_FALSE(abgelehnt);
+    EXPECT_EQ(abgelehnt.fehler().text, "Der Drucker DorvalaDatei nimmt zurzeit keine Druckaufträge an.");
     EXPECT_TRUE(neueJobs(vorher).empty());
 
     ausfuehren(QStringLiteral("cupsaccept"), {QStringLiteral("DorvalaDatei")});
-    fehler.clear();
-    EXPECT_TRUE(ziel.drucken(f.dokument(), {"DorvalaDatei", 0, 0}, &fehler)) << fehler;
+    const auto angenommen = ziel.drucken(f.dokument(), {"DorvalaDatei", 0, 0});
+    EXPECT_TRUE(angenommen) << angenommen.fehler().text;
     const auto ids = neueJobs(vorher);
     ASSERT_EQ(ids.size(), 1u);
     EXPECT_TRUE(abgeschlossen("DorvalaDatei", ids));

@@ -151,8 +151,8 @@ protected:
         QtPdfZiel ziel(metrik);
         ziel.setzeEigenerSchreiber(eigen);
         const QString pfad = ordner.filePath(name);
-        std::string fehler;
-        EXPECT_TRUE(ziel.pdfSchreiben(dok, pfad.toStdString(), &fehler)) << fehler;
+        const auto geschrieben = ziel.pdfSchreiben(dok, pfad.toStdString());
+        EXPECT_TRUE(geschrieben) << geschrieben.fehler().text;
         return pfad;
     }
 
@@ -303,9 +303,9 @@ TEST_F(EigenesPdfTest, WasNichtGenauGehtSchreibtQPdfWriter) {
 TEST_F(EigenesPdfTest, LeeresUndKaputtesBleibtLesbar) {
     ASSERT_TRUE(ordner.isValid());
     QtPdfZiel ziel(metrik);
-    std::string fehler;
-    EXPECT_FALSE(ziel.pdfSchreiben(Dokument{}, ordner.filePath("leer.pdf").toStdString(), &fehler));
-    EXPECT_EQ(fehler, "Das Dokument hat keine Seiten.");
+    const auto leer = ziel.pdfSchreiben(Dokument{}, ordner.filePath("leer.pdf").toStdString());
+    ASSERT_FALSE(leer);
+    EXPECT_EQ(leer.fehler().text, "Das Dokument hat keine Seiten.");
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Schrift arial{"Arial", 10, false, false, false};

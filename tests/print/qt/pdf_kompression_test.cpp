@@ -155,10 +155,11 @@ TEST(PdfKompression, GleicheSeitenWieMitZlibStandard) {
     ASSERT_TRUE(ordner.isValid());
     const QString gewaehlt = ordner.filePath("gewaehlt.pdf");
     const QString standard = ordner.filePath("standard.pdf");
-    std::string fehler;
-    ASSERT_TRUE(QtPdfZiel(metrik).pdfSchreiben(f.dokument(), gewaehlt.toStdString(), &fehler)) << fehler;
-    ASSERT_TRUE(QtPdfZiel(metrik, Z_DEFAULT_COMPRESSION).pdfSchreiben(f.dokument(), standard.toStdString(), &fehler))
-        << fehler;
+    const auto mitGewaehlter = QtPdfZiel(metrik).pdfSchreiben(f.dokument(), gewaehlt.toStdString());
+    ASSERT_TRUE(mitGewaehlter) << mitGewaehlter.fehler().text;
+    const auto mitStandard =
+        QtPdfZiel(metrik, Z_DEFAULT_COMPRESSION).pdfSchreiben(f.dokument(), standard.toStdString());
+    ASSERT_TRUE(mitStandard) << mitStandard.fehler().text;
     // The levels really differ: the files are not the same bytes.
     QFile a(gewaehlt);
     QFile b(standard);

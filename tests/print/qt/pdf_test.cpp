@@ -66,8 +66,8 @@ protected:
 
     void schreiben() {
         QtPdfZiel ziel(metrik);
-        std::string fehler;
-        ASSERT_TRUE(ziel.pdfSchreiben(f.dokument(), pdf.toStdString(), &fehler)) << fehler;
+        const auto geschrieben = ziel.pdfSchreiben(f.dokument(), pdf.toStdString());
+        ASSERT_TRUE(geschrieben) << geschrieben.fehler().text;
     }
 };
 
@@ -228,14 +228,16 @@ TEST_F(PdfTest, OverlayZeigtNurDieLetzteBeschriftung) {
 
 TEST_F(PdfTest, FehlerWerdenGemeldet) {
     QtPdfZiel ziel(metrik);
-    std::string fehler;
-    EXPECT_FALSE(ziel.pdfSchreiben(Dokument{}, pdf.toStdString(), &fehler));
-    EXPECT_EQ(fehler, "Das Dokument hat keine Seiten.");
+    const auto leer = ziel.pdfSchreiben(Dokument{}, pdf.toStdString());
+    ASSERT_FALSE(leer);
+    EXPECT_EQ(leer.fehler().text, "Das Dokument hat keine Seiten.");
     f.dokumentBeginnen();
     f.dokumentBeenden();
     const std::string falsch = ordner.filePath("fehlt/x.pdf").toStdString();
-    EXPECT_FALSE(ziel.pdfSchreiben(f.dokument(), falsch, &fehler));
-    EXPECT_NE(fehler.find("konnte nicht geschrieben werden"), std::string::npos) << fehler;
+    const auto ohneOrdner = ziel.pdfSchreiben(f.dokument(), falsch);
+    ASSERT_FALSE(ohneOrdner);
+    EXPECT_NE(ohneOrdner.fehler().text.find("konnte nicht geschrieben werden"), std::string::npos)
+        << ohneOrdner.fehler().text;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(falsch)));
 }
 
@@ -250,21 +252,25 @@ TEST_F(PdfTest, DruckZielInDateiMitSeitenbereich) {
     f.dokumentBeenden();
     QtDruckZiel ziel(metrik);
     ziel.setzeAusgabeDatei(pdf);
-    std::string fehler;
-    ASSERT_TRUE(ziel.drucken(f.dokument(), {"egal", 2, 3}, &fehler)) << fehler;
+    const auto gedruckt = ziel.drucken(f.dokument(), {"egal", 2, 3});
+    ASSERT_TRUE(gedruckt) << gedruckt.fehler().text;
     EXPECT_TRUE(werkzeug("pdfinfo", {pdf}).contains(QRegularExpression(R"(Pages:\s+2)")));
     const QString text = werkzeug("pdftotext", {pdf, "-"});
     EXPECT_TRUE(text.contains("Seite2") && text.contains("Seite3"));
     EXPECT_FALSE(text.contains("Seite1") || text.contains("Seite4"));
 
-    EXPECT_FALSE(ziel.drucken(f.dokument(), {"egal", 3, 5}, &fehler));
-    EXPECT_EQ(fehler, "Der Seitenbereich 3 bis 5 liegt nicht im Dokument (1 bis 4).");
+    const auto bereich = ziel.drucken(f.dokument(), {"egal", 3, 5});
+    ASSERT_FALSE(bereich);
+    EXPECT_EQ(bereich.fehler().text, "Der Seitenbereich 3 bis 5 liegt nicht im Dokument (1 bis 4).");
     QtDruckZiel echt(metrik);
-    EXPECT_FALSE(echt.drucken(f.dokument(), {"Gibt es nicht 4711", 0, 0}, &fehler));
+    const auto unbekannt = echt.drucken(f.dokument(), {"Gibt es nicht 4711", 0, 0});
+    ASSERT_FALSE(unbekannt);
     // With or without a print service here: the name first.
-    EXPECT_EQ(fehler.rfind("Der Drucker Gibt es nicht 4711 ist nicht verfügbar.", 0), 0u) << fehler;
-    EXPECT_FALSE(echt.drucken(f.dokument(), {"", 0, 0}, &fehler));
-    EXPECT_EQ(fehler.rfind("Es ist kein Drucker gewählt.", 0), 0u) << fehler;
+    EXPECT_EQ(unbekannt.fehler().text.rfind("Der Drucker Gibt es nicht 4711 ist nicht verfügbar.", 0), 0u)
+        << unbekannt.fehler().text;
+    const auto ohneName = echt.drucken(f.dokument(), {"", 0, 0});
+    ASSERT_FALSE(ohneName);
+    EXPECT_EQ(ohneName.fehler().text.rfind("Es ist kein Drucker gewählt.", 0), 0u) << ohneName.fehler().text;
     EXPECT_FALSE(echt.druckerBekannt(""));
 }
 

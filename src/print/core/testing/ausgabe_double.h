@@ -30,21 +30,12 @@ public:
         }
         return false;
     }
-    bool drucken(const Dokument& dok, const DruckAuftrag& a, std::string* fehler = nullptr) override {
-        std::string grund;
-        if (scheitern) {
-            grund = fehlerText;
-        } else if (!druckerBekannt(a.drucker)) {
-            grund = druckerNichtVerfuegbarText(a.drucker, !drucker.empty());
-        } else if (auto b = bereichFehler(dok, a)) {
-            grund = *b;
-        }
-        if (!grund.empty()) {
-            if (fehler) *fehler = grund;
-            return false;
-        }
+    Erfolg drucken(const Dokument& dok, const DruckAuftrag& a) override {
+        if (scheitern) return Fehler(fehlerText);
+        if (!druckerBekannt(a.drucker)) return Fehler(druckerNichtVerfuegbarText(a.drucker, !drucker.empty()));
+        if (auto bereich = bereichPruefen(dok, a); !bereich) return bereich;
         auftraege.push_back({a, dok});
-        return true;
+        return {};
     }
 };
 
@@ -59,13 +50,10 @@ public:
     std::string fehlerText = "Die PDF-Datei konnte nicht geschrieben werden.";
     std::vector<Datei> dateien;
 
-    bool pdfSchreiben(const Dokument& dok, const std::filesystem::path& pfad, std::string* fehler = nullptr) override {
-        if (scheitern) {
-            if (fehler) *fehler = fehlerText;
-            return false;
-        }
+    Erfolg pdfSchreiben(const Dokument& dok, const std::filesystem::path& pfad) override {
+        if (scheitern) return Fehler(fehlerText);
         dateien.push_back({pfad, dok});
-        return true;
+        return {};
     }
 };
 

@@ -72,9 +72,10 @@ public:
     };
     std::vector<Label> labels;
 
-    std::optional<std::string> felderLaden(std::string_view mvArt) override {
+    Erfolg felderLaden(std::string_view mvArt) override {
         geladen.emplace_back(mvArt);
-        return ladeMeldung;
+        if (ladeMeldung) return Fehler(*ladeMeldung);
+        return {};
     }
     void felderLeeren() override { ++geleert; }
     void setzeHakenSchrift(const std::string& name, float groesse) override {

@@ -139,7 +139,7 @@ protected:
         druck::DokumentFlaeche f(metrik_);
 
         druck::DruckFeldListe pColF;
-        EXPECT_FALSE(druck::DruckFelderLaden_Echtlauf(typ(), pColF).has_value());
+        EXPECT_TRUE(druck::DruckFelderLaden_Echtlauf(typ(), pColF).ok());
         druck::SeitenAbschluss abschluss(pColF, druckWerte, e, tp.meldungen);
         const fs::path param = kQuelle / "dist" / typ() / (typ() + "prgparam.txt");
         abschluss.setzeStandardSchrift(iniLesen("PARAM", "StdFontName", param),
