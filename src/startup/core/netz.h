@@ -5,14 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace dorvala::startup {
+#include "core/ergebnis.h"
 
-// Result of a download.
-struct HolErgebnis {
-    bool erfolg = false;  // the server answered 200 with a body within the limits
-    std::string inhalt;   // the body as it came (bytes)
-    std::string fehler;   // what went wrong (for diagnostics; not shown as such)
-};
+namespace dorvala::startup {
 
 class Netz {
 public:
@@ -22,9 +17,11 @@ public:
     // (an unknown state counts as connected; the download then decides).
     virtual bool internetVerbunden() = 0;
 
-    // A synchronous GET of a small text file (http or https). Fails on any
-    // answer other than 200, on a timeout, and on a body larger than the limit.
-    virtual HolErgebnis holen(const std::string& adresse) = 0;
+    // A synchronous GET of a small text file (http or https): the body as it
+    // came (bytes) when the server answered 200 with a body within the limit.
+    // Fails on any other answer, on a timeout and on a larger body; the
+    // error says what went wrong (for diagnostics; not shown as such).
+    virtual Ergebnis<std::string> holen(const std::string& adresse) = 0;
 
     // basis + pfad + "?" + schluessel "=" wert, the query value percent-encoded
     // as UTF-8 (so "&", "#", "+" and blanks in the value arrive unchanged).

@@ -29,12 +29,12 @@ void versionPruefenSchritte(PruefUmgebung& u, std::string& versionImInternet, co
         return;
     }
     const auto ergebnis = u.netz.holen(versionsAdresse(webServer(u.zustand.benutzerDatei), u.zustand.ovGruppe));
-    if (!ergebnis.erfolg) {
+    if (!ergebnis) {
         sanduhr.freigeben();
         versionMelden(u.plattform, texte::kVersionFehlgeschlagen);
         return;
     }
-    const std::string eintrag = ersterEintrag(textDekodieren(ergebnis.inhalt).text);
+    const std::string eintrag = ersterEintrag(textDekodieren(*ergebnis).text);
     versionImInternet = std::string(texte::kVersionImInternet) + eintrag;
     if (anzeigen) anzeigen();
     sanduhr.freigeben();

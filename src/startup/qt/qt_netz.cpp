@@ -35,11 +35,11 @@ bool QtNetz::verbundenBei(QNetworkInformation::Reachability r) {
 
 bool QtNetz::internetVerbunden() { return verbundenBei(erreichbarkeit_ ? erreichbarkeit_() : systemErreichbarkeit()); }
 
-HolErgebnis QtNetz::holen(const std::string& adresse) {
+Ergebnis<std::string> QtNetz::holen(const std::string& adresse) {
     const QUrl url(QString::fromStdString(adresse), QUrl::StrictMode);
     const QString schema = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (schema != "https" && schema != "http"))
-        return {false, {}, "unzulässige Adresse"};
+        return Fehler("unzulässige Adresse");
 
     if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest anfrage(url);
@@ -85,26 +85,21 @@ HolErgebnis QtNetz::holen(const std::string& adresse) {
     if (!antwort->isFinished()) schleife.exec(QEventLoop::ExcludeUserInputEvents);
     zeitgeber.stop();
 
-    HolErgebnis ergebnis;
-    if (antwort) {
-        if (!zuGross && antwort->isOpen()) inhalt += antwort->readAll();
-        const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (zeitUm || antwort->error() == QNetworkReply::OperationCanceledError)
-            ergebnis.fehler = zuGross ? "Datei zu groß" : "Zeitüberschreitung";
-        else if (antwort->error() != QNetworkReply::NoError)
-            ergebnis.fehler = antwort->errorString().toStdString();
-        else if (status != 200)
-            ergebnis.fehler = "HTTP " + std::to_string(status);
-        else if (zuGross || inhalt.size() > hoechstGroesse_)
-            ergebnis.fehler = "Datei zu groß";
-        else
-            ergebnis.erfolg = true;
-        antwort->deleteLater();
-    } else {
-        ergebnis.fehler = "keine Antwort";
-    }
-    if (ergebnis.erfolg) ergebnis.inhalt.assign(inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
-    return ergebnis;
+    if (!antwort) return Fehler("keine Antwort");
+    if (!zuGross && antwort->isOpen()) inhalt += antwort->readAll();
+    const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    std::string fehler;
+    if (zeitUm || antwort->error() == QNetworkReply::OperationCanceledError)
+        fehler = zuGross ? "Datei zu groß" : "Zeitüberschreitung";
+    else if (antwort->error() != QNetworkReply::NoError)
+        fehler = antwort->errorString().toStdString();
+    else if (status != 200)
+        fehler = "HTTP " + std::to_string(status);
+    else if (zuGross || inhalt.size() > hoechstGroesse_)
+        fehler = "Datei zu groß";
+    antwort->deleteLater();
+    if (!fehler.empty()) return Fehler(std::move(fehler));
+    return std::string(inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
 }
 
 std::string QtNetz::adresseMitAbfrage(std::string_view basis, std::string_view pfad, std::string_view schluessel,

@@ -24,7 +24,7 @@ public:
     ~QtNetz() override;
 
     bool internetVerbunden() override;
-    HolErgebnis holen(const std::string& adresse) override;
+    Ergebnis<std::string> holen(const std::string& adresse) override;
     std::string adresseMitAbfrage(std::string_view basis, std::string_view pfad, std::string_view schluessel,
                                   std::string_view wert) const override;
 

@@ -78,16 +78,21 @@ TEST_F(QtNetzServerTest, DownloadsFromALocalServer) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.pfad);
-        const HolErgebnis e = netz.holen(url(f.pfad));
-        EXPECT_EQ(e.erfolg, f.erfolg) << e.fehler;
-        EXPECT_EQ(e.inhalt, f.inhalt);
+        const auto e = netz.holen(url(f.pfad));
+        EXPECT_EQ(e.ok(), f.erfolg) << (e ? std::string() : e.fehler().text);
+        if (e) {
+            EXPECT_EQ(*e, f.inhalt);
+        } else {
+            EXPECT_FALSE(e.fehler().text.empty());
+        }
     }
 }
 
 TEST_F(QtNetzServerTest, OnlyWebAddressesAreFetched) {
     for (const char* adresse : {"file:///etc/passwd", "ftp://127.0.0.1/x", "kein url", ""}) {
-        const HolErgebnis e = netz.holen(adresse);
-        EXPECT_FALSE(e.erfolg) << adresse;
+        const auto e = netz.holen(adresse);
+        ASSERT_FALSE(e.ok()) << adresse;
+        EXPECT_EQ(e.fehler().text, "unzulässige Adresse") << adresse;
     }
     EXPECT_EQ(server.anfragen(), 0);
 }

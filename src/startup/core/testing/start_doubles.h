@@ -38,11 +38,11 @@ public:
         return v;
     }
 
-    HolErgebnis holen(const std::string& adresse) override {
+    Ergebnis<std::string> holen(const std::string& adresse) override {
         geholt.push_back(adresse);
         const auto it = dateien.find(adresse);
-        if (it == dateien.end()) return {false, {}, "nicht gefunden"};
-        return {true, it->second, {}};
+        if (it == dateien.end()) return Fehler("nicht gefunden");
+        return it->second;
     }
 
     std::string adresseMitAbfrage(std::string_view basis, std::string_view pfad, std::string_view schluessel,
