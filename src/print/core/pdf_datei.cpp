@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,33 +15,35 @@ void zahl(std::string& aus, double wert, int stellen) {
     if (!std::isfinite(wert)) wert = 0;
     if (wert > kHoechsteZahl) wert = kHoechsteZahl;
     if (wert < -kHoechsteZahl) wert = -kHoechsteZahl;
-    // Whole numbers (most values in a page) without the detour over decimals.
-    const double ganz = std::nearbyint(wert);
-    if (ganz == wert) {
-        ganzzahl(aus, static_cast<long long>(ganz));
-        return;
-    }
-    char puffer[64];
-    auto [ende, ec] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, stellen);
-    if (ec != std::errc()) {
+    stellen = std::clamp(stellen, 0, 9);
+    // In units of the last decimal; |wert| <= 1e8 and 9 decimals stay
+    // within 64 bits.
+    static constexpr long long kZehner[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    const long long skala = kZehner[stellen];
+    long long n = std::llround(wert * static_cast<double>(skala));
+    if (n == 0) {
         aus += '0';
         return;
     }
-    char* p = ende;
-    const char* punkt = nullptr;
-    for (char* q = puffer; q < ende; ++q) {
-        if (*q == '.') {
-            punkt = q;
-            break;
-        }
+    if (n < 0) {
+        aus += '-';
+        n = -n;
     }
-    if (punkt) {
-        while (p > punkt + 1 && p[-1] == '0') --p;
-        if (p == punkt + 1) --p;  // the point itself
+    ganzzahl(aus, n / skala);
+    long long rest = n % skala;
+    if (rest == 0) return;
+    char ziffern[10];
+    int anzahl = stellen;
+    while (rest % 10 == 0) {  // trailing zeros dropped
+        rest /= 10;
+        --anzahl;
     }
-    std::string_view text(puffer, static_cast<std::size_t>(p - puffer));
-    if (text == "-0" || text.empty()) text = "0";
-    aus += text;
+    for (int i = anzahl - 1; i >= 0; --i) {
+        ziffern[i] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    aus += '.';
+    aus.append(ziffern, static_cast<std::size_t>(anzahl));
 }
 
 void ganzzahl(std::string& aus, long long wert) {

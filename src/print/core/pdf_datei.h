@@ -11,7 +11,7 @@
 
 namespace dorvala::druck::pdf {
 
-// Appends a number: at most `stellen` decimals, trailing zeros and a bare
+// Appends a number: at most `stellen` (0 to 9) decimals, trailing zeros and a bare
 // point dropped, "-0" written as "0". A value that is not finite is written
 // as 0; one beyond ±kHoechsteZahl is cut to that bound (PDF readers take
 // real numbers only within a limited range).

@@ -131,6 +131,9 @@ QtPdfPort::Geformt QtPdfPort::formen(const TextElement& t) {
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
+    // Keep the shaped glyphs for glyphRuns() (else the layout drops them at
+    // endLayout() and shapes the text again).
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine zeile = layout.createLine();
     if (!zeile.isValid()) {
