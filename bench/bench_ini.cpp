@@ -99,7 +99,7 @@ void BM_IniVertragInVorhandeneDatei(benchmark::State& state) {
     BenchOrdner ordner;
     const fs::path datei = ordner / "Archiv.txt";
     auto daten = vertrag(200);
-    iniDateiSchreiben(datei, daten);
+    if (!iniDateiSchreiben(datei, daten)) state.SkipWithError("Die Datei kann nicht angelegt werden.");
     int i = 0;
     for (auto _ : state) {
         daten[0].eintraege[0].wert = std::to_string(++i);

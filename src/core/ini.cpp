@@ -411,23 +411,36 @@ struct Aenderung {
     std::string wert;
 };
 
-std::optional<std::vector<Aenderung>> aenderungenPruefen(const std::vector<IniAbschnitt>& abschnitte) {
+std::string binaerMeldung(const fs::path& datei) {
+    return "Die Datei " + datei.string() + " ist keine Einstellungsdatei (sie enthält Binärdaten).";
+}
+
+// A section or key name that cannot be stored, named when it is readable text.
+Fehler nameUnzulaessig(std::string_view name, const fs::path& datei) {
+    const std::string genannt = istGueltigesUtf8(name) ? " „" + std::string(name) + "“" : std::string();
+    return Fehler(
+        "Der Name" + genannt + " kann in " + datei.string() + " nicht als Abschnitt oder Schlüssel gespeichert werden.",
+        kFehlerUngueltigesArgument);
+}
+
+Ergebnis<std::vector<Aenderung>> aenderungenPruefen(const std::vector<IniAbschnitt>& abschnitte,
+                                                    const fs::path& datei) {
     std::vector<Aenderung> liste;
     for (const auto& a : abschnitte) {
         const std::string_view name = profilTrimmen(a.name);
-        if (!nameZulaessig(name) || !istGueltigesUtf8(name)) return std::nullopt;
+        if (!nameZulaessig(name) || !istGueltigesUtf8(name)) return nameUnzulaessig(name, datei);
         for (const auto& e : a.eintraege) {
             const std::string_view schluessel = profilTrimmen(e.schluessel);
-            if (!nameZulaessig(schluessel) || !istGueltigesUtf8(schluessel)) return std::nullopt;
+            if (!nameZulaessig(schluessel) || !istGueltigesUtf8(schluessel)) return nameUnzulaessig(schluessel, datei);
             liste.push_back({name, schluessel, wertVorbereiten(e.wert)});
         }
     }
     return liste;
 }
 
-bool schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitte, bool ganzNeu) {
-    auto aenderungen = aenderungenPruefen(abschnitte);
-    if (!aenderungen) return false;
+Erfolg schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitte, bool ganzNeu) {
+    auto aenderungen = aenderungenPruefen(abschnitte, datei);
+    if (!aenderungen) return aenderungen.fehler();
 
     // Buffers kept from one write to the next, so that large files cost no
     // fresh memory each time.
@@ -442,8 +455,14 @@ bool schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitt
     std::string_view inhalt;
     std::error_code ec;
     if (!ganzNeu && fs::exists(datei, ec)) {
-        if (!dateiLesen(datei, alt)) return false;  // there, but not readable: never overwrite it blindly
-        if (binaerDaten(alt)) return false;         // damaged: nothing is written into it
+        // There, but not readable: never overwrite it blindly.
+        if (!dateiLesen(datei, alt)) {
+            if (auto geprueft = iniDateiPruefen(datei); !geprueft)
+                return Fehler(geprueft.fehler().text, kFehlerPfadDatei);
+            return Fehler("Die Datei " + datei.string() + " kann nicht gelesen werden.", kFehlerPfadDatei);
+        }
+        // Damaged: nothing is written into it.
+        if (binaerDaten(alt)) return Fehler(binaerMeldung(datei), kFehlerPfadDatei);
         vorhanden = true;
         kodierung = kodierungErkennen(alt);
         switch (kodierung) {
@@ -463,7 +482,9 @@ bool schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitt
             break;
         }
     } else if (ec) {
-        return false;
+        return Fehler(
+            "Die Datei " + datei.string() + " kann nicht geprüft werden: " + systemFehlerText(ec.value()) + ".",
+            systemFehlerNummer(ec.value()));
     }
 
     IniDokument dokument(inhalt);
@@ -485,9 +506,9 @@ bool schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitt
     }
     if (vorhanden && bytes == alt) {
         tempResteEntfernen(datei);
-        return true;
+        return {};
     }
-    return dateiAtomarSchreiben(datei, bytes).ok();
+    return dateiAtomarSchreiben(datei, bytes);
 }
 
 }  // namespace
@@ -504,8 +525,7 @@ Erfolg iniDateiPruefen(const fs::path& datei) {
     case LeseErgebnis::Gelesen:
         break;
     }
-    if (binaerDaten(puffer))
-        return Fehler("Die Datei " + datei.string() + " ist keine Einstellungsdatei (sie enthält Binärdaten).");
+    if (binaerDaten(puffer)) return Fehler(binaerMeldung(datei));
     return {};
 }
 
@@ -563,17 +583,17 @@ std::string iniLesen(std::string_view abschnitt, std::string_view schluessel, co
     return iniLesen(abschnitt, schluessel, datei, std::to_string(standard));
 }
 
-bool iniSchreiben(std::string_view abschnitt, std::string_view schluessel, const fs::path& datei,
-                  std::string_view wert) {
+Erfolg iniSchreiben(std::string_view abschnitt, std::string_view schluessel, const fs::path& datei,
+                    std::string_view wert) {
     return schreiben(datei, {IniAbschnitt{std::string(abschnitt), {{std::string(schluessel), std::string(wert)}}}},
                      false);
 }
 
-bool iniMehrereSchreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitte) {
+Erfolg iniMehrereSchreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitte) {
     return schreiben(datei, abschnitte, false);
 }
 
-bool iniDateiSchreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitte) {
+Erfolg iniDateiSchreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitte) {
     return schreiben(datei, abschnitte, true);
 }
 

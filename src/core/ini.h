@@ -33,11 +33,12 @@ std::string iniLesen(std::string_view abschnitt, std::string_view schluessel, co
 // section. Creates the file, appends a missing section at the end, puts a new
 // key directly after the section's last key line, replaces an existing key's
 // value in its line. Every other byte of the file stays as it was.
-// Returns false (and leaves the file untouched) when the write fails or when
-// the section or key name is not allowed (empty, holding "=", "[", "]", CR or
-// LF, or starting with ";").
-bool iniSchreiben(std::string_view abschnitt, std::string_view schluessel, const std::filesystem::path& datei,
-                  std::string_view wert);
+// Fails (and leaves the file untouched) when the write fails, when the file
+// is there but cannot be read or is damaged (iniDateiPruefen), or when the
+// section or key name is not allowed (empty, holding "=", "[", "]", CR or LF,
+// or starting with ";"); the error names the file and the reason.
+Erfolg iniSchreiben(std::string_view abschnitt, std::string_view schluessel, const std::filesystem::path& datei,
+                    std::string_view wert);
 
 struct IniEintrag {
     std::string schluessel;
@@ -65,13 +66,13 @@ struct IniAbschnitt {
 // line breaks stored as "||". A key given twice in one section (or a section
 // given twice) is written once, with the later value at the first place.
 // Windows-1252 unless a value cannot be encoded (then UTF-8 with BOM).
-// False when a name is not allowed or the write fails.
-bool iniDateiSchreiben(const std::filesystem::path& datei, const std::vector<IniAbschnitt>& abschnitte);
+// Fails when a name is not allowed or the write fails.
+Erfolg iniDateiSchreiben(const std::filesystem::path& datei, const std::vector<IniAbschnitt>& abschnitte);
 
 // Many iniSchreiben calls in one read-modify-write: the same result as
 // writing every entry in order with iniSchreiben, but atomic as a whole.
-// False (file untouched) when a name is not allowed or the write fails.
-bool iniMehrereSchreiben(const std::filesystem::path& datei, const std::vector<IniAbschnitt>& abschnitte);
+// Fails (file untouched) as iniSchreiben does.
+Erfolg iniMehrereSchreiben(const std::filesystem::path& datei, const std::vector<IniAbschnitt>& abschnitte);
 
 // The shaping that iniLesen applies to a value found in the file, for callers
 // that read a whole section with iniAbschnittRoh.

@@ -311,6 +311,36 @@ TEST_F(Ini, FehlgeschlageneSchreibvorgaengeWerdenGemeldet) {
     EXPECT_FALSE(fs::exists(pfad("fehlt")));
 }
 
+TEST_F(Ini, AbgewieseneSchreibvorgaengeNennenDateiUndGrund) {
+    schreibeRoh(pfad("nurlesen.txt"), "[S]\r\nk=alt\r\n");
+    ::chmod(pfad("nurlesen.txt").c_str(), 0444);
+    schreibeRoh(pfad("binaer.txt"), std::string("[S]\r\nk=\x01\0", 9));
+    struct Fall {
+        const char* name;
+        fs::path datei;
+        std::string abschnitt;
+        fs::path genannt;  // the file or folder the text names
+        std::string grund;
+        int nummer;
+    };
+    const Fall faelle[] = {
+        {"schreibgeschützt", pfad("nurlesen.txt"), "S", pfad("nurlesen.txt"), "schreibgeschützt",
+         kFehlerZugriffVerweigert},
+        {"Binärdaten", pfad("binaer.txt"), "S", pfad("binaer.txt"), "Binärdaten", kFehlerPfadDatei},
+        {"Ordner fehlt", pfad("fehlt/Benutzer.txt"), "S", pfad("fehlt"), "existiert nicht", kFehlerPfadDatei},
+        {"Name mit =", datei(), "a=b", datei(), "„a=b“", kFehlerUngueltigesArgument},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto geschrieben = iniSchreiben(f.abschnitt, "k", f.datei, "neu");
+        ASSERT_FALSE(geschrieben.ok());
+        const std::string& text = geschrieben.fehler().text;
+        EXPECT_NE(text.find(f.genannt.string()), std::string::npos) << text;
+        EXPECT_NE(text.find(f.grund), std::string::npos) << text;
+        EXPECT_EQ(geschrieben.fehler().nummer, f.nummer);
+    }
+}
+
 TEST_F(Ini, BeschaedigteDateiWirdWederGelesenNochBeschrieben) {
     // Binary garbage in one value: the file is named as damaged, every value
     // comes back as the default, and no write goes into it.
@@ -366,7 +396,7 @@ TEST_F(Ini, ZweiProzesseVerlierenKeinenSchluessel) {
         if (kind == 0) {
             bool ok = true;
             for (int i = 0; i < kSchluessel; ++i)
-                ok = iniSchreiben("RIX", "Rix" + std::to_string(p * 100 + i), datei(), "x") && ok;
+                ok = iniSchreiben("RIX", "Rix" + std::to_string(p * 100 + i), datei(), "x").ok() && ok;
             ::_exit(ok ? 0 : 1);
         }
         kinder.push_back(kind);

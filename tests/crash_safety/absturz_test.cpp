@@ -93,11 +93,11 @@ druck::Dokument dokument(int variante) {
 // One write of the given variant (0 or 1); false when it failed.
 bool schreiben(const std::string& art, const fs::path& ordner, int variante) {
     const fs::path z = ziel(art, ordner);
-    if (art == "schluessel") return iniSchreiben("PARAM", "DRUCKER", z, langerWert(variante, 300));
+    if (art == "schluessel") return iniSchreiben("PARAM", "DRUCKER", z, langerWert(variante, 300)).ok();
     if (art == "mehrere") {
         IniAbschnitt a{"VZHK", {}};
         for (int k = 0; k < 60; ++k) a.eintraege.push_back({"VZHK" + std::to_string(k), langerWert(variante, 40)});
-        return iniMehrereSchreiben(z, {a});
+        return iniMehrereSchreiben(z, {a}).ok();
     }
     if (art == "ganz") {
         std::vector<IniAbschnitt> abschnitte;
@@ -106,7 +106,7 @@ bool schreiben(const std::string& art, const fs::path& ordner, int variante) {
             for (int k = 0; k < 30; ++k) a.eintraege.push_back({"k" + std::to_string(k), langerWert(variante, 60)});
             abschnitte.push_back(std::move(a));
         }
-        return iniDateiSchreiben(z, abschnitte);
+        return iniDateiSchreiben(z, abschnitte).ok();
     }
     if (art == "archiv") return druck::archivSpeichern(dokument(variante), z).ok();
     if (art == "pdf") {

@@ -108,7 +108,7 @@ void Befehlssteuerung::vzhkUmschalten(WerkzeugOrt ort, const std::string& name) 
     auto klicksAus = klicksIgnorieren().halten();
     const bool an = !leiste_.werkzeug(ort).angehakt;
     leiste_.setzeAngehakt(ort, an);
-    const bool geschrieben = iniSchreiben(bereich->abschnitt, name, benutzerDatei_, an ? "-1" : "0");
+    const bool geschrieben = iniSchreiben(bereich->abschnitt, name, benutzerDatei_, an ? "-1" : "0").ok();
     if (!geschrieben && verbindungen_.meldungen) {
         verbindungen_.meldungen->melden("Die Datei \"" + benutzerDatei_.string() +
                                         "\" konnte nicht geschrieben werden. Die Änderung wurde nicht "

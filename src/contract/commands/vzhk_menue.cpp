@@ -65,7 +65,7 @@ VzhkLadeErgebnis vzHeizkMenueLaden(WerkzeugLeiste& leiste, const std::filesystem
         for (int i = bereich->von; i <= bereich->bis; ++i) {
             kopie.eintraege.push_back({vzhkName(i), iniLesen(bereich->abschnitt, vzhkName(i), paramDatei, "0")});
         }
-        ergebnis.geschrieben = iniMehrereSchreiben(benutzerDatei, {kopie});
+        ergebnis.geschrieben = iniMehrereSchreiben(benutzerDatei, {kopie}).ok();
         if (!ergebnis.geschrieben && meldungen) {
             meldungen->melden("Die Datei \"" + benutzerDatei.string() +
                               "\" konnte nicht geschrieben werden. Die Änderung wurde nicht gespeichert.");

@@ -49,7 +49,7 @@ BenutzerWerte benutzerWerteLesen(const std::filesystem::path& benutzerDatei) {
     return werte;
 }
 
-bool benutzerWerteSchreiben(const std::filesystem::path& benutzerDatei, const BenutzerWerte& werte) {
+Erfolg benutzerWerteSchreiben(const std::filesystem::path& benutzerDatei, const BenutzerWerte& werte) {
     IniAbschnitt abschnitt{std::string(kBenutzer), {}};
     for (int box = 1; box <= 14; ++box)
         abschnitt.eintraege.push_back({std::string(benutzerSchluessel(box)), werte[box]});

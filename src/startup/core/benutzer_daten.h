@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ergebnis.h"
 #include "platform/ports/plattform.h"
 #include "startup/core/dienste.h"
 #include "startup/core/start_zustand.h"
@@ -35,9 +36,9 @@ inline constexpr int kBenutzerHoechstLaenge = 64;
 // Reads the fourteen values (a missing key gives an empty box).
 BenutzerWerte benutzerWerteLesen(const std::filesystem::path& benutzerDatei);
 // Writes the fourteen values in box order 1..14 (each trimmed; an empty
-// box writes the key with an empty value). False when the file could not
+// box writes the key with an empty value). Fails when the file could not
 // be written (then nothing of it changed).
-bool benutzerWerteSchreiben(const std::filesystem::path& benutzerDatei, const BenutzerWerte& werte);
+Erfolg benutzerWerteSchreiben(const std::filesystem::path& benutzerDatei, const BenutzerWerte& werte);
 
 // Landlord lines, payee and bank data from [BENUTZER] into the state:
 //   line 1  = Bezeichnung + " " + Anschrift 1 (Anschrift 1 alone when

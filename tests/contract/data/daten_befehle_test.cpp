@@ -475,8 +475,12 @@ class ArchiveFolder : public ::testing::TestWithParam<OrdnerFall> {};
 TEST_P(ArchiveFolder, Lookup) {
     DatenUmgebung u("EW");
     const auto& f = GetParam();
-    if (!f.benutzer.empty()) iniSchreiben("FRMMAIN_EW", "ARCHIVPFAD", u.start.benutzerDatei, f.benutzer);
-    if (!f.param.empty()) iniSchreiben("FRMMAIN_EW", "ARCHIVPFAD", u.vertrag.paramDatei, f.param);
+    if (!f.benutzer.empty()) {
+        ASSERT_TRUE(iniSchreiben("FRMMAIN_EW", "ARCHIVPFAD", u.start.benutzerDatei, f.benutzer));
+    }
+    if (!f.param.empty()) {
+        ASSERT_TRUE(iniSchreiben("FRMMAIN_EW", "ARCHIVPFAD", u.vertrag.paramDatei, f.param));
+    }
     const fs::path erwartet =
         f.erwartet.empty() ? u.ordner.pfad() / "EW" / "Archiv" : u.ordner.pfad() / std::string(f.erwartet);
     EXPECT_EQ(u.befehle->archivOrdner(), erwartet);
@@ -498,7 +502,8 @@ TEST(BackupSave, FolderThatCannotBeCreatedFallsBackToTheProgramFolder) {
     DatenUmgebung u("WR");
     u.setzeText(2, "Erika");
     dateiSchreiben(u.ordner.pfad() / "datei", "x");
-    iniSchreiben("FRMMAIN_WR", "ARCHIVPFAD", u.start.benutzerDatei, pfadText(u.ordner.pfad() / "datei" / "unter"));
+    ASSERT_TRUE(
+        iniSchreiben("FRMMAIN_WR", "ARCHIVPFAD", u.start.benutzerDatei, pfadText(u.ordner.pfad() / "datei" / "unter")));
     u.tp.dateiDialoge.abbrechen();
     u.befehle->MVDatenArchivieren();
     ASSERT_EQ(u.tp.dateiDialoge.aufrufe().size(), 1u);

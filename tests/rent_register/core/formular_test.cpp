@@ -335,7 +335,7 @@ TEST_F(FormularTest, BrowserThatCannotOpenIsNoSuccess) {
 }
 
 TEST_F(FormularTest, ServerThatIsNoWebAddressIsRefused) {
-    iniSchreiben("PARAM", "WEBSERVER", ordner.benutzerDatei(), "file:///etc");
+    ASSERT_TRUE(iniSchreiben("PARAM", "WEBSERVER", ordner.benutzerDatei(), "file:///etc"));
     f.laden();
     ASSERT_TRUE(f.ok());
     tp.meldungen.antworten(Antwort::OK);

@@ -294,7 +294,7 @@ TEST_F(StartFormularTest, ClosingWritesTheSwitchOnceAndTheUsersChoice) {
     formular.versionPruefenSetzen(true);
     formular.schliessen();
     EXPECT_EQ(onlinePruefung(), "Ja");
-    iniSchreiben("PARAM", "ONLINE_PRUEFUNG", ordner.benutzerDatei(), "Nein");
+    ASSERT_TRUE(iniSchreiben("PARAM", "ONLINE_PRUEFUNG", ordner.benutzerDatei(), "Nein"));
     formular.schliessen();  // already closed: nothing more
     EXPECT_EQ(onlinePruefung(), "Nein");
 }
