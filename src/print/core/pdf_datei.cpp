@@ -1,7 +1,5 @@
 #include "print/core/pdf_datei.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -168,11 +166,32 @@ void Datei::objekt(int nummer, std::string_view inhalt) {
     bytes_ += "\nendobj\n";
 }
 
+Datei::~Datei() {
+    if (zStufe_ >= 0) deflateEnd(&z_);
+}
+
 void Datei::stream(int nummer, std::string_view eintraege, std::string_view daten, int stufe) {
     std::string_view inhalt = daten;
     if (stufe >= 0) {
-        komprimiert_ = komprimieren(daten, stufe);
-        inhalt = komprimiert_;
+        if (zStufe_ != stufe) {
+            if (zStufe_ >= 0) deflateEnd(&z_);
+            zStufe_ = -1;
+            z_ = z_stream{};
+            if (deflateInit2(&z_, stufe, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+                throw std::runtime_error("zlib");
+            }
+            zStufe_ = stufe;
+        } else if (deflateReset(&z_) != Z_OK) {
+            throw std::runtime_error("zlib");
+        }
+        const std::size_t grenze = deflateBound(&z_, static_cast<uLong>(daten.size()));
+        if (komprimiert_.size() < grenze) komprimiert_.resize(grenze);
+        z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(daten.data()));
+        z_.avail_in = static_cast<uInt>(daten.size());
+        z_.next_out = reinterpret_cast<Bytef*>(komprimiert_.data());
+        z_.avail_out = static_cast<uInt>(komprimiert_.size());
+        if (deflate(&z_, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("zlib");
+        inhalt = std::string_view(komprimiert_.data(), z_.total_out);
     }
     beginnen(nummer);
     bytes_ += "<<";

@@ -4,6 +4,8 @@
 // file's own notation (a point as decimal separator, no exponent), never in
 // the machine's locale.
 
+#include <zlib.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -31,6 +33,9 @@ std::string komprimieren(std::string_view daten, int stufe);
 class Datei {
 public:
     Datei();
+    ~Datei();
+    Datei(const Datei&) = delete;
+    Datei& operator=(const Datei&) = delete;
 
     // Reserves the number of a new object (written later with objekt or
     // stream; the numbers start at 1).
@@ -55,6 +60,10 @@ private:
 
     std::string bytes_;
     std::vector<std::size_t> stellen_;  // byte offset of each object (index = number - 1)
+    // One compressor for all streams of the file (set up once: its tables
+    // are large), and the buffer its output goes to.
+    z_stream z_{};
+    int zStufe_ = -1;  // level it was set up with; -1: not yet
     std::string komprimiert_;
 };
 
