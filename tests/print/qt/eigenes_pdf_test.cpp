@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "print/core/dokument_flaeche.h"
+#include "print/core/pdf_truetype.h"
 #include "print/core/testing/muster_vertrag.h"
 #include "print/qt/qt_ausgabe.h"
 #include "print/qt/qt_metrik.h"
@@ -335,6 +337,103 @@ TEST_F(EigenesPdfTest, LeeresUndKaputtesBleibtLesbar) {
     const Lauf text = werkzeug("pdftotext", {pdf, "-"});
     EXPECT_EQ(text.fehler, "");
     EXPECT_TRUE(text.aus.contains("Sichtbar")) << text.aus.toStdString();
+}
+
+// Liberation Sans Regular under a family name of its own, so that the
+// family has no bold and no italic face: Qt then makes them up.
+QByteArray nurNormaleSchrift() {
+    QFile f("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf");
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray datei = f.readAll();
+    auto tabellen = pdf::tabellenAusDatei(std::string_view(datei.constData(), static_cast<std::size_t>(datei.size())));
+    if (!tabellen) return {};
+    auto u16 = [](std::string& s, int v) {
+        s += static_cast<char>((v >> 8) & 0xFF);
+        s += static_cast<char>(v & 0xFF);
+    };
+    auto u32 = [&](std::string& s, std::uint32_t v) {
+        u16(s, static_cast<int>(v >> 16));
+        u16(s, static_cast<int>(v & 0xFFFF));
+    };
+    const std::pair<int, std::string> namen[] = {
+        {1, "DorvalaProbe"}, {2, "Regular"}, {4, "DorvalaProbe Regular"}, {6, "DorvalaProbe-Regular"}};
+    std::string name;
+    std::string texte;
+    u16(name, 0);
+    u16(name, 4);
+    u16(name, 6 + 12 * 4);
+    for (const auto& [id, text] : namen) {
+        u16(name, 3);
+        u16(name, 1);
+        u16(name, 0x409);
+        u16(name, id);
+        u16(name, static_cast<int>(text.size() * 2));
+        u16(name, static_cast<int>(texte.size()));
+        for (const char c : text) {
+            texte += '\0';
+            texte += c;
+        }
+    }
+    (*tabellen)["name"] = name + texte;
+    const auto n = static_cast<int>(tabellen->size());
+    std::string aus;
+    u32(aus, 0x00010000);
+    u16(aus, n);
+    int potenz = 1;
+    int stufen = 0;
+    while (potenz * 2 <= n) {
+        potenz *= 2;
+        ++stufen;
+    }
+    u16(aus, potenz * 16);
+    u16(aus, stufen);
+    u16(aus, n * 16 - potenz * 16);
+    std::size_t stelle = 12 + 16 * static_cast<std::size_t>(n);
+    for (const auto& [tag, inhalt] : *tabellen) {
+        aus += tag;
+        u32(aus, 0);
+        u32(aus, static_cast<std::uint32_t>(stelle));
+        u32(aus, static_cast<std::uint32_t>(inhalt.size()));
+        stelle += (inhalt.size() + 3) & ~std::size_t{3};
+    }
+    for (const auto& [tag, inhalt] : *tabellen) {
+        aus += inhalt;
+        while (aus.size() % 4) aus += '\0';
+    }
+    return QByteArray(aus.data(), static_cast<qsizetype>(aus.size()));
+}
+
+TEST_F(EigenesPdfTest, GemachterFettOderKursivSchnittSchreibtQPdfWriter) {
+    ASSERT_TRUE(ordner.isValid());
+    const QByteArray schrift = nurNormaleSchrift();
+    ASSERT_FALSE(schrift.isEmpty());
+    const int id = QFontDatabase::addApplicationFontFromData(schrift);
+    ASSERT_GE(id, 0);
+    ASSERT_TRUE(QFontDatabase::applicationFontFamilies(id).contains("DorvalaProbe"));
+    struct Fall {
+        const char* name;
+        bool fett;
+        bool kursiv;
+        const char* erzeuger;
+    };
+    const Fall faelle[] = {
+        {"normal", false, false, R"(Producer:\s+Dorvala\n)"},
+        {"fett", true, false, R"(Producer:\s+Qt )"},
+        {"kursiv", false, true, R"(Producer:\s+Qt )"},
+    };
+    for (const auto& fall : faelle) {
+        Dokument dok;
+        Seite s;
+        s.elemente.push_back(TextElement{
+            1134, 1134, {"DorvalaProbe", 12, fall.fett, fall.kursiv, false}, 0, "Übergabe der Schlüssel", 0});
+        dok.seiten = {s};
+        const QString pdf = schreiben(dok, true, "probe.pdf");
+        const Lauf info = werkzeug("pdfinfo", {pdf});
+        EXPECT_TRUE(info.aus.contains(QRegularExpression(fall.erzeuger))) << fall.name << info.aus.toStdString();
+        EXPECT_TRUE(werkzeug("pdftotext", {pdf, "-"}).aus.contains(QString::fromUtf8("Übergabe der Schlüssel")))
+            << fall.name;
+    }
+    QFontDatabase::removeApplicationFont(id);
 }
 
 }  // namespace
