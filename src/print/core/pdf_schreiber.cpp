@@ -502,6 +502,10 @@ std::optional<std::string> Schreiber::schreiben() {
     pdf::textString(o, e_.ersteller);
     o += "/Title ";
     pdf::textString(o, e_.titel);
+    if (!e_.erstellt.empty()) {
+        o += "/CreationDate ";
+        pdf::textString(o, e_.erstellt);
+    }
     o += ">>";
     datei_.objekt(info, o);
     return datei_.fertig(katalog, info);

@@ -67,6 +67,9 @@ struct PdfEinstellungen {
     int stufe = 3;  // zlib level of the streams
     std::string ersteller = "Dorvala";
     std::string titel = "Mietvertrag";
+    // Creation time in the file's date notation ("D:20261217134500Z");
+    // empty: none is written.
+    std::string erstellt;
     bool hinting = false;  // keep the fonts' hinting programs
 };
 

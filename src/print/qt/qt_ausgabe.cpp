@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -67,6 +68,7 @@ QByteArray QtPdfZiel::pdfBytes(const Dokument& dok, std::string* fehler) const {
         QtPdfPort port(metrik_);
         PdfEinstellungen e;
         e.stufe = kompressionsStufe_ < 0 ? 6 : kompressionsStufe_;
+        e.erstellt = QDateTime::currentDateTimeUtc().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'")).toStdString();
         if (auto bytes = pdfErzeugen(dok, port, e)) {
             return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
         }

@@ -206,6 +206,13 @@ TEST(PdfSchreiber, SeitenMitAllenElementen) {
     std::string titel = "/Title ";
     pdf::textString(titel, "Mietvertrag");
     EXPECT_NE(alles.find(titel), std::string::npos);
+    EXPECT_EQ(alles.find("/CreationDate"), std::string::npos);  // none given
+
+    PdfEinstellungen mitDatum;
+    mitDatum.erstellt = "D:20261217134500Z";
+    std::string datum = "/CreationDate ";
+    pdf::textString(datum, "D:20261217134500Z");
+    EXPECT_NE(pdfErzeugen(dok, port, mitDatum)->find(datum), std::string::npos);
 }
 
 TEST(PdfSchreiber, AndereSeitengroesseInPunkten) {

@@ -174,6 +174,8 @@ protected:
         EXPECT_TRUE(info.aus.contains("595 x 842 pts (A4)")) << info.aus.toStdString();
         EXPECT_TRUE(info.aus.contains(QRegularExpression(R"(Title:\s+Mietvertrag\n)"))) << info.aus.toStdString();
         EXPECT_TRUE(info.aus.contains(QRegularExpression(R"(Creator:\s+Dorvala\n)"))) << info.aus.toStdString();
+        EXPECT_TRUE(info.aus.contains(QRegularExpression(R"(CreationDate:\s+\w{3} \w{3} +\d+ \d\d:\d\d:\d\d \d{4})")))
+            << info.aus.toStdString();
         // This document went our own way, the other through QPdfWriter.
         EXPECT_TRUE(info.aus.contains(QRegularExpression(R"(Producer:\s+Dorvala\n)"))) << info.aus.toStdString();
         EXPECT_FALSE(infoQt.aus.contains(QRegularExpression(R"(Producer:\s+Dorvala\n)")));
