@@ -149,8 +149,12 @@ void SeitenAbschluss::textZeichnen(Druckflaeche& vp, const std::string& satz) {
     const std::string name = zuText(feld(12, satz));
     std::string wert;
     if (ausfertigungIndex_ > 0) {
-        // The label stands in for the (never filled) copy-label field.
+        // The label stands in for the copy-label field.
         wert = ausfertigungText_;
+    } else if (name == kAusfertigungsFeld) {
+        // Only the copy's label is printed there, in the overlay: a value the
+        // hidden field brought along from a data file would lie under it.
+        return;
     } else {
         auto w = druckWerte_(name);
         if (!w) throw WertFehlt{feldFehltMeldung(name)};

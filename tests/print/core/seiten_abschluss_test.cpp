@@ -138,13 +138,15 @@ TEST_F(SeitenAbschlussTest, RechtsbuendigerBetragEndetAnLinksPlusBreite) {
 }
 
 TEST_F(SeitenAbschlussTest, GrosseSchriftStehtHoeher) {
-    // The copy label at 14,25 pt against the same record at 11 pt and 9,75 pt.
+    // The copy label's record (under another field name: the label itself is
+    // drawn only with a copy) at 14,25 pt against 11 pt and 9,75 pt.
     const auto yBei = [&](std::string_view groesse) {
         DruckFeldListe l;
         std::string s(kLabel);
         s.replace(s.find("14,25"), 5, groesse);
+        s.replace(s.find("0.0 Text Vermieter/Mieter"), 25, "0.0 Text Gross");
         l.hinzufuegen("txtMain140", s);
-        std::map<std::string, std::string> w = {{"0.0 Text Vermieter/Mieter", "Vermieter"}};
+        std::map<std::string, std::string> w = {{"0.0 Text Gross", "Vermieter"}};
         ProtokollFlaeche f;
         MeldungenDouble m;
         SeitenAbschluss a(
@@ -431,6 +433,16 @@ TEST_F(SeitenAbschlussTest, AusfertigungZeichnetNurDasEtikett) {
     EXPECT_TRUE(meldungen.gezeigt().empty());
 }
 
+// Whatever the hidden label field holds, page 1 shows only the copy's label.
+TEST_F(SeitenAbschlussTest, EinWertImEtikettfeldLiegtNichtUnterDemEtikett) {
+    satz(kLabel);
+    werte = {{"0.0 Text Vermieter/Mieter", "Musterstraße 17, 12345 München"}};
+    dokument(1);
+    abschluss.kopieBeschriften(flaeche, kAusfertigungVermieter);
+    EXPECT_EQ(texte(flaeche), (std::vector<std::string>{"Vermieter"}));
+    EXPECT_TRUE(meldungen.gezeigt().empty());
+}
+
 TEST_F(SeitenAbschlussTest, OhneEtikettSatzKeinOverlay) {
     satz(kBeruf);
     werte["0.0 Mieter 1 Beruf"] = "Kaufmann";
@@ -456,8 +468,8 @@ TEST_F(SeitenAbschlussTest, LeereTabelleNurSeitenzahlen) {
 }
 
 // Every table drawn over its whole contract with a value for every field:
-// each record draws once, each page from the second carries its number, and
-// nothing is reported.
+// each record but the copy label (drawn only with a copy's label) draws once,
+// each page from the second carries its number, and nothing is reported.
 class GanzerVertrag : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(GanzerVertrag, JederSatzEinmalGezeichnet) {
@@ -472,7 +484,7 @@ TEST_P(GanzerVertrag, JederSatzEinmalGezeichnet) {
     int seiten = 0, saetze = 0;
     for (std::size_t i = 1; i <= pColF.anzahl(); ++i) {
         if (pColF.satz(i).empty()) continue;
-        ++saetze;
+        if (DruckFeld::lesen(pColF.satz(i)).feldname != kAusfertigungsFeld) ++saetze;
         seiten = std::max<int>(seiten, DruckFeld::lesen(pColF.satz(i)).seite);
     }
     f.dokumentBeginnen();
