@@ -1,5 +1,16 @@
 # Helpers shared by the layers' CMakeLists.txt.
 
+# With DORVALA_PCH (the CI's instrumented clang build, which runs without a
+# compiler cache) every target compiles the standard headers its files
+# include, and a test target the GoogleTest headers too, once as a
+# precompiled header instead of once per file: parsing them is most of a
+# test file's compile time. Off by default: a compiler cache does not cache
+# files built with a precompiled header, building without one keeps every
+# file's own includes honest, and GCC 12 reports flow warnings from inside
+# precompiled standard headers that it keeps quiet about otherwise.
+set(DORVALA_PCH_STD <algorithm> <filesystem> <functional> <map> <memory> <optional> <string> <string_view>
+    <vector>)
+
 # dorvala_library(NAME <target> DIRS <dir>... [QT] [LIBS <lib>...])
 # A static library from every .cpp below the given source folders.
 function(dorvala_library)
@@ -19,6 +30,9 @@ function(dorvala_library)
   if(A_LIBS)
     target_link_libraries(${A_NAME} PUBLIC ${A_LIBS})
   endif()
+  if(DORVALA_PCH)
+    target_precompile_headers(${A_NAME} PRIVATE ${DORVALA_PCH_STD})
+  endif()
 endfunction()
 
 # dorvala_test(NAME <target> DIRS <dir>... LIBS <lib>... [OWN_MAIN])
@@ -37,6 +51,9 @@ function(dorvala_test)
   target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
   if(NOT A_OWN_MAIN)
     target_link_libraries(${A_NAME} PRIVATE GTest::gtest_main)
+  endif()
+  if(DORVALA_PCH)
+    target_precompile_headers(${A_NAME} PRIVATE ${DORVALA_PCH_STD} <gmock/gmock.h> <gtest/gtest.h>)
   endif()
   target_compile_definitions(${A_NAME} PRIVATE
     DORVALA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
