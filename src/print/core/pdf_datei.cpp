@@ -44,6 +44,17 @@ void zahl(std::string& aus, double wert, int stellen) {
     aus.append(ziffern, static_cast<std::size_t>(anzahl));
 }
 
+void matrix(std::string& aus, const Matrix& m, int stellen, int stellenVerschiebung) {
+    for (const double teil : {m.a, m.b, m.c, m.d}) {
+        zahl(aus, teil, stellen);
+        aus += ' ';
+    }
+    zahl(aus, m.e, stellenVerschiebung);
+    aus += ' ';
+    zahl(aus, m.f, stellenVerschiebung);
+    aus += " cm";
+}
+
 void ganzzahl(std::string& aus, long long wert) {
     char puffer[24];
     auto [ende, ec] = std::to_chars(puffer, puffer + sizeof puffer, wert);

@@ -21,6 +21,14 @@ inline constexpr double kHoechsteZahl = 1e8;
 void zahl(std::string& aus, double wert, int stellen = 4);
 void ganzzahl(std::string& aus, long long wert);
 
+// A transformation a b c d e f: the linear part a-d and the shift e, f.
+struct Matrix {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+};
+// Appends "a b c d e f cm": the linear part with `stellen` decimals, the
+// shift with `stellenVerschiebung`.
+void matrix(std::string& aus, const Matrix& m, int stellen, int stellenVerschiebung);
+
 // Appends the bytes as a PDF hex string "<...>".
 void hexText(std::string& aus, std::string_view bytes);
 // Appends a text as a PDF text string: UTF-16BE with byte order mark, in hex

@@ -199,16 +199,8 @@ bool Schreiber::text(const TextElement& t) {
         drehung(-t.winkel / 10.0, sinus, kosinus);
         // Turned around the text's corner; in the page's downward y the
         // painter's turn by -winkel shows counter-clockwise.
-        zahl(inhalt_, kosinus, 9);
-        inhalt_ += ' ';
-        zahl(inhalt_, sinus, 9);
-        inhalt_ += ' ';
-        zahl(inhalt_, -sinus, 9);
-        inhalt_ += ' ';
-        zahl(inhalt_, kosinus, 9);
-        inhalt_ += ' ';
-        punkt(t.x, t.y);
-        inhalt_ += "cm\n";
+        pdf::matrix(inhalt_, {kosinus, sinus, -sinus, kosinus, begrenzt(t.x), begrenzt(t.y)}, 9, 4);
+        inhalt_ += '\n';
     }
     for (const auto& lauf : form_.laeufe) {
         if (!glyphen(lauf)) return false;
@@ -253,14 +245,8 @@ void Schreiber::bild(const BildElement& b) {
     if (w <= 0 || h <= 0) return;
     // The unit square of the picture onto the box, its first row on top.
     inhalt_ += "q ";
-    zahl(inhalt_, w, 6);
-    inhalt_ += " 0 0 ";
-    zahl(inhalt_, -h, 6);
-    inhalt_ += ' ';
-    zahl(inhalt_, x, 6);
-    inhalt_ += ' ';
-    zahl(inhalt_, y + h, 6);
-    inhalt_ += " cm /Im";
+    pdf::matrix(inhalt_, {w, 0, 0, -h, x, y + h}, 6, 6);
+    inhalt_ += " /Im";
     ganzzahl(inhalt_, it->second.nummer);
     inhalt_ += " Do Q\n";
 }
@@ -437,12 +423,8 @@ std::optional<std::string> Schreiber::schreiben() {
         stiftBreite_ = -1;
         // Twips with the y axis downwards, as the document counts them.
         inhalt_ += "q ";
-        zahl(inhalt_, kPunkteJeTwip);
-        inhalt_ += " 0 0 ";
-        zahl(inhalt_, -kPunkteJeTwip);
-        inhalt_ += " 0 ";
-        zahl(inhalt_, hoehe);
-        inhalt_ += " cm\n0 g 0 G 2 J 0 j 2 M\n";
+        pdf::matrix(inhalt_, {kPunkteJeTwip, 0, 0, -kPunkteJeTwip, 0, hoehe}, 4, 4);
+        inhalt_ += "\n0 g 0 G 2 J 0 j 2 M\n";
         for (const auto& el : s.elemente) {
             if (!element(el)) return std::nullopt;
         }

@@ -8,19 +8,12 @@
 #include <limits>
 #include <regex>
 
+#include "print/core/pdf_entpacken.h"
+
 namespace dorvala::druck::pdf {
 namespace {
 
-std::string entpacken(std::string_view daten) {
-    std::string aus(1 << 20, '\0');
-    uLongf laenge = static_cast<uLongf>(aus.size());
-    if (uncompress(reinterpret_cast<Bytef*>(aus.data()), &laenge, reinterpret_cast<const Bytef*>(daten.data()),
-                   static_cast<uLong>(daten.size())) != Z_OK) {
-        return "<kaputt>";
-    }
-    aus.resize(laenge);
-    return aus;
-}
+using test::entpacken;
 
 TEST(PdfDatei, ZahlenOhneGebietsschema) {
     // A locale with a decimal comma, where the machine has one, changes nothing.

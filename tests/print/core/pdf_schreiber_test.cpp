@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "print/core/pdf_datei.h"
+#include "print/core/pdf_entpacken.h"
 #include "print/core/pdf_testschrift.h"
 
 namespace dorvala::druck {
@@ -54,16 +55,7 @@ private:
     pdf::TrueType ttf_;
 };
 
-std::string entpacken(std::string_view daten) {
-    std::string aus(1 << 20, '\0');
-    uLongf laenge = static_cast<uLongf>(aus.size());
-    if (uncompress(reinterpret_cast<Bytef*>(aus.data()), &laenge, reinterpret_cast<const Bytef*>(daten.data()),
-                   static_cast<uLong>(daten.size())) != Z_OK) {
-        return "<kaputt>";
-    }
-    aus.resize(laenge);
-    return aus;
-}
+using pdf::test::entpacken;
 
 // The objects of a PDF by number: dictionary text, and the stream's bytes
 // unpacked.
