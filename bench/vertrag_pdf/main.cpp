@@ -28,6 +28,7 @@
 #include "contract/data/vertragsdaten.h"
 #include "contract/field_model/feld_tags.h"
 #include "contract/field_model/form_model.h"
+#include "contract/form_logic/seiten_vorbereiten.h"
 #include "contract/types/form_def.h"
 #include "contract/types/typ_daten.h"
 #include "core/base64.h"
@@ -52,12 +53,6 @@ namespace {
 int fehler(const std::string& text) {
     std::fprintf(stderr, "dorvala_vertrag_pdf: %s\n", text.c_str());
     return 1;
-}
-
-std::string dreistellig(int n) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%03d", n);
-    return b;
 }
 
 // A value of the field's kind (value type of its tag).
@@ -142,8 +137,8 @@ int pdf(const fs::path& programm, const fs::path& datei, const fs::path& ziel) {
     } aufraeumen{arbeit};
     for (int s = 1; s <= einst.seitenAnzahl; ++s) {
         try {
-            dateiDekodieren(programm / typCode / (typCode + "seite" + dreistellig(s) + ".crq"),
-                            arbeit / ("seite" + dreistellig(s) + ".mvq"));
+            dateiDekodieren(programm / typCode / contract::vorlagenQuellName(typCode, s),
+                            arbeit / contract::vorlagenSeitenName(s));
         } catch (const std::exception& e) {
             return fehler("Seite " + std::to_string(s) + " nicht dekodiert: " + e.what());
         }

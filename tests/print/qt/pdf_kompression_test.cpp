@@ -33,10 +33,8 @@ std::string probe() {
     return t;
 }
 
-// Deflates with deflateInit at `level` (as the PDF writer asks).
-std::string gepackt(const std::string& daten, int level) {
-    z_stream s{};
-    EXPECT_EQ(deflateInit(&s, level), Z_OK);
+// Runs an initialised stream over the bytes to their end.
+std::string packen(z_stream& s, const std::string& daten) {
     std::string aus(compressBound(static_cast<uLong>(daten.size())), '\0');
     s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(daten.data()));
     s.avail_in = static_cast<uInt>(daten.size());
@@ -48,19 +46,18 @@ std::string gepackt(const std::string& daten, int level) {
     return aus;
 }
 
+// Deflates with deflateInit at `level` (as the PDF writer asks).
+std::string gepackt(const std::string& daten, int level) {
+    z_stream s{};
+    EXPECT_EQ(deflateInit(&s, level), Z_OK);
+    return packen(s, daten);
+}
+
 // The same with the level fixed through deflateInit2 (not redirected).
 std::string gepacktMitStufe(const std::string& daten, int level) {
     z_stream s{};
     EXPECT_EQ(deflateInit2(&s, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    std::string aus(compressBound(static_cast<uLong>(daten.size())), '\0');
-    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(daten.data()));
-    s.avail_in = static_cast<uInt>(daten.size());
-    s.next_out = reinterpret_cast<Bytef*>(aus.data());
-    s.avail_out = static_cast<uInt>(aus.size());
-    EXPECT_EQ(deflate(&s, Z_FINISH), Z_STREAM_END);
-    aus.resize(s.total_out);
-    deflateEnd(&s);
-    return aus;
+    return packen(s, daten);
 }
 
 TEST(PdfKompression, StandardstufeFolgtDemBereich) {
