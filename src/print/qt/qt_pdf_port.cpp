@@ -75,6 +75,13 @@ int QtPdfPort::schriftNummer(const QRawFont& roh) {
         if (bekannt == roh) return nummer;
     }
     const QByteArray head = roh.fontTable("head");
+    if (head.isEmpty()) {
+        // No font tables: Qt's placeholder for characters that no installed
+        // font covers (it has no family either), or a font that is not
+        // TrueType. Nothing to embed; the text cannot be written here.
+        roh_.emplace_back(roh, -1);
+        return -1;
+    }
     std::string gesicht = roh.familyName().toStdString() + '\0' + roh.styleName().toStdString() + '\0' +
                           std::to_string(roh.weight()) + '\0' + std::to_string(static_cast<int>(roh.style())) + '\0' +
                           std::string(head.constData(), static_cast<std::size_t>(head.size()));

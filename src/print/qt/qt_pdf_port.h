@@ -35,6 +35,7 @@ public:
 private:
     struct Geformt;
     Geformt formen(const TextElement& text);
+    // The face of a glyph run; -1 when the font has no tables to embed.
     int schriftNummer(const QRawFont& roh);
 
     // Texts laid out in this document, at most this many.

@@ -154,6 +154,34 @@ TEST(ArchivViewer, CancelledDialogShowsNothing) {
     EXPECT_FALSE(fs::exists(v.u.ordner.pfad() / "WR" / "Archiv"));
 }
 
+// A text in a script that no installed font covers (Qt draws it with its
+// placeholder font, which has no tables): the viewer still writes the PDF.
+TEST(ArchivViewer, PdfOfATextNoFontCoversIsWritten) {
+    ViewerUmfeld v;
+    Dokument dok;
+    Seite s;
+    s.elemente.push_back(TextElement{1134, 1134, {"Arial", 10, false, false, false}, 0, "Vermieter नमस्ते Sharma", 0});
+    dok.seiten = {s};
+    dok.abgeschlossen = true;
+    const fs::path datei = v.u.ordner.pfad() / "x.vs8";
+    ASSERT_TRUE(archivSpeichern(dok, datei));
+    const fs::path pdf = v.u.ordner.pfad() / "x.pdf";
+    v.u.tp.dateiDialoge.waehlen(datei);
+    v.u.tp.dateiDialoge.waehlen(pdf);
+    ArchivViewerAusgaben va;
+    va.drucker = &v.u.drucker;
+    va.pdf = &v.pdf;
+    va.geladen = [&](FrmMVArchiv& f) {
+        QTimer::singleShot(0, &f, [&f] {
+            f.cmdPDF()->click();
+            f.cmdClose()->click();
+        });
+    };
+    archivViewerZeigen(v.umgebung, v.u.tp.plattform, nullptr, va);
+    EXPECT_NE(pdfText(pdf).find("Sharma"), std::string::npos);
+    EXPECT_EQ(v.u.tp.meldungen.texte(), std::vector<std::string>{"PDF-Datei " + pdf.string() + " wurde erstellt"});
+}
+
 TEST(ArchivViewer, PrintFailureIsShown) {
     ViewerUmfeld v;
     Dokument dok;

@@ -289,6 +289,10 @@ TEST_F(EigenesPdfTest, WasNichtGenauGehtSchreibtQPdfWriter) {
         {"Tabulator", "Miete\t450,00 €"},
         {"Zeilenumbruch", "Zeile 1\nZeile 2"},
         {"von rechts nach links", "Mieter שלום"},
+        // Scripts that no installed font covers: Qt shapes them with its
+        // placeholder, a font without tables and without a family.
+        {"Devanagari ohne Schrift", "Vermieter नमस्ते Sharma"},
+        {"Khmer ohne Schrift", "Mieter សួស្តី Sok"},
     };
     for (const auto& fall : faelle) {
         Dokument dok;

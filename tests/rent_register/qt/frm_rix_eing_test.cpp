@@ -263,6 +263,18 @@ TEST_F(RixQtTest, EmptySheetIsStillWrittenAsPdf) {
     EXPECT_TRUE(tp.meldungen.gezeigt().empty());
 }
 
+// The landlord in a script that no installed font covers (Qt draws it with
+// its placeholder font, which has no tables): the sheet is still written.
+TEST_F(RixQtTest, SheetWithATextNoFontCoversIsWrittenAsPdf) {
+    uebergabe.vermieterZeile1 = "नमस्ते Sharma";
+    imFenster([&](FrmRixEing& w) { QTest::mouseClick(w.cmdOK(), Qt::LeftButton); });
+    mietkatasterBogenOeffnen(uebergabe, dienste);
+    const QString text = pdfText(ordner.pfad() / "RIXFormular.pdf");
+    EXPECT_TRUE(text.contains("MIETKATASTERBOGEN"));
+    EXPECT_TRUE(text.contains("Sharma"));
+    EXPECT_TRUE(tp.meldungen.gezeigt().empty());
+}
+
 TEST_F(RixQtTest, SendOpensTheEncodedAddressAndCloses) {
     uebergabe.mieter = "Anna #1 + Co 100%";
     imFenster([&](FrmRixEing& w) {
