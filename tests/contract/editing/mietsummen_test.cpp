@@ -112,6 +112,39 @@ TEST(Mietsummen, GewerbeRechteSpalteNieImUebertrag) {
     EXPECT_EQ(f.texte[451], "25,00");
 }
 
+// The first and the last line of each column, with and without the heating
+// mark: each counts once, in the right sum, and only the left column goes
+// into the carry-over.
+TEST(Mietsummen, GewerbeRandzeilenZaehlen) {
+    using namespace feld::gew;
+    struct Fall {
+        int zeile;
+        bool heizung;
+        const char* heizSumme;     // txtM(304)
+        const char* betriebSumme;  // txtM(305)
+        const char* uebertrag;     // txtM(461)
+    };
+    const Fall faelle[] = {
+        {kKostenzeileErste, false, "0,00", "37,50", "37,50"},
+        {kKostenzeileErste, true, "37,50", "0,00", "37,50"},
+        {kKostenRechteSpalte - 1, false, "0,00", "37,50", "37,50"},
+        {kKostenRechteSpalte, false, "0,00", "37,50", "0,00"},
+        {kKostenzeileLetzte, false, "0,00", "37,50", "0,00"},
+        {kKostenzeileLetzte, true, "37,50", "0,00", "0,00"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Zeile " << f.zeile << (f.heizung ? " Heizung" : ""));
+        Felder felder = gewerbe({{f.zeile, "37,50"}, {kMietbetrag, "100,00"}});
+        if (f.heizung) felder.heiz = {f.zeile};
+        ASSERT_TRUE(mieteBerechnen(SummenFormel::Gewerbe, felder).ok());
+        EXPECT_EQ(felder.texte[kSummeHeizkostenVz], f.heizSumme);
+        EXPECT_EQ(felder.texte[kSummeBetriebskostenVz], f.betriebSumme);
+        EXPECT_EQ(felder.texte[kUebertragBk], f.uebertrag);
+        EXPECT_EQ(felder.texte[kSummeVorauszahlung], "37,50");
+        EXPECT_EQ(felder.texte[kMieteNetto], "137,50");
+    }
+}
+
 TEST(Mietsummen, GewerbeNettoMwstBrutto) {
     Felder f = gewerbe({{300, "900,00"}, {302, "50,00"}, {426, "30,00"}, {427, "20,00"}, {309, "19,00"}});
     ASSERT_TRUE(mieteBerechnen(SummenFormel::Gewerbe, f).ok());
