@@ -43,22 +43,16 @@ void benannteFelder(const FormModel& model, F&& f) {
     }
 }
 
-// The rows of the graduated rent: "von" 501..509 plus "um" 511..519 gives
-// "auf" 521..529.
-constexpr int kStaffelVon = 500;
-constexpr int kStaffelUm = 510;
-constexpr int kStaffelAuf = 520;
-constexpr int kStaffelStufen = 9;
-
 // A step the landlord left empty prints empty. The form writes the sum of a
 // row as soon as the focus leaves one of its amounts, so passing through an
 // empty row leaves "0,00" in its "auf" field; printed, that would read as a
 // rent of 0,00 from that date.
 void leereStaffelnLeeren(const FormModel& model, DruckWerte& werte) {
-    for (int k = 1; k <= kStaffelStufen; ++k) {
-        if (!zuText(textVon(model, kStaffelVon + k)).empty() || !zuText(textVon(model, kStaffelUm + k)).empty())
+    using namespace feld::wohnen;
+    for (int k = 1; k <= kStaffelZeilen; ++k) {
+        if (!zuText(textVon(model, kStaffelVonVor + k)).empty() || !zuText(textVon(model, kStaffelUmVor + k)).empty())
             continue;
-        const auto id = model.finden(ControlKind::TextBox, kStaffelAuf + k);
+        const auto id = model.finden(ControlKind::TextBox, kStaffelAufVor + k);
         if (!id) continue;
         const FormElement& auf = model.element(*id);
         const std::string name = feldName(auf.tag);

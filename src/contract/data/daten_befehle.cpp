@@ -23,9 +23,6 @@ using platform::Symbol;
 
 namespace {
 
-// Longest text of a distribution key.
-constexpr std::size_t kSchluesselLaenge = 22;
-
 // The busy pointer for one command, back on every way out.
 using Beschaeftigt = platform::SanduhrGuard;
 
@@ -177,7 +174,7 @@ void VertragsdatenBefehle::felderLesen(const Vertragsdaten& daten) {
             // A distribution key that is too long is loaded all the same,
             // with the warning its box gives for such a text.
             if (e.art == ControlKind::ComboBox && schluessel.enthaelt(e.index) &&
-                zeichenAnzahl(model_.element(id).text) > kSchluesselLaenge)
+                zeichenAnzahl(model_.element(id).text) > kSchluesselHoechstZeichen)
                 plattform_.meldungen.melden("Der Text ist zu lang", std::string(model_.titel()));
         }
     }

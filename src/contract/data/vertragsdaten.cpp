@@ -78,7 +78,7 @@ std::vector<DatenFeld> felderSammeln(const FormModel& model) {
         std::string name = feldName(e.tag);
         if (name.empty() || !alsSchluesselMoeglich(name)) continue;
         if (e.art == ControlKind::CheckBox)
-            felder.push_back({std::move(name), kTypCheckBox, e.angehakt ? "1" : "0"});
+            felder.push_back({std::move(name), wertTypCode(WertTyp::CheckBox), e.angehakt ? "1" : "0"});
         else
             felder.push_back({std::move(name), wertTyp(e.tag), zuText(e.text)});
     }

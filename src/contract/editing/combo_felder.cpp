@@ -15,7 +15,7 @@ int kalenderLinks(int comboLinks, int comboBreite, int panelBreite) {
 void ComboFelder::geaendert(int i) {
     EditierUmgebung& u = s_.umgebung();
     u.vertrag.datenGeaendert.setzen(true);
-    if (u.typ.klicks.langTextCombos.enthaelt(i) && zeichenAnzahl(s_.comboText(i)) > kSchluesselMaxZeichen)
+    if (u.typ.klicks.langTextCombos.enthaelt(i) && zeichenAnzahl(s_.comboText(i)) > kSchluesselHoechstZeichen)
         u.meldungen.melden(std::string(kTextZuLang), u.titel);
 }
 
@@ -25,14 +25,14 @@ bool ComboFelder::pruefen(int i) {
     if (!id) return true;
     const std::string kandidat = trimmen(umbruchZuLeerzeichen(u.model.element(*id).text));
     if (u.typ.klicks.schluesselCombos.enthaelt(i)) {
-        if (zeichenAnzahl(kandidat) <= kSchluesselMaxZeichen) return true;
+        if (zeichenAnzahl(kandidat) <= kSchluesselHoechstZeichen) return true;
         u.meldungen.melden(std::string(kTextZuLang), u.titel);
         return false;
     }
-    if (tagZahl("TYP:", u.model.element(*id).tag) != kTypDatum) return true;
+    if (alsWertTyp(tagZahl("TYP:", u.model.element(*id).tag)) != WertTyp::Datum) return true;
     const PruefErgebnis r = pruefDatum(kandidat, u.uhr.heute());
     if (!r.angenommen) {
-        s_.hinweisen({ControlKind::ComboBox, i}, ablehnungsGrund(kTypDatum, kandidat));
+        s_.hinweisen({ControlKind::ComboBox, i}, ablehnungsGrund(WertTyp::Datum, kandidat));
         return false;
     }
     s_.comboSchreibenMitFolgen(i, r.text);
@@ -100,7 +100,7 @@ bool ComboFelder::aufklappen(int i) {
     const auto id = u.model.finden(ControlKind::ComboBox, i);
     if (!id) return false;
     const FormElement& e = u.model.element(*id);
-    if (tagZahl("TYP:", e.tag) != kTypDatum) return false;
+    if (alsWertTyp(tagZahl("TYP:", e.tag)) != WertTyp::Datum) return false;
     u.form.kalenderIndex = i;
     if (!u.kalender || e.seite < 0 || e.seite >= u.model.seitenAnzahl()) return true;
     const std::string vorher = e.text;

@@ -11,7 +11,6 @@
 namespace dorvala::contract {
 
 inline constexpr std::string_view kTextZuLang = "Der Text ist zu lang";
-inline constexpr std::size_t kSchluesselMaxZeichen = 22;
 // The calendar: its size and its distance below the top of its combo (twips).
 inline constexpr int kKalenderBreite = 2490;
 inline constexpr int kKalenderHoehe = 2370;

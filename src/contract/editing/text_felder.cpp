@@ -92,8 +92,8 @@ bool TextFelder::pruefen(int i) {
     EditierUmgebung& u = s_.umgebung();
     const auto id = u.model.finden(ControlKind::TextBox, i);
     if (!id) return true;
-    const int typ = tagZahl("TYP:", u.model.element(*id).tag);
-    if (typ >= kTypDatum && typ <= kTypZahlOhneKomma) {
+    const WertTyp typ = alsWertTyp(tagZahl("TYP:", u.model.element(*id).tag));
+    if (typ >= WertTyp::Datum && typ <= WertTyp::ZiffernKomma) {
         const std::string arbeit = trimmen(umbruchZuLeerzeichen(u.model.element(*id).text));
         const PruefErgebnis r = pruefNachTyp(typ, arbeit, u.uhr.heute());
         if (!r.angenommen) {
@@ -102,8 +102,8 @@ bool TextFelder::pruefen(int i) {
             if (r.ansage != Ansage::NumerischeEingabe) s_.hinweisen(txt(i), ablehnungsGrund(typ, arbeit));
             return false;
         }
-        if (typ != kTypZahlOhneKomma) s_.textSchreibenMitFolgen(i, r.text);
-        if (typ == kTypBetrag && wert(s_.text(i)) > u.typ.folgen.betragsGrenze(i)) {
+        if (typ != WertTyp::ZiffernKomma) s_.textSchreibenMitFolgen(i, r.text);
+        if (typ == WertTyp::Betrag && wert(s_.text(i)) > u.typ.folgen.betragsGrenze(i)) {
             u.meldungen.melden(std::string(kBetragZuGross), u.titel);
             s_.textSchreibenMitFolgen(i, {});
             return false;

@@ -142,11 +142,11 @@ PruefErgebnis pruefDatum(std::string_view text, const Datum& heute) {
     return abgelehnt(text, Ansage::Nichts);
 }
 
-std::string ablehnungsGrund(int typ, std::string_view text) {
+std::string ablehnungsGrund(WertTyp typ, std::string_view text) {
     switch (typ) {
-    case kTypDatum:
+    case WertTyp::Datum:
         return "Kein gültiges Datum – bitte als Tag.Monat.Jahr eingeben, z. B. 28.02.2026.";
-    case kTypBetrag: {
+    case WertTyp::Betrag: {
         const std::string kopie = ohne(text, '.');
         for (char c : kopie)
             if (!istZiffer(c) && c != ',' && c != '-') return "Ein Betrag besteht nur aus Ziffern, Komma und Minus.";
@@ -154,27 +154,27 @@ std::string ablehnungsGrund(int typ, std::string_view text) {
         if (p > 0 && kopie.size() - p > 2) return "Ein Betrag hat höchstens zwei Stellen nach dem Komma.";
         return "Kein gültiger Betrag – bitte z. B. 1.250,50 eingeben.";
     }
-    case kTypZahl:
-    case kTypZahlOhneKomma:
+    case WertTyp::Zahl:
+    case WertTyp::ZiffernKomma:
         return "Hier ist eine Zahl einzugeben.";
-    case kTypGanzzahl:
+    case WertTyp::Ganzzahl:
         return "Hier ist eine ganze Zahl ohne Nachkommastellen einzugeben.";
     default:
         return {};
     }
 }
 
-PruefErgebnis pruefNachTyp(int typ, std::string_view text, const Datum& heute) {
+PruefErgebnis pruefNachTyp(WertTyp typ, std::string_view text, const Datum& heute) {
     switch (typ) {
-    case kTypDatum:
+    case WertTyp::Datum:
         return pruefDatum(text, heute);
-    case kTypBetrag:
+    case WertTyp::Betrag:
         return pruefBetrag(text);
-    case kTypZahl:
+    case WertTyp::Zahl:
         return pruefZahl(text);
-    case kTypGanzzahl:
+    case WertTyp::Ganzzahl:
         return pruefGanzzahl(text, -1, 0);
-    case kTypZahlOhneKomma:
+    case WertTyp::ZiffernKomma:
         return pruefZahlOhneKomma(text);
     default:
         return angenommen(std::string(text));

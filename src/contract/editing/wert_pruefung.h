@@ -7,17 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "contract/field_model/feld_tags.h"
 #include "core/datum.h"
 
 namespace dorvala::contract {
-
-// Value types of the TYP group.
-inline constexpr int kTypText = 1;
-inline constexpr int kTypDatum = 2;
-inline constexpr int kTypBetrag = 3;
-inline constexpr int kTypZahl = 4;
-inline constexpr int kTypGanzzahl = 5;
-inline constexpr int kTypZahlOhneKomma = 6;
 
 inline constexpr std::string_view kNumerischErforderlich = "Numerische Eingabe erforderlich";
 
@@ -56,11 +49,11 @@ PruefErgebnis pruefDatum(std::string_view text, const Datum& heute);
 // Why a check of the value type refused the text, in one short German
 // sentence for the note at the field (the refusal itself stays as the
 // check announces it). Empty for a type that refuses nothing.
-std::string ablehnungsGrund(int typ, std::string_view text);
+std::string ablehnungsGrund(WertTyp typ, std::string_view text);
 
 // The check of a value type as a text field's validation runs it (TYP 5
 // without limit before the comma and without decimals); any other type is
 // accepted with its text unchanged.
-PruefErgebnis pruefNachTyp(int typ, std::string_view text, const Datum& heute);
+PruefErgebnis pruefNachTyp(WertTyp typ, std::string_view text, const Datum& heute);
 
 }  // namespace dorvala::contract

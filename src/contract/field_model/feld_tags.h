@@ -7,19 +7,34 @@
 
 namespace dorvala::contract {
 
-// Value-type codes of the "TYP:" group.
-inline constexpr int kTypUnbekannt = 0;
-inline constexpr int kTypText = 1;
-inline constexpr int kTypDatum = 2;
-inline constexpr int kTypWaehrung = 3;
-inline constexpr int kTypGanzeZahl = 4;
-inline constexpr int kTypDouble = 5;
-inline constexpr int kTypZiffernKomma = 6;
-inline constexpr int kTypCheckBox = 7;
+// The value type of a field, by the code of its "TYP:" group: what the
+// field's entry check does with it, and under which code a contract data
+// file stores the value ([MVTYP]). The property dialog lists the types by
+// the same code.
+enum class WertTyp : int {
+    Unbekannt = 0,     // no entry check
+    Text = 1,          // no entry check
+    Datum = 2,         // date check, dd.mm.yyyy
+    Betrag = 3,        // amount check, written "#,##0.00"
+    Zahl = 4,          // number check: points dropped, decimals kept as typed
+    Ganzzahl = 5,      // whole number, written with grouping ("#,##0")
+    ZiffernKomma = 6,  // number whose commas are ignored, kept as typed
+    CheckBox = 7,      // the code of check boxes in contract data files
+};
+
+// The code of a value type as it stands in a tag or a data file.
+constexpr int wertTypCode(WertTyp t) { return static_cast<int>(t); }
+// The value type of a code; a code that names none is Unbekannt.
+constexpr WertTyp alsWertTyp(int code) {
+    return code >= wertTypCode(WertTyp::Unbekannt) && code <= wertTypCode(WertTyp::CheckBox)
+               ? static_cast<WertTyp>(code)
+               : WertTyp::Unbekannt;
+}
 
 // The trimmed "NAME:" value; empty: the control is no data field.
 std::string feldName(std::string_view tag);
-// "TYP:" as a whole number; missing, non-numeric or out of range: 0.
+// "TYP:" as a whole number (the code as read: stored so in data files);
+// missing, non-numeric or out of range: 0.
 int wertTyp(std::string_view tag);
 // "LEN:" as a whole number (0: no width limit).
 int druckLaenge(std::string_view tag);

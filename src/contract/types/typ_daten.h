@@ -126,13 +126,18 @@ struct HakenPaar {
     int b = 0;
 };
 
+// The longest text of a distribution key, in characters.
+inline constexpr std::size_t kSchluesselHoechstZeichen = 22;
+
 // What the combo boxes, check boxes and block buttons of a type do.
 struct FeldKlicks {
     // The "Text bearbeiten" blocks.
     std::span<const TextBlock> bloecke{};
-    // Key combos whose text may have at most 22 characters (checked on leaving).
+    // Key combos whose text may have at most kSchluesselHoechstZeichen
+    // characters (checked on leaving).
     IndexBereich schluesselCombos{};
-    // Combos that announce a text longer than 22 characters while typing.
+    // Combos that announce a text longer than kSchluesselHoechstZeichen
+    // characters while typing.
     IndexBereich langTextCombos{};
     // A key chosen from the list notes "<position> nach <key>" in the
     // deviating-key lines (WR, EW).

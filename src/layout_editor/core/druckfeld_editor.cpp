@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "contract/field_model/feld_tags.h"
 #include "core/fehler.h"
 #include "core/file_io.h"
 #include "core/ini.h"
@@ -79,33 +80,37 @@ std::string feldSchluessel(DruckFeldArt art, int index) {
 }
 
 std::string_view musterText(int typ) {
-    switch (typ) {
-    case 1:
+    using contract::WertTyp;
+    switch (contract::alsWertTyp(typ)) {
+    case WertTyp::Text:
         return "Hg";
-    case 2:
+    case WertTyp::Datum:
         return "99.99.9999";
-    case 3:
+    case WertTyp::Betrag:
         return "0,00";
-    case 4:
-    case 5:
+    case WertTyp::Zahl:
+    case WertTyp::Ganzzahl:
         return "0";
-    case 6:
+    case WertTyp::ZiffernKomma:
         return "0,0";
-    default:
-        return "??";
+    case WertTyp::Unbekannt:
+    case WertTyp::CheckBox:
+        break;
     }
+    return "??";
 }
 
 Muster musterFuerAuswahl(int typ) {
+    using contract::WertTyp;
     Muster m;
-    if (typ == 7) {
+    const WertTyp t = contract::alsWertTyp(typ);
+    m.typ = contract::wertTypCode(t);
+    if (t == WertTyp::CheckBox) {
         m.haken = true;
-        m.typ = 7;
         return m;
     }
-    m.typ = (typ >= 1 && typ <= 7) ? typ : 0;
     m.text = std::string(musterText(m.typ));
-    m.rechtsbuendig = m.typ >= 3 && m.typ <= 6;
+    m.rechtsbuendig = t >= WertTyp::Betrag && t <= WertTyp::ZiffernKomma;
     return m;
 }
 

@@ -134,13 +134,18 @@ TEST(WertPruefung, SechsstelligesJahrNimmtDasJahrhundertVonHeute) {
 
 TEST(WertPruefung, NachTyp) {
     const Datum heute{20, 5, 2026};
-    EXPECT_EQ(pruefNachTyp(kTypBetrag, "5", heute).text, "5,00");
-    EXPECT_EQ(pruefNachTyp(kTypDatum, "7", heute).text, "07.05.2026");
-    EXPECT_EQ(pruefNachTyp(kTypZahl, "1.250", heute).text, "1250");
-    EXPECT_EQ(pruefNachTyp(kTypGanzzahl, "1234", heute).text, "1.234");
-    EXPECT_EQ(pruefNachTyp(kTypZahlOhneKomma, "3,4", heute).text, "3,4");
-    for (int typ : {0, 1, 7, 99}) {
-        const PruefErgebnis r = pruefNachTyp(typ, " irgendwas ", heute);
+    // By the code as a tag's "TYP:" group holds it: 4 drops the points, 5
+    // groups the digits.
+    const struct {
+        int code;
+        const char* text;
+        const char* ergebnis;
+    } faelle[] = {
+        {3, "5", "5,00"}, {2, "7", "07.05.2026"}, {4, "1.250", "1250"}, {5, "1234", "1.234"}, {6, "3,4", "3,4"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(pruefNachTyp(alsWertTyp(f.code), f.text, heute).text, f.ergebnis) << f.code;
+    for (int code : {0, 1, 7, 99, -1}) {
+        const PruefErgebnis r = pruefNachTyp(alsWertTyp(code), " irgendwas ", heute);
         EXPECT_TRUE(r.angenommen);
         EXPECT_EQ(r.text, " irgendwas ");
     }
@@ -148,27 +153,28 @@ TEST(WertPruefung, NachTyp) {
 
 TEST(Ablehnungsgrund, OneSentenceByTypeAndWhatIsWrong) {
     struct Fall {
-        int typ;
+        WertTyp typ;
         const char* text;
         const char* grund;
     };
     const Fall faelle[] = {
-        {kTypBetrag, "12a", "Ein Betrag besteht nur aus Ziffern, Komma und Minus."},
-        {kTypBetrag, "1.000,5 €", "Ein Betrag besteht nur aus Ziffern, Komma und Minus."},
-        {kTypBetrag, "1,234", "Ein Betrag hat höchstens zwei Stellen nach dem Komma."},
+        {WertTyp::Betrag, "12a", "Ein Betrag besteht nur aus Ziffern, Komma und Minus."},
+        {WertTyp::Betrag, "1.000,5 €", "Ein Betrag besteht nur aus Ziffern, Komma und Minus."},
+        {WertTyp::Betrag, "1,234", "Ein Betrag hat höchstens zwei Stellen nach dem Komma."},
         // Points are grouping and do not count as decimals.
-        {kTypBetrag, "1.234,567", "Ein Betrag hat höchstens zwei Stellen nach dem Komma."},
-        {kTypBetrag, "1-2", "Kein gültiger Betrag – bitte z. B. 1.250,50 eingeben."},
-        {kTypDatum, "31.02.2026", "Kein gültiges Datum – bitte als Tag.Monat.Jahr eingeben, z. B. 28.02.2026."},
-        {kTypZahl, "zwei", "Hier ist eine Zahl einzugeben."},
-        {kTypZahlOhneKomma, "3 und 4", "Hier ist eine Zahl einzugeben."},
-        {kTypGanzzahl, "1,5", "Hier ist eine ganze Zahl ohne Nachkommastellen einzugeben."},
-        {kTypText, "was auch immer", ""},
+        {WertTyp::Betrag, "1.234,567", "Ein Betrag hat höchstens zwei Stellen nach dem Komma."},
+        {WertTyp::Betrag, "1-2", "Kein gültiger Betrag – bitte z. B. 1.250,50 eingeben."},
+        {WertTyp::Datum, "31.02.2026", "Kein gültiges Datum – bitte als Tag.Monat.Jahr eingeben, z. B. 28.02.2026."},
+        {WertTyp::Zahl, "zwei", "Hier ist eine Zahl einzugeben."},
+        {WertTyp::ZiffernKomma, "3 und 4", "Hier ist eine Zahl einzugeben."},
+        {WertTyp::Ganzzahl, "1,5", "Hier ist eine ganze Zahl ohne Nachkommastellen einzugeben."},
+        {WertTyp::Text, "was auch immer", ""},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(ablehnungsGrund(f.typ, f.text), f.grund) << f.typ << " " << f.text;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(ablehnungsGrund(f.typ, f.text), f.grund) << wertTypCode(f.typ) << " " << f.text;
     // Every refusal of the checks has its reason.
     for (const Fall& f : faelle) {
-        if (f.typ == kTypText) continue;
+        if (f.typ == WertTyp::Text) continue;
         EXPECT_FALSE(pruefNachTyp(f.typ, f.text, Datum{20, 5, 2026}).angenommen) << f.text;
     }
 }
