@@ -24,11 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return 0;
     }
     const auto bytes = dateiLesen(seite);
-    fuzz::pruefen(bytes.has_value(), "Seite nicht geschrieben");
+    fuzz::pruefen(bytes.ok(), "Seite nicht geschrieben");
     fuzz::pruefen(*bytes == bytesDekodieren(text), "Seite anders als dekodierter Text");
     if (bytes->empty()) return 0;
     dateiKodieren(seite, neu);
     dateiDekodieren(neu, nochmal);
-    fuzz::pruefen(dateiLesen(nochmal) == bytes, "Kodieren und Dekodieren nicht umkehrbar");
+    const auto zurueck = dateiLesen(nochmal);
+    fuzz::pruefen(zurueck.ok() && *zurueck == *bytes, "Kodieren und Dekodieren nicht umkehrbar");
     return 0;
 }

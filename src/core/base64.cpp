@@ -34,22 +34,10 @@ LaufzeitFehler mitGrund(int nummer, const std::string& grund) {
 }
 
 std::string quelleLesen(const fs::path& quelle) {
-    std::error_code ec;
-    if (!fs::exists(quelle, ec))
-        throw mitGrund(kFehlerDateiNichtGefunden, "Die Datei " + quelle.string() + " ist nicht vorhanden.");
-    std::string bytes;
-    switch (dateiLesenBegrenzt(quelle, bytes)) {
-    case LeseErgebnis::Gelesen:
-        break;
-    case LeseErgebnis::ZuGross:
-        throw mitGrund(kFehlerPfadDatei, zuGrossMeldung(quelle));
-    case LeseErgebnis::KeineDatei:
-        throw mitGrund(kFehlerPfadDatei, keineDateiMeldung(quelle));
-    case LeseErgebnis::NichtLesbar:
-        throw mitGrund(kFehlerPfadDatei, "Die Datei " + quelle.string() + " kann nicht gelesen werden.");
-    }
-    if (bytes.empty()) throw mitGrund(kFehlerDateiende, "Die Datei " + quelle.string() + " ist leer.");
-    return bytes;
+    auto bytes = dateiLesen(quelle);
+    if (!bytes) throw mitGrund(bytes.fehler().nummer, bytes.fehler().text);
+    if (bytes->empty()) throw mitGrund(kFehlerDateiende, "Die Datei " + pfadText(quelle) + " ist leer.");
+    return std::move(*bytes);
 }
 
 void zielSchreiben(const fs::path& ziel, std::string_view bytes) {

@@ -16,11 +16,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/pfade.h"
+
 namespace fs = std::filesystem;
 
 namespace dorvala {
-
-namespace {}  // namespace
 
 std::string systemFehlerText(int fehlerNr) {
     switch (fehlerNr) {
@@ -101,7 +101,18 @@ std::atomic<unsigned> tempZaehler{0};
 
 }  // namespace
 
-LeseErgebnis dateiLesenBegrenzt(const fs::path& p, std::string& inhalt, std::size_t grenze) {
+namespace {
+
+enum class LeseErgebnis {
+    Gelesen,
+    NichtGeoeffnet,  // open failed (errno in fehlerNr)
+    LeseFehler,      // read failed (errno in fehlerNr)
+    ZuGross,         // more bytes than the reader's limit; nothing was read
+    KeineDatei,      // a folder, pipe, device or socket: refused before reading
+};
+
+LeseErgebnis rohLesen(const fs::path& p, std::string& inhalt, std::size_t grenze, int& fehlerNr) {
+    inhalt.clear();
     // A device is not even opened (opening one can have effects of its own);
     // the check after opening covers a name that changed in between.
     if (struct stat vorab{}; ::stat(p.c_str(), &vorab) == 0 && !S_ISREG(vorab.st_mode)) return LeseErgebnis::KeineDatei;
@@ -113,11 +124,15 @@ LeseErgebnis dateiLesenBegrenzt(const fs::path& p, std::string& inhalt, std::siz
     } while (fdRoh < 0 && errno == EINTR);
     if (fdRoh < 0) {
         if (errno == EISDIR || errno == ENXIO) return LeseErgebnis::KeineDatei;
-        return LeseErgebnis::NichtLesbar;
+        fehlerNr = errno;
+        return LeseErgebnis::NichtGeoeffnet;
     }
     Deskriptor fd(fdRoh);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return LeseErgebnis::NichtLesbar;
+    if (::fstat(fd.get(), &st) != 0) {
+        fehlerNr = errno;
+        return LeseErgebnis::LeseFehler;
+    }
     if (!S_ISREG(st.st_mode)) return LeseErgebnis::KeineDatei;
     if (static_cast<std::uintmax_t>(st.st_size) > grenze) return LeseErgebnis::ZuGross;
     // A regular file never blocks; the flag goes all the same.
@@ -138,8 +153,9 @@ LeseErgebnis dateiLesenBegrenzt(const fs::path& p, std::string& inhalt, std::siz
         const ssize_t n = ::read(fd.get(), inhalt.data() + gelesen, inhalt.size() - gelesen);
         if (n < 0) {
             if (errno == EINTR) continue;
+            fehlerNr = errno;
             inhalt.clear();
-            return LeseErgebnis::NichtLesbar;
+            return LeseErgebnis::LeseFehler;
         }
         if (n == 0) break;
         gelesen += static_cast<std::size_t>(n);
@@ -152,19 +168,45 @@ LeseErgebnis dateiLesenBegrenzt(const fs::path& p, std::string& inhalt, std::siz
     return LeseErgebnis::Gelesen;
 }
 
-bool dateiLesen(const fs::path& p, std::string& inhalt, std::size_t grenze) {
-    return dateiLesenBegrenzt(p, inhalt, grenze) == LeseErgebnis::Gelesen;
+// The error of a failed read, from what the read itself met.
+Fehler leseFehlschlag(LeseErgebnis art, int fehlerNr, const fs::path& p, std::size_t grenze,
+                      std::string_view bezeichnung) {
+    const std::string genannt = std::string(bezeichnung) + " " + pfadText(p);
+    switch (art) {
+    case LeseErgebnis::KeineDatei:
+        return Fehler(keineDateiMeldung(p), kFehlerPfadDatei);
+    case LeseErgebnis::ZuGross:
+        return Fehler(zuGrossMeldung(p, grenze, bezeichnung), kFehlerPfadDatei);
+    case LeseErgebnis::NichtGeoeffnet:
+        if (fehlerNr == ENOENT || fehlerNr == ENOTDIR)
+            return Fehler(genannt + " ist nicht vorhanden.", kFehlerDateiNichtGefunden);
+        if (fehlerNr != EACCES && fehlerNr != EPERM && fehlerNr != EIO)
+            return Fehler(genannt + " kann nicht gelesen werden (" + systemFehlerText(fehlerNr) + ").",
+                          kFehlerPfadDatei);
+        break;
+    case LeseErgebnis::LeseFehler:
+    case LeseErgebnis::Gelesen:
+        break;
+    }
+    if (fehlerNr == EACCES || fehlerNr == EPERM)
+        return Fehler(genannt + " kann nicht gelesen werden.", kFehlerZugriffVerweigert);
+    return Fehler(genannt + " kann nicht gelesen werden (" + systemFehlerText(fehlerNr) + ").",
+                  kFehlerZugriffVerweigert);
 }
 
-std::optional<std::string> dateiLesen(const fs::path& p, std::size_t grenze) {
+}  // namespace
+
+Erfolg dateiLesen(const fs::path& p, std::string& inhalt, std::size_t grenze, std::string_view bezeichnung) {
+    int fehlerNr = 0;
+    const LeseErgebnis art = rohLesen(p, inhalt, grenze, fehlerNr);
+    if (art == LeseErgebnis::Gelesen) return {};
+    return leseFehlschlag(art, fehlerNr, p, grenze, bezeichnung);
+}
+
+Ergebnis<std::string> dateiLesen(const fs::path& p, std::size_t grenze, std::string_view bezeichnung) {
     std::string inhalt;
-    if (!dateiLesen(p, inhalt, grenze)) return std::nullopt;
+    if (auto gelesen = dateiLesen(p, inhalt, grenze, bezeichnung); !gelesen) return gelesen.fehler();
     return inhalt;
-}
-
-bool dateiZuGross(const fs::path& p, std::size_t grenze) {
-    struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > grenze;
 }
 
 std::string keineDateiMeldung(const fs::path& p) {
@@ -180,16 +222,17 @@ std::string keineDateiMeldung(const fs::path& p) {
         else if (S_ISSOCK(st.st_mode))
             art = "keine Datei, sondern ein Socket";
     }
-    return p.string() + " ist " + art + " und wird nicht gelesen.";
+    return pfadText(p) + " ist " + art + " und wird nicht gelesen.";
 }
 
-std::string zuGrossMeldung(const fs::path& p, std::size_t grenze) {
+std::string zuGrossMeldung(const fs::path& p, std::size_t grenze, std::string_view bezeichnung) {
     std::string groesse;
     if (grenze >= (std::size_t{1} << 20) && grenze % (std::size_t{1} << 20) == 0)
         groesse = std::to_string(grenze >> 20) + " MiB";
     else
         groesse = std::to_string(grenze) + " Bytes";
-    return "Die Datei " + p.string() + " ist zu groß (mehr als " + groesse + ") und wird nicht gelesen.";
+    return std::string(bezeichnung) + " " + pfadText(p) + " ist zu groß (mehr als " + groesse +
+           ") und wird nicht gelesen.";
 }
 
 fs::path schreibZiel(const fs::path& p) {

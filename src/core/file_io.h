@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,37 +15,34 @@ namespace dorvala {
 // otherwise: settings, templates and form files stay far below it.
 inline constexpr std::size_t kHoechstDateiGroesse = std::size_t{16} << 20;  // 16 MiB
 
-enum class LeseErgebnis {
-    Gelesen,
-    NichtLesbar,  // missing, no permission, read error
-    ZuGross,      // more bytes than the reader's limit; nothing was read
-    KeineDatei,   // a folder, pipe, device or socket: refused before reading
-};
+// How a reader names its file in its messages when it says no more.
+inline constexpr std::string_view kDateiBezeichnung = "Die Datei";
 
 // "<pfad> ist keine Datei (sondern ein Ordner, ein Gerät, …) und wird nicht gelesen."
 std::string keineDateiMeldung(const std::filesystem::path& p);
 
-// The whole file as bytes into the buffer (content replaced, capacity
-// reused), at most `grenze` bytes: a larger file is refused before its
-// content is read. The file is opened without waiting (a named pipe without
-// a writer does not block) and anything but a regular file (a link to one
-// is fine) is refused before a byte is read.
-LeseErgebnis dateiLesenBegrenzt(const std::filesystem::path& p, std::string& puffer,
-                                std::size_t grenze = kHoechstDateiGroesse);
+// The one reader of whole files. The file's bytes, or why it cannot be read,
+// decided from the failed open or read itself: the error text names the file
+// as `bezeichnung` followed by the path ("Die Seitenvorlage /…/WRseite001.crq")
+// and carries the run-time error number:
+//   53 "<bezeichnung> <pfad> ist nicht vorhanden." (no such file or folder)
+//   70 "<bezeichnung> <pfad> kann nicht gelesen werden." (no permission, read
+//      error; a reason other than the missing permission follows in brackets)
+//   75 anything else: a folder, pipe, device or socket (keineDateiMeldung),
+//      more than `grenze` bytes (zuGrossMeldung), a path the system refuses.
+// The file is opened without waiting (a named pipe without a writer does
+// not block), anything but a regular file (a link to one is fine) is refused
+// before a byte is read, and a larger file before its content is read.
+Ergebnis<std::string> dateiLesen(const std::filesystem::path& p, std::size_t grenze = kHoechstDateiGroesse,
+                                 std::string_view bezeichnung = kDateiBezeichnung);
+// The same into a given buffer (content replaced, capacity reused); on
+// failure the buffer is empty.
+Erfolg dateiLesen(const std::filesystem::path& p, std::string& puffer, std::size_t grenze = kHoechstDateiGroesse,
+                  std::string_view bezeichnung = kDateiBezeichnung);
 
-// The whole file as bytes; nullopt when it cannot be read (missing, no
-// regular file, no permission) or is larger than the limit.
-std::optional<std::string> dateiLesen(const std::filesystem::path& p, std::size_t grenze = kHoechstDateiGroesse);
-// The same into a given buffer (content replaced, capacity reused); false
-// when the file cannot be read or is too large.
-bool dateiLesen(const std::filesystem::path& p, std::string& puffer, std::size_t grenze = kHoechstDateiGroesse);
-
-// True when the path names a file larger than the limit (a reader's
-// failure can be told apart from a missing file this way).
-bool dateiZuGross(const std::filesystem::path& p, std::size_t grenze = kHoechstDateiGroesse);
-
-// "Die Datei <pfad> ist zu groß (mehr als 16 MiB) und wird nicht gelesen."
-std::string zuGrossMeldung(const std::filesystem::path& p, std::size_t grenze = kHoechstDateiGroesse);
+// "<bezeichnung> <pfad> ist zu groß (mehr als 16 MiB) und wird nicht gelesen."
+std::string zuGrossMeldung(const std::filesystem::path& p, std::size_t grenze = kHoechstDateiGroesse,
+                           std::string_view bezeichnung = kDateiBezeichnung);
 
 // A German text for a system error number of a file operation ("Der
 // Datenträger ist voll" for ENOSPC); the system's own text for rare ones.

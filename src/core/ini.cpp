@@ -9,6 +9,7 @@
 
 #include "core/encoding.h"
 #include "core/file_io.h"
+#include "core/pfade.h"
 
 namespace fs = std::filesystem;
 
@@ -199,8 +200,8 @@ bool binaerDaten(std::string_view bytes) {
     return false;
 }
 
-std::optional<RohText> rohLesen(const fs::path& datei, std::string& puffer) {
-    if (!dateiLesen(datei, puffer)) return std::nullopt;
+// The bytes of a settings file in the buffer, with their encoding.
+RohText rohText(std::string& puffer) {
     RohText t{puffer, kodierungErkennen(puffer)};
     if (t.kodierung == Kodierung::Utf8Bom) {
         t.bytes.remove_prefix(kUtf8Bom.size());
@@ -214,6 +215,12 @@ std::optional<RohText> rohLesen(const fs::path& datei, std::string& puffer) {
         }
     }
     return t;
+}
+
+Ergebnis<RohText> rohLesen(const fs::path& datei, std::string& puffer,
+                           std::string_view bezeichnung = kDateiBezeichnung) {
+    if (auto gelesen = dateiLesen(datei, puffer, kHoechstDateiGroesse, bezeichnung); !gelesen) return gelesen.fehler();
+    return rohText(puffer);
 }
 
 // A name (UTF-8) to look for in the bytes of a file of the given encoding.
@@ -453,14 +460,12 @@ Erfolg schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschni
     bool vorhanden = false;
     Kodierung kodierung = Kodierung::Cp1252;
     std::string_view inhalt;
-    std::error_code ec;
-    if (!ganzNeu && fs::exists(datei, ec)) {
-        // There, but not readable: never overwrite it blindly.
-        if (!dateiLesen(datei, alt)) {
-            if (auto geprueft = iniDateiPruefen(datei); !geprueft)
-                return Fehler(geprueft.fehler().text, kFehlerPfadDatei);
-            return Fehler("Die Datei " + datei.string() + " kann nicht gelesen werden.", kFehlerPfadDatei);
-        }
+    Erfolg gelesen;
+    if (!ganzNeu) gelesen = dateiLesen(datei, alt);
+    // There, but not readable: never overwrite it blindly. A missing file
+    // is written new.
+    if (!gelesen && gelesen.fehler().nummer != kFehlerDateiNichtGefunden) return gelesen.fehler();
+    if (!ganzNeu && gelesen) {
         // Damaged: nothing is written into it.
         if (binaerDaten(alt)) return Fehler(binaerMeldung(datei), kFehlerPfadDatei);
         vorhanden = true;
@@ -481,10 +486,6 @@ Erfolg schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschni
             }
             break;
         }
-    } else if (ec) {
-        return Fehler(
-            "Die Datei " + datei.string() + " kann nicht geprüft werden: " + systemFehlerText(ec.value()) + ".",
-            systemFehlerNummer(ec.value()));
     }
 
     IniDokument dokument(inhalt);
@@ -515,17 +516,12 @@ Erfolg schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschni
 
 Erfolg iniDateiPruefen(const fs::path& datei) {
     std::string puffer;
-    switch (dateiLesenBegrenzt(datei, puffer)) {
-    case LeseErgebnis::ZuGross:
-        return Fehler(zuGrossMeldung(datei));
-    case LeseErgebnis::KeineDatei:
-        return Fehler(keineDateiMeldung(datei));
-    case LeseErgebnis::NichtLesbar:
-        return {};
-    case LeseErgebnis::Gelesen:
-        break;
+    if (auto gelesen = dateiLesen(datei, puffer); !gelesen) {
+        // A missing file is no damaged one: its readers give the defaults.
+        if (gelesen.fehler().nummer == kFehlerDateiNichtGefunden) return {};
+        return gelesen.fehler();
     }
-    if (binaerDaten(puffer)) return Fehler(binaerMeldung(datei));
+    if (binaerDaten(puffer)) return Fehler(binaerMeldung(datei), kFehlerPfadDatei);
     return {};
 }
 
@@ -559,10 +555,10 @@ std::string iniLesen(std::string_view abschnitt, std::string_view schluessel, co
     const std::string_view k = profilTrimmen(schluessel);
     thread_local std::string puffer;  // keeps its memory from one read to the next
     if (!a.empty() && !k.empty()) {
-        auto roh = rohLesen(datei, puffer);
+        auto gelesen = rohLesen(datei, puffer);
         // A damaged file (binary content) gives nothing but defaults.
-        if (roh && binaerDaten(roh->bytes)) roh.reset();
-        if (roh) {
+        if (gelesen && !binaerDaten(gelesen->bytes)) {
+            const RohText* roh = &*gelesen;
             const GesuchterName gesuchterAbschnitt(a, roh->kodierung);
             const GesuchterName gesuchterSchluessel(k, roh->kodierung);
             std::optional<std::string_view> wert;
@@ -597,34 +593,65 @@ Erfolg iniDateiSchreiben(const fs::path& datei, const std::vector<IniAbschnitt>&
     return schreiben(datei, abschnitte, true);
 }
 
-std::vector<IniEintrag> iniAbschnittRoh(std::string_view abschnitt, const fs::path& datei) {
+namespace {
+
+std::vector<IniEintrag> abschnittRoh(std::string_view abschnitt, const RohText& roh) {
     std::vector<IniEintrag> eintraege;
     const std::string_view gesucht = profilTrimmen(abschnitt);
-    std::string puffer;
-    auto roh = rohLesen(datei, puffer);
-    if (!roh || gesucht.empty()) return eintraege;
-    abschnittDurchgehen(roh->bytes, GesuchterName(gesucht, roh->kodierung), [&](std::string_view zeile) {
+    if (gesucht.empty()) return eintraege;
+    abschnittDurchgehen(roh.bytes, GesuchterName(gesucht, roh.kodierung), [&](std::string_view zeile) {
         std::string_view k;
         std::string_view w;
         if (eintragLesen(zeile, k, w)) {
             const std::size_t gleich = zeile.find('=');
-            eintraege.push_back({roh->dekodieren(zeile.substr(0, gleich)), roh->dekodieren(zeile.substr(gleich + 1))});
+            eintraege.push_back({roh.dekodieren(zeile.substr(0, gleich)), roh.dekodieren(zeile.substr(gleich + 1))});
         }
         return true;
     });
     return eintraege;
 }
 
-std::optional<std::vector<std::string>> iniDateiZeilen(const fs::path& datei) {
-    std::string puffer;
-    auto roh = rohLesen(datei, puffer);
-    if (!roh) return std::nullopt;
+std::vector<std::string> zeilenVon(const RohText& roh) {
     std::vector<std::string> zeilen;
-    ZeilenLeser leser(roh->bytes);
+    ZeilenLeser leser(roh.bytes);
     std::string_view zeile;
     std::string_view ende;
-    while (leser.weiter(zeile, ende)) zeilen.push_back(roh->dekodieren(zeile));
+    while (leser.weiter(zeile, ende)) zeilen.push_back(roh.dekodieren(zeile));
     return zeilen;
+}
+
+}  // namespace
+
+std::vector<IniEintrag> iniAbschnittRoh(std::string_view abschnitt, const fs::path& datei) {
+    std::string puffer;
+    const auto roh = rohLesen(datei, puffer);
+    if (!roh) return {};
+    return abschnittRoh(abschnitt, *roh);
+}
+
+std::vector<IniEintrag> iniAbschnittAusText(std::string_view abschnitt, std::string_view bytes) {
+    std::string puffer(bytes);
+    return abschnittRoh(abschnitt, rohText(puffer));
+}
+
+Ergebnis<std::vector<std::string>> iniDateiZeilen(const fs::path& datei, std::string_view bezeichnung) {
+    std::string puffer;
+    const auto roh = rohLesen(datei, puffer, bezeichnung);
+    if (!roh) return roh.fehler();
+    return zeilenVon(*roh);
+}
+
+std::vector<std::string> iniZeilenAusText(std::string_view bytes) {
+    std::string puffer(bytes);
+    return zeilenVon(rohText(puffer));
+}
+
+bool zeilenEndenNurMitCr(std::string_view bytes) {
+    return bytes.find('\n') == std::string_view::npos && bytes.find('\r') != std::string_view::npos;
+}
+
+std::string zeilenEndeMeldung(const fs::path& datei) {
+    return "Die Datei " + pfadText(datei) + " ist beschädigt: ihre Zeilen enden nicht mit CR LF.";
 }
 
 }  // namespace dorvala

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/ergebnis.h"
+#include "core/file_io.h"
 
 namespace dorvala {
 
@@ -52,9 +53,22 @@ struct IniEintrag {
 // are kept in file order. Empty when the file or the section is missing.
 std::vector<IniEintrag> iniAbschnittRoh(std::string_view abschnitt, const std::filesystem::path& datei);
 
+// The same from the bytes of a file already read.
+std::vector<IniEintrag> iniAbschnittAusText(std::string_view abschnitt, std::string_view bytes);
+
 // All lines of the file decoded to UTF-8, line ends (CR LF or LF) removed;
-// nullopt when the file cannot be read.
-std::optional<std::vector<std::string>> iniDateiZeilen(const std::filesystem::path& datei);
+// when the file cannot be read, the error of dateiLesen (the file named as
+// `bezeichnung` and its path).
+Ergebnis<std::vector<std::string>> iniDateiZeilen(const std::filesystem::path& datei,
+                                                  std::string_view bezeichnung = kDateiBezeichnung);
+// The same from the bytes of a file already read.
+std::vector<std::string> iniZeilenAusText(std::string_view bytes);
+
+// True when the bytes hold a CR but no LF: a file whose lines end in CR
+// alone, which the readers take for one single line.
+bool zeilenEndenNurMitCr(std::string_view bytes);
+// "Die Datei <pfad> ist beschädigt: ihre Zeilen enden nicht mit CR LF."
+std::string zeilenEndeMeldung(const std::filesystem::path& datei);
 
 struct IniAbschnitt {
     std::string name;
@@ -79,11 +93,12 @@ Erfolg iniMehrereSchreiben(const std::filesystem::path& datei, const std::vector
 std::string iniWertAufbereiten(std::string_view roh);
 
 // Why a file cannot serve as a settings file, as a German message naming the
-// file: larger than the readers' limit (16 MiB), no regular file, or binary
-// content (NUL or other control bytes). For such a file every iniLesen gives
-// the default and every iniSchreiben / iniMehrereSchreiben is refused, so a
-// damaged file is never read into the program nor written into. Success
-// when the file is fine or missing.
+// file: it cannot be read (no permission, read error: 70), is larger than
+// the readers' limit (16 MiB), no regular file, or has binary content (NUL
+// or other control bytes). For such a file every iniLesen gives the default
+// and every iniSchreiben / iniMehrereSchreiben is refused, so a damaged file
+// is never read into the program nor written into. Success when the file is
+// fine or missing.
 Erfolg iniDateiPruefen(const std::filesystem::path& datei);
 
 // The message for a settings value that cannot be used: "Der Wert „<wert>“

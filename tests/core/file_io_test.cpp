@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "core/ini_testordner.h"
+#include "testing/ohne_vorrechte.h"
 
 namespace fs = std::filesystem;
 
@@ -31,11 +32,61 @@ protected:
 TEST_F(DateiIo, LesenGibtAlleBytes) {
     const std::string bytes("a\0b\r\n\xFF", 6);
     schreibeRoh(pfad("x.bin"), bytes);
-    EXPECT_EQ(dateiLesen(pfad("x.bin")), bytes);
+    EXPECT_EQ(*dateiLesen(pfad("x.bin")), bytes);
     schreibeRoh(pfad("leer.txt"), "");
-    EXPECT_EQ(dateiLesen(pfad("leer.txt")), std::string());
-    EXPECT_FALSE(dateiLesen(pfad("fehlt.txt")).has_value());
-    EXPECT_FALSE(dateiLesen(ordner_).has_value());
+    EXPECT_EQ(*dateiLesen(pfad("leer.txt")), std::string());
+    EXPECT_FALSE(dateiLesen(pfad("fehlt.txt")).ok());
+    EXPECT_FALSE(dateiLesen(ordner_).ok());
+}
+
+// Why a file cannot be read comes from the failed open itself: its number
+// and its text, naming the file as the reader calls it.
+TEST_F(DateiIo, LeseFehlerNenntDateiUndGrund) {
+    fs::create_directory(pfad("ordner"));
+    schreibeRoh(pfad("datei.txt"), "x");
+    struct Fall {
+        const char* name;
+        fs::path p;
+        Fehler erwartet;
+    };
+    const Fall faelle[] = {
+        {"fehlt", pfad("fehlt.txt"), Fehler("Die Vorlage " + pfad("fehlt.txt").string() + " ist nicht vorhanden.", 53)},
+        {"Ordner fehlt", pfad("fehlt/d.txt"),
+         Fehler("Die Vorlage " + pfad("fehlt/d.txt").string() + " ist nicht vorhanden.", 53)},
+        {"Datei statt Ordner", pfad("datei.txt/d.txt"),
+         Fehler("Die Vorlage " + pfad("datei.txt/d.txt").string() + " ist nicht vorhanden.", 53)},
+        {"Ordner", pfad("ordner"), Fehler(keineDateiMeldung(pfad("ordner")), 75)},
+        {"zu groß", pfad("datei.txt"), Fehler(zuGrossMeldung(pfad("datei.txt"), 0, "Die Vorlage"), 75)},
+    };
+    for (const Fall& f : faelle) {
+        std::string puffer = "alt";
+        const std::size_t grenze = std::string_view(f.name) == "zu groß" ? 0 : kHoechstDateiGroesse;
+        const Erfolg e = dateiLesen(f.p, puffer, grenze, "Die Vorlage");
+        ASSERT_FALSE(e) << f.name;
+        EXPECT_EQ(e.fehler(), f.erwartet) << f.name;
+        EXPECT_TRUE(puffer.empty()) << f.name;
+        const auto r = dateiLesen(f.p, grenze, "Die Vorlage");
+        ASSERT_FALSE(r) << f.name;
+        EXPECT_EQ(r.fehler(), f.erwartet) << f.name;
+    }
+    EXPECT_EQ(dateiLesen(pfad("fehlt.txt")).fehler().text,
+              "Die Datei " + pfad("fehlt.txt").string() + " ist nicht vorhanden.");
+}
+
+// A file that is there but may not be read is no missing one: 70, not 53
+// (run without root's rights, which read any file).
+TEST_F(DateiIo, OhneLeserechtIstZugriffVerweigert) {
+    dorvala::testing::demKindGeben(ordner_);
+    schreibeRoh(pfad("geheim.txt"), "x");
+    ::chmod(pfad("geheim.txt").c_str(), 0600);
+    const Fehler erwartet("Die Datei " + pfad("geheim.txt").string() + " kann nicht gelesen werden.",
+                          kFehlerZugriffVerweigert);
+    const int ergebnis = dorvala::testing::ohneVorrechte([&] {
+        const auto r = dateiLesen(pfad("geheim.txt"));
+        if (r) return 1;
+        return r.fehler() == erwartet ? 0 : 2;
+    });
+    EXPECT_EQ(ergebnis, 0) << "1: read after all; 2: another error";
 }
 
 TEST_F(DateiIo, NeueDateiBekommtDieUeblichenRechte) {
@@ -90,7 +141,11 @@ TEST_F(DateiIo, FehlschlaegeLassenDieAlteDateiUnberuehrt) {
         ASSERT_FALSE(geschrieben.ok()) << f.name;
         EXPECT_FALSE(geschrieben.fehler().text.empty()) << f.name;
         EXPECT_EQ(geschrieben.fehler().nummer, f.nummer) << f.name;
-        EXPECT_EQ(dateiLesen(f.ziel), vorher) << f.name;
+        const auto nachher = dateiLesen(f.ziel);
+        ASSERT_EQ(nachher.ok(), vorher.ok()) << f.name;
+        if (nachher) {
+            EXPECT_EQ(*nachher, *vorher) << f.name;
+        }
     }
     EXPECT_EQ(inhalt(), (std::vector<std::string>{"gesperrt", "nurlesen.txt"}));
     ::chmod(pfad("gesperrt").c_str(), 0755);
@@ -181,14 +236,15 @@ TEST_F(DateiIo, SperreWartetAufDenHalterUndRaeumtAuf) {
 TEST_F(DateiIo, LesenHatEineGrenze) {
     schreibeRoh(pfad("klein.txt"), "12345");
     std::string puffer = "alt";
-    EXPECT_EQ(dateiLesenBegrenzt(pfad("klein.txt"), puffer, 5), LeseErgebnis::Gelesen);
+    EXPECT_TRUE(dateiLesen(pfad("klein.txt"), puffer, 5));
     EXPECT_EQ(puffer, "12345");
-    EXPECT_EQ(dateiLesenBegrenzt(pfad("klein.txt"), puffer, 4), LeseErgebnis::ZuGross);
-    EXPECT_FALSE(dateiLesen(pfad("klein.txt"), 4).has_value());
-    EXPECT_TRUE(dateiZuGross(pfad("klein.txt"), 4));
-    EXPECT_FALSE(dateiZuGross(pfad("klein.txt"), 5));
-    EXPECT_FALSE(dateiZuGross(pfad("fehlt.txt"), 0));
-    EXPECT_EQ(dateiLesenBegrenzt(pfad("fehlt.txt"), puffer), LeseErgebnis::NichtLesbar);
+    const Erfolg zuGross = dateiLesen(pfad("klein.txt"), puffer, 4);
+    ASSERT_FALSE(zuGross);
+    EXPECT_EQ(zuGross.fehler(), Fehler(zuGrossMeldung(pfad("klein.txt"), 4), kFehlerPfadDatei));
+    EXPECT_EQ(zuGrossMeldung(pfad("klein.txt"), 4),
+              "Die Datei " + pfad("klein.txt").string() + " ist zu groß (mehr als 4 Bytes) und wird nicht gelesen.");
+    EXPECT_FALSE(dateiLesen(pfad("klein.txt"), 4).ok());
+    EXPECT_EQ(dateiLesen(pfad("fehlt.txt"), puffer).fehler().nummer, kFehlerDateiNichtGefunden);
     const std::string m = zuGrossMeldung(pfad("klein.txt"));
     EXPECT_NE(m.find(pfad("klein.txt").string()), std::string::npos);
     EXPECT_NE(m.find("16 MiB"), std::string::npos);
@@ -205,22 +261,23 @@ TEST_F(DateiIo, NurGewoehnlicheDateienWerdenGelesen) {
     fs::create_directory(pfad("ordner"));
     struct Fall {
         fs::path p;
-        LeseErgebnis erwartet;
-        std::string_view art;
+        std::string_view art;  // empty: read
     };
     const Fall faelle[] = {
-        {pfad("pipe.txt"), LeseErgebnis::KeineDatei, "Pipe"}, {pfad("null.txt"), LeseErgebnis::KeineDatei, "Gerät"},
-        {"/dev/zero", LeseErgebnis::KeineDatei, "Gerät"},     {pfad("ordner"), LeseErgebnis::KeineDatei, "Ordner"},
-        {pfad("verweis.txt"), LeseErgebnis::Gelesen, ""},
+        {pfad("pipe.txt"), "Pipe"}, {pfad("null.txt"), "Gerät"}, {"/dev/zero", "Gerät"},
+        {pfad("ordner"), "Ordner"}, {pfad("verweis.txt"), ""},
     };
     for (const Fall& f : faelle) {
         std::string puffer = "alt";
         // A blocking open of the pipe would never return; the test would hang.
-        EXPECT_EQ(dateiLesenBegrenzt(f.p, puffer), f.erwartet) << f.p;
-        if (f.erwartet == LeseErgebnis::Gelesen) {
+        const Erfolg gelesen = dateiLesen(f.p, puffer);
+        if (f.art.empty()) {
+            EXPECT_TRUE(gelesen) << f.p;
             EXPECT_EQ(puffer, "inhalt");
             continue;
         }
+        ASSERT_FALSE(gelesen) << f.p;
+        EXPECT_EQ(gelesen.fehler(), Fehler(keineDateiMeldung(f.p), kFehlerPfadDatei)) << f.p;
         EXPECT_LE(puffer.capacity(), 1u << 20) << f.p;
         const std::string m = keineDateiMeldung(f.p);
         EXPECT_NE(m.find(f.p.string()), std::string::npos) << m;

@@ -9,6 +9,7 @@
 #include "core/encoding.h"
 #include "core/file_io.h"
 #include "core/ini_testordner.h"
+#include "testing/ohne_vorrechte.h"
 
 namespace fs = std::filesystem;
 
@@ -170,16 +171,19 @@ TEST_F(Ini, RohLesenUndZeilen) {
     EXPECT_TRUE(iniAbschnittRoh("VBFELDER", pfad("fehlt.txt")).empty());
 
     const auto zeilen = iniDateiZeilen(datei());
-    ASSERT_TRUE(zeilen.has_value());
+    ASSERT_TRUE(zeilen.ok());
     EXPECT_EQ(zeilen->size(), 9u);
     EXPECT_EQ(zeilen->front(), "[VBFELDER]");
     EXPECT_EQ((*zeilen)[5], "");
     EXPECT_EQ((*zeilen)[6], "lblM014=nach Leerzeile");
     EXPECT_EQ(zeilen->back(), "x=y");
-    EXPECT_FALSE(iniDateiZeilen(pfad("fehlt.txt")).has_value());
+    const auto fehlt = iniDateiZeilen(pfad("fehlt.txt"), "Die Liste");
+    ASSERT_FALSE(fehlt.ok());
+    EXPECT_EQ(fehlt.fehler(),
+              Fehler("Die Liste " + pfad("fehlt.txt").string() + " ist nicht vorhanden.", kFehlerDateiNichtGefunden));
 
     schreibeRoh(pfad("bom.txt"), "\xEF\xBB\xBF[A]\r\nL\xC3\xA4nge=1\r\n");
-    EXPECT_EQ(iniDateiZeilen(pfad("bom.txt")), (std::vector<std::string>{"[A]", "L\xC3\xA4nge=1"}));
+    EXPECT_EQ(*iniDateiZeilen(pfad("bom.txt")), (std::vector<std::string>{"[A]", "L\xC3\xA4nge=1"}));
 }
 
 // ---------------------------------------------------------------- writing
@@ -233,7 +237,7 @@ TEST_F(Ini, ZeilenumbruchKommtAlsDoppelstrichZurueck) {
     ASSERT_TRUE(iniSchreiben("MVFELDER", "9.1 Vereinbarungen", datei(), "erste Zeile\r\nzweite Zeile"));
     EXPECT_EQ(iniLesen("MVFELDER", "9.1 Vereinbarungen", datei()), "erste Zeile||zweite Zeile");
     const auto zeilen = iniDateiZeilen(datei());
-    ASSERT_TRUE(zeilen.has_value());
+    ASSERT_TRUE(zeilen.ok());
     EXPECT_EQ(zeilen->size(), 2u);
 }
 
@@ -360,6 +364,24 @@ TEST_F(Ini, BeschaedigteDateiWirdWederGelesenNochBeschrieben) {
     EXPECT_NE(iniDateiPruefen(pfad("pipe.txt")).fehler().text.find("Pipe"), std::string::npos);
     EXPECT_EQ(iniLesen("PARAM", "CDGRP", pfad("pipe.txt"), "x"), "x");
     EXPECT_FALSE(iniSchreiben("PARAM", "CDGRP", pfad("pipe.txt"), "KLV"));
+}
+
+// A settings file that may not be read is not a fine one: the check names
+// it with 70, no write goes into it (run without root's rights).
+TEST_F(Ini, UnlesbareDateiWirdGenanntUndNichtBeschrieben) {
+    schreibeRoh(datei(), "[PARAM]\r\nCDGRP=KLV\r\n");
+    ::chmod(datei().c_str(), 0600);
+    ::chmod(ordner_.c_str(), 0777);
+    const Fehler erwartet("Die Datei " + datei().string() + " kann nicht gelesen werden.", kFehlerZugriffVerweigert);
+    const int ergebnis = dorvala::testing::ohneVorrechte([&] {
+        const Erfolg geprueft = iniDateiPruefen(datei());
+        if (geprueft || geprueft.fehler() != erwartet) return 1;
+        const Erfolg geschrieben = iniSchreiben("PARAM", "X", datei(), "1");
+        if (geschrieben || geschrieben.fehler() != erwartet) return 2;
+        return iniDateiPruefen(pfad("fehlt.txt")) ? 0 : 3;
+    });
+    EXPECT_EQ(ergebnis, 0) << "1: check; 2: write; 3: a missing file is fine";
+    EXPECT_EQ(liesRoh(datei()), "[PARAM]\r\nCDGRP=KLV\r\n");
 }
 
 TEST_F(Ini, SteuerzeichenImWertWerdenLeerzeichen) {
@@ -535,7 +557,7 @@ TEST_F(Ini, AlleLeserSehenDieselbeKodierung) {
               "\xC3\xBC"
               "ber");
     const auto zeilen = iniDateiZeilen(datei());
-    ASSERT_TRUE(zeilen.has_value());
+    ASSERT_TRUE(zeilen.ok());
     EXPECT_EQ(zeilen->at(1),
               "\xC3\x84nderung=\xC3\xBC"
               "ber");

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "contract/field_model/form_feld.h"
 #include "contract/field_model/form_model.h"
 #include "contract/field_model/modell_fehler.h"
 #include "core/fehler.h"
@@ -65,11 +66,9 @@ VzhkLadeErgebnis vzHeizkMenueLaden(WerkzeugLeiste& leiste, const std::filesystem
         for (int i = bereich->von; i <= bereich->bis; ++i) {
             kopie.eintraege.push_back({vzhkName(i), iniLesen(bereich->abschnitt, vzhkName(i), paramDatei, "0")});
         }
-        ergebnis.geschrieben = iniMehrereSchreiben(benutzerDatei, {kopie}).ok();
-        if (!ergebnis.geschrieben && meldungen) {
-            meldungen->melden("Die Datei \"" + benutzerDatei.string() +
-                              "\" konnte nicht geschrieben werden. Die Änderung wurde nicht gespeichert.");
-        }
+        const Erfolg geschrieben = iniMehrereSchreiben(benutzerDatei, {kopie});
+        ergebnis.geschrieben = geschrieben.ok();
+        if (!geschrieben && meldungen) meldungen->melden(schreibFehlerText(benutzerDatei, geschrieben.fehler()));
     }
 
     if (!leiste.band(kBandVzHeizk)) throw LaufzeitFehler(kFehlerUngueltigesArgument);

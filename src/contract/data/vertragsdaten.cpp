@@ -47,12 +47,10 @@ bool privatAnlegen(const fs::path& datei) {
     return true;
 }
 
-// Whether the file holds a header line of the section (letter case and
+// Whether the lines hold a header line of the section (letter case and
 // blanks around the name not counting).
-bool abschnittVorhanden(const fs::path& datei, std::string_view abschnitt) {
-    const auto zeilen = iniDateiZeilen(datei);
-    if (!zeilen) return false;
-    for (const std::string& zeile : *zeilen) {
+bool abschnittVorhanden(const std::vector<std::string>& zeilen, std::string_view abschnitt) {
+    for (const std::string& zeile : zeilen) {
         const std::string_view z = schluesselTrimmen(zeile);
         if (z.size() >= 2 && z.front() == '[' && z.back() == ']' &&
             iniNamenGleich(z.substr(1, z.size() - 2), abschnitt))
@@ -116,16 +114,10 @@ namespace {
 std::string leseFehlerText(LeseFehler fehler, const fs::path& datei) {
     const std::string p = pfadText(datei);
     switch (fehler) {
-    case LeseFehler::Fehlt:
-        return "Die Datei " + p + " ist nicht vorhanden.";
-    case LeseFehler::KeineDatei:
-        return p + " ist keine Datei.";
-    case LeseFehler::ZuGross:
-        return "Die Datei " + p + " ist zu groß für Mietvertragsdaten.";
-    case LeseFehler::NichtLesbar:
-        return "Die Datei " + p + " kann nicht gelesen werden.";
     case LeseFehler::KeineDaten:
         return "Die Datei " + p + " enthält keine Mietvertragsdaten.";
+    case LeseFehler::ZeilenEnden:
+        return zeilenEndeMeldung(datei) + " Die Mietvertragsdaten werden nicht gelesen.";
     case LeseFehler::OhneTypen:
         return "Die Datei " + p +
                " ist unvollständig (der Abschnitt [MVTYP] fehlt, die Datei ist abgeschnitten oder beschädigt). "
@@ -141,10 +133,7 @@ std::string leseFehlerText(LeseFehler fehler, const fs::path& datei) {
 }  // namespace
 
 Fehler leseFehler(LeseFehler art, const fs::path& datei) {
-    const int nummer = art == LeseFehler::Fehlt         ? kFehlerDateiNichtGefunden
-                       : art == LeseFehler::NichtLesbar ? kFehlerZugriffVerweigert
-                                                        : kFehlerPfadDatei;
-    return Fehler(leseFehlerText(art, datei), nummer);
+    return Fehler(leseFehlerText(art, datei), kFehlerPfadDatei);
 }
 
 std::optional<std::string> Vertragsdaten::wert(std::string_view name) const {
@@ -158,14 +147,11 @@ void Vertragsdaten::eintragen(std::string_view name, std::string wert) {
 }
 
 Ergebnis<Vertragsdaten> vertragsdatenLesen(const fs::path& datei) {
-    struct stat st {};
-    if (::stat(datei.c_str(), &st) != 0)
-        return leseFehler(errno == EACCES ? LeseFehler::NichtLesbar : LeseFehler::Fehlt, datei);
-    if (!S_ISREG(st.st_mode)) return leseFehler(LeseFehler::KeineDatei, datei);
-    if (static_cast<std::uintmax_t>(st.st_size) > kHoechstGroesse) return leseFehler(LeseFehler::ZuGross, datei);
-    const std::vector<IniEintrag> eintraege = iniAbschnittRoh(kAbschnittFelder, datei);
+    const auto bytes = dateiLesen(datei, kHoechstGroesse);
+    if (!bytes) return bytes.fehler();
+    const std::vector<IniEintrag> eintraege = iniAbschnittAusText(kAbschnittFelder, *bytes);
     if (eintraege.empty())
-        return leseFehler(dateiLesen(datei) ? LeseFehler::KeineDaten : LeseFehler::NichtLesbar, datei);
+        return leseFehler(zeilenEndenNurMitCr(*bytes) ? LeseFehler::ZeilenEnden : LeseFehler::KeineDaten, datei);
     Vertragsdaten daten;
     for (const IniEintrag& e : eintraege) {
         const std::string_view name = schluesselTrimmen(e.schluessel);
@@ -175,8 +161,8 @@ Ergebnis<Vertragsdaten> vertragsdatenLesen(const fs::path& datei) {
     // Every save writes [MVTYP] after [MVFELDER] with the same names: a file
     // without it, or whose [MVFELDER] lacks names [MVTYP] lists, was cut
     // short or damaged, and loading it would empty the missing fields.
-    if (!abschnittVorhanden(datei, kAbschnittTypen)) return leseFehler(LeseFehler::OhneTypen, datei);
-    for (const IniEintrag& e : iniAbschnittRoh(kAbschnittTypen, datei)) {
+    if (!abschnittVorhanden(iniZeilenAusText(*bytes), kAbschnittTypen)) return leseFehler(LeseFehler::OhneTypen, datei);
+    for (const IniEintrag& e : iniAbschnittAusText(kAbschnittTypen, *bytes)) {
         const std::string_view name = schluesselTrimmen(e.schluessel);
         if (!name.empty() && !daten.wert(name)) return leseFehler(LeseFehler::Unvollstaendig, datei);
     }

@@ -58,20 +58,18 @@ std::vector<DatenFeld> felderSammeln(const FormModel& model);
 // protection, missing folder).
 Erfolg vertragsdatenSchreiben(const std::filesystem::path& datei, const std::vector<DatenFeld>& felder);
 
-// Why a contract data file could not be read.
+// Why a contract data file that was read holds no usable data.
 enum class LeseFehler {
-    Fehlt,           // no such file
-    KeineDatei,      // a folder or a device, not a regular file
-    ZuGross,         // beyond kHoechstGroesse
-    NichtLesbar,     // no permission, read error
     KeineDaten,      // no [MVFELDER] section with at least one entry
+    ZeilenEnden,     // lines that end in CR alone: the sections cannot be found
     OhneTypen,       // no [MVTYP] section: the file ends before it
     Unvollstaendig,  // [MVFELDER] lacks names that [MVTYP] lists
 };
 
-// The error of a read failure: the German text for the user, naming the
-// file, and the run-time error number that goes with it (53 for a missing
-// file, 70 for one that cannot be read, 75 for anything else).
+// The error of such a file: the German text for the user, naming the file
+// and what is wrong, with the run-time error number 75. A file that cannot
+// be read at all gives the error of dateiLesen (53 missing, 70 no
+// permission, 75 no regular file or too large).
 Fehler leseFehler(LeseFehler art, const std::filesystem::path& datei);
 
 // The values of a contract data file by field name (without regard to
@@ -92,10 +90,11 @@ private:
 // readable regular file of sane size with a [MVFELDER] section and, as every
 // save writes it after [MVFELDER], a [MVTYP] section; every name that
 // [MVTYP] lists must stand in [MVFELDER] (a file cut short lacks them).
+// The file is read once, at most kHoechstGroesse bytes.
 // Values: the
 // rest of the line after the first "=", blanks around removed, "||" turned
 // back into line breaks (CR LF). A file that fails a check gives the error
-// of leseFehler.
+// of dateiLesen or leseFehler.
 Ergebnis<Vertragsdaten> vertragsdatenLesen(const std::filesystem::path& datei);
 
 // How a stored check value ticks its box: a number (German notation) that

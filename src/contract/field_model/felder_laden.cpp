@@ -16,6 +16,8 @@ namespace dorvala::contract {
 
 namespace {
 
+constexpr std::string_view kFelderLadenPraefix = "Fehler beim Laden des Programms (Prozedur: FelderLaden) Fehler:";
+
 struct Eintrag {
     std::string schluessel;
     std::string satz;
@@ -158,7 +160,13 @@ bool FelderLaden(FormModel& model, const FormKontext& kontext) {
         const std::size_t anzahl = model.anzahl();
 
         const auto zeilen = vbFelderLesen(kontext.paramDatei);
-        if (!zeilen) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
+        if (!zeilen) {
+            // The error with its number, then the file and the reason.
+            if (kontext.meldungen)
+                kontext.meldungen->melden(fehlerZeile(kFelderLadenPraefix, LaufzeitFehler(zeilen.fehler().nummer)) +
+                                          "\n" + zeilen.fehler().text);
+            return false;
+        }
         if (zeilen->empty()) return true;
 
         Arbeitsliste liste;
@@ -175,9 +183,7 @@ bool FelderLaden(FormModel& model, const FormKontext& kontext) {
         for (const Eintrag* e : liste.inReihenfolge()) neuesElementErzeugen(model, *e, kontext.layoutModus);
         return true;
     } catch (const LaufzeitFehler& f) {
-        if (kontext.meldungen)
-            kontext.meldungen->melden(
-                fehlerZeile("Fehler beim Laden des Programms (Prozedur: FelderLaden) Fehler:", f));
+        if (kontext.meldungen) kontext.meldungen->melden(fehlerZeile(kFelderLadenPraefix, f));
         return false;
     }
 }

@@ -73,9 +73,13 @@ std::string schreibFehlerText(const std::filesystem::path& datei) {
            "\" konnte nicht geschrieben werden. Die Änderung wurde nicht gespeichert.";
 }
 
-std::optional<std::vector<VbFeldZeile>> vbFelderLesen(const std::filesystem::path& paramDatei) {
-    const auto zeilen = iniDateiZeilen(paramDatei);
-    if (!zeilen) return std::nullopt;
+std::string schreibFehlerText(const std::filesystem::path& datei, const Fehler& grund) {
+    return schreibFehlerText(datei) + "\n" + grund.text;
+}
+
+Ergebnis<std::vector<VbFeldZeile>> vbFelderLesen(const std::filesystem::path& paramDatei) {
+    const auto zeilen = iniDateiZeilen(paramDatei, kParameterDateiBezeichnung);
+    if (!zeilen) return zeilen.fehler();
     std::vector<VbFeldZeile> ergebnis;
     std::size_t i = 0;
     while (i < zeilen->size() && (*zeilen)[i] != kAbschnittZeileVBFelder) ++i;

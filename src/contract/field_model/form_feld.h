@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contract/field_model/feld_prop.h"
+#include "core/ergebnis.h"
 
 namespace dorvala::contract {
 
@@ -37,6 +38,9 @@ enum FormFeldNr : int {
     kFfAusrichtung = 16,
 };
 
+// How the messages name a type's parameter file ("<type>prgparam.txt").
+inline constexpr std::string_view kParameterDateiBezeichnung = "Die Parameterdatei";
+
 // One line of section [VBFELDER]: the first seven characters name the
 // control ("txtM705"), the record starts at the ninth (after the "=").
 struct VbFeldZeile {
@@ -47,8 +51,8 @@ struct VbFeldZeile {
 // The lines of section [VBFELDER] of a parameter file, in file order: from
 // the line after "[VBFELDER]" (exact, the first such line) up to the first
 // empty line or the next section. Empty when the file has no such section;
-// nullopt when the file cannot be read.
-std::optional<std::vector<VbFeldZeile>> vbFelderLesen(const std::filesystem::path& paramDatei);
+// when the file cannot be read, the reader's error naming the parameter file.
+Ergebnis<std::vector<VbFeldZeile>> vbFelderLesen(const std::filesystem::path& paramDatei);
 
 inline std::string_view flagText(int wert) { return wert != 0 ? "-1" : "0"; }
 
@@ -82,5 +86,8 @@ std::string einzeilig(std::string_view text);
 
 // Message shown when a record could not be written to the parameter file.
 std::string schreibFehlerText(const std::filesystem::path& datei);
+// The same with the writer's reason (full disk, write protection) on a line
+// of its own.
+std::string schreibFehlerText(const std::filesystem::path& datei, const Fehler& grund);
 
 }  // namespace dorvala::contract

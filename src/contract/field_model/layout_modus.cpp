@@ -128,7 +128,11 @@ void getAlleNamen(const FormModel& model, FeldProp& fp, const FormKontext& konte
 void tabIndizesSpeich(FormModel& model, const FormKontext& kontext) {
     try {
         const auto zeilen = vbFelderLesen(kontext.paramDatei);
-        if (!zeilen) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
+        if (!zeilen) {
+            melden(kontext, fehlerMeldung("tabIndizesSpeich", LaufzeitFehler(zeilen.fehler().nummer)) + "\n" +
+                                zeilen.fehler().text);
+            return;
+        }
         if (zeilen->empty()) return;
 
         std::unordered_map<std::string, std::string> saetze;

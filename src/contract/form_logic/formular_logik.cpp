@@ -135,8 +135,14 @@ void VertragsformularLogik::ladeSchritte() {
 
     // A settings file that cannot be one (too large, binary) is named; its
     // values then fall back to their defaults.
-    for (const fs::path& datei : {v.paramDatei, start.benutzerDatei})
-        if (auto geprueft = iniDateiPruefen(datei); !geprueft) p.meldungen.melden(geprueft.fehler().text);
+    for (const fs::path& datei : {v.paramDatei, start.benutzerDatei}) {
+        const Erfolg geprueft = iniDateiPruefen(datei);
+        if (geprueft) continue;
+        // An unreadable parameter file is named by the field loader, which
+        // then ends the load.
+        if (datei == v.paramDatei && geprueft.fehler().nummer == kFehlerZugriffVerweigert) continue;
+        p.meldungen.melden(geprueft.fehler().text);
+    }
     // A number in the parameter file that cannot be used is that setting's
     // error: named with its file and key, and the default is taken.
     auto einstellung = [&](const std::string& abschnitt, std::string_view schluessel, long long standard,

@@ -82,46 +82,21 @@ void seiteSchreiben(int ordnerFd, const fs::path& ordner, const std::string& nam
         throw SeitenFehler{LaufzeitFehler(geschrieben.fehler().nummer), geschrieben.fehler().text};
 }
 
-// A shipped template above the size limit: refused with a message naming it.
-struct VorlageZuGross {
-    std::string meldung;
-};
+// How the messages name a page file.
+constexpr std::string_view kSeitenvorlageBezeichnung = "Die Seitenvorlage";
 
-// The shipped template of a page as bytes; a missing or unreadable one
-// raises its run-time error after the page's old decoded file is removed.
+// The shipped template of a page as bytes; a missing, unreadable or empty
+// one raises its run-time error after the page's old decoded file is removed.
 std::string quelleLesen(const fs::path& quelle, int ordnerFd, const std::string& seitenName, std::string& puffer) {
-    std::error_code ec;
-    int fehler = 0;
-    std::string erklaerung;
-    const std::string name = pfadText(quelle);
-    if (!fs::exists(quelle, ec)) {
-        fehler = kFehlerDateiNichtGefunden;
-        erklaerung = "Die Seitenvorlage " + name + " ist nicht vorhanden.";
-    } else {
-        switch (dateiLesenBegrenzt(quelle, puffer)) {
-        case LeseErgebnis::Gelesen:
-            if (puffer.empty()) {
-                fehler = kFehlerDateiende;
-                erklaerung = "Die Seitenvorlage " + name + " ist leer.";
-            }
-            break;
-        case LeseErgebnis::NichtLesbar:
-            fehler = kFehlerPfadDatei;
-            erklaerung = "Die Seitenvorlage " + name + " kann nicht gelesen werden.";
-            break;
-        case LeseErgebnis::KeineDatei:
-            fehler = kFehlerPfadDatei;
-            erklaerung = keineDateiMeldung(quelle);
-            break;
-        case LeseErgebnis::ZuGross:
-            ::unlinkat(ordnerFd, seitenName.c_str(), 0);
-            throw VorlageZuGross{zuGrossMeldung(quelle)};
-        }
-    }
-    if (fehler != 0) {
+    auto fehlschlag = [&](int nummer, std::string erklaerung) {
         ::unlinkat(ordnerFd, seitenName.c_str(), 0);
-        throw SeitenFehler{LaufzeitFehler(fehler), erklaerung};
-    }
+        return SeitenFehler{LaufzeitFehler(nummer), std::move(erklaerung)};
+    };
+    if (auto gelesen = dateiLesen(quelle, puffer, kHoechstDateiGroesse, kSeitenvorlageBezeichnung); !gelesen)
+        throw fehlschlag(gelesen.fehler().nummer, gelesen.fehler().text);
+    if (puffer.empty())
+        throw fehlschlag(kFehlerDateiende,
+                         std::string(kSeitenvorlageBezeichnung) + " " + pfadText(quelle) + " ist leer.");
     return bytesDekodieren(puffer);
 }
 
@@ -194,9 +169,6 @@ bool seitenVorbereiten(const VorlagenAuftrag& a, const platform::Plattform& p, f
             seiteSchreiben(ordner.fd(), vorlagenPfad, name, bytes);
         }
         return true;
-    } catch (const VorlageZuGross& f) {
-        meldungen.melden(f.meldung + "\n" + std::string(kOhneSeiten));
-        return false;
     } catch (const SeitenFehler& f) {
         meldungen.melden(fehlerZeile(kLaufzeitFehlerAnfang, f.fehler) + std::string(kLaufzeitFehlerEnde) + "\n" +
                          f.erklaerung + "\n" + std::string(kOhneSeiten));

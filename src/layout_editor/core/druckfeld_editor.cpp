@@ -5,6 +5,7 @@
 #include <map>
 
 #include "contract/field_model/feld_tags.h"
+#include "contract/field_model/form_feld.h"
 #include "core/fehler.h"
 #include "core/file_io.h"
 #include "core/ini.h"
@@ -157,42 +158,21 @@ FeldSatz felderLaden(const std::vector<std::string>& zeilen, float linkerRand, f
     return ergebnis;
 }
 
-// Why a file that the editor needs cannot be read, naming it: nullopt when
-// it can be read.
-std::optional<std::string> lesbarkeit(const std::filesystem::path& datei, std::string_view was, int& nummer) {
-    std::string puffer;
-    switch (dateiLesenBegrenzt(datei, puffer)) {
-    case LeseErgebnis::Gelesen:
-        return std::nullopt;
-    case LeseErgebnis::ZuGross:
-        nummer = kFehlerPfadDatei;
-        return zuGrossMeldung(datei);
-    case LeseErgebnis::KeineDatei:
-        nummer = kFehlerPfadDatei;
-        return keineDateiMeldung(datei);
-    case LeseErgebnis::NichtLesbar:
-        break;
-    }
-    std::error_code ec;
-    if (std::filesystem::exists(datei, ec)) {
-        nummer = kFehlerZugriffVerweigert;
-        return std::string(was) + " " + datei.string() + " kann nicht gelesen werden.";
-    }
-    nummer = kFehlerDateiNichtGefunden;
-    return std::string(was) + " " + datei.string() + " ist nicht vorhanden.";
+namespace {
+
+// The error line of a file that cannot be read: the procedure's line with
+// the number, then the file and the reason.
+std::string leseFehlerZeile(std::string_view praefix, const Fehler& f) {
+    return fehlerZeile(praefix, LaufzeitFehler(f.nummer)) + "\n" + f.text;
 }
 
+}  // namespace
+
 FeldSatz felderLaden(const std::filesystem::path& paramDatei, float linkerRand, float obererRand) {
-    int nummer = 0;
-    if (auto grund = lesbarkeit(paramDatei, "Die Parameterdatei", nummer)) {
-        FeldSatz r;
-        r.fehler = fehlerZeile(kFelderLadenPraefix, LaufzeitFehler(nummer)) + "\n" + *grund;
-        return r;
-    }
-    const auto zeilen = iniDateiZeilen(paramDatei);
+    const auto zeilen = iniDateiZeilen(paramDatei, contract::kParameterDateiBezeichnung);
     if (!zeilen) {
         FeldSatz r;
-        r.fehler = fehlerZeile(kFelderLadenPraefix, LaufzeitFehler(kFehlerPfadDatei));
+        r.fehler = leseFehlerZeile(kFelderLadenPraefix, zeilen.fehler());
         return r;
     }
     return felderLaden(*zeilen, linkerRand, obererRand);
@@ -244,18 +224,13 @@ VertragsFeldListe vertragsFelderLaden(const std::vector<std::string>& zeilen) {
 }
 
 VertragsFeldListe vertragsFelderLaden(const std::filesystem::path& archivDatei) {
-    int nummer = 0;
-    if (auto grund = lesbarkeit(archivDatei, "Die Datei", nummer)) {
-        VertragsFeldListe r;
-        r.fehler = fehlerZeile(kCboLadenPraefix, LaufzeitFehler(nummer)) + "\n" + *grund;
-        // On a fresh installation: the list comes from the interim save.
-        if (nummer == kFehlerDateiNichtGefunden) *r.fehler += "\n" + std::string(kOhneZwischenspeicherung);
-        return r;
-    }
     const auto zeilen = iniDateiZeilen(archivDatei);
     if (!zeilen) {
         VertragsFeldListe r;
-        r.fehler = fehlerZeile(kCboLadenPraefix, LaufzeitFehler(kFehlerPfadDatei));
+        r.fehler = leseFehlerZeile(kCboLadenPraefix, zeilen.fehler());
+        // On a fresh installation: the list comes from the interim save.
+        if (zeilen.fehler().nummer == kFehlerDateiNichtGefunden)
+            *r.fehler += "\n" + std::string(kOhneZwischenspeicherung);
         return r;
     }
     return vertragsFelderLaden(*zeilen);

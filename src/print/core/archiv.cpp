@@ -366,18 +366,9 @@ Erfolg archivSpeichern(const Dokument& dok, const std::filesystem::path& pfad) {
 }
 
 Ergebnis<Dokument> archivLaden(const std::filesystem::path& pfad) {
-    std::string bytes;
-    switch (dateiLesenBegrenzt(pfad, bytes, kHoechstDokumentGroesse)) {
-    case LeseErgebnis::Gelesen:
-        break;
-    case LeseErgebnis::ZuGross:
-        return Fehler("Die Archiv-Datei " + pfad.string() + " ist zu groß.");
-    case LeseErgebnis::KeineDatei:
-        return Fehler(keineDateiMeldung(pfad));
-    case LeseErgebnis::NichtLesbar:
-        return Fehler("Die Datei " + pfad.string() + " kann nicht gelesen werden.");
-    }
-    auto dok = archivDekodieren(bytes);
+    const auto bytes = dateiLesen(pfad, kHoechstDokumentGroesse);
+    if (!bytes) return bytes.fehler();
+    auto dok = archivDekodieren(*bytes);
     if (dok) return dok;
     // The decoder's message speaks of "the file": it gets the name here.
     std::string grund = dok.fehler().text;

@@ -22,6 +22,8 @@ constexpr double kTw = kTwipsJeMillimeter;
 // Bad lines of one page reported one by one; a page with more is damaged
 // and gets one message.
 constexpr std::size_t kHoechstZeilenMeldungen = 3;
+// How the messages name a page file.
+constexpr std::string_view kSeitenvorlageBezeichnung = "Die Seitenvorlage";
 
 // Storing a result in single precision; beyond its range the runtime raises
 // an overflow.
@@ -347,7 +349,8 @@ VorlagenErgebnis ladeSeite(const std::filesystem::path& pfad, Druckflaeche& flae
         } else {
             VorlagenMeldung m;
             m.zeile = zeilenFehler.front().zeile;
-            m.text = "Die Seitenvorlage " + pfad.string() + " enthält " + std::to_string(zeilenFehler.size()) +
+            m.text = std::string(kSeitenvorlageBezeichnung) + " " + pfad.string() + " enthält " +
+                     std::to_string(zeilenFehler.size()) +
                      " fehlerhafte Zeilen; sie ist beschädigt oder keine Seitenvorlage. Die ersten:";
             for (std::size_t i = 0; i < kHoechstZeilenMeldungen; ++i) {
                 const std::string& t = zeilenFehler[i].text;
@@ -374,24 +377,12 @@ VorlagenErgebnis ladeSeite(const std::filesystem::path& pfad, Druckflaeche& flae
         melden(std::move(m));
     };
     try {
-        std::string bytes;
-        switch (dateiLesenBegrenzt(pfad, bytes)) {
-        case LeseErgebnis::Gelesen:
-            break;
-        case LeseErgebnis::ZuGross:
-            dateiGrund = zuGrossMeldung(pfad);
-            throw LaufzeitFehler(kFehlerPfadDatei);
-        case LeseErgebnis::KeineDatei:
-            dateiGrund = keineDateiMeldung(pfad);
-            throw LaufzeitFehler(kFehlerPfadDatei);
-        case LeseErgebnis::NichtLesbar: {
-            std::error_code fc;
-            const bool da = std::filesystem::exists(pfad, fc);
-            dateiGrund = "Die Seitenvorlage " + pfad.string() + (da ? " kann nicht gelesen werden." : " fehlt.");
-            throw LaufzeitFehler(da ? kFehlerPfadDatei : kFehlerDateiNichtGefunden);
+        const auto bytes = dateiLesen(pfad, kHoechstDateiGroesse, kSeitenvorlageBezeichnung);
+        if (!bytes) {
+            dateiGrund = bytes.fehler().text;
+            throw LaufzeitFehler(bytes.fehler().nummer);
         }
-        }
-        const std::string text = textDekodieren(bytes).text;
+        const std::string text = textDekodieren(*bytes).text;
         for (std::string_view roh : zeilenTeilen(text)) {
             ++zeilenNr;
             const std::string zeile = zuText(roh);

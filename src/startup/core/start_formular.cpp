@@ -37,18 +37,15 @@ void StartFormular::installationFehlt(std::string_view titel, const std::string&
 
 std::string benutzerDateiGrund(const std::filesystem::path& datei, std::string_view cdgrp) {
     const std::string name = pfadText(datei);
-    std::error_code fehler;
-    if (!std::filesystem::exists(datei, fehler)) return "Die Datei " + name + " ist nicht vorhanden.";
+    // Missing, no file, no permission, too large: the reader says which.
+    std::string inhalt;
+    if (auto gelesen = dateiLesen(datei, inhalt); !gelesen) return gelesen.fehler().text;
     if (auto geprueft = iniDateiPruefen(datei); !geprueft) return geprueft.fehler().text;
     if (!cdgrp.empty())
         return "Der Ortsverein „" + std::string(cdgrp) + "“ (Eintrag CDGRP im Abschnitt [PARAM] der Datei " + name +
                ") ist unbekannt.";
-    std::string inhalt;
-    if (dateiLesen(datei, inhalt)) {
-        if (inhalt.find_first_not_of(" \t\r\n") == std::string::npos) return "Die Datei " + name + " ist leer.";
-        if (inhalt.find('\n') == std::string::npos && inhalt.find('\r') != std::string::npos)
-            return "Die Datei " + name + " ist beschädigt: ihre Zeilen enden nicht mit CR LF.";
-    }
+    if (inhalt.find_first_not_of(" \t\r\n") == std::string::npos) return "Die Datei " + name + " ist leer.";
+    if (zeilenEndenNurMitCr(inhalt)) return zeilenEndeMeldung(datei);
     return "In der Datei " + name +
            " ist kein Ortsverein eingetragen (der Eintrag CDGRP im Abschnitt [PARAM] fehlt "
            "oder ist leer).";
@@ -72,9 +69,7 @@ void StartFormular::laden() {
     zustand_.benutzerDatei = zustand_.programmOrdner / "Benutzer.txt";
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(zustand_.benutzerDatei, fehler)) {
-        installationFehlt(texte::kTitelKeineDatei, std::filesystem::exists(zustand_.benutzerDatei, fehler)
-                                                       ? keineDateiMeldung(zustand_.benutzerDatei)
-                                                       : benutzerDateiGrund(zustand_.benutzerDatei, {}));
+        installationFehlt(texte::kTitelKeineDatei, benutzerDateiGrund(zustand_.benutzerDatei, {}));
         return;
     }
 

@@ -17,8 +17,8 @@
 namespace dorvala::startup {
 
 // What keeps Benutzer.txt from naming the edition, naming the file: missing,
-// no regular file, too large, binary content, empty, lines without CR LF, no
-// CDGRP, or (cdgrp given) an edition code that is unknown.
+// no regular file, no permission, too large, binary content, empty, lines
+// without CR LF, no CDGRP, or (cdgrp given) an edition code that is unknown.
 std::string benutzerDateiGrund(const std::filesystem::path& datei, std::string_view cdgrp);
 
 // What the window shows (set by the load and the version check).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contract/commands/befehle_fixture.h"
+#include "contract/field_model/form_feld.h"
 #include "contract/field_model/form_model.h"
 #include "contract/types/form_def.h"
 #include "core/fehler.h"
@@ -17,6 +18,8 @@
 
 namespace dorvala::contract {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(VzhkWert, ZahlAmAnfangEntscheidet) {
     const std::vector<std::pair<const char*, bool>> faelle{
@@ -191,6 +194,26 @@ TEST_F(VzhkLaden, NichtSchreibbareBenutzerDateiWirdGemeldet) {
     EXPECT_TRUE(vzhkAngehakt(l, 408));
     EXPECT_FALSE(vzhkAngehakt(l, 401));
     EXPECT_FALSE(klicksIgnorieren_);
+}
+
+// The writer's reason stays in the message (a read-only folder counts as
+// read-only for root too).
+TEST_F(VzhkLaden, GrundDesSchreibfehlersWirdGenannt) {
+    schreibe(param_, "[GEWVZHK]\r\nVZHK408=-1\r\n");
+    const fs::path ordner = ordner_ / "gesperrt";
+    fs::create_directories(ordner);
+    benutzer_ = ordner / "Benutzer.txt";
+    schreibe(benutzer_, "[BENUTZER]\r\nBezeichnung=Muster\r\n");
+    fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
+    meldungen_.antworten(platform::Antwort::OK);
+    auto l = werkzeugLeisteFuer("GEW");
+    const auto erg = laden(l);
+    fs::permissions(ordner, fs::perms::owner_all);
+    EXPECT_FALSE(erg.geschrieben);
+    ASSERT_EQ(meldungen_.gezeigt().size(), 1u);
+    const std::string& text = meldungen_.letzte().text;
+    EXPECT_EQ(text.rfind(schreibFehlerText(benutzer_) + "\n", 0), 0u) << text;
+    EXPECT_NE(text.find("schreibgeschützt"), std::string::npos) << text;
 }
 
 TEST_F(VzhkLaden, BeschriftungenAusDenLabelsDesFormulars) {

@@ -610,6 +610,27 @@ TEST(BackupOpen, ForeignOrMissingFileIsReportedAndChangesNothing) {
     }
 }
 
+// A saved contract whose lines end in CR alone holds its data: the message
+// says what is wrong with it, not that it holds none.
+TEST(BackupOpen, LineEndsWithoutLineFeedAreNamed) {
+    DatenUmgebung u("WR");
+    const fs::path datei = u.ordner.pfad() / "mac.txt";
+    dateiSchreiben(datei, "[MVFELDER]\r0.0 Mieter 1 Name=Neu\r[MVTYP]\r0.0 Mieter 1 Name=1\r");
+    u.setzeText(2, "Bleibt");
+    const Zustand vorher = zustand(*u.model);
+    u.tp.dateiDialoge.waehlen(datei);
+    const DatenErgebnis r = u.befehle->MVDatenOeffnen();
+    EXPECT_EQ(r.status, DatenStatus::Fehler);
+    ASSERT_TRUE(r.meldung);
+    EXPECT_NE(
+        r.meldung->text.find("Die Datei " + pfadText(datei) + " ist beschädigt: ihre Zeilen enden nicht mit CR LF."),
+        std::string::npos)
+        << r.meldung->text;
+    EXPECT_EQ(r.meldung->text.find("enthält keine Mietvertragsdaten"), std::string::npos) << r.meldung->text;
+    EXPECT_EQ(zustand(*u.model), vorher);
+    flagsZurueck(u);
+}
+
 TEST(BackupOpen, SaveCutShortIsRefusedAndChangesNothing) {
     // The first 900 bytes of a real save (no [MVTYP], the last line cut),
     // and the same save cut inside [MVTYP] only: the first is refused with

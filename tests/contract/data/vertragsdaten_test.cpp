@@ -15,10 +15,12 @@
 #include <map>
 
 #include "contract/data/vertragsdaten.h"
+#include "core/file_io.h"
 #include "core/ini.h"
 #include "core/pfade.h"
 #include "core/text.h"
 #include "daten_fixture.h"
+#include "testing/ohne_vorrechte.h"
 
 namespace dorvala::contract {
 namespace {
@@ -299,10 +301,21 @@ TEST(Read, KeysIgnoreCaseAndTheFirstLineCounts) {
     EXPECT_EQ(g->wert("änderung"), "erst");  // the type code of [MVTYP] is no value
 }
 
+// The expected error of a refused file, by its path.
+using Erwartung = std::function<Fehler(const fs::path&)>;
+
+Erwartung inhalt(LeseFehler art) {
+    return [art](const fs::path& d) { return leseFehler(art, d); };
+}
+// A file that cannot be read at all: the reader's error.
+Erwartung datei(std::size_t grenze = kHoechstDateiGroesse) {
+    return [grenze](const fs::path& d) { return dateiLesen(d, grenze).fehler(); };
+}
+
 struct FehlerFall {
     std::string_view name;
     std::function<fs::path(const fs::path&)> anlegen;
-    LeseFehler erwartet;
+    Erwartung erwartet;
 };
 
 void PrintTo(const FehlerFall& f, std::ostream* os) { *os << f.name; }
@@ -314,52 +327,52 @@ TEST_P(ReadRefused, FileIsCheckedBeforeAnythingIsUsed) {
     const fs::path d = GetParam().anlegen(o.pfad());
     const auto g = vertragsdatenLesen(d);
     ASSERT_FALSE(g);
-    EXPECT_EQ(g.fehler(), leseFehler(GetParam().erwartet, d));
+    EXPECT_EQ(g.fehler(), GetParam().erwartet(d));
     EXPECT_NE(g.fehler().text.find(pfadText(d)), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadRefused,
-    ::testing::Values(FehlerFall{"Missing", [](const fs::path& o) { return o / "fehlt.txt"; }, LeseFehler::Fehlt},
-                      FehlerFall{"Folder", [](const fs::path& o) { return o; }, LeseFehler::KeineDatei},
+    ::testing::Values(FehlerFall{"Missing", [](const fs::path& o) { return o / "fehlt.txt"; }, datei()},
+                      FehlerFall{"Folder", [](const fs::path& o) { return o; }, datei()},
                       FehlerFall{"NoSection",
                                  [](const fs::path& o) {
                                      dateiSchreiben(o / "f.txt", "[ANDERES]\r\na=b\r\n");
                                      return o / "f.txt";
                                  },
-                                 LeseFehler::KeineDaten},
+                                 inhalt(LeseFehler::KeineDaten)},
                       FehlerFall{"EmptyFile",
                                  [](const fs::path& o) {
                                      dateiSchreiben(o / "f.txt", "");
                                      return o / "f.txt";
                                  },
-                                 LeseFehler::KeineDaten},
+                                 inhalt(LeseFehler::KeineDaten)},
                       FehlerFall{"Binary",
                                  [](const fs::path& o) {
                                      dateiSchreiben(o / "f.txt", std::string("\x00\x01\xFF[MVFELD", 10));
                                      return o / "f.txt";
                                  },
-                                 LeseFehler::KeineDaten},
+                                 inhalt(LeseFehler::KeineDaten)},
                       FehlerFall{"Pipe",
                                  [](const fs::path& o) {
                                      ::mkfifo((o / "pipe.txt").c_str(), 0600);
                                      return o / "pipe.txt";
                                  },
-                                 LeseFehler::KeineDatei},
+                                 datei()},
                       // A save cut short: no [MVTYP] at all, the last line cut.
                       FehlerFall{"CutBeforeTypes",
                                  [](const fs::path& o) {
                                      dateiSchreiben(o / "f.txt", "[MVFELDER]\r\na=1\r\nb=zw");
                                      return o / "f.txt";
                                  },
-                                 LeseFehler::OhneTypen},
+                                 inhalt(LeseFehler::OhneTypen)},
                       // [MVFELDER] ends before names that [MVTYP] lists.
                       FehlerFall{"FieldsMissing",
                                  [](const fs::path& o) {
                                      dateiSchreiben(o / "f.txt", "[MVTYP]\r\na=1\r\nb=7\r\n[MVFELDER]\r\na=1\r\n");
                                      return o / "f.txt";
                                  },
-                                 LeseFehler::Unvollstaendig},
+                                 inhalt(LeseFehler::Unvollstaendig)},
                       FehlerFall{"TooLarge",
                                  [](const fs::path& o) {
                                      const fs::path p = o / "gross.txt";
@@ -367,20 +380,48 @@ INSTANTIATE_TEST_SUITE_P(
                                      fs::resize_file(p, kHoechstGroesse + 1);
                                      return p;
                                  },
-                                 LeseFehler::ZuGross}),
+                                 datei(kHoechstGroesse)},
+                      // Lines that end in CR alone: the data are there, the
+                      // message says why they cannot be found.
+                      FehlerFall{"CrOnly",
+                                 [](const fs::path& o) {
+                                     dateiSchreiben(o / "f.txt", "[MVFELDER]\ra=1\r[MVTYP]\ra=1\r");
+                                     return o / "f.txt";
+                                 },
+                                 inhalt(LeseFehler::ZeilenEnden)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The number tells the interim load a missing copy from a damaged one and
 // stands in the message of a backup that cannot be opened.
 TEST(Read, ErrorNumberFollowsTheCause) {
-    const struct {
-        LeseFehler art;
-        int nummer;
-    } faelle[] = {{LeseFehler::Fehlt, kFehlerDateiNichtGefunden}, {LeseFehler::NichtLesbar, kFehlerZugriffVerweigert},
-                  {LeseFehler::KeineDatei, kFehlerPfadDatei},     {LeseFehler::ZuGross, kFehlerPfadDatei},
-                  {LeseFehler::KeineDaten, kFehlerPfadDatei},     {LeseFehler::OhneTypen, kFehlerPfadDatei},
-                  {LeseFehler::Unvollstaendig, kFehlerPfadDatei}};
-    for (const auto& f : faelle) EXPECT_EQ(leseFehler(f.art, "/x/d.txt").nummer, f.nummer) << static_cast<int>(f.art);
+    TempOrdner o;
+    EXPECT_EQ(vertragsdatenLesen(o.pfad() / "fehlt.txt").fehler().nummer, kFehlerDateiNichtGefunden);
+    EXPECT_EQ(vertragsdatenLesen(o.pfad()).fehler().nummer, kFehlerPfadDatei);
+    for (const LeseFehler art :
+         {LeseFehler::KeineDaten, LeseFehler::ZeilenEnden, LeseFehler::OhneTypen, LeseFehler::Unvollstaendig})
+        EXPECT_EQ(leseFehler(art, "/x/d.txt").nummer, kFehlerPfadDatei) << static_cast<int>(art);
+    EXPECT_EQ(leseFehler(LeseFehler::ZeilenEnden, "/x/d.txt").text,
+              "Die Datei /x/d.txt ist beschädigt: ihre Zeilen enden nicht mit CR LF. "
+              "Die Mietvertragsdaten werden nicht gelesen.");
+}
+
+// A file that may not be read is no missing one (run without root's
+// rights, which read any file).
+TEST(Read, NoPermissionIsAccessDenied) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "d.txt";
+    dateiSchreiben(d, "[MVFELDER]\r\na=1\r\n[MVTYP]\r\na=1\r\n");
+    ::chmod(d.c_str(), 0600);
+    dorvala::testing::demKindGeben(o.pfad());
+    const int ergebnis = dorvala::testing::ohneVorrechte([&] {
+        const auto g = vertragsdatenLesen(d);
+        if (g) return 1;
+        return g.fehler() ==
+                       Fehler("Die Datei " + pfadText(d) + " kann nicht gelesen werden.", kFehlerZugriffVerweigert)
+                   ? 0
+                   : 2;
+    });
+    EXPECT_EQ(ergebnis, 0) << "1: read after all; 2: another error";
 }
 
 // --- Check values ----------------------------------------------------------------

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "contract/field_model/feld_tags.h"
 #include "contract/field_model/felder_laden.h"
+#include "core/pfade.h"
 #include "feld_fixture.h"
+#include "testing/ohne_vorrechte.h"
 
 namespace dorvala::contract {
 namespace {
@@ -309,10 +313,30 @@ TEST_F(Laden, ErrorsStopTheLoaderAndKeepWhatWasDone) {
     EXPECT_EQ(frisch.element(*frisch.finden(ControlKind::Label, 905)).seite, 0);
 }
 
+// A parameter file that cannot be read is named with the reason: 53 when it
+// is missing, 70 when it may not be read.
 TEST_F(Laden, MissingFile) {
     EXPECT_FALSE(FelderLaden(m, u.kontext));
     EXPECT_EQ(u.meldungen.letzte().text,
-              "Fehler beim Laden des Programms (Prozedur: FelderLaden) Fehler:53 Datei nicht gefunden");
+              "Fehler beim Laden des Programms (Prozedur: FelderLaden) Fehler:53 Datei nicht gefunden\n"
+              "Die Parameterdatei " +
+                  pfadText(u.kontext.paramDatei) + " ist nicht vorhanden.");
+}
+
+TEST_F(Laden, UnreadableFile) {
+    paramDateiMit(u.kontext.paramDatei, {});
+    ::chmod(u.kontext.paramDatei.c_str(), 0600);
+    dorvala::testing::demKindGeben(u.kontext.paramDatei.parent_path());
+    const int ergebnis = dorvala::testing::ohneVorrechte([&] {
+        if (FelderLaden(m, u.kontext)) return 1;
+        return u.meldungen.letzte().text ==
+                       "Fehler beim Laden des Programms (Prozedur: FelderLaden) Fehler:70 Zugriff verweigert\n"
+                       "Die Parameterdatei " +
+                           pfadText(u.kontext.paramDatei) + " kann nicht gelesen werden."
+                   ? 0
+                   : 2;
+    });
+    EXPECT_EQ(ergebnis, 0) << "1: loaded after all; 2: another message";
 }
 
 }  // namespace

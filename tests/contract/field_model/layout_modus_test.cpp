@@ -10,6 +10,7 @@
 #include "contract/field_model/form_feld.h"
 #include "contract/field_model/layout_modus.h"
 #include "core/ini.h"
+#include "core/pfade.h"
 #include "core/text.h"
 #include "feld_fixture.h"
 
@@ -244,7 +245,10 @@ TEST_F(Layout, TabIndizesSpeichKeepsShortRecordsAndReportsErrors) {
 
     std::filesystem::remove(u.kontext.paramDatei);
     tabIndizesSpeich(m, u.kontext);
-    EXPECT_EQ(u.meldungen.letzte().text, "Fehler in der Prozedur tabIndizesSpeich. Fehler:53 Datei nicht gefunden");
+    EXPECT_EQ(u.meldungen.letzte().text,
+              "Fehler in der Prozedur tabIndizesSpeich. Fehler:53 Datei nicht gefunden\n"
+              "Die Parameterdatei " +
+                  pfadText(u.kontext.paramDatei) + " ist nicht vorhanden.");
 }
 
 TEST_F(Layout, FailedWriteIsReported) {

@@ -5,6 +5,7 @@
 
 #include "core/file_io.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/fehler.h"
 #include "core/file_io.h"
 #include "core/ini.h"
+#include "core/pfade.h"
 #include "platform/ports/testing/test_plattform.h"
 #include "testing/ohne_vorrechte.h"
 
@@ -210,6 +212,32 @@ TEST(FormularLaden, GarageFormHasTimeUnitsAndNoHeatingMenu) {
     for (int seite = 0; seite < 4; ++seite) EXPECT_FALSE(f.el(K::CheckBox, seite * 100).sichtbar);
 }
 
+// A parameter file that may not be read is named once, by the field loader,
+// as what it is (run without root's rights, which read any file).
+TEST(FormularLaden, UnreadableParameterFileIsNamedOnceWithAccessDenied) {
+    ProgrammOrdner o;
+    o.benutzer();
+    o.zeilen("WR/WRprgparam.txt", {"[PARAM]", "WAEHRUNG=CHF", "[VBFELDER]"});
+    const fs::path param = o.pfad() / "WR" / "WRprgparam.txt";
+    ::chmod(param.c_str(), 0600);
+    // Everything else belongs to the unprivileged user.
+    dorvala::testing::demKindGeben(o.pfad());
+    for (const auto& e : fs::recursive_directory_iterator(o.pfad()))
+        if (e.path() != param && ::chown(e.path().c_str(), dorvala::testing::kNiemand, dorvala::testing::kNiemand) != 0)
+            FAIL() << e.path();
+    const std::string erwartet =
+        "Fehler beim Laden des Programms (Prozedur: FelderLaden) Fehler:70 Zugriff verweigert\n"
+        "Die Parameterdatei " +
+        pfadText(param) + " kann nicht gelesen werden.";
+    const int ergebnis = dorvala::testing::ohneVorrechte([&] {
+        Formular f(o, "WR");
+        if (f.logik->laden() != LadeErgebnis::FruehGestoppt) return 1;
+        for (const std::string& t : f.tp.meldungen.texte()) std::fprintf(stderr, "Meldung: %s\n", t.c_str());
+        return f.tp.meldungen.texte() == std::vector<std::string>{erwartet} ? 0 : 2;
+    });
+    EXPECT_EQ(ergebnis, 0) << "1: the load went on; 2: other or more messages";
+}
+
 TEST(FormularLaden, MissingParameterFileStopsEarlyWithDefaults) {
     ProgrammOrdner o;
     o.benutzer();
@@ -217,7 +245,9 @@ TEST(FormularLaden, MissingParameterFileStopsEarlyWithDefaults) {
     EXPECT_EQ(f.logik->laden(), LadeErgebnis::FruehGestoppt);
     EXPECT_EQ(f.tp.meldungen.texte(),
               (std::vector<std::string>{
-                  "Fehler beim Laden des Programms (Prozedur: FelderLaden) Fehler:53 Datei nicht gefunden"}));
+                  "Fehler beim Laden des Programms (Prozedur: FelderLaden) Fehler:53 Datei nicht gefunden\n"
+                  "Die Parameterdatei " +
+                  pfadText(o.pfad() / "WR" / "WRprgparam.txt") + " ist nicht vorhanden."}));
     const VertragsZustand& v = f.vertrag;
     EXPECT_EQ(v.obererRand, 0.0f);
     EXPECT_EQ(v.zeilenAbstand, 4.0f);

@@ -65,7 +65,8 @@ TEST(Archiv, SpeichernUndLaden) {
 
     const auto fehlt = archivLaden(ordner / "fehlt.vs8");
     ASSERT_FALSE(fehlt);
-    EXPECT_NE(fehlt.fehler().text.find("kann nicht gelesen werden"), std::string::npos);
+    EXPECT_EQ(fehlt.fehler(), Fehler("Die Datei " + (ordner / "fehlt.vs8").string() + " ist nicht vorhanden.",
+                                     kFehlerDateiNichtGefunden));
     const auto ohneOrdner = archivSpeichern(dok, ordner / "kein" / "ordner.vs8");
     ASSERT_FALSE(ohneOrdner);
     EXPECT_NE(ohneOrdner.fehler().text.find("konnte nicht geschrieben werden"), std::string::npos);

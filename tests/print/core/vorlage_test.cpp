@@ -347,10 +347,11 @@ TEST_F(VorlageSeite, FehlendeSeitendateiWirdGemeldet) {
     erg = ladeSeite(datei, u.flaeche, u.kx);
     EXPECT_FALSE(erg.ok);
     // The file as a whole: line 0.
-    EXPECT_EQ(erg.meldungen, (std::vector<VorlagenMeldung>{{kFehlerDateiNichtGefunden,
-                                                            seitenFehler(kFehlerDateiNichtGefunden) +
-                                                                "\nDie Seitenvorlage " + datei.string() + " fehlt.",
-                                                            "", datei, 0}}));
+    EXPECT_EQ(erg.meldungen,
+              (std::vector<VorlagenMeldung>{{kFehlerDateiNichtGefunden,
+                                             seitenFehler(kFehlerDateiNichtGefunden) + "\nDie Seitenvorlage " +
+                                                 datei.string() + " ist nicht vorhanden.",
+                                             "", datei, 0}}));
 }
 
 TEST_F(VorlageSeite, UnlesbareSeitendateiWirdMitNamenUndGrundGemeldet) {

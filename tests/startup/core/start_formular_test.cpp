@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "core/ini.h"
 #include "core/pfade.h"
 #include "platform/ports/testing/test_plattform.h"
@@ -12,6 +14,7 @@
 #include "startup/core/start_formular.h"
 #include "startup/core/testing/start_doubles.h"
 #include "startup/core/texte.h"
+#include "testing/ohne_vorrechte.h"
 
 namespace dorvala::startup {
 namespace {
@@ -193,6 +196,32 @@ TEST_F(StartFormularTest, DamagedSettingsFileIsNamedWithWhatIsWrong) {
     sf.laden();
     EXPECT_TRUE(sf.abgebrochen());
     EXPECT_NE(p.meldungen.letzte().text.find("zu groß"), std::string::npos) << p.meldungen.letzte().text;
+}
+
+// A settings file that may not be read is named as such, not taken for one
+// without an edition (run without root's rights, which read any file).
+TEST_F(StartFormularTest, UnreadableSettingsFileIsNamedAsUnreadable) {
+    ProgrammOrdner o;
+    o.benutzer("[PARAM]\r\nCDGRP=KLV\r\n");
+    const std::filesystem::path datei = o.pfad() / "Benutzer.txt";
+    ::chmod(datei.c_str(), 0600);
+    dorvala::testing::demKindGeben(o.pfad());
+    const int ergebnis = dorvala::testing::ohneVorrechte([&] {
+        StartZustand z;
+        z.programmOrdner = o.pfad();
+        pt::TestPlattform p;
+        StartFormular sf(z, StartDienste{p.plattform, kopie, netz, rix, fabrik});
+        p.meldungen.antworten(Antwort::OK);
+        sf.laden();
+        if (!sf.abgebrochen() || p.meldungen.gezeigt().size() != 1) return 1;
+        const std::string& text = p.meldungen.letzte().text;
+        if (text.find("kein Ortsverein") != std::string::npos) return 2;
+        return text == std::string(texte::kInstallation) + "\r\n\r\nDie Datei " + pfadText(datei) +
+                           " kann nicht gelesen werden."
+                   ? 0
+                   : 3;
+    });
+    EXPECT_EQ(ergebnis, 0) << "1: not refused with one message; 2: taken for a file without CDGRP; 3: other text";
 }
 
 TEST_F(StartFormularTest, EditionCodeInLowerCaseOrWithBlanksIsAccepted) {
