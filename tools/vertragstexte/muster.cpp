@@ -5,6 +5,7 @@
 
 #include "contract/types/form_def.h"
 #include "contract/types/typ_daten.h"
+#include "core/encoding.h"
 #include "core/ini.h"
 #include "core/text.h"
 #include "core/version.h"
@@ -120,12 +121,34 @@ std::map<std::string, int> breitenGrenzen(const std::string& typ) {
     return grenzen;
 }
 
+std::string breitestesZeichen(const druck::TextMetrics& metrik) {
+    druck::Schrift s;
+    s.name = "Arial";
+    s.groesse = 9.75;
+    std::string breitestes;
+    double breite = 0;
+    for (int b = 0x21; b <= 0xFF; ++b) {
+        if (b == 0x7F) continue;
+        const std::string z = cp1252ZuUtf8(std::string(1, static_cast<char>(b)));
+        // The five undefined bytes read as C1 controls; the no-break space is a blank.
+        if (z.size() == 2 && static_cast<unsigned char>(z[0]) == 0xC2 && static_cast<unsigned char>(z[1]) <= 0xA0)
+            continue;
+        const double w = metrik.breite(z, s);
+        if (w > breite) {
+            breite = w;
+            breitestes = z;
+        }
+    }
+    return breitestes;
+}
+
 std::map<std::string, std::string> breitesteWerte(const std::map<std::string, std::string>& muster,
                                                   const std::map<std::string, int>& grenzen,
                                                   const druck::TextMetrics& metrik) {
     druck::Schrift acht;
     acht.name = "Arial";
     acht.groesse = 8.0;
+    const std::string kreuzer = breitestesZeichen(metrik);
     std::map<std::string, std::string> werte = muster;
     for (auto& [name, wert] : werte) {
         const auto it = grenzen.find(name);
@@ -133,14 +156,15 @@ std::map<std::string, std::string> breitesteWerte(const std::map<std::string, st
         const double grenze = it->second * kLenTwips;
         std::string t = fuellen(kennung(name), grenze, acht, metrik);
         // Up to the last character that still passes the check.
-        for (const char* z = "mwenrtsia"; *z;) {
+        for (const char* z = "mwenrtsia.'"; *z;) {
             const std::string neu = t + *z;
             if (metrik.breite(neu, acht) <= grenze)
                 t = neu;
             else
                 ++z;
         }
-        wert = t;
+        // The next character makes the text too wide; the form keeps it.
+        wert = t + kreuzer;
     }
     return werte;
 }

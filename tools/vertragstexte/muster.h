@@ -21,13 +21,18 @@ druck::Schrift wertSchrift(const std::string& typ, const std::string& feldname);
 std::map<std::string, std::string> musterWerte(const std::string& typ, const std::vector<Feldplatz>& plaetze,
                                                const druck::TextMetrics& metrik);
 
-// The widest text the contract form accepts in a field with a printed-width
-// limit: as wide as LEN x 46.56 twips in Arial 8 pt (the form's check), made
-// of words; `grenzen` maps field names to their LEN. Fields without a limit
-// keep the values of `muster`.
+// The widest text the contract form keeps in a field with a printed-width
+// limit: words up to LEN x 46.56 twips in Arial 8 pt (the form's check), then
+// the one character that crosses the limit, which the form keeps (it locks
+// the field at that length, or moves on to the continuation field) — the
+// widest character there is; `grenzen` maps field names to their LEN.
+// Fields without a limit keep the values of `muster`.
 inline constexpr double kLenTwips = 46.56;
 // LEN of every text field of the type's contract form, by field name.
 std::map<std::string, int> breitenGrenzen(const std::string& typ);
+// The widest printable character of Windows-1252 (the character set of the
+// contract files) in the font of the printed values.
+std::string breitestesZeichen(const druck::TextMetrics& metrik);
 std::map<std::string, std::string> breitesteWerte(const std::map<std::string, std::string>& muster,
                                                   const std::map<std::string, int>& grenzen,
                                                   const druck::TextMetrics& metrik);

@@ -323,7 +323,7 @@ constexpr ControlDef kControls[] = {
     label(152, 3, "BIC", g3.text(9, 660, 400)),
     textBox(320, "[NAME:5.9 BIC][TYP:1][LEN:35][SPR:0]", g3.field(9, 1100, 1800)),
     label(153, 3, "IBAN", g3.text(9, 3000, 450)),
-    textBox(319, "[NAME:5.9 IBAN][TYP:1][LEN:45][SPR:0]", g3.field(9, 3500, 3100)),
+    textBox(319, "[NAME:5.9 IBAN][TYP:1][LEN:50][SPR:0]", g3.field(9, 3500, 3100)),
     label(66, 3, "Bank", g3.text(9, 6700, 450)),
     textBox(316, "[NAME:5.9 Bankname][TYP:1][LEN:80][SPR:0]", g3.field(9, 7200, 4200)),
 
@@ -338,7 +338,7 @@ constexpr ControlDef kControls[] = {
     label(151, 3, "BIC", g3.text(12, 660, 400)),
     textBox(318, "[NAME:5.10 SEPA BIC][TYP:1][LEN:35][SPR:0]", g3.field(12, 1100, 1800)),
     label(150, 3, "IBAN", g3.text(12, 3000, 450)),
-    textBox(317, "[NAME:5.10 SEPA IBAN][TYP:1][LEN:45][SPR:0]", g3.field(12, 3500, 3100)),
+    textBox(317, "[NAME:5.10 SEPA IBAN][TYP:1][LEN:50][SPR:0]", g3.field(12, 3500, 3100)),
     label(42, 3, "Bank", g3.text(12, 6700, 450)),
     textBox(313, "[NAME:5.10 SEPA Bankname][TYP:1][LEN:80][SPR:0]", g3.field(12, 7200, 4200)),
     checkBox(302, "[NAME:5.11 Zahlung Auswahl]",

@@ -46,14 +46,15 @@ const std::vector<TypErwartung>& erwartungen() {
         // WR and EW: with a record for the distribution key of each of the
         // 23 operating-cost items; the contract-cost amount is no longer
         // printed (a fee the tenant would owe for the contract is void in a
-        // residential standard-form contract), its key is empty.
+        // residential standard-form contract), its key is empty. The keys of
+        // the room doors (1.4 Zimmer, a text) are printed left-aligned.
         {"WR",
          215,
          203,
          {"txtMain079", "txtMain080", "txtMain120", "txtMain122", "txtMain126", "txtMain127", "txtMain128",
           "txtMain129", "txtMain130", "txtMain131", "txtMain132", "txtMain136"},
          181,
-         59,
+         58,
          22,
          15,
          {1, 12},
@@ -87,7 +88,7 @@ const std::vector<TypErwartung>& erwartungen() {
          {"txtMain088", "txtMain089", "txtMain128", "txtMain130", "txtMain134", "txtMain135", "txtMain136",
           "txtMain137", "txtMain138", "txtMain139", "txtMain140", "txtMain144", "txtMain175"},
          184,
-         61,
+         60,
          20,
          15,
          {1, 12},
@@ -99,13 +100,14 @@ const std::vector<TypErwartung>& erwartungen() {
          15},
         // GEW and GAR print three values and one box more than their first
         // tables: the two manual cost totals and the deposit in words, and
-        // the garage contract's VAT box.
+        // the garage contract's VAT box. The carried-over subtotal of the
+        // commercial cost table is printed once (txtMain083 is empty).
         {"GEW",
          207,
-         203,
-         {"txtMain097", "txtMain098", "txtMain099", "txtMain104"},
-         167,
-         49,
+         202,
+         {"txtMain083", "txtMain097", "txtMain098", "txtMain099", "txtMain104"},
+         166,
+         48,
          36,
          13,
          {1, 13},
@@ -316,7 +318,6 @@ TEST(Tabellen, GanzVorgegebeneSaetze) {
         {"WR", "txtMain142;345;15030;211;240;Arial;6,75;0;0;0;-1;0.0 Text MV-Copyright;2;1;-1;0"},
         {"GEW", "txtMain095;9945;9435;319;240;Arial;9,75;-1;0;0;-1;5.6 Miete Brutto;4;3;-1;1"},
         {"GEW", "txtMain082;5625;7680;319;240;Arial;9,75;0;0;0;-1;5.3 Übertrag BK;4;3;-1;1"},
-        {"GEW", "txtMain083;9930;2790;319;240;Arial;9,75;0;0;0;-1;5.3 Übertrag BK;4;3;-1;1"},
         {"GEW", "txtMain001;5070;11565;480;360;Arial;14,25;0;0;0;-1;0.0 Text Vermieter/Mieter;1;1;-1;0"},
         {"GAR", "txtMain001;5070;11625;480;360;Arial;14,25;0;0;0;-1;0.0 Text Vermieter/Mieter;1;1;-1;0"},
     };
@@ -374,14 +375,23 @@ TEST(Tabellen, SchluesselUndNamenAusgewaehlterStellen) {
     EXPECT_TRUE(efh.count("4.3 Zuschlag %"));
 }
 
-TEST(Tabellen, GewUebertragZweimalAufSeiteVier) {
+// The carried-over subtotal of the cost table is printed once; the key of
+// its former second record stays, without a record.
+TEST(Tabellen, GewUebertragEinmalAufSeiteVier) {
     int n = 0;
-    for (const auto& [k, s] : eingebauteDruckfelder("GEW"))
+    bool zweiterSchluessel = false;
+    for (const auto& [k, s] : eingebauteDruckfelder("GEW")) {
+        if (k == "txtMain083") {
+            zweiterSchluessel = true;
+            EXPECT_TRUE(s.empty()) << s;
+        }
         if (!s.empty() && f(12, s) == "5.3 Übertrag BK") {
             ++n;
             EXPECT_EQ(f(13, s), "4");
         }
-    EXPECT_EQ(n, 2);
+    }
+    EXPECT_TRUE(zweiterSchluessel);
+    EXPECT_EQ(n, 1);
 }
 
 TEST(Tabellen, UnbekannterOderKleingeschriebenerTypLaedtNichts) {

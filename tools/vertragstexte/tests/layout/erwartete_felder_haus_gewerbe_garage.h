@@ -280,7 +280,6 @@ inline constexpr Erwartet kErwarteteFelderHausGewerbeGarage[] = {
     {"GEW", 4, "5.3 Straßenreinigung Betrag", Art::TextRechts},
     {"GEW", 4, "5.3 Straßenreinigung Verteiler", Art::Text},
     {"GEW", 4, "5.3 Übertrag BK", Art::TextRechts},
-    {"GEW", 4, "5.3 Übertrag BK", Art::TextRechts},
     {"GEW", 4, "5.3 Verwaltungskosten Auswahl", Art::Kreuz},
     {"GEW", 4, "5.3 Verwaltungskosten Betrag", Art::TextRechts},
     {"GEW", 4, "5.3 Verwaltungskosten Verteiler", Art::Text},

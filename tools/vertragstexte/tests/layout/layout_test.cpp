@@ -229,8 +229,9 @@ TEST_P(VertragsLayout, TheParameterFileHoldsThePrintSettingsOfTheTexts) {
 }
 
 // The contract form lets a text field take text up to LEN x 46.56 twips wide
-// in Arial 8 pt; printed in 9.75 pt such a text must still fit its blank.
-// Checked for the contracts whose blanks were sized by it.
+// in Arial 8 pt, and keeps the one character that crosses that width; printed
+// in 9.75 pt such a text, with the widest character there is at its end, must
+// still fit its blank.
 class BlankLayout : public VertragsLayout {};
 
 TEST_P(BlankLayout, EveryBlankHoldsTheLongestTextItsFieldAccepts) {
@@ -243,11 +244,13 @@ TEST_P(BlankLayout, EveryBlankHoldsTheLongestTextItsFieldAccepts) {
         const int len = zuInteger(tagWertHolen("LEN:", c.tag));
         if (len > 0) laenge[name] = len;
     }
+    const std::string kreuzer = breitestesZeichen(metrik_);
     int geprueft = 0;
     for (const auto& p : plaetze()) {
         const auto it = laenge.find(p.name);
         if (p.kreuz || it == laenge.end()) continue;
-        const double breiteste = it->second * 46.56 * wertSchrift(typ(), p.name).groesse / 8.0;
+        const druck::Schrift s = wertSchrift(typ(), p.name);
+        const double breiteste = it->second * 46.56 * s.groesse / 8.0 + metrik_.breite(kreuzer, s);
         EXPECT_GE(p.breite + 1.0, breiteste) << p.name << " auf Seite " << p.seite;
         ++geprueft;
     }
@@ -369,7 +372,7 @@ TEST_P(VertragsLayout, ThePdfTextHoldsEachValueOnItsPage) {
 
 // The footer line stands on the pages where the type's print-field table puts
 // it; the commercial contract has it on pages 2 to 12 only, and its cost
-// table carries the carried-over sum twice on page 4.
+// table carries the carried-over sum once on page 4.
 TEST_P(VertragsLayout, FooterLineOnTheTablesPages) {
     std::set<int> soll;
     for (const druck::DruckFeldEintrag& e : druck::eingebauteDruckfelder(typ()))
@@ -381,7 +384,7 @@ TEST_P(VertragsLayout, FooterLineOnTheTablesPages) {
         EXPECT_EQ(soll, (std::set<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
         int uebertrag = 0;
         for (const auto& p : plaetze()) uebertrag += p.seite == 4 && p.name == "5.3 Übertrag BK" ? 1 : 0;
-        EXPECT_EQ(uebertrag, 2);
+        EXPECT_EQ(uebertrag, 1);
     }
     const Gebaut g = bauen(false);
     const std::string fuss = contract::copyrightText(typ());
@@ -395,8 +398,8 @@ TEST_P(VertragsLayout, FooterLineOnTheTablesPages) {
 
 // The commercial contract's cost table with random amounts on every cost
 // line: the sums the contract form computes are printed, and as pdftotext
-// reads the page, the carried-over subtotal is the sum of the lines above
-// it and the total the carry-over plus the lines below it.
+// reads the page, the carried-over subtotal (one line) is the sum of the
+// lines above it and the total the carry-over plus the lines below it.
 class GewKostenTabelle : public VertragsLayout {
 protected:
     struct Felder final : contract::SummenFelder {
@@ -467,8 +470,8 @@ TEST_P(GewKostenTabelle, PrintedSubtotalsAddUpTheLinesAboveThem) {
 
         const std::vector<std::string> zeilen = seitenZeilen(bauen(false, werte), 4);
         enum class Teil { Davor, Oben, Unten, Danach } teil = Teil::Davor;
-        long long oben = 0, unten = 0, zwischensumme = -1, uebertrag = -1, summe = -1;
-        int zeilenOben = 0, zeilenUnten = 0;
+        long long oben = 0, unten = 0, uebertrag = -1, summe = -1;
+        int zeilenOben = 0, zeilenUnten = 0, uebertragZeilen = 0;
         for (const std::string& z : zeilen) {
             if (z.find("Kostenart") != std::string::npos) {
                 teil = Teil::Oben;
@@ -477,14 +480,13 @@ TEST_P(GewKostenTabelle, PrintedSubtotalsAddUpTheLinesAboveThem) {
             std::smatch m;
             if (teil == Teil::Davor || teil == Teil::Danach || !std::regex_search(z, m, betragAmEnde)) continue;
             const long long c = cent(m[1].str());
-            if (z.find("Zwischensumme") != std::string::npos) {
-                zwischensumme = c;
+            if (z.find("Zwischensumme") != std::string::npos || z.find("Übertrag") != std::string::npos) {
+                uebertrag = c;
+                ++uebertragZeilen;
+                teil = Teil::Unten;
             } else if (z.find("Summe der Vorauszahlungen") != std::string::npos) {
                 summe = c;
                 teil = Teil::Danach;
-            } else if (zwischensumme >= 0 && uebertrag < 0 && z.find("Übertrag") != std::string::npos) {
-                uebertrag = c;
-                teil = Teil::Unten;
             } else if (teil == Teil::Oben) {
                 oben += c;
                 ++zeilenOben;
@@ -497,8 +499,8 @@ TEST_P(GewKostenTabelle, PrintedSubtotalsAddUpTheLinesAboveThem) {
         EXPECT_EQ(zeilenOben, contract::feld::gew::kKostenRechteSpalte - contract::feld::gew::kKostenzeileErste);
         EXPECT_EQ(zeilenUnten, contract::feld::gew::kKostenzeileLetzte - contract::feld::gew::kKostenRechteSpalte + 1 +
                                    (manuell ? 2 : 0));
-        EXPECT_EQ(zwischensumme, oben);
-        EXPECT_EQ(uebertrag, zwischensumme);
+        EXPECT_EQ(uebertragZeilen, 1) << "eine Zeile trägt die Zwischensumme über";
+        EXPECT_EQ(uebertrag, oben);
         EXPECT_EQ(summe, uebertrag + unten);
         EXPECT_EQ(summe, cent(f.texte.at(451)));
     }
@@ -597,41 +599,228 @@ constexpr double kRandWerte = 194.0 * kTw;
 // joins the list when its texts pass.
 class GanzerVertrag : public VertragsLayout {};
 
-// Every place takes the widest text that its form field accepts: the value
-// is printed whole, stays inside its blank and inside the right margin, and
-// covers no template text and no other value.
+// The value of a place as drawn: printed whole, inside its blank and inside
+// the right margin, over no template text and no other value.
+void wertImFeldPruefen(const Gebaut& g, const Feldplatz& p, const std::string& wert) {
+    const auto& seite = g.werte[static_cast<std::size_t>(p.seite - 1)];
+    // The drawn value nearest to the place.
+    const Kasten* w = nullptr;
+    for (const Kasten& k : seite)
+        if (!k.text.empty() && wert.rfind(k.text, 0) == 0 && std::abs(k.y1 - p.y) < 120 &&
+            (!w || std::abs(k.x1 - p.x) < std::abs(w->x1 - p.x)))
+            w = &k;
+    ASSERT_NE(w, nullptr) << p.name << " auf Seite " << p.seite << ": »" << wert << "« fehlt";
+    EXPECT_EQ(w->text, wert) << p.name << " auf Seite " << p.seite << " abgeschnitten";
+    constexpr double luft = 2.0;  // twips: the rounding of the record's position
+    EXPECT_LE(w->x2, p.x + p.breite + luft) << p.name << " auf Seite " << p.seite << ": »" << wert << "« ragt "
+                                            << (w->x2 - p.x - p.breite) / kTw << " mm aus seiner Lücke";
+    EXPECT_GE(w->x1, p.x - luft) << p.name << " auf Seite " << p.seite << ": »" << wert << "« ragt aus seiner Lücke";
+    EXPECT_LE(w->x2, kRandWerte) << p.name << " auf Seite " << p.seite << " über den rechten Rand";
+    for (const Kasten& v : g.vorlage[static_cast<std::size_t>(p.seite - 1)])
+        EXPECT_FALSE(ueberlappen(*w, v)) << p.name << " auf Seite " << p.seite << " über »" << v.text << "«";
+    for (const Kasten& k : seite) {
+        if (&k == w) continue;
+        EXPECT_FALSE(ueberlappen(*w, k)) << p.name << " auf Seite " << p.seite << " über »" << k.text << "«";
+    }
+}
+
+// Every place takes the widest text that its form field keeps when typed,
+// the character that crosses the width limit included: the value is printed
+// whole, stays inside its blank and inside the right margin, and covers no
+// template text and no other value.
 TEST_P(GanzerVertrag, TheWidestAcceptedTextStaysInItsBlank) {
     const std::vector<Feldplatz> pl = plaetze();
     const auto grenzen = breitenGrenzen(typ());
     const auto werte = breitesteWerte(musterWerte(typ(), pl, metrik_), grenzen, metrik_);
     const Gebaut g = bauen(false, werte);
     ASSERT_EQ(g.meldungen, 0) << (g.meldungsTexte.empty() ? "" : g.meldungsTexte.front());
+    druck::Schrift acht;
+    acht.name = "Arial";
+    acht.groesse = 8.0;
+    const std::string kreuzer = breitestesZeichen(metrik_);
     int geprueft = 0;
     for (const auto& p : pl) {
         if (p.kreuz) continue;
         const std::string& wert = werte.at(p.name);
-        const auto& seite = g.werte[static_cast<std::size_t>(p.seite - 1)];
-        // The drawn value nearest to the place.
-        const Kasten* w = nullptr;
-        for (const Kasten& k : seite)
-            if (wert.rfind(k.text, 0) == 0 && std::abs(k.y1 - p.y) < 120 &&
-                (!w || std::abs(k.x1 - p.x) < std::abs(w->x1 - p.x)))
-                w = &k;
-        ASSERT_NE(w, nullptr) << p.name << " auf Seite " << p.seite;
-        EXPECT_EQ(w->text, wert) << p.name << " auf Seite " << p.seite << " abgeschnitten";
-        constexpr double luft = 15.0;
-        EXPECT_LE(w->x2, p.x + p.breite + luft) << p.name << " auf Seite " << p.seite << " ragt aus seiner Lücke";
-        EXPECT_GE(w->x1, p.x - luft) << p.name << " auf Seite " << p.seite << " ragt aus seiner Lücke";
-        EXPECT_LE(w->x2, kRandWerte) << p.name << " auf Seite " << p.seite << " über den rechten Rand";
-        for (const Kasten& v : g.vorlage[static_cast<std::size_t>(p.seite - 1)])
-            EXPECT_FALSE(ueberlappen(*w, v)) << p.name << " auf Seite " << p.seite << " über »" << v.text << "«";
-        for (const Kasten& k : seite) {
-            if (&k == w) continue;
-            EXPECT_FALSE(ueberlappen(*w, k)) << p.name << " auf Seite " << p.seite << " über »" << k.text << "«";
+        if (const auto len = grenzen.find(p.name); len != grenzen.end()) {
+            // The form's check passes the text without its last character,
+            // and the last character, the widest there is, crosses the limit.
+            ASSERT_TRUE(wert.size() > kreuzer.size() && wert.ends_with(kreuzer)) << p.name;
+            const std::string davor = wert.substr(0, wert.size() - kreuzer.size());
+            EXPECT_LE(metrik_.breite(davor, acht), len->second * kLenTwips) << p.name;
+            EXPECT_GT(metrik_.breite(wert, acht), len->second * kLenTwips) << p.name;
         }
+        wertImFeldPruefen(g, p, wert);
         if (grenzen.count(p.name)) ++geprueft;
     }
     EXPECT_GT(geprueft, typ() == "GAR" ? 20 : 40);  // the garage form has 25 fields with a printed width
+}
+
+// Fields without a printed-width limit and the longest value each takes in
+// print. A field with a character limit instead (GEW 3.3 b: 20 characters)
+// is checked with that many of the widest character; these have none, so a
+// long entry of the kind the field is for stands for them.
+struct LangerWert {
+    std::string_view typ;
+    std::string_view name;
+    std::string_view wert;
+    std::string_view grund;
+};
+constexpr LangerWert kLangeWerte[] = {
+    {"WR", "1.4 Zimmer", "2 (Zimmer 1 und 2)", "die Zahl der Schlüssel und für welche Zimmer"},
+    {"EW", "1.4 Zimmer", "2 (Zimmer 1 und 2)", "die Zahl der Schlüssel und für welche Zimmer"},
+    {"GAR", "2.3 Zeit-MV Jahr/Monat", "Kalendermonat(e)", "die Einheit der Mietdauer, getippt statt gewählt"},
+    {"GAR", "2.3 Zeit-MV Kündigung Jahr/Monat", "Kalendermonat(e)", "die Einheit der Frist, getippt statt gewählt"},
+};
+
+class FelderOhneBreite : public GanzerVertrag {};
+
+TEST_P(FelderOhneBreite, FieldsWithoutAWidthLimitHoldTheirLongestValue) {
+    const contract::FormDef* form = contract::formFuerTyp(typ());
+    ASSERT_NE(form, nullptr);
+    const std::string kreuzer = breitestesZeichen(metrik_);
+    std::map<std::string, std::string> lang;
+    for (const auto& c : form->controls) {
+        if (c.kind != contract::ControlKind::TextBox || c.tag.empty() ||
+            (c.flags & (contract::kHidden | contract::kDisabled)) != 0)
+            continue;
+        if (c.maxLength <= 0 || zuInteger(tagWertHolen("LEN:", c.tag)) > 0) continue;
+        std::string w;
+        for (int i = 0; i < c.maxLength; ++i) w += kreuzer;
+        lang[trimmen(tagWertHolen("NAME:", c.tag))] = w;
+    }
+    for (const auto& l : kLangeWerte)
+        if (l.typ == typ()) lang[std::string(l.name)] = std::string(l.wert);
+    ASSERT_FALSE(lang.empty());
+    const Gebaut g = bauen(false, lang);
+    ASSERT_EQ(g.meldungen, 0) << (g.meldungsTexte.empty() ? "" : g.meldungsTexte.front());
+    std::map<std::string, int> geprueft;
+    for (const auto& p : plaetze()) {
+        const auto it = lang.find(p.name);
+        if (p.kreuz || it == lang.end()) continue;
+        wertImFeldPruefen(g, p, it->second);
+        ++geprueft[p.name];
+    }
+    for (const auto& [name, wert] : lang) EXPECT_EQ(geprueft[name], 1) << typ() << ": " << name;
+}
+
+// The distribution keys a key column takes: every key of the type's shipped
+// list, and keys typed up to the 22 characters the form allows.
+constexpr std::string_view kSchluesselVollerLaenge[] = {
+    "Miteigentumsanteil WEG",
+    "Wohneinheiten (Anzahl)",
+    "Nutzfläche nach DIN277",
+    "Umlage nach Wohnfläche",
+};
+
+class SchluesselSpalten : public GanzerVertrag {};
+
+TEST_P(SchluesselSpalten, EveryKeyOfTheListAndEveryFullLengthKeyFitsItsColumn) {
+    std::vector<Feldplatz> spalte;
+    for (const auto& p : plaetze())
+        if (p.name.ends_with(" Verteiler")) spalte.push_back(p);
+    ASSERT_GE(spalte.size(), 23u);
+    const std::string liste =
+        iniLesen("FRMMAIN_" + typ(), "VtlListe", kQuelle / "dist" / typ() / (typ() + "prgparam.txt"));
+    std::vector<std::string> schluessel;
+    for (std::size_t a = 0; a <= liste.size();) {
+        const std::size_t e = std::min(liste.find(';', a), liste.size());
+        if (e > a) schluessel.push_back(liste.substr(a, e - a));
+        a = e + 1;
+    }
+    ASSERT_GE(schluessel.size(), 5u) << liste;
+    for (const std::string_view v : kSchluesselVollerLaenge) {
+        ASSERT_EQ(zeichenAnzahl(v), 22u) << v;
+        schluessel.emplace_back(v);
+    }
+    for (const std::string& s : schluessel) {
+        SCOPED_TRACE(s);
+        std::map<std::string, std::string> werte;
+        for (const auto& p : spalte) werte[p.name] = s;
+        const Gebaut g = bauen(false, werte);
+        ASSERT_EQ(g.meldungen, 0);
+        for (const auto& p : spalte) wertImFeldPruefen(g, p, s);
+    }
+}
+
+// The commercial contract's accounts: a German IBAN written in groups of
+// four (27 characters) passes the form's width check of both IBAN fields
+// and is printed whole, clear of "BIC:"; so is the same IBAN without blanks.
+class GewerbeKonten : public GanzerVertrag {};
+
+TEST_P(GewerbeKonten, AGroupedGermanIbanIsTakenAndPrintedWhole) {
+    druck::Schrift acht;
+    acht.name = "Arial";
+    acht.groesse = 8.0;
+    const auto grenzen = breitenGrenzen(typ());
+    const std::vector<std::string> felder = {"5.9 IBAN", "5.10 SEPA IBAN"};
+    for (const std::string iban : {"DE89 8605 5592 1090 0012 34", "DE89860555921090001234"}) {
+        SCOPED_TRACE(iban);
+        std::map<std::string, std::string> werte;
+        for (const std::string& f : felder) {
+            ASSERT_TRUE(grenzen.count(f)) << f;
+            EXPECT_EQ(grenzen.at(f), 50) << f;
+            EXPECT_LE(metrik_.breite(iban, acht), grenzen.at(f) * kLenTwips) << f << " nimmt die IBAN nicht";
+            werte[f] = iban;
+        }
+        const Gebaut g = bauen(false, werte);
+        ASSERT_EQ(g.meldungen, 0);
+        int geprueft = 0;
+        for (const auto& p : plaetze())
+            if (std::find(felder.begin(), felder.end(), p.name) != felder.end()) {
+                wertImFeldPruefen(g, p, iban);
+                ++geprueft;
+            }
+        EXPECT_EQ(geprueft, 2);
+    }
+}
+
+// The house contract asks for the scope of business use right after box b)
+// of § 1 Nr. 1.1 ("… in folgendem Umfang"); the print puts the two lines of
+// that scope there, not under another heading, and § 9 Nr. 1 points to them.
+class HausGewerblicheNutzung : public GanzerVertrag {};
+
+TEST_P(HausGewerblicheNutzung, TheScopeOfBusinessUseStandsUnderBoxB) {
+    const Gebaut g = bauen(false);
+    const std::vector<Feldplatz> pl = plaetze();
+    auto platz = [&](std::string_view name) {
+        const auto it = std::find_if(pl.begin(), pl.end(), [&](const Feldplatz& p) { return p.name == name; });
+        return it == pl.end() ? std::optional<Feldplatz>() : std::optional<Feldplatz>(*it);
+    };
+    const auto kasten = platz("1.1 Benutzung gewerblich");
+    const auto zeile1 = platz("1.1 Umfang Zeile 1");
+    const auto zeile2 = platz("1.1 Umfang Zeile 2");
+    ASSERT_TRUE(kasten && zeile1 && zeile2);
+    ASSERT_EQ(zeile1->seite, kasten->seite);
+    ASSERT_EQ(zeile2->seite, kasten->seite);
+    EXPECT_GT(zeile1->y, kasten->y);
+    EXPECT_GT(zeile2->y, zeile1->y);
+    // Between the box and the second line of the scope only the text of b)
+    // itself stands, ending in "in folgendem Umfang:".
+    std::string dazwischen;
+    for (const Kasten& v : g.vorlage[static_cast<std::size_t>(kasten->seite - 1)])
+        if (v.y1 > kasten->y - 60 && v.y1 < zeile2->y) dazwischen += v.text + " ";
+    EXPECT_NE(dazwischen.find("gewerbliche oder freiberufliche Zwecke"), std::string::npos) << dazwischen;
+    EXPECT_NE(dazwischen.find("in folgendem Umfang:"), std::string::npos) << dazwischen;
+    EXPECT_EQ(dazwischen.find("Nebengebäude"), std::string::npos) << dazwischen;
+    // § 9 Nr. 1, from its heading to the number 2.
+    std::string nr1;
+    bool drin = false;
+    for (const auto& seite : g.vorlage)
+        for (const Kasten& v : seite) {
+            if (v.fett && v.text.rfind("§ 9 ", 0) == 0)
+                drin = true;
+            else if (drin && v.text == "2.")
+                drin = false;
+            if (drin) nr1 += v.text + " ";
+        }
+    for (std::size_t p = nr1.find("\xC2\xA0"); p != std::string::npos; p = nr1.find("\xC2\xA0")) nr1.replace(p, 2, " ");
+    ASSERT_FALSE(nr1.empty());
+    EXPECT_EQ(nr1.find("§ 30"), std::string::npos) << nr1;
+    std::size_t verweise = 0;
+    for (std::size_t p = nr1.find("§ 1 Nr. 1.1 b)"); p != std::string::npos; p = nr1.find("§ 1 Nr. 1.1 b)", p + 1))
+        ++verweise;
+    EXPECT_GE(verweise, 2u) << "die Tätigkeit und die Räume stehen in § 1 Nr. 1.1 b): " << nr1;
 }
 
 // Fields the form shows that are not printed as they are, and why.
@@ -932,6 +1121,10 @@ INSTANTIATE_TEST_SUITE_P(Vertraege, BlankLayout, ::testing::Values("WR", "EW", "
 // joins when its texts pass.
 constexpr const char* kGepruefteVertraege[] = {"WR", "EW", "EFH", "GEW", "GAR"};
 INSTANTIATE_TEST_SUITE_P(Vertraege, GanzerVertrag, ::testing::ValuesIn(kGepruefteVertraege));
+INSTANTIATE_TEST_SUITE_P(Vertraege, FelderOhneBreite, ::testing::Values("WR", "EW", "GEW", "GAR"));
+INSTANTIATE_TEST_SUITE_P(Vertraege, SchluesselSpalten, ::testing::Values("WR", "EW", "GEW"));
+INSTANTIATE_TEST_SUITE_P(Vertraege, GewerbeKonten, ::testing::Values("GEW"));
+INSTANTIATE_TEST_SUITE_P(Vertraege, HausGewerblicheNutzung, ::testing::Values("EFH"));
 
 }  // namespace
 }  // namespace dorvala::vertragstexte
