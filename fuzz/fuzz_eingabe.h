@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,11 @@ inline const std::filesystem::path& arbeitsOrdner() {
 inline void dateiSetzen(const std::filesystem::path& p, std::string_view bytes) {
     std::ofstream aus(p, std::ios::binary | std::ios::trunc);
     aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string dateiInhalt(const std::filesystem::path& p) {
+    std::ifstream ein(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace dorvala::fuzz

@@ -1,6 +1,8 @@
 // Settings files: arbitrary file bytes are read every way the program reads
 // them; then one key is written and the file read back. The new value must
-// read back as written, and no other key of the file may change its value.
+// read back as the writer stores it, and no other key of the file may change
+// its value. A file the check refuses (binary content) is never written: the
+// write fails with a message naming the file, and the file keeps its bytes.
 
 #include <map>
 #include <string>
@@ -55,20 +57,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     (void)iniDateiPruefen(datei);
     const auto vorher = alleWerte(datei);
 
-    if (!iniSchreiben(abschnitt, schluessel, datei, wert)) fuzz::fehlschlag("Schreiben misslang");
+    const Erfolg geprueft = iniDateiPruefen(datei);
+    const Erfolg geschrieben = iniSchreiben(abschnitt, schluessel, datei, wert);
+    if (!geprueft) {
+        fuzz::pruefen(!geschrieben, "abgelehnte Datei beschrieben");
+        fuzz::pruefen(geschrieben.fehler().text.find(datei.string()) != std::string::npos,
+                      "Meldung nennt die Datei nicht");
+        fuzz::pruefen(fuzz::dateiInhalt(datei) == inhalt, "abgelehnte Datei veraendert");
+        return 0;
+    }
+    if (!geschrieben) fuzz::fehlschlag("Schreiben misslang");
 
     // The written value reads back as the writer stores it: trimmed, line
-    // breaks as "||", cut and shaped like every read value.
+    // breaks as "||", other control characters but TAB as blanks, cut and
+    // shaped like every read value.
+    const std::string bereinigt = utf8Bereinigen(wert);
     std::string gespeichert;
-    for (std::size_t i = 0; i < wert.size(); ++i) {
-        if (wert[i] == '\r' || wert[i] == '\n') {
+    for (std::size_t i = 0; i < bereinigt.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bereinigt[i]);
+        if (b == '\r' || b == '\n') {
             gespeichert += "||";
-            if (wert[i] == '\r' && i + 1 < wert.size() && wert[i + 1] == '\n') ++i;
+            if (b == '\r' && i + 1 < bereinigt.size() && bereinigt[i + 1] == '\n') ++i;
         } else {
-            gespeichert += wert[i];
+            gespeichert.push_back(b < 0x20 && b != '\t' ? ' ' : bereinigt[i]);
         }
     }
-    const std::string erwartet = iniWertAufbereiten(utf8Bereinigen(gespeichert));
+    const std::string erwartet = iniWertAufbereiten(gespeichert);
     fuzz::pruefen(iniLesen(abschnitt, schluessel, datei) == erwartet, "neuer Wert liest sich anders zurueck");
 
     // Every other key keeps its value.

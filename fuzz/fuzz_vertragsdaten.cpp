@@ -1,7 +1,8 @@
 // The contract data reader: any file must give contract data or a reason
 // why not, never a fault or a hang. What was read is written back and must
-// read the same again; the read walk fills a real form from it; the check
-// values and the layout editor's field list cope with every input.
+// read the same again, but for control characters, which the writer stores
+// as blanks; the read walk fills a real form from it; the check values and
+// the layout editor's field list cope with every input.
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "contract/data/vertragsdaten.h"
 #include "contract/types/form_def.h"
 #include "core/ini.h"
+#include "core/text.h"
 #include "fuzz_eingabe.h"
 #include "platform/ports/testing/test_plattform.h"
 
@@ -26,6 +28,23 @@ bool loseCr(const std::string& w) {
     for (std::size_t i = 0; i < w.size(); ++i)
         if (w[i] == '\r' && (i + 1 == w.size() || w[i + 1] != '\n')) return true;
     return false;
+}
+
+// What a value reads back as after a write: every control character but TAB
+// and the CR LF of a line break becomes a blank, blanks around dropped.
+std::string nachSchreiben(const std::string& w) {
+    std::string s;
+    s.reserve(w.size());
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const auto b = static_cast<unsigned char>(w[i]);
+        if (b == '\r' && i + 1 < w.size() && w[i + 1] == '\n') {
+            s += "\r\n";
+            ++i;
+        } else {
+            s.push_back(b < 0x20 && b != '\t' ? ' ' : w[i]);
+        }
+    }
+    return trimmen(s);
 }
 
 }  // namespace
@@ -63,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         const Ergebnis<Vertragsdaten> zurueck = vertragsdatenLesen(kopie);
         fuzz::pruefen(zurueck.ok(), "Kopie nicht lesbar");
         for (const DatenFeld& f : felder)
-            fuzz::pruefen(zurueck->wert(f.name) == gelesen->wert(f.name), "Wert veraendert");
+            fuzz::pruefen(zurueck->wert(f.name) == nachSchreiben(*gelesen->wert(f.name)), "Wert veraendert");
     }
 
     // The read walk on the commercial form (the one with the most rules).
