@@ -99,7 +99,15 @@ bool allesSchreiben(int fd, std::string_view bytes, int* fehlerNr) {
 
 std::atomic<unsigned> tempZaehler{0};
 
+std::atomic<SchreibHaken> schreibHaken{nullptr};
+
+void schritt(SchreibSchritt s) {
+    if (const SchreibHaken h = schreibHaken.load(std::memory_order_relaxed)) h(s);
+}
+
 }  // namespace
+
+void schreibHakenSetzen(SchreibHaken haken) { schreibHaken.store(haken, std::memory_order_relaxed); }
 
 namespace {
 
@@ -352,6 +360,7 @@ Erfolg dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const
             }
         }
         if (!allesSchreiben(fd, bytes, nr)) return false;
+        schritt(SchreibSchritt::VorSync);
         if (::fsync(fd) != 0) {
             *nr = errno;
             return false;
@@ -359,6 +368,7 @@ Erfolg dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const
         return true;
     };
     auto umbenennen = [&](const std::string& temp) -> Erfolg {
+        schritt(SchreibSchritt::VorUmbenennen);
         if (::renameat(ordnerFd, temp.c_str(), ordnerFd, name.c_str()) != 0) {
             const int nr = errno;
             ::unlinkat(ordnerFd, temp.c_str(), 0);
@@ -366,6 +376,7 @@ Erfolg dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const
         }
         // The folder is not flushed: the content reached the disk before the
         // rename, so after a crash the name shows the old or the new file.
+        schritt(SchreibSchritt::Fertig);
         return {};
     };
 
@@ -377,6 +388,7 @@ Erfolg dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const
         Deskriptor fd(fdRoh);
         int nr = 0;
         if (!befuellen(fd.get(), &nr)) return schreibFehler(nr);
+        schritt(SchreibSchritt::VorBenennen);
         const std::string temp = tempName(name);
         const std::string prozessPfad = "/proc/self/fd/" + std::to_string(fd.get());
         bool benannt = ::linkat(AT_FDCWD, prozessPfad.c_str(), ordnerFd, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
@@ -424,7 +436,7 @@ void tempResteEntfernen(const fs::path& p) {
     if (::faccessat(fd, ".", W_OK, 0) == 0) alteTempDateienEntfernen(fd);
 }
 
-Erfolg dateiAtomarSchreiben(const fs::path& p, std::string_view bytes) {
+Erfolg dateiAtomarSchreiben(const fs::path& p, std::string_view bytes, unsigned neueRechte) {
     const fs::path ziel = schreibZiel(p);
     fs::path ordner = ziel.parent_path();
     if (ordner.empty()) ordner = ".";
@@ -440,7 +452,7 @@ Erfolg dateiAtomarSchreiben(const fs::path& p, std::string_view bytes) {
                                  nr);
     }
     Deskriptor ordnerDeskriptor(ordnerFd);
-    return dateiAtomarSchreibenIn(ordnerFd, ordner, ziel.filename().string(), bytes);
+    return dateiAtomarSchreibenIn(ordnerFd, ordner, ziel.filename().string(), bytes, neueRechte);
 }
 
 DateiSperre::DateiSperre(const fs::path& ziel, std::chrono::milliseconds hoechstWartezeit) {

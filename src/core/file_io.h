@@ -56,8 +56,10 @@ int systemFehlerNummer(int fehlerNr);
 // Replaces the file's content in one step: the bytes go into a temporary file
 // in the same folder, which is flushed to disk and then renamed over the
 // target. A reader (or a crash) sees either the old or the new file, never a
-// mix. The permissions of an existing file are kept; a new file gets the
-// usual permissions (0666 less the umask). When the target is a symbolic
+// mix. The permissions of an existing file are kept; a new file gets
+// `neueRechte` less the umask (the usual 0666 unless told otherwise), set on
+// the temporary file before it gets a name, so that no file of other
+// permissions is ever there under the target's name. When the target is a symbolic
 // link, the file it points to is replaced and the link stays.
 // A file or folder without write permission counts as read-only for every
 // user (root included). On any failure the old file stays untouched, the
@@ -68,13 +70,29 @@ int systemFehlerNummer(int fehlerNr);
 // leaves nothing behind; temporary files of this writer that a crashed
 // process left in the folder (".<name>.~<pid>-<n>.tmp" of a process no
 // longer running, or older than an hour) are removed at the next write there.
-Erfolg dateiAtomarSchreiben(const std::filesystem::path& p, std::string_view bytes);
+Erfolg dateiAtomarSchreiben(const std::filesystem::path& p, std::string_view bytes, unsigned neueRechte = 0666);
 
 // The same inside an open folder: `name` (one path component) is replaced,
 // a link of that name included (it is not followed). A new file gets
 // `neueRechte` less the umask.
 Erfolg dateiAtomarSchreibenIn(int ordnerFd, const std::filesystem::path& ordnerAnzeige, const std::string& name,
                               std::string_view bytes, unsigned neueRechte = 0666);
+
+// The steps of an atomic write, in their order. A write that ends at any
+// step but the last leaves the target as it was.
+enum class SchreibSchritt {
+    VorSync,        // the content is in the (unnamed or temporary) file
+    VorBenennen,    // the content is on disk; the unnamed file gets its temporary name next (only
+                    // where the system has unnamed files)
+    VorUmbenennen,  // the temporary file is named; the rename over the target comes next
+    Fertig,         // the target holds the new content
+};
+
+// For crash tests: a function that every atomic write of this process calls
+// at each step (none by default), so that a test can stop or kill the
+// writing process exactly there. Not for the program itself.
+using SchreibHaken = void (*)(SchreibSchritt schritt);
+void schreibHakenSetzen(SchreibHaken haken);
 
 // Removes what crashed writers left beside the target (as a write there
 // does); for callers that skip a write whose content is already on disk.

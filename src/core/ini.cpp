@@ -445,7 +445,8 @@ Ergebnis<std::vector<Aenderung>> aenderungenPruefen(const std::vector<IniAbschni
     return liste;
 }
 
-Erfolg schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitte, bool ganzNeu) {
+Erfolg schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitte, bool ganzNeu,
+                 unsigned neueRechte = 0666) {
     auto aenderungen = aenderungenPruefen(abschnitte, datei);
     if (!aenderungen) return aenderungen.fehler();
 
@@ -509,7 +510,7 @@ Erfolg schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschni
         tempResteEntfernen(datei);
         return {};
     }
-    return dateiAtomarSchreiben(datei, bytes);
+    return dateiAtomarSchreiben(datei, bytes, neueRechte);
 }
 
 }  // namespace
@@ -589,8 +590,8 @@ Erfolg iniMehrereSchreiben(const fs::path& datei, const std::vector<IniAbschnitt
     return schreiben(datei, abschnitte, false);
 }
 
-Erfolg iniDateiSchreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitte) {
-    return schreiben(datei, abschnitte, true);
+Erfolg iniDateiSchreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitte, unsigned neueRechte) {
+    return schreiben(datei, abschnitte, true, neueRechte);
 }
 
 namespace {

@@ -80,8 +80,10 @@ struct IniAbschnitt {
 // line breaks stored as "||". A key given twice in one section (or a section
 // given twice) is written once, with the later value at the first place.
 // Windows-1252 unless a value cannot be encoded (then UTF-8 with BOM).
-// Fails when a name is not allowed or the write fails.
-Erfolg iniDateiSchreiben(const std::filesystem::path& datei, const std::vector<IniAbschnitt>& abschnitte);
+// A new file gets `neueRechte` less the umask. Fails when a name is not
+// allowed or the write fails.
+Erfolg iniDateiSchreiben(const std::filesystem::path& datei, const std::vector<IniAbschnitt>& abschnitte,
+                         unsigned neueRechte = 0666);
 
 // Many iniSchreiben calls in one read-modify-write: the same result as
 // writing every entry in order with iniSchreiben, but atomic as a whole.

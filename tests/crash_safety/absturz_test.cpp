@@ -1,14 +1,21 @@
 // Crash safety of the writers. A child process writes one target over and
-// over, alternating between two contents, and is killed with SIGKILL at a
-// random instant (a forked copy of the test; for the PDF writer the test
-// binary started again as "--schreiber pdf <ordner>", for a clean Qt). Afterwards the target must hold the whole old or
-// the whole new content, the next write must succeed, and after it nothing but the target may be left in the folder (no
-// temporary file, no lock file).
+// over, alternating between two contents, and is killed with SIGKILL (a
+// forked copy of the test; for the PDF writer the test binary started again
+// as "--schreiber pdf <ordner> <schritt>", for a clean Qt). Every other kill
+// comes at a random instant; the others stop the child at one step of the
+// atomic write (before the sync, before the unnamed file gets its name,
+// before the rename, after it; see SchreibSchritt), where a slow writer
+// spends too little of its time for a random kill to land. Afterwards the
+// target must hold the whole old or the whole new content, the next write
+// must succeed, and after it nothing but the target may be left in the folder
+// (no temporary file, no lock file).
 //
 // Writers: one settings key, many keys at once, a whole settings file, an
 // archive, a PDF, a page template. DORVALA_ABSTURZ_RUNDEN sets the kills
 // per writer (a few in the normal test run; 300 for the long run:
 //   DORVALA_ABSTURZ_RUNDEN=300 build/tests/crash_safety/test_crash_safety).
+// A first save of contract data killed at each step leaves no file or the
+// whole new one.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +38,7 @@
 #include <unistd.h>
 #include <csignal>
 
+#include "contract/data/vertragsdaten.h"
 #include "contract/form_logic/seiten_vorbereiten.h"
 #include "core/base64.h"
 #include "core/file_io.h"
@@ -157,26 +165,57 @@ bool pdfGanz(const std::string& bytes) {
 
 // ------------------------------------------------------------------ the child
 
-// Writes in a loop; after the first write one byte goes to `bereit`.
-[[noreturn]] void schleife(const std::string& art, const fs::path& ordner, int bereit) {
+constexpr int kKeinHalt = -1;
+constexpr int kSchritte = 4;  // SchreibSchritt::VorSync .. Fertig
+const char* const kSchrittNamen[kSchritte] = {"vor sync", "vor link", "vor rename", "nach rename"};
+
+// The child's stop: the step of the atomic write it stops at (kKeinHalt:
+// none), and the pipe that tells the parent it is there.
+int haltSchritt = kKeinHalt;
+int haltRohr = -1;
+bool haltScharf = false;  // only from the second write on: the first one sets up
+
+// Reports the step reached ('0' + step) and waits for the kill. A write that
+// passes no earlier step where it was asked to stop (a folder without
+// unnamed files has no "vor link") stops after the rename.
+void halten(SchreibSchritt s) {
+    if (!haltScharf) return;
+    const int nr = static_cast<int>(s);
+    if (nr != haltSchritt && !(s == SchreibSchritt::Fertig && haltSchritt != kKeinHalt)) return;
+    const char c = static_cast<char>('0' + nr);
+    (void)!::write(haltRohr, &c, 1);
+    for (;;) ::pause();
+}
+
+// Writes in a loop; after the first write one byte goes to `bereit`, and
+// from then on the child stops at `schritt` (kKeinHalt: never).
+[[noreturn]] void schleife(const std::string& art, const fs::path& ordner, int bereit, int schritt) {
+    haltSchritt = schritt;
+    haltRohr = bereit;
+    if (schritt != kKeinHalt) schreibHakenSetzen(halten);
     for (int i = 0;; ++i) {
         if (!schreiben(art, ordner, i % 2)) ::_exit(3);
-        if (i == 0) (void)!::write(bereit, "x", 1);
+        if (i == 0) {
+            (void)!::write(bereit, "x", 1);
+            haltScharf = true;
+        }
     }
 }
 
 // Starts the writing child; its "ready" pipe comes back in *bereit. The
 // settings, archive and template writers run in a forked copy of this
 // process; the PDF writer needs a fresh process of its own for Qt.
-pid_t kindStarten(const std::string& art, const fs::path& ordner, int* bereit) {
+pid_t kindStarten(const std::string& art, const fs::path& ordner, int schritt, int* bereit) {
     int rohr[2] = {-1, -1};
     if (::pipe2(rohr, O_CLOEXEC) != 0) return -1;
     const pid_t kind = ::fork();
     if (kind == 0) {
-        if (art != "pdf") schleife(art, ordner, rohr[1]);
+        if (art != "pdf") schleife(art, ordner, rohr[1], schritt);
         ::dup2(rohr[1], 1);
         const std::string o = ordner.string();
-        ::execl(selbst.c_str(), selbst.c_str(), "--schreiber", art.c_str(), o.c_str(), static_cast<char*>(nullptr));
+        const std::string s = std::to_string(schritt);
+        ::execl(selbst.c_str(), selbst.c_str(), "--schreiber", art.c_str(), o.c_str(), s.c_str(),
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(rohr[1]);
@@ -226,19 +265,30 @@ TEST_P(Absturz, ZielBleibtGanzUndNichtsBleibtLiegen) {
     std::uniform_int_distribution<int> warten(0, 4000);  // microseconds after the first write
     const int n = runden();
     int mitten = 0;  // kills that left a half-done write behind (temporary file)
+    int amSchritt[kSchritte] = {};
+    const int versatz = std::uniform_int_distribution<int>(0, kSchritte - 1)(zufall);
     for (int runde = 0; runde < n; ++runde) {
+        // Odd rounds stop at the steps in turn; even rounds kill at random.
+        const int schritt = runde % 2 ? (runde / 2 + versatz) % kSchritte : kKeinHalt;
         int bereit = -1;
-        const pid_t kind = kindStarten(art, ordner_, &bereit);
+        const pid_t kind = kindStarten(art, ordner_, schritt, &bereit);
         ASSERT_GT(kind, 0);
         char c = 0;
         const bool gestartet = ::read(bereit, &c, 1) == 1;
+        char erreicht = 0;
+        const bool angehalten = schritt == kKeinHalt || (gestartet && ::read(bereit, &erreicht, 1) == 1);
         ::close(bereit);
-        std::this_thread::sleep_for(std::chrono::microseconds(warten(zufall)));
+        if (schritt == kKeinHalt) std::this_thread::sleep_for(std::chrono::microseconds(warten(zufall)));
         ::kill(kind, SIGKILL);
         int status = 0;
         ::waitpid(kind, &status, 0);
         ASSERT_TRUE(gestartet) << "child ended before its first write, status " << status;
+        ASSERT_TRUE(angehalten) << "child ended before its stop, status " << status;
         ASSERT_TRUE(WIFSIGNALED(status)) << "child ended on its own, status " << status;
+        if (schritt != kKeinHalt) {
+            ASSERT_TRUE(erreicht >= '0' && erreicht < '0' + kSchritte) << "stop report " << int(erreicht);
+            ++amSchritt[erreicht - '0'];
+        }
 
         const std::string jetzt = lesen(z);
         const bool ganz = art == "pdf" ? pdfGanz(jetzt) : (jetzt == inhalte[0] || jetzt == inhalte[1]);
@@ -256,12 +306,80 @@ TEST_P(Absturz, ZielBleibtGanzUndNichtsBleibtLiegen) {
     }
     RecordProperty("kills", n);
     RecordProperty("leftovers_before_next_write", mitten);
-    std::printf("%s: %d kills, %d left something until the next write\n", art.c_str(), n, mitten);
+    std::string schritte;
+    for (int i = 0; i < kSchritte; ++i)
+        schritte += std::string(i ? ", " : "") + kSchrittNamen[i] + " " + std::to_string(amSchritt[i]);
+    std::printf("%s: %d kills (at steps: %s), %d left something until the next write\n", art.c_str(), n,
+                schritte.c_str(), mitten);
+    // Any four odd rounds in a row stop at every step once.
+    if (n >= 8) {
+        EXPECT_GT(amSchritt[static_cast<int>(SchreibSchritt::VorSync)], 0);
+        EXPECT_GT(amSchritt[static_cast<int>(SchreibSchritt::VorUmbenennen)], 0);
+        EXPECT_GT(amSchritt[static_cast<int>(SchreibSchritt::Fertig)], 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Schreiber, Absturz,
                          ::testing::Values("schluessel", "mehrere", "ganz", "archiv", "pdf", "vorlage"),
                          [](const auto& info) { return info.param; });
+
+// ------------------------------------------------------------ the first save
+
+void sofortBeenden(SchreibSchritt s) {
+    if (static_cast<int>(s) == haltSchritt) ::raise(SIGKILL);
+}
+
+class ErsteSpeicherung : public ::testing::TestWithParam<int> {};
+
+// The first save of a contract (no file yet), killed at each step of the
+// write: before the rename the name is free (the next read finds nothing
+// saved, no empty file), after it the whole contract is there.
+TEST_P(ErsteSpeicherung, LaesstKeineDateiOderDieGanze) {
+    const int schritt = GetParam();
+    std::error_code ec;
+    fs::path basis = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string muster = (basis / "dorvala-erste-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+    const fs::path ordner = muster;
+    const fs::path datei = ordner / "Archiv.txt";
+    const std::vector<contract::DatenFeld> felder = {
+        {"0.0 Vermieter Zeile 1", 1, "Hanna Beispiel"}, {"4.1 Kaltmiete", 4, "1.234,50"}, {"1.1 Garten", 7, "1"}};
+
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        haltSchritt = schritt;
+        schreibHakenSetzen(sofortBeenden);
+        (void)contract::vertragsdatenSchreiben(datei, felder);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write passed no step " << kSchrittNamen[schritt] << ", status " << status;
+
+    const auto gelesen = contract::vertragsdatenLesen(datei);
+    if (schritt == static_cast<int>(SchreibSchritt::Fertig)) {
+        ASSERT_TRUE(gelesen.ok()) << gelesen.fehler().text;
+        EXPECT_EQ(gelesen->wert("4.1 Kaltmiete"), "1.234,50");
+        EXPECT_EQ(gelesen->anzahl(), felder.size());
+    } else {
+        EXPECT_FALSE(fs::exists(datei)) << "killed " << kSchrittNamen[schritt] << ": " << fs::file_size(datei, ec)
+                                        << " bytes under the name";
+        ASSERT_FALSE(gelesen.ok());
+        EXPECT_EQ(gelesen.fehler().nummer, kFehlerDateiNichtGefunden);
+    }
+    // The next save works and leaves the file alone in the folder, readable
+    // by its owner only.
+    ASSERT_TRUE(contract::vertragsdatenSchreiben(datei, felder));
+    EXPECT_EQ(ordnerInhalt(ordner), (std::set<std::string>{"Archiv.txt"}));
+    EXPECT_EQ(fs::status(datei).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    fs::remove_all(ordner, ec);
+}
+
+const char* const kSchrittTestNamen[kSchritte] = {"VorSync", "VorLink", "VorRename", "NachRename"};
+
+INSTANTIATE_TEST_SUITE_P(Schritte, ErsteSpeicherung, ::testing::Range(0, kSchritte),
+                         [](const auto& info) { return std::string(kSchrittTestNamen[info.param]); });
 
 }  // namespace
 }  // namespace dorvala
@@ -271,7 +389,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.gui.imageio.jpeg=false");
     QGuiApplication app(argc, argv);
-    if (argc == 4 && std::string(argv[1]) == "--schreiber") dorvala::schleife(argv[2], argv[3], 1);
+    if (argc == 5 && std::string(argv[1]) == "--schreiber") dorvala::schleife(argv[2], argv[3], 1, std::atoi(argv[4]));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

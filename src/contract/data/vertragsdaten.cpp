@@ -3,9 +3,7 @@
 #include <cmath>
 #include <system_error>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "contract/field_model/feld_tags.h"
 #include "core/encoding.h"
@@ -36,16 +34,6 @@ std::string_view schluesselTrimmen(std::string_view s) {
 }
 
 std::string schluesselFalten(std::string_view name) { return kleinbuchstaben(schluesselTrimmen(name)); }
-
-// Creates a missing file empty with owner-only permissions, so that the
-// atomic writer (which keeps the permissions of an existing file) leaves the
-// contract readable by its owner only. True when this call created it.
-bool privatAnlegen(const fs::path& datei) {
-    const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
-}
 
 // Whether the lines hold a header line of the section (letter case and
 // blanks around the name not counting).
@@ -95,11 +83,11 @@ Erfolg vertragsdatenSchreiben(const fs::path& datei, const std::vector<DatenFeld
         abschnitte[1].eintraege.push_back({f.name, std::to_string(f.typ)});
     }
 
+    // A new file is readable by its owner only; the atomic writer gives it
+    // these rights before it gets its name, so that a crash during a first
+    // save leaves no file or the whole one.
+    if (iniDateiSchreiben(datei, abschnitte, 0600)) return {};
     const fs::path ziel = schreibZiel(datei);
-    std::error_code ec;
-    const bool neuAngelegt = !fs::exists(ziel, ec) && !ec && privatAnlegen(ziel);
-    if (iniDateiSchreiben(datei, abschnitte)) return {};
-    if (neuAngelegt) fs::remove(ziel, ec);
     std::string grund;
     struct stat st {};
     if (::stat(ziel.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
