@@ -202,10 +202,20 @@ void VertragsformularLogik::ladeSchritte() {
         vzHeizkMenueLaden(leiste_, v.paramDatei, start.benutzerDatei, labelTexte(model_), form_.klicksIgnorieren,
                           &p.meldungen);
 
-    auto fruehGestoppt = [this] {
+    // The page of the selected tab (tab 1), shown without a page change.
+    auto ersteSeiteZeigen = [this] {
+        form_.aktSeite = 0;
+        auto sperre = form_.seitenWechselSperre.halten();
+        seiteAnzeigen();
+    };
+    // A load that stops early keeps the form open without printing; its
+    // first page shows all the same, so that the form does not stand empty
+    // under a selected tab.
+    auto fruehGestoppt = [this, ersteSeiteZeigen] {
         form_.ergebnis = LadeErgebnis::FruehGestoppt;
         form_.druckErlaubt = false;
         form_.befehlsListe = ohneBefehl(form_.befehlsListe, "DRUCK");
+        ersteSeiteZeigen();
     };
 
     if (!FelderLaden(model_, kontext_)) return fruehGestoppt();
@@ -241,11 +251,7 @@ void VertragsformularLogik::ladeSchritte() {
                    [this](int index, const std::string& wert) { textSetzenPflicht(model_, index, wert); });
     }
 
-    form_.aktSeite = 0;
-    {
-        auto sperre = form_.seitenWechselSperre.halten();
-        seiteAnzeigen();
-    }
+    ersteSeiteZeigen();
 
     form_.ergebnis = LadeErgebnis::Vollstaendig;
     form_.druckErlaubt = true;

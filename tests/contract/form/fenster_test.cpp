@@ -330,13 +330,27 @@ TEST(Fenster, AFailedLoadClosesAtItsFirstActivationWithoutAsking) {
     EXPECT_EQ(u.tp.meldungen.letzte().knoepfe, platform::Knoepfe::OK);
 }
 
-TEST(Fenster, AnEarlyStopLeavesNoPageAndRefusesPrinting) {
+// Why a load stops early: a page template missing, a work folder that
+// cannot be written (read-only or full program folder), the field records
+// not readable.
+struct FruehStopp {
+    const char* name;
+    std::function<void(const testlogik::ProgrammOrdner&)> anrichten;
+};
+
+class FensterFruehStopp : public ::testing::TestWithParam<FruehStopp> {};
+
+TEST_P(FensterFruehStopp, ShowsTheFirstPageAndRefusesPrinting) {
     FensterUmgebung u;
-    fs::remove(u.ordner.pfad() / "WR" / "WRseite007.crq");
+    GetParam().anrichten(u.ordner);
     Vertragsformular& f = u.oeffnen();
     EXPECT_EQ(f.logik().zustand().ergebnis, LadeErgebnis::FruehGestoppt);
     EXPECT_TRUE(f.isVisible());
-    for (int i = 0; i < 8; ++i) EXPECT_FALSE(f.panel(i)->isVisible());
+    EXPECT_GE(u.tp.meldungen.gezeigt().size(), 1u);
+    // The selected first tab shows its page, the focus in its first field.
+    EXPECT_EQ(f.tabFeld()->aktuell(), 0);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(f.panel(i)->isVisible(), i == 0) << i;
+    EXPECT_TRUE(u.feld(K::TextBox, 0)->hasFocus());
     // Printing is refused, and its button and menu entry show it.
     EXPECT_FALSE(f.werkzeuge().aktion(kBandToolBar, kWzDruck)->isEnabled());
     EXPECT_FALSE(f.werkzeuge().aktion(kBandDatei, kWzDruck)->isEnabled());
@@ -344,10 +358,25 @@ TEST(Fenster, AnEarlyStopLeavesNoPageAndRefusesPrinting) {
     f.werkzeuge().aktion(kBandToolBar, kWzDruck)->trigger();
     QTest::keyClick(&f, Qt::Key_F8);
     EXPECT_TRUE(u.befehle.empty());
-    // A click on the selected tab shows its page.
-    tabKlicken(f, 0);
-    EXPECT_TRUE(f.panel(0)->isVisible());
+    // Another tab changes the page.
+    tabKlicken(f, 2);
+    EXPECT_TRUE(f.panel(2)->isVisible());
+    EXPECT_FALSE(f.panel(0)->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ursachen, FensterFruehStopp,
+    ::testing::Values(
+        FruehStopp{"VorlageFehlt",
+                   [](const testlogik::ProgrammOrdner& o) { fs::remove(o.pfad() / "WR" / "WRseite007.crq"); }},
+        FruehStopp{"ArbeitsordnerSchreibgeschuetzt",
+                   [](const testlogik::ProgrammOrdner& o) {
+                       fs::create_directories(o.arbeitsOrdner("WR"));
+                       fs::permissions(o.arbeitsOrdner("WR"), fs::perms::owner_read | fs::perms::owner_exec);
+                   }},
+        FruehStopp{"FeldsaetzeFehlen",
+                   [](const testlogik::ProgrammOrdner& o) { fs::remove(o.pfad() / "WR" / "WRprgparam.txt"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Fenster, ActivationFollowsOwnDialogsOnly) {
     FensterUmgebung u;

@@ -260,9 +260,12 @@ TEST(FormularLaden, MissingParameterFileStopsEarlyWithDefaults) {
     EXPECT_FALSE(z.ladenFehlgeschlagen);
     EXPECT_EQ(z.inWorten, 0);
     for (int c = 44; c <= 57; ++c) EXPECT_EQ(z.wortFuer(c), "");
-    EXPECT_EQ(z.aktSeite, 0);
+    // The first page shows all the same (no form standing empty under its
+    // selected tab).
+    EXPECT_EQ(z.aktSeite, 1);
+    EXPECT_EQ(f.huelle.mit("panel"), (std::vector<std::string>{"panel:0:1"}));
+    EXPECT_FALSE(z.seitenWechselSperre);
     EXPECT_EQ(f.text(0), "");
-    EXPECT_TRUE(f.huelle.mit("panel").empty());
     EXPECT_EQ(f.huelle.protokoll.back(), "start-ende");
     // The print command stays refused: by its key and by its button.
     EXPECT_FALSE(z.druckErlaubt);
@@ -272,10 +275,11 @@ TEST(FormularLaden, MissingParameterFileStopsEarlyWithDefaults) {
     EXPECT_TRUE(f.logik->tasteGedrueckt(kTasteF8));
     f.logik->steuerung().werkzeugKlick(*f.logik->leiste().eintrag(kBandToolBar, kWzDruck));
     EXPECT_TRUE(f.befehle.empty());
-    // The first tab click shows page 1, the selected tab included.
+    // A click on another tab changes the page as in a complete form.
     f.huelle.protokoll.clear();
+    f.huelle.tab = 2;
     f.logik->tabKlick();
-    EXPECT_EQ(f.huelle.protokoll, (std::vector<std::string>{"panel:0:1", "fokus:T0"}));
+    EXPECT_EQ(f.huelle.mit("panel"), (std::vector<std::string>{"panel:1:1", "panel:0:0"}));
     // A user close asks (the footer fields counted as a change); Ja closes
     // without the print values that were never made.
     f.tp.meldungen.antworten(Antwort::Ja);
@@ -302,7 +306,7 @@ TEST(FormularLaden, FailedTemplatesStopEarlyAfterTheFieldRecords) {
     EXPECT_EQ(f.vertrag.waehrung, "CHF");
     EXPECT_FALSE(f.vertrag.druckWerte.has_value());
     EXPECT_FALSE(f.logik->zustand().druckErlaubt);
-    EXPECT_TRUE(f.huelle.mit("panel").empty());
+    EXPECT_EQ(f.huelle.mit("panel"), (std::vector<std::string>{"panel:0:1"}));
 }
 
 TEST(FormularLaden, ALogicFaultIsReportedAsWhatItIs) {
