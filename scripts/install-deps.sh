@@ -7,7 +7,7 @@ PKGS=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev clang-format
-  fonts-liberation2 poppler-utils zlib1g-dev
+  fonts-liberation2 poppler-utils qpdf zlib1g-dev
   xvfb xauth
   cups printer-driver-cups-pdf libcups2-dev
 )

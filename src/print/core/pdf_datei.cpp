@@ -135,25 +135,6 @@ void textString(std::string& aus, std::string_view utf8) {
     aus += '>';
 }
 
-std::string komprimieren(std::string_view daten, int stufe) {
-    z_stream z{};
-    if (deflateInit2(&z, stufe, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        throw std::runtime_error("zlib");
-    }
-    std::string aus;
-    aus.resize(deflateBound(&z, static_cast<uLong>(daten.size())));
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(daten.data()));
-    z.avail_in = static_cast<uInt>(daten.size());
-    z.next_out = reinterpret_cast<Bytef*>(aus.data());
-    z.avail_out = static_cast<uInt>(aus.size());
-    const int rc = deflate(&z, Z_FINISH);
-    const std::size_t n = z.total_out;
-    deflateEnd(&z);
-    if (rc != Z_STREAM_END) throw std::runtime_error("zlib");
-    aus.resize(n);
-    return aus;
-}
-
 Datei::Datei() {
     bytes_.reserve(256 * 1024);
     // The binary comment tells transfer programs that the file is binary.

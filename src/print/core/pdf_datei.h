@@ -35,9 +35,6 @@ void hexText(std::string& aus, std::string_view bytes);
 // (titles with umlauts stay readable in every viewer).
 void textString(std::string& aus, std::string_view utf8);
 
-// zlib's compression of the bytes at the given level (0 to 9).
-std::string komprimieren(std::string_view daten, int stufe);
-
 class Datei {
 public:
     Datei();

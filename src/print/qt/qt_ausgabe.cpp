@@ -83,7 +83,6 @@ QByteArray QtPdfZiel::pdfBytes(const Dokument& dok, std::string* fehler) const {
     }
     bool ok = true;
     {
-        const PdfKompression stufe(kompressionsStufe_);  // also while the fonts are embedded at the end
         QPdfWriter writer(&puffer);
         writer.setResolution(1440);
         writer.setPageLayout(seitenLayout(dok));
@@ -160,8 +159,6 @@ Erfolg QtDruckZiel::drucken(const Dokument& dok, const DruckAuftrag& auftrag) {
     drucker.setDocName(
         QString::fromStdString(auftrag.titel.empty() ? std::string(kDruckAuftragStandardTitel) : auftrag.titel));
 
-    // Qt hands the printer a PDF too; its streams take the same level.
-    const PdfKompression stufe;
     QPainter p;
     if (!p.begin(&drucker)) {
         return Fehler("Der Druckauftrag für " + auftrag.drucker + " konnte nicht gestartet werden.");

@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "print/core/ausgabe.h"
-#include "print/qt/pdf_kompression.h"
 #include "print/qt/qt_metrik.h"
 
 class QWidget;
@@ -37,10 +36,14 @@ QPageLayout seitenLayout(const Dokument& dok);
 bool seitenAusgeben(QPainter& p, QPagedPaintDevice& geraet, const Dokument& dok, const QtMetrik& metrik, int von,
                     int bis, const std::function<bool(int)>& vorSeite = {});
 
+// The zlib level of the streams the own PDF writer compresses: as fast as
+// level 1 on the filled residential contract, with a smaller file.
+inline constexpr int kPdfKompressionsStufe = 3;
+
 class QtPdfZiel final : public PdfZiel {
 public:
-    // kompressionsStufe: the zlib level of the file's streams (-1: zlib's
-    // default); see pdf_kompression.h.
+    // kompressionsStufe: the zlib level of the own writer's streams (-1:
+    // zlib's default); Qt's writer keeps its own.
     explicit QtPdfZiel(const QtMetrik& metrik, int kompressionsStufe = kPdfKompressionsStufe)
         : metrik_(metrik), kompressionsStufe_(kompressionsStufe) {}
     Erfolg pdfSchreiben(const Dokument& dok, const std::filesystem::path& pfad) override;

@@ -1,6 +1,8 @@
 // The PDF writer of our own against QPdfWriter: the same document written
 // both ways must give the same pages (rendered by poppler at 100 dpi), the
-// same text, embedded font subsets, A4 and the page count.
+// same text, embedded font subsets, A4 and the page count. qpdf checks the
+// structure of our file, which poppler would quietly repair (a wrong
+// cross-reference table, stream lengths).
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,11 @@ protected:
     void vergleicheBeideWege(const Dokument& dok, const Grenzen& g) {
         const QString qt = schreiben(dok, false, "qt.pdf");
         const QString eigen = schreiben(dok, true, "eigen.pdf");
+
+        const Lauf pruefung = werkzeug("qpdf", {"--check", eigen});
+        EXPECT_EQ(pruefung.code, 0) << pruefung.aus.toStdString() << pruefung.fehler.toStdString();
+        EXPECT_EQ(pruefung.fehler, "");
+        EXPECT_TRUE(pruefung.aus.contains("No syntax or stream encoding errors found")) << pruefung.aus.toStdString();
 
         const Lauf infoQt = werkzeug("pdfinfo", {qt});
         const Lauf info = werkzeug("pdfinfo", {eigen});
