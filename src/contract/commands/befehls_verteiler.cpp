@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "contract/commands/befehle.h"
+#include "contract/commands/druck_breiten.h"
 #include "contract/commands/druck_uebergabe.h"
 #include "contract/field_model/waehrung_verteiler.h"
 #include "contract/types/feld_nummern.h"
@@ -202,6 +203,16 @@ bool BefehlsVerteiler::druckPruefen() {
     return true;
 }
 
+bool BefehlsVerteiler::breitenPruefen() {
+    if (!u_.vertrag.druckWerte) return true;
+    const druck::FesteMetrik ersatz;
+    const druck::TextMetrics& metrik = dienste_.druckMetrik ? *dienste_.druckMetrik : ersatz;
+    const auto felder =
+        ueberlaufFelder(u_.model, u_.typ.code, *u_.vertrag.druckWerte, u_.start.duplexDruck != 0, metrik);
+    if (felder.empty()) return true;
+    return u_.plattform.meldungen.zeigen(ueberlaufMeldung(felder)) == Antwort::OK;
+}
+
 void BefehlsVerteiler::drucken() {
     if (!dienste_.vorschauZeigen) return fehlt();
     if (!nachpruefen()) return;
@@ -221,6 +232,7 @@ void BefehlsVerteiler::drucken() {
         melden(uebergeben.fehler().text);
         return;
     }
+    if (!breitenPruefen()) return;
     const auto vorschau = dienste_.vorschauZeigen;
     vorschau();
 }

@@ -21,6 +21,7 @@
 #include "contract/state/vertrag_zustand.h"
 #include "contract/types/typ_daten.h"
 #include "platform/ports/plattform.h"
+#include "print/core/text_metrics.h"
 #include "startup/core/start_zustand.h"
 
 namespace dorvala::contract {
@@ -61,6 +62,9 @@ struct BefehlsDienste {
     std::function<bool()> letztesFeldPruefen;
     // DRUCK: the preview over the hand-over's values, modal.
     std::function<void()> vorschauZeigen;
+    // DRUCK: the text metrics the print measures with, for the width check
+    // before the preview; null: the fixed stand-in (druck::FesteMetrik).
+    const druck::TextMetrics* druckMetrik = nullptr;
     // DR_EINR: the printer choice, modal.
     std::function<void()> druckerWaehlen;
     // MV_VORL: the layout editor, modeless (one instance).
@@ -101,6 +105,11 @@ public:
     // True when every field that the type names for printing holds more than
     // 3 characters (trimmed); otherwise shows why and answers false.
     bool druckPruefen();
+
+    // The width check of the print values (after the hand-over): true when
+    // every value fits its room in print or the user chose "Trotzdem
+    // drucken" in the message that names those that do not.
+    bool breitenPruefen();
 
     // The command set, in table order.
     static std::span<const std::string_view> befehle();

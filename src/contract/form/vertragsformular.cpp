@@ -32,6 +32,7 @@
 #include "platform/qt/dialog_eltern.h"
 #include "print/qt/druck_einstieg.h"
 #include "print/qt/frm_mv_archiv.h"
+#include "print/qt/qt_metrik.h"
 #include "rent_register/qt/rix_bogen_oeffnen.h"
 #include "startup/qt/einstellungs_dialoge.h"
 #include "startup/qt/frm_start_info.h"
@@ -197,6 +198,8 @@ void Vertragsformular::befehleAufbauen() {
         return startup::waehrungBearbeiten(p, waehrung, this);
     };
     d.vorschauZeigen = [this] { druckvorschauOeffnen(); };
+    if (!druckMetrik_) druckMetrik_ = std::make_unique<druck::QtMetrik>();
+    d.druckMetrik = druckMetrik_.get();
     d.druckerWaehlen = [this] {
         druck::druckerAuswahlZeigen(vertrag_.aktDrucker, start_.duplexDruck, start_.benutzerDatei, plattform_, this);
     };

@@ -31,6 +31,10 @@ namespace dorvala::startup {
 class FrmStartInfo;
 }
 
+namespace dorvala::druck {
+class QtMetrik;
+}
+
 namespace dorvala::contract {
 
 class AktivierungsVerfolger;
@@ -159,6 +163,8 @@ private:
     std::unique_ptr<FeldSteuerung> feldSteuerung_;
     std::unique_ptr<VertragsdatenBefehle> daten_;
     std::unique_ptr<BefehlsVerteiler> befehle_;
+    // The print's text metrics, for the width check before the preview.
+    std::unique_ptr<druck::QtMetrik> druckMetrik_;
 
     QWidget* flaeche_ = nullptr;
     TabStreifen* tabFeld_ = nullptr;

@@ -42,6 +42,12 @@ std::string_view knopfText(Antwort antwort) {
     return "OK";
 }
 
+std::string knopfBeschriftung(const Meldung& meldung, std::size_t position) {
+    if (position < meldung.knopfTexte.size()) return meldung.knopfTexte[position];
+    const auto antworten = knopfAntworten(meldung.knoepfe);
+    return std::string(knopfText(position < antworten.size() ? antworten[position] : antworten.front()));
+}
+
 Antwort standardAntwort(const Meldung& meldung) {
     const auto antworten = knopfAntworten(meldung.knoepfe);
     const auto index = static_cast<std::size_t>(meldung.standard);

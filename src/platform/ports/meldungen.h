@@ -37,6 +37,10 @@ struct Meldung {
     Knoepfe knoepfe = Knoepfe::OK;
     Symbol symbol = Symbol::Keins;
     StandardKnopf standard = StandardKnopf::Erster;
+    // Captions of the buttons, left to right, in place of the set's own
+    // ("OK", "Abbrechen", ...); a button without one here keeps its own.
+    // The answers stay those of the set.
+    std::vector<std::string> knopfTexte = {};
 
     friend bool operator==(const Meldung&, const Meldung&) = default;
 };
@@ -47,6 +51,10 @@ std::vector<Antwort> knopfAntworten(Knoepfe knoepfe);
 // Caption of the button that gives this answer ("OK", "Abbrechen", "Ja",
 // "Nein", "Wiederholen", "Ignorieren").
 std::string_view knopfText(Antwort antwort);
+
+// Caption of the button at `position` (from 0, left to right) of the box:
+// its own from knopfTexte, else that of its answer.
+std::string knopfBeschriftung(const Meldung& meldung, std::size_t position);
 
 // The answer of the default button; a default beyond the last button
 // falls back to the first one.

@@ -78,11 +78,11 @@ QMessageBox* meldungsBoxErstellen(const Meldung& meldung, QWidget* eltern) {
     const auto antworten = knopfAntworten(meldung.knoepfe);
     const Antwort standard = standardAntwort(meldung);
     const auto escape = escapeAntwort(meldung.knoepfe);
-    for (Antwort a : antworten) {
+    for (std::size_t i = 0; i < antworten.size(); ++i) {
+        const Antwort a = antworten[i];
         // One role for all buttons keeps them in the order they were added.
         QPushButton* knopf =
-            box->addButton(QString::fromUtf8(knopfText(a).data(), static_cast<qsizetype>(knopfText(a).size())),
-                           QMessageBox::ActionRole);
+            box->addButton(QString::fromStdString(knopfBeschriftung(meldung, i)), QMessageBox::ActionRole);
         knopf->setProperty(kAntwortEigenschaft, static_cast<int>(a));
         if (a == standard) box->setDefaultButton(knopf);
         if (escape && a == *escape) box->setEscapeButton(knopf);

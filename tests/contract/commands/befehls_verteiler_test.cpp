@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "contract/commands/befehls_verteiler.h"
+#include "contract/commands/druck_breiten.h"
 #include "contract/commands/druck_uebergabe.h"
 #include "contract/data/daten_fixture.h"
 #include "contract/form_logic/formular_logik.h"
@@ -275,6 +276,83 @@ TEST(Dispatcher, UnsavedDataQuestionOnlyInResidentialHouseAndFlat) {
             }
             EXPECT_TRUE(u.vertrag.datenGeaendert) << typ;
         }
+    }
+}
+
+// --- The width check before the preview ---------------------------------------
+
+// Sets the text of the text box of that field name.
+void feldSetzen(Verteilung& u, std::string_view name, std::string wert) {
+    for (ElementId id = 0; id < u.model->anzahl(); ++id)
+        if (u.model->element(id).art == K::TextBox && feldName(u.model->element(id).tag) == name) {
+            u.model->setzeText(id, std::move(wert));
+            return;
+        }
+    FAIL() << name;
+}
+
+std::vector<Meldung> breitenBoxen(const Verteilung& u) {
+    std::vector<Meldung> r;
+    for (const auto& m : u.boxen)
+        if (m.titel == kUeberlaufTitel) r.push_back(m);
+    return r;
+}
+
+TEST(PrintWidthCheck, ValuesThatFitShowNoBoxInAnyType) {
+    for (std::string_view typ : testdaten::kTypen) {
+        Verteilung u{std::string(typ)};
+        u.parteienFuellen();
+        u.klick("DRUCK");
+        EXPECT_TRUE(u.boxen.empty()) << typ << ": " << (u.boxen.empty() ? "" : u.boxen[0].text);
+        EXPECT_EQ(u.aufrufe.back(), "DRUCK") << typ;
+    }
+}
+
+// Three fields too wide (a left-aligned line, the payee, a right-aligned
+// amount): one box names them all with their pages; "Zurück zum Formular"
+// opens no preview, "Trotzdem drucken" does.
+TEST(PrintWidthCheck, OneBoxNamesEveryFieldAndTheAnswerDecides) {
+    for (Antwort a : {Antwort::Abbrechen, Antwort::OK}) {
+        Verteilung u("WR");
+        u.parteienFuellen();
+        feldSetzen(u, "0.0 Vermieter Zeile 2", std::string(120, 'W'));
+        feldSetzen(u, "4.3 Zahlung An", "Friedrich-Wilhelm-von-Hohenlohe-Ingelfingen Grundbesitz GmbH & Co. KG");
+        feldSetzen(u, "4.1 Kaltmiete", std::string(100, '9') + ",00");
+        u.antwort[std::string(kUeberlaufTitel)] = a;
+        u.klick("DRUCK");
+        const auto boxen = breitenBoxen(u);
+        ASSERT_EQ(boxen.size(), 1u);
+        const Meldung& m = boxen[0];
+        EXPECT_EQ(m.knoepfe, platform::Knoepfe::OKAbbrechen);
+        EXPECT_EQ(m.standard, platform::StandardKnopf::Zweiter);
+        EXPECT_EQ(m.knopfTexte, (std::vector<std::string>{"Trotzdem drucken", "Zurück zum Formular"}));
+        EXPECT_EQ(platform::standardAntwort(m), Antwort::Abbrechen);
+        for (std::string_view zeile : {"„0.0 Vermieter Zeile 2“, Seite 2 der Druckvorschau (im Formular auf "
+                                       "„Mieter/Vermieter“)",
+                                       "„4.3 Zahlung An“, Seite 4 der Druckvorschau (im Formular auf „§ 4, 6, 7 "
+                                       "Miete“)",
+                                       "„4.1 Kaltmiete“, Seite 4 der Druckvorschau"})
+            EXPECT_NE(m.text.find(zeile), std::string::npos) << zeile << "\n" << m.text;
+        const bool vorschau = !u.aufrufe.empty() && u.aufrufe.back() == "DRUCK";
+        EXPECT_EQ(vorschau, a == Antwort::OK);
+    }
+}
+
+// With double-sided printing an empty page follows page 1: the pages named
+// are those of the preview.
+TEST(PrintWidthCheck, PagesCountAsThePreviewShowsThem) {
+    const std::pair<std::int16_t, std::vector<int>> faelle[] = {{0, {2}}, {-1, {3}}};
+    for (const auto& [duplex, seiten] : faelle) {
+        Verteilung u("WR");
+        u.start.duplexDruck = duplex;
+        u.parteienFuellen();
+        feldSetzen(u, "0.0 Vermieter Zeile 2", std::string(120, 'W'));
+        ASSERT_TRUE(u.vertrag.druckWerte);
+        ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag));
+        const auto felder = ueberlaufFelder(*u.model, "WR", *u.vertrag.druckWerte, duplex != 0, druck::FesteMetrik());
+        ASSERT_EQ(felder.size(), 1u);
+        EXPECT_EQ(felder[0].feldname, "0.0 Vermieter Zeile 2");
+        EXPECT_EQ(felder[0].seiten, seiten);
     }
 }
 

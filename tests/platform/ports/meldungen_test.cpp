@@ -53,6 +53,15 @@ TEST(Meldungen, KnopftexteDeutsch) {
     EXPECT_EQ(knopfText(Antwort::Ignorieren), "Ignorieren");
 }
 
+TEST(Meldungen, EigeneKnopftexteVonLinksDieUebrigenBleiben) {
+    Meldung m{"x", "", Knoepfe::JaNeinAbbrechen};
+    EXPECT_EQ(knopfBeschriftung(m, 0), "Ja");
+    m.knopfTexte = {"Speichern", "Verwerfen"};
+    EXPECT_EQ(knopfBeschriftung(m, 0), "Speichern");
+    EXPECT_EQ(knopfBeschriftung(m, 1), "Verwerfen");
+    EXPECT_EQ(knopfBeschriftung(m, 2), "Abbrechen");
+}
+
 TEST(Meldungen, OhneEigenenTitelDerProgrammtitel) {
     EXPECT_EQ(angezeigterTitel(Meldung{"x", ""}), "Dorvala");
     EXPECT_EQ(angezeigterTitel(Meldung{"x", "Programm beenden"}), "Programm beenden");

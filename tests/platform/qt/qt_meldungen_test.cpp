@@ -124,6 +124,43 @@ TEST(QtMeldungen, ZeigenModalUndKnopfKlick) {
     EXPECT_EQ(a, Antwort::Nein);
 }
 
+// Own captions replace the set's; the answers stay those of the set, and
+// Escape gives the cancel answer under its own caption too.
+TEST(QtMeldungen, OwnCaptionsKeepTheAnswersOfTheSet) {
+    Meldung m{"Zu breit", "t", Knoepfe::OKAbbrechen, Symbol::Ausrufezeichen, StandardKnopf::Zweiter};
+    m.knopfTexte = {"Trotzdem drucken", "Zurück zum Formular"};
+    {
+        std::unique_ptr<QMessageBox> box(meldungsBoxErstellen(m));
+        box->show();
+        EXPECT_EQ(knopfTexte(*box), (QStringList{"Trotzdem drucken", "Zurück zum Formular"}));
+        ASSERT_NE(box->defaultButton(), nullptr);
+        EXPECT_EQ(box->defaultButton()->text(), "Zurück zum Formular");
+        QTest::keyClick(box.get(), Qt::Key_Escape);
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(meldungsBoxAntwort(*box, m), Antwort::Abbrechen);
+    }
+    for (const auto& [knopf, antwort] :
+         {std::pair{"Trotzdem drucken", Antwort::OK}, std::pair{"Zurück zum Formular", Antwort::Abbrechen}}) {
+        QtMeldungen meldungen;
+        testhilfe::wennSichtbar<QMessageBox>(
+            [knopf](QMessageBox* box) {
+                for (QAbstractButton* k : box->buttons())
+                    if (k->text() == QString::fromUtf8(knopf)) QTest::mouseClick(k, Qt::LeftButton);
+            },
+            [] {
+                if (auto* w = QApplication::activeModalWidget()) w->close();
+            });
+        EXPECT_EQ(meldungen.zeigen(m), antwort) << knopf;
+    }
+    // Return takes the default.
+    QtMeldungen meldungen;
+    testhilfe::wennSichtbar<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
+                                         [] {
+                                             if (auto* w = QApplication::activeModalWidget()) w->close();
+                                         });
+    EXPECT_EQ(meldungen.zeigen(m), Antwort::Abbrechen);
+}
+
 TEST(QtMeldungen, EingabetasteNimmtDenStandardknopf) {
     QtMeldungen meldungen;
     testhilfe::wennSichtbar<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
