@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <new>
 #include <numbers>
 #include <stdexcept>
 #include <string_view>
@@ -65,7 +66,7 @@ class Schreiber {
 public:
     Schreiber(const Dokument& dok, PdfPort& port, const PdfEinstellungen& e) : dok_(dok), port_(port), e_(e) {}
 
-    std::optional<std::string> schreiben();
+    Ergebnis<std::string> schreiben();
 
 private:
     bool element(const Element& el);
@@ -75,6 +76,7 @@ private:
     void punkt(double x, double y);
     void bild(const BildElement& b);
     SchriftEintrag* schrift(int nummer);
+    std::string wo(const TextElement& t) const;
     void schriftSchreiben(SchriftEintrag& s);
     void bildSchreiben(PdfBild& p, const BildEintrag& b);
 
@@ -89,7 +91,21 @@ private:
     // Pen state within the page (the stream's graphics state).
     double stiftBreite_ = -1;
     PdfText form_;
+    std::size_t seite_ = 0;  // the page being written, from 1
+    std::string grund_;      // why the document cannot be written here
 };
+
+// The page and font of a text, for the reason of a refusal (the text
+// itself, the user's data, stays out of it).
+std::string Schreiber::wo(const TextElement& t) const {
+    std::string w = "Seite " + std::to_string(seite_) + ", Text in „" + t.schrift.name + "“ ";
+    pdf::zahl(w, t.schrift.groesse);
+    w += " pt";
+    if (t.schrift.fett) w += " fett";
+    if (t.schrift.kursiv) w += " kursiv";
+    if (t.schrift.unterstrichen) w += " unterstrichen";
+    return w;
+}
 
 void Schreiber::punkt(double x, double y) {
     zahl(inhalt_, begrenzt(x));
@@ -191,7 +207,11 @@ bool Schreiber::text(const TextElement& t) {
     form_.striche.clear();
     const bool gedreht = t.winkel != 0;
     const Punkt ursprung = gedreht ? Punkt{0, oben} : Punkt{t.x, t.y + oben};
-    if (!port_.text(t, ursprung, form_)) return false;
+    if (!port_.text(t, ursprung, form_)) {
+        const std::string warum = port_.ablehnung();
+        grund_ = wo(t) + ": " + (warum.empty() ? std::string("nicht genau darstellbar") : warum);
+        return false;
+    }
     inhalt_ += "q\n";
     if (gedreht) {
         double sinus = 0;
@@ -203,7 +223,11 @@ bool Schreiber::text(const TextElement& t) {
         inhalt_ += '\n';
     }
     for (const auto& lauf : form_.laeufe) {
-        if (!glyphen(lauf)) return false;
+        if (!glyphen(lauf)) {
+            grund_ =
+                wo(t) + ": die Schrift Nr. " + std::to_string(lauf.schrift) + " hat keine lesbaren TrueType-Tabellen";
+            return false;
+        }
     }
     for (const auto& s : form_.striche) {
         if (!endlich(s.breite) || !endlich(s.von.x) || !endlich(s.von.y) || !endlich(s.bis.x) || !endlich(s.bis.y)) {
@@ -399,8 +423,8 @@ void Schreiber::schriftSchreiben(SchriftEintrag& s) {
     datei_.stream(unicode, "", pdf::toUnicodeCMap(f.zeichenVon(s.benutzt)), e_.stufe);
 }
 
-std::optional<std::string> Schreiber::schreiben() {
-    if (dok_.seiten.empty()) return std::nullopt;
+Ergebnis<std::string> Schreiber::schreiben() {
+    if (dok_.seiten.empty()) return Fehler("Das Dokument hat keine Seiten.");
     const int katalog = datei_.neu();
     const int seitenBaum = datei_.neu();
     const int info = datei_.neu();
@@ -419,6 +443,7 @@ std::optional<std::string> Schreiber::schreiben() {
     std::vector<int> seiten;
     inhalt_.reserve(64 * 1024);
     for (const Seite& s : dok_.seiten) {
+        ++seite_;
         inhalt_.clear();
         stiftBreite_ = -1;
         // Twips with the y axis downwards, as the document counts them.
@@ -426,10 +451,10 @@ std::optional<std::string> Schreiber::schreiben() {
         pdf::matrix(inhalt_, {kPunkteJeTwip, 0, 0, -kPunkteJeTwip, 0, hoehe}, 4, 4);
         inhalt_ += "\n0 g 0 G 2 J 0 j 2 M\n";
         for (const auto& el : s.elemente) {
-            if (!element(el)) return std::nullopt;
+            if (!element(el)) return Fehler(grund_);
         }
         for (const auto& el : s.overlay) {
-            if (!element(el)) return std::nullopt;
+            if (!element(el)) return Fehler(grund_);
         }
         inhalt_ += "Q\n";
         const int seite = datei_.neu();
@@ -495,12 +520,14 @@ std::optional<std::string> Schreiber::schreiben() {
 
 }  // namespace
 
-std::optional<std::string> pdfErzeugen(const Dokument& dok, PdfPort& port, const PdfEinstellungen& e) {
+Ergebnis<std::string> pdfErzeugen(const Dokument& dok, PdfPort& port, const PdfEinstellungen& e) {
     try {
         Schreiber s(dok, port, e);
         return s.schreiben();
-    } catch (const std::exception&) {
-        return std::nullopt;  // zlib refused, or memory ran out: the caller's other way
+    } catch (const std::bad_alloc&) {
+        return Fehler("Der Speicher reicht nicht.");
+    } catch (const std::exception& f) {
+        return Fehler(std::string("Fehler beim Schreiben (") + f.what() + ")");  // zlib refused
     }
 }
 

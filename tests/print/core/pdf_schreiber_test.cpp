@@ -7,6 +7,9 @@
 #include <limits>
 #include <map>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "print/core/pdf_datei.h"
 #include "print/core/pdf_entpacken.h"
@@ -17,7 +20,8 @@ namespace {
 
 // The port as the drawing side would fill it, with the test font: every
 // text is one run, 'A' glyph 1, 'B' glyph 2, anything else glyph 3, one
-// glyph every 140 twips; an underlined text gets one line.
+// glyph every `schritt` twips (140 unless set); an underlined text gets one
+// line.
 class TestPort final : public PdfPort {
 public:
     TestPort() : ttf_(*pdf::TrueType::lesen(pdf::test::testTabellen())) {}
@@ -32,13 +36,14 @@ public:
         for (std::size_t i = 0; i < t.text.size(); ++i) {
             const char c = t.text[i];
             lauf.glyphen.push_back(c == 'A' ? 1 : c == 'B' ? 2 : 3);
-            lauf.positionen.push_back({ursprung.x + 140.0 * static_cast<double>(i), ursprung.y});
+            lauf.positionen.push_back({ursprung.x + schritt * static_cast<double>(i), ursprung.y});
         }
         aus.laeufe.push_back(lauf);
         if (t.schrift.unterstrichen)
             aus.striche.push_back({{ursprung.x, ursprung.y + 20}, {ursprung.x + 500, ursprung.y + 20}, 15});
         return true;
     }
+    std::string ablehnung() const override { return "vom Test abgelehnt"; }
     const pdf::TrueType* schrift(int nummer) override { return nummer == 0 ? &ttf_ : nullptr; }
     bool bild(const std::string& bytes, PdfBild& aus) override {
         if (bytes != "RGB" && bytes != "ALPHA") return false;
@@ -50,6 +55,7 @@ public:
     }
 
     int texte = 0;
+    double schritt = 140.0;
 
 private:
     pdf::TrueType ttf_;
@@ -103,7 +109,9 @@ const Schrift kSchrift{"Arial", 10, false, false, false};
 
 TEST(PdfSchreiber, LeeresDokumentGibtNichts) {
     TestPort port;
-    EXPECT_FALSE(pdfErzeugen(Dokument{}, port));
+    const auto pdf = pdfErzeugen(Dokument{}, port);
+    ASSERT_FALSE(pdf);
+    EXPECT_EQ(pdf.fehler().text, "Das Dokument hat keine Seiten.");
 }
 
 TEST(PdfSchreiber, SeitenMitAllenElementen) {
@@ -219,21 +227,31 @@ TEST(PdfSchreiber, AndereSeitengroesseInPunkten) {
     EXPECT_EQ(seitenInhalte(*pdf).at(0).rfind("q 0.05 0 0 -0.05 0 250 cm", 0), 0u);
 }
 
-TEST(PdfSchreiber, WasNichtGenauGehtGibtNichts) {
+// Nothing, and the reason: the page, the font and what is wrong (the
+// text itself stays out of it).
+TEST(PdfSchreiber, WasNichtGenauGehtGibtNichtsUndDenGrund) {
     struct Fall {
         const char* name;
         TextElement text;
+        const char* grund;
     };
     const Fall faelle[] = {
-        {"Text, den die Zeichenseite ablehnt", {0, 0, kSchrift, 0, "verweigert", 0}},
-        {"Schrift ohne lesbare Tabellen", {0, 0, {"Fehlt", 10}, 0, "A", 0}},
+        {"Text, den die Zeichenseite ablehnt",
+         {0, 0, kSchrift, 0, "verweigert", 0},
+         "Seite 2, Text in „Arial“ 10 pt: vom Test abgelehnt"},
+        {"Schrift ohne lesbare Tabellen",
+         {0, 0, {"Fehlt", 10.5, true, true, true}, 0, "A", 0},
+         "Seite 2, Text in „Fehlt“ 10.5 pt fett kursiv unterstrichen: die Schrift Nr. 7 hat keine lesbaren "
+         "TrueType-Tabellen"},
     };
     for (const auto& f : faelle) {
         Dokument dok;
         dok.seiten.resize(2);
         dok.seiten[1].overlay.push_back(f.text);
         TestPort port;
-        EXPECT_FALSE(pdfErzeugen(dok, port)) << f.name;
+        const auto pdf = pdfErzeugen(dok, port);
+        ASSERT_FALSE(pdf) << f.name;
+        EXPECT_EQ(pdf.fehler().text, f.grund) << f.name;
     }
 }
 
