@@ -4,12 +4,9 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QString>
-#include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace dorvala::druck {
 
@@ -22,36 +19,6 @@ constexpr double kGeraetDpi = 1440.0;
 double aufRaster(double v) {
     v = std::clamp(v, -3.0e7, 3.0e7);
     return static_cast<double>(static_cast<int>(v * 64.0)) / 64.0;
-}
-
-std::string zeichenCode(char16_t u) {
-    char puffer[8];
-    std::snprintf(puffer, sizeof puffer, "U+%04X", static_cast<unsigned>(u));
-    return puffer;
-}
-
-// Characters that the painter's one-line text drawing treats in ways of
-// its own (tabs, line and paragraph separators, other controls) or lays
-// out from right to left: such a text is not written here. Empty when
-// there is none, else what was found.
-std::string keineEinfacheZeile(const QString& s) {
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0x2028 || u == 0x2029 || u == 0xFFFC)
-            return "Steuer- oder Trennzeichen " + zeichenCode(u);
-        switch (c.direction()) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirRLI:
-        case QChar::DirAN:
-            return "Schrift von rechts nach links (" + zeichenCode(u) + ")";
-        default:
-            break;
-        }
-    }
-    return {};
 }
 
 // One run of text in one script: then the painter draws one underline
@@ -139,7 +106,7 @@ QtPdfPort::Geformt QtPdfPort::formen(const TextElement& t) {
         return std::move(g);
     };
     const QString s = QString::fromStdString(t.text);
-    if (std::string warum = keineEinfacheZeile(s); !warum.empty()) return abgelehnt(std::move(warum));
+    if (std::string warum = QtMetrik::keineEinfacheZeile(s); !warum.empty()) return abgelehnt(std::move(warum));
     if (!(letzteSchrift_ == t.schrift) || !letzterFont_) {
         letzteSchrift_ = t.schrift;
         letzterFont_ = QtMetrik::zeichenSchrift(t.schrift, kGeraetDpi);
@@ -147,25 +114,17 @@ QtPdfPort::Geformt QtPdfPort::formen(const TextElement& t) {
     QFont f = *letzterFont_;
     if (t.wortAbstand != 0) f.setWordSpacing(t.wortAbstand);
 
-    QTextLayout layout(s, f, &geraet_);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    // Keep the shaped glyphs for glyphRuns() (else the layout drops them at
-    // endLayout() and shapes the text again).
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine zeile = layout.createLine();
-    if (!zeile.isValid()) {
-        layout.endLayout();
-        return abgelehnt("Qt legt keine Zeile an");
+    // A text drawn as it stands was shaped when the document was built (in
+    // the same font on a device of the same resolution); others are laid
+    // out here.
+    QtMetrik::Geformt eigen;
+    const QtMetrik::Geformt* form = t.wortAbstand == 0 ? metrik_.geformt(t.text, t.schrift) : nullptr;
+    if (!form) {
+        if (!QtMetrik::zeileFormen(s, f, &geraet_, eigen)) return abgelehnt("Qt legt keine Zeile an");
+        form = &eigen;
     }
-    zeile.setPosition(QPointF(0, 0));
-    layout.endLayout();
-
-    const double grundlinie = zeile.ascent();
-    for (const QGlyphRun& run : zeile.glyphRuns()) {
+    const double grundlinie = form->grundlinie;
+    for (const QGlyphRun& run : form->laeufe) {
         const QRawFont roh = run.rawFont();
         const int nummer = schriftNummer(roh);
         const pdf::TrueType* ttf = schrift(nummer);
@@ -208,7 +167,7 @@ QtPdfPort::Geformt QtPdfPort::formen(const TextElement& t) {
         if (!eineSchrift(s)) return abgelehnt("unterstrichen über mehrere Schriftsysteme");
         const QRawFont haupt = QRawFont::fromFont(QFont(f, &geraet_));
         if (!haupt.isValid()) return abgelehnt("keine Schrift für den Unterstrich");
-        g.breite = zeile.horizontalAdvance();
+        g.breite = form->breite;
         const double versatz = haupt.underlinePosition();
         g.unterVersatz = std::ceil(versatz) + 0.5;
         if (versatz <= haupt.descent()) g.unterVersatz = std::min(g.unterVersatz, haupt.descent() - 0.5);
