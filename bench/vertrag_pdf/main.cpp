@@ -7,7 +7,8 @@
 //       ticked.
 //   dorvala_vertrag_pdf pdf <programmordner> <datei> <ziel.pdf>
 //       Start (application, fonts), the contract data read into the WR form,
-//       the print hand-over, the page templates decoded into a work folder,
+//       the print hand-over, the page templates decoded into scratch files
+//       of a work folder,
 //       the document built with the print values drawn on every page, the
 //       landlord's copy label over page 1, and the PDF written.
 //
@@ -16,6 +17,7 @@
 
 #include <QGuiApplication>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -32,6 +34,7 @@
 #include "contract/types/form_def.h"
 #include "contract/types/typ_daten.h"
 #include "core/base64.h"
+#include "core/file_io.h"
 #include "core/ini.h"
 #include "core/zahlen.h"
 #include "platform/ports/testing/test_plattform.h"
@@ -135,14 +138,22 @@ int pdf(const fs::path& programm, const fs::path& datei, const fs::path& ziel) {
             fs::remove_all(ordner, ec);
         }
     } aufraeumen{arbeit};
+    // As the form's preparation does: each template decoded into a scratch
+    // file of the work folder.
+    const int arbeitsFd = ::open(arbeit.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (arbeitsFd < 0) return fehler("Arbeitsordner " + arbeit.string() + " nicht geöffnet");
     for (int s = 1; s <= einst.seitenAnzahl; ++s) {
-        try {
-            dateiDekodieren(programm / typCode / contract::vorlagenQuellName(typCode, s),
-                            arbeit / contract::vorlagenSeitenName(s));
-        } catch (const std::exception& e) {
-            return fehler("Seite " + std::to_string(s) + " nicht dekodiert: " + e.what());
+        const fs::path quelle = programm / typCode / contract::vorlagenQuellName(typCode, s);
+        const auto text = dateiLesen(quelle);
+        const Erfolg e = text ? arbeitsDateiSchreibenIn(arbeitsFd, arbeit, contract::vorlagenSeitenName(s),
+                                                        bytesDekodieren(*text), 0600)
+                              : Erfolg(Fehler(quelle.string() + " nicht lesbar"));
+        if (!e) {
+            ::close(arbeitsFd);
+            return fehler("Seite " + std::to_string(s) + " nicht dekodiert: " + e.fehler().text);
         }
     }
+    ::close(arbeitsFd);
 
     druck::QtMetrik metrik;
     druck::QtBildLeser bildLeser;

@@ -321,8 +321,12 @@ std::string tempName(const std::string& name) {
 
 }  // namespace
 
-Erfolg dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const std::string& name,
-                              std::string_view bytes, unsigned neueRechte) {
+namespace {
+
+// The writer of dateiAtomarSchreibenIn and arbeitsDateiSchreibenIn:
+// `aufPlatte` flushes the content to disk before the rename.
+Erfolg ersetzenIn(int ordnerFd, const fs::path& ordnerAnzeige, const std::string& name, std::string_view bytes,
+                  unsigned neueRechte, bool aufPlatte) {
     const std::string anzeige = (ordnerAnzeige / name).string();
     auto fehlschlag = [](std::string text, int nr) -> Erfolg { return schreibFehlschlag(std::move(text), nr); };
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
@@ -361,7 +365,7 @@ Erfolg dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const
         }
         if (!allesSchreiben(fd, bytes, nr)) return false;
         schritt(SchreibSchritt::VorSync);
-        if (::fsync(fd) != 0) {
+        if (aufPlatte && ::fsync(fd) != 0) {
             *nr = errno;
             return false;
         }
@@ -425,6 +429,18 @@ Erfolg dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const
         return schreibFehler(nr);
     }
     return umbenennen(temp);
+}
+
+}  // namespace
+
+Erfolg dateiAtomarSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const std::string& name,
+                              std::string_view bytes, unsigned neueRechte) {
+    return ersetzenIn(ordnerFd, ordnerAnzeige, name, bytes, neueRechte, true);
+}
+
+Erfolg arbeitsDateiSchreibenIn(int ordnerFd, const fs::path& ordnerAnzeige, const std::string& name,
+                               std::string_view bytes, unsigned neueRechte) {
+    return ersetzenIn(ordnerFd, ordnerAnzeige, name, bytes, neueRechte, false);
 }
 
 void tempResteEntfernen(const fs::path& p) {

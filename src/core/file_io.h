@@ -78,6 +78,13 @@ Erfolg dateiAtomarSchreiben(const std::filesystem::path& p, std::string_view byt
 Erfolg dateiAtomarSchreibenIn(int ordnerFd, const std::filesystem::path& ordnerAnzeige, const std::string& name,
                               std::string_view bytes, unsigned neueRechte = 0666);
 
+// The same for a scratch file that is written again or removed later (a
+// page template decoded into the work folder): replaced in one step as
+// above, but the content is not flushed to disk first (after a power cut
+// the file may be empty; it is made anew the next time).
+Erfolg arbeitsDateiSchreibenIn(int ordnerFd, const std::filesystem::path& ordnerAnzeige, const std::string& name,
+                               std::string_view bytes, unsigned neueRechte = 0666);
+
 // The steps of an atomic write, in their order. A write that ends at any
 // step but the last leaves the target as it was.
 enum class SchreibSchritt {

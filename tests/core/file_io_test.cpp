@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <thread>
@@ -9,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +19,14 @@
 #include "testing/ohne_vorrechte.h"
 
 namespace fs = std::filesystem;
+
+// The calls of fsync in this process, counted; each is made all the same.
+static std::atomic<int> syncAufrufe{0};
+
+extern "C" int fsync(int fd) {
+    ++syncAufrufe;
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace dorvala {
 namespace {
@@ -359,6 +370,40 @@ TEST_F(DateiIo, SchreibenInEinemOffenenOrdner) {
     EXPECT_EQ(ordner.fehler().nummer, kFehlerPfadDatei);
     ::close(fd);
     EXPECT_EQ(inhalt(), (std::vector<std::string>{"ordner", "verweis", "ziel.txt"}));
+}
+
+// A scratch file is replaced in one step like any other, but its content is
+// not forced to disk; a real save still is.
+TEST_F(DateiIo, ArbeitsdateienOhneSyncGespeichertesMitSync) {
+    const int fd = ::open(ordner_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct Fall {
+        const char* name;
+        bool arbeitsDatei;
+        bool vorhanden;
+        int syncs;
+    };
+    const Fall faelle[] = {
+        {"seite001.mvq", true, false, 0},
+        {"seite002.mvq", true, true, 0},
+        {"Archiv.txt", false, false, 1},
+        {"Benutzer.txt", false, true, 1},
+    };
+    std::vector<std::string> namen;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.vorhanden) schreibeRoh(pfad(f.name), "alter und längerer Inhalt");
+        const int vorher = syncAufrufe.load();
+        const Erfolg e = f.arbeitsDatei ? arbeitsDateiSchreibenIn(fd, ordner_, f.name, "neu", 0600)
+                                        : dateiAtomarSchreibenIn(fd, ordner_, f.name, "neu", 0600);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(syncAufrufe.load() - vorher, f.syncs);
+        EXPECT_EQ(liesRoh(pfad(f.name)), "neu");
+        namen.push_back(f.name);
+    }
+    ::close(fd);
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(inhalt(), namen);  // no temporary file left behind
 }
 
 }  // namespace

@@ -75,10 +75,11 @@ struct SeitenFehler {
     std::string erklaerung;
 };
 
-// Writes the bytes as `name` inside the folder, atomically and flushed to
-// disk before the rename (a file or link of that name is replaced).
+// Writes the bytes as `name` inside the folder in one step (a file or link
+// of that name is replaced); a scratch file, made anew for every form, so
+// not flushed to disk.
 void seiteSchreiben(int ordnerFd, const fs::path& ordner, const std::string& name, std::string_view bytes) {
-    if (auto geschrieben = dateiAtomarSchreibenIn(ordnerFd, ordner, name, bytes, 0600); !geschrieben)
+    if (auto geschrieben = arbeitsDateiSchreibenIn(ordnerFd, ordner, name, bytes, 0600); !geschrieben)
         throw SeitenFehler{LaufzeitFehler(geschrieben.fehler().nummer), geschrieben.fehler().text};
 }
 

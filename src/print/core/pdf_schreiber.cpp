@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <new>
 #include <numbers>
 #include <stdexcept>
 #include <string_view>
@@ -22,10 +23,34 @@ constexpr double kPunkteJeTwip = 1.0 / 20.0;
 // Coordinates beyond this many twips (about 70 m) are cut: a reader takes
 // real numbers only within a limited range.
 constexpr double kGrenze = 1e6;
+// The smallest TJ shift written within a run, in thousandths of an em: the
+// shifts between glyphs are mostly the rounding of Qt's advances (1/64
+// twip) against the font's widths, hundredths of a thousandth each; half a
+// thousandth of an em stays below what a rendering at any usual resolution
+// shows (0.005 pt at 10 pt).
+constexpr double kKleinsteVerschiebung = 0.5;
 
 bool endlich(double v) { return std::isfinite(v); }
 
 double begrenzt(double v) { return std::clamp(v, -kGrenze, kGrenze); }
+
+// Where the text of a glyph run lies on the page: page x = a x + c y + e,
+// page y = b x + d y + f (the run's positions are in the text's own
+// coordinates, turned with the text).
+struct Lage {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+};
+
+// How far from its origin a glyph's outline can reach, in ems: half again
+// the farthest corner of the font's box, at least two ems.
+double reichweiteInEm(const pdf::TrueType& ttf) {
+    const auto& m = ttf.masse();
+    const double upm = ttf.einheitenJeEm();
+    if (!(upm > 0)) return 2;
+    const double weiteste = std::max(
+        {std::fabs(double(m.xMin)), std::fabs(double(m.xMax)), std::fabs(double(m.yMin)), std::fabs(double(m.yMax))});
+    return std::max(2.0, 1.5 * std::numbers::sqrt2 * weiteste / upm);
+}
 
 // A font of the document: its objects and the glyphs its text uses.
 struct SchriftEintrag {
@@ -65,16 +90,17 @@ class Schreiber {
 public:
     Schreiber(const Dokument& dok, PdfPort& port, const PdfEinstellungen& e) : dok_(dok), port_(port), e_(e) {}
 
-    std::optional<std::string> schreiben();
+    Ergebnis<std::string> schreiben();
 
 private:
     bool element(const Element& el);
     bool text(const TextElement& t);
-    bool glyphen(const PdfGlyphenLauf& lauf);
+    bool glyphen(const PdfGlyphenLauf& lauf, const Lage& lage);
     void stift(double breite);
     void punkt(double x, double y);
     void bild(const BildElement& b);
     SchriftEintrag* schrift(int nummer);
+    std::string wo(const TextElement& t) const;
     void schriftSchreiben(SchriftEintrag& s);
     void bildSchreiben(PdfBild& p, const BildEintrag& b);
 
@@ -89,7 +115,23 @@ private:
     // Pen state within the page (the stream's graphics state).
     double stiftBreite_ = -1;
     PdfText form_;
+    std::size_t seite_ = 0;    // the page being written, from 1
+    double seitenBreite_ = 0;  // the page box in twips
+    double seitenHoehe_ = 0;
+    std::string grund_;  // why the document cannot be written here
 };
+
+// The page and font of a text, for the reason of a refusal (the text
+// itself, the user's data, stays out of it).
+std::string Schreiber::wo(const TextElement& t) const {
+    std::string w = "Seite " + std::to_string(seite_) + ", Text in „" + t.schrift.name + "“ ";
+    pdf::zahl(w, t.schrift.groesse);
+    w += " pt";
+    if (t.schrift.fett) w += " fett";
+    if (t.schrift.kursiv) w += " kursiv";
+    if (t.schrift.unterstrichen) w += " unterstrichen";
+    return w;
+}
 
 void Schreiber::punkt(double x, double y) {
     zahl(inhalt_, begrenzt(x));
@@ -123,29 +165,43 @@ SchriftEintrag* Schreiber::schrift(int nummer) {
     return &schriften_.emplace(nummer, std::move(s)).first->second;
 }
 
-bool Schreiber::glyphen(const PdfGlyphenLauf& lauf) {
+bool Schreiber::glyphen(const PdfGlyphenLauf& lauf, const Lage& lage) {
     if (lauf.glyphen.empty()) return true;
     if (lauf.positionen.size() != lauf.glyphen.size()) return false;
-    SchriftEintrag* s = schrift(lauf.schrift);
-    if (!s) return false;
+    const auto bekannt = schriften_.find(lauf.schrift);
+    const pdf::TrueType* ttf = bekannt != schriften_.end() ? bekannt->second.ttf : port_.schrift(lauf.schrift);
+    if (!ttf) return false;
     const double groesse = lauf.groesse;
     if (!endlich(groesse) || groesse <= 0) return true;
     const double jeTausend = groesse / 1000.0;
-    const double upm = s->ttf->einheitenJeEm();
+    const double upm = ttf->einheitenJeEm();
+    // A glyph whose origin lies farther off the page than its outline can
+    // reach is not written.
+    const double reichweite = groesse * reichweiteInEm(*ttf);
 
-    inhalt_ += "BT\n/F";
-    ganzzahl(inhalt_, s->nummer);
-    inhalt_ += ' ';
-    zahl(inhalt_, groesse);
-    inhalt_ += " Tf\n";
-    bool offen = false;  // a TJ array is open
-    double stiftX = 0;   // where the text position stands after the last glyph
+    SchriftEintrag* s = nullptr;  // taken in with the first glyph that can show
+    bool offen = false;           // a TJ array is open
+    double stiftX = 0;            // where the text position stands after the last glyph
     double zeileY = 0;
     for (std::size_t i = 0; i < lauf.glyphen.size(); ++i) {
         const std::uint16_t g = lauf.glyphen[i];
         const double x = lauf.positionen[i].x;
         const double y = lauf.positionen[i].y;
         if (!endlich(x) || !endlich(y)) continue;
+        const double seiteX = lage.a * x + lage.c * y + lage.e;
+        const double seiteY = lage.b * x + lage.d * y + lage.f;
+        if (!(seiteX >= -reichweite && seiteX <= seitenBreite_ + reichweite && seiteY >= -reichweite &&
+              seiteY <= seitenHoehe_ + reichweite))
+            continue;
+        if (!s) {
+            s = schrift(lauf.schrift);
+            if (!s) return false;
+            inhalt_ += "BT\n/F";
+            ganzzahl(inhalt_, s->nummer);
+            inhalt_ += ' ';
+            zahl(inhalt_, groesse);
+            inhalt_ += " Tf\n";
+        }
         if (g >= s->benutzt.size()) continue;
         if (s->breiten[g] < 0) {
             // Widths in thousandths of an em with three decimals, the same
@@ -166,9 +222,12 @@ bool Schreiber::glyphen(const PdfGlyphenLauf& lauf) {
             zeileY = y;
         } else {
             // The glyph sits `abstand` beyond where the previous one moved
-            // the text position: a TJ shift of -abstand.
+            // the text position: a TJ shift of -abstand. A shift below
+            // kKleinsteVerschiebung is left out; the glyph then stands less
+            // than that off its place, and the next shift written takes up
+            // what was left out (the text position is tracked as written).
             const double r = std::round(-abstand * 1000.0) / 1000.0;
-            if (r != 0) {
+            if (std::fabs(r) >= kKleinsteVerschiebung) {
                 zahl(inhalt_, r, 3);
                 stiftX -= r * jeTausend;
             }
@@ -179,7 +238,7 @@ bool Schreiber::glyphen(const PdfGlyphenLauf& lauf) {
         stiftX += s->breiten[g] * jeTausend;
     }
     if (offen) inhalt_ += "]TJ\n";
-    inhalt_ += "ET\n";
+    if (s) inhalt_ += "ET\n";
     return true;
 }
 
@@ -191,19 +250,29 @@ bool Schreiber::text(const TextElement& t) {
     form_.striche.clear();
     const bool gedreht = t.winkel != 0;
     const Punkt ursprung = gedreht ? Punkt{0, oben} : Punkt{t.x, t.y + oben};
-    if (!port_.text(t, ursprung, form_)) return false;
+    if (!port_.text(t, ursprung, form_)) {
+        const std::string warum = port_.ablehnung();
+        grund_ = wo(t) + ": " + (warum.empty() ? std::string("nicht genau darstellbar") : warum);
+        return false;
+    }
     inhalt_ += "q\n";
+    Lage lage;
     if (gedreht) {
         double sinus = 0;
         double kosinus = 1;
         drehung(-t.winkel / 10.0, sinus, kosinus);
         // Turned around the text's corner; in the page's downward y the
         // painter's turn by -winkel shows counter-clockwise.
-        pdf::matrix(inhalt_, {kosinus, sinus, -sinus, kosinus, begrenzt(t.x), begrenzt(t.y)}, 9, 4);
+        lage = {kosinus, sinus, -sinus, kosinus, begrenzt(t.x), begrenzt(t.y)};
+        pdf::matrix(inhalt_, {lage.a, lage.b, lage.c, lage.d, lage.e, lage.f}, 9, 4);
         inhalt_ += '\n';
     }
     for (const auto& lauf : form_.laeufe) {
-        if (!glyphen(lauf)) return false;
+        if (!glyphen(lauf, lage)) {
+            grund_ =
+                wo(t) + ": die Schrift Nr. " + std::to_string(lauf.schrift) + " hat keine lesbaren TrueType-Tabellen";
+            return false;
+        }
     }
     for (const auto& s : form_.striche) {
         if (!endlich(s.breite) || !endlich(s.von.x) || !endlich(s.von.y) || !endlich(s.bis.x) || !endlich(s.bis.y)) {
@@ -399,8 +468,8 @@ void Schreiber::schriftSchreiben(SchriftEintrag& s) {
     datei_.stream(unicode, "", pdf::toUnicodeCMap(f.zeichenVon(s.benutzt)), e_.stufe);
 }
 
-std::optional<std::string> Schreiber::schreiben() {
-    if (dok_.seiten.empty()) return std::nullopt;
+Ergebnis<std::string> Schreiber::schreiben() {
+    if (dok_.seiten.empty()) return Fehler("Das Dokument hat keine Seiten.");
     const int katalog = datei_.neu();
     const int seitenBaum = datei_.neu();
     const int info = datei_.neu();
@@ -410,6 +479,8 @@ std::optional<std::string> Schreiber::schreiben() {
     const bool a4 = std::fabs(dok_.breite - kA4BreiteTwips) < 30 && std::fabs(dok_.hoehe - kA4HoeheTwips) < 30;
     const double breite = a4 ? 595 : std::clamp(std::round(dok_.breite * kPunkteJeTwip), 1.0, 14400.0);
     const double hoehe = a4 ? 842 : std::clamp(std::round(dok_.hoehe * kPunkteJeTwip), 1.0, 14400.0);
+    seitenBreite_ = breite / kPunkteJeTwip;
+    seitenHoehe_ = hoehe / kPunkteJeTwip;
     std::string box = "[0 0 ";
     zahl(box, breite);
     box += ' ';
@@ -419,6 +490,7 @@ std::optional<std::string> Schreiber::schreiben() {
     std::vector<int> seiten;
     inhalt_.reserve(64 * 1024);
     for (const Seite& s : dok_.seiten) {
+        ++seite_;
         inhalt_.clear();
         stiftBreite_ = -1;
         // Twips with the y axis downwards, as the document counts them.
@@ -426,10 +498,10 @@ std::optional<std::string> Schreiber::schreiben() {
         pdf::matrix(inhalt_, {kPunkteJeTwip, 0, 0, -kPunkteJeTwip, 0, hoehe}, 4, 4);
         inhalt_ += "\n0 g 0 G 2 J 0 j 2 M\n";
         for (const auto& el : s.elemente) {
-            if (!element(el)) return std::nullopt;
+            if (!element(el)) return Fehler(grund_);
         }
         for (const auto& el : s.overlay) {
-            if (!element(el)) return std::nullopt;
+            if (!element(el)) return Fehler(grund_);
         }
         inhalt_ += "Q\n";
         const int seite = datei_.neu();
@@ -495,12 +567,14 @@ std::optional<std::string> Schreiber::schreiben() {
 
 }  // namespace
 
-std::optional<std::string> pdfErzeugen(const Dokument& dok, PdfPort& port, const PdfEinstellungen& e) {
+Ergebnis<std::string> pdfErzeugen(const Dokument& dok, PdfPort& port, const PdfEinstellungen& e) {
     try {
         Schreiber s(dok, port, e);
         return s.schreiben();
-    } catch (const std::exception&) {
-        return std::nullopt;  // zlib refused, or memory ran out: the caller's other way
+    } catch (const std::bad_alloc&) {
+        return Fehler("Der Speicher reicht nicht.");
+    } catch (const std::exception& f) {
+        return Fehler(std::string("Fehler beim Schreiben (") + f.what() + ")");  // zlib refused
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ergebnis.h"
 #include "print/core/dokument.h"
 #include "print/core/pdf_truetype.h"
 
@@ -56,6 +57,9 @@ public:
     // `ursprung`, positions in the same coordinates. false: the text cannot
     // be written exactly (then the whole document is not written here).
     virtual bool text(const TextElement& text, Punkt ursprung, PdfText& aus) = 0;
+    // Why the last text() gave false, in a few German words (empty when the
+    // port does not say).
+    virtual std::string ablehnung() const { return {}; }
     // The font of a glyph run; nullptr when its tables cannot be read.
     virtual const pdf::TrueType* schrift(int nummer) = 0;
     // The picture's pixels; false when the bytes do not decode (nothing is
@@ -73,9 +77,10 @@ struct PdfEinstellungen {
     bool hinting = false;  // keep the fonts' hinting programs
 };
 
-// The PDF of the document; nothing when a part of it cannot be written
-// exactly (a text the port refuses, a font without readable tables, zlib
-// failing). An empty document gives nothing as well.
-std::optional<std::string> pdfErzeugen(const Dokument& dok, PdfPort& port, const PdfEinstellungen& e = {});
+// The PDF of the document; an error saying why when a part of it cannot be
+// written exactly (a text the port refuses, a font without readable tables,
+// zlib failing, memory running out). An empty document gives an error as
+// well.
+Ergebnis<std::string> pdfErzeugen(const Dokument& dok, PdfPort& port, const PdfEinstellungen& e = {});
 
 }  // namespace dorvala::druck

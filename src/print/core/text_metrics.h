@@ -35,6 +35,10 @@ public:
 
     // Width of a UTF-8 text in the font (twips at 1440 dpi).
     virtual double breite(std::string_view text, const Schrift& schrift) const = 0;
+    // The same for a text that is drawn as it stands, on one line: the Qt
+    // side keeps what it shaped for the PDF writer, so the text is shaped
+    // once.
+    virtual double ausgabeBreite(std::string_view text, const Schrift& schrift) const { return breite(text, schrift); }
     virtual ZeilenMass zeilenMass(const Schrift& schrift) const = 0;
 
     // The most by which a text can be narrower than one of its own

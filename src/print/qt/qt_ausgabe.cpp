@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -69,9 +70,12 @@ QByteArray QtPdfZiel::pdfBytes(const Dokument& dok, std::string* fehler) const {
         PdfEinstellungen e;
         e.stufe = kompressionsStufe_ < 0 ? 6 : kompressionsStufe_;
         e.erstellt = QDateTime::currentDateTimeUtc().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'")).toStdString();
-        if (auto bytes = pdfErzeugen(dok, port, e)) {
-            return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
-        }
+        const auto bytes = pdfErzeugen(dok, port, e);
+        if (bytes) return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+        qWarning().noquote() << QStringLiteral(
+                                    "PDF: der eigene Schreiber kann das Dokument nicht genau schreiben (%1); "
+                                    "es geht durch Qts PDF-Schreiber.")
+                                    .arg(QString::fromStdString(bytes.fehler().text));
     }
     QByteArray daten;
     // Room for a typical contract up front: the writer adds small pieces.

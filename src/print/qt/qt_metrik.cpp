@@ -2,8 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QString>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace dorvala::druck {
 
@@ -13,6 +16,14 @@ constexpr double kReferenzDpi = 1440.0;
 // What one remembered width costs beyond its text: the node, the hash
 // slot and the string object.
 constexpr std::size_t kBytesJeEintrag = 64;
+// What a kept glyph costs: its index and position, and a share of its run.
+constexpr std::size_t kBytesJeGlyphe = 24;
+
+std::string zeichenCode(char16_t u) {
+    char puffer[8];
+    std::snprintf(puffer, sizeof puffer, "U+%04X", static_cast<unsigned>(u));
+    return puffer;
+}
 
 double groesseBegrenzt(double punkte) { return std::clamp(punkte, 1.0, 2000.0); }
 
@@ -23,7 +34,8 @@ struct QtMetrik::Eintrag {
     QFontMetricsF fm;
     ZeilenMass mass;
     std::unordered_map<std::string, double> breiten;
-    std::size_t breitenBytes = 0;
+    std::unordered_map<std::string, Geformt> geformt;
+    std::size_t breitenBytes = 0;  // of both maps
 
     Eintrag(const QFont& f, const QPaintDevice* geraet) : schrift(f), fm(f, geraet) {
         mass.oberlaenge = fm.ascent();
@@ -66,6 +78,23 @@ QtMetrik::Eintrag& QtMetrik::eintrag(const Schrift& s) const {
     return *it->second;
 }
 
+void QtMetrik::platzMachen(Eintrag& e, std::size_t kosten) const {
+    if (cacheBytes_ + kosten <= kCacheBytes) return;
+    cacheBytes_ -= e.breitenBytes;
+    e.breiten.clear();
+    e.geformt.clear();
+    e.breitenBytes = 0;
+    // Other fonts may hold the rest; they are emptied when they grow.
+    if (cacheBytes_ + kosten > kCacheBytes) {
+        for (auto& [k, andere] : cache_) {
+            andere->breiten.clear();
+            andere->geformt.clear();
+            andere->breitenBytes = 0;
+        }
+        cacheBytes_ = 0;
+    }
+}
+
 double QtMetrik::breite(std::string_view text, const Schrift& schrift) const {
     if (text.empty()) return 0;
     Eintrag& e = eintrag(schrift);
@@ -79,23 +108,81 @@ double QtMetrik::breite(std::string_view text, const Schrift& schrift) const {
     const double b = e.fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     if (!merken) return b;
     const std::size_t kosten = schluessel.size() + kBytesJeEintrag;
-    if (cacheBytes_ + kosten > kCacheBytes) {
-        cacheBytes_ -= e.breitenBytes;
-        e.breiten.clear();
-        e.breitenBytes = 0;
-        // Other fonts may hold the rest; they are emptied when they grow.
-        if (cacheBytes_ + kosten > kCacheBytes) {
-            for (auto& [k, andere] : cache_) {
-                andere->breiten.clear();
-                andere->breitenBytes = 0;
-            }
-            cacheBytes_ = 0;
-        }
-    }
+    platzMachen(e, kosten);
     e.breiten.emplace(std::move(schluessel), b);
     e.breitenBytes += kosten;
     cacheBytes_ += kosten;
     return b;
+}
+
+double QtMetrik::ausgabeBreite(std::string_view text, const Schrift& schrift) const {
+    if (text.empty() || text.size() > kHoechstLaengeImCache) return breite(text, schrift);
+    Eintrag& e = eintrag(schrift);
+    std::string schluessel(text);
+    if (const auto it = e.geformt.find(schluessel); it != e.geformt.end()) return it->second.breite;
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    Geformt g;
+    if (!keineEinfacheZeile(s).empty() || !zeileFormen(s, e.schrift, &referenz_, g)) return breite(text, schrift);
+    std::size_t glyphen = 0;
+    for (const QGlyphRun& r : g.laeufe) glyphen += static_cast<std::size_t>(r.glyphIndexes().size());
+    const std::size_t kosten = schluessel.size() + kBytesJeEintrag + glyphen * kBytesJeGlyphe;
+    platzMachen(e, kosten);
+    const double b = g.breite;
+    e.geformt.emplace(std::move(schluessel), std::move(g));
+    e.breitenBytes += kosten;
+    cacheBytes_ += kosten;
+    return b;
+}
+
+const QtMetrik::Geformt* QtMetrik::geformt(std::string_view text, const Schrift& schrift) const {
+    const auto it =
+        cache_.find(Schluessel{schrift.name, schrift.groesse, schrift.fett, schrift.kursiv, schrift.unterstrichen});
+    if (it == cache_.end()) return nullptr;
+    const auto g = it->second->geformt.find(std::string(text));
+    return g == it->second->geformt.end() ? nullptr : &g->second;
+}
+
+bool QtMetrik::zeileFormen(const QString& text, const QFont& schrift, const QPaintDevice* geraet, Geformt& aus) {
+    QTextLayout layout(text, schrift, geraet);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    // Keep the shaped glyphs for glyphRuns() (else the layout drops them at
+    // endLayout() and shapes the text again).
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine zeile = layout.createLine();
+    if (!zeile.isValid()) {
+        layout.endLayout();
+        return false;
+    }
+    zeile.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    aus.grundlinie = zeile.ascent();
+    aus.breite = zeile.horizontalAdvance();
+    aus.laeufe = zeile.glyphRuns();
+    return true;
+}
+
+std::string QtMetrik::keineEinfacheZeile(const QString& s) {
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0x2028 || u == 0x2029 || u == 0xFFFC)
+            return "Steuer- oder Trennzeichen " + zeichenCode(u);
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+        case QChar::DirAN:
+            return "Schrift von rechts nach links (" + zeichenCode(u) + ")";
+        default:
+            break;
+        }
+    }
+    return {};
 }
 
 double QtMetrik::hoechsterRueckgang(const Schrift& schrift) const {

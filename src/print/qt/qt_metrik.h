@@ -6,7 +6,10 @@
 // fonts through the font substitutions installed at start-up.
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
+#include <QString>
 
 #include <map>
 #include <memory>
@@ -24,6 +27,29 @@ public:
     ~QtMetrik() override;
 
     double breite(std::string_view text, const Schrift& schrift) const override;
+    // Shapes the text as the page painter draws it on one line and keeps
+    // the glyphs (for texts up to kHoechstLaengeImCache bytes) for the PDF
+    // writer; the width is the one breite() gives. A text the writer does
+    // not take (keineEinfacheZeile) is only measured.
+    double ausgabeBreite(std::string_view text, const Schrift& schrift) const override;
+
+    // A text laid out on one line at the origin by QTextLayout: its glyph
+    // runs (positions from the line's top left), baseline and advance.
+    struct Geformt {
+        QList<QGlyphRun> laeufe;
+        double grundlinie = 0;
+        double breite = 0;
+    };
+    // The glyphs kept by ausgabeBreite for this text and font; nullptr when
+    // none are kept (never drawn, too long, or forgotten since).
+    const Geformt* geformt(std::string_view text, const Schrift& schrift) const;
+    // Lays the text out on one line with the font on the device; false when
+    // Qt makes no line.
+    static bool zeileFormen(const QString& text, const QFont& schrift, const QPaintDevice* geraet, Geformt& aus);
+    // Characters that the painter's one-line text drawing treats in ways of
+    // its own (tabs, line and paragraph separators, other controls) or lays
+    // out from right to left: empty when there is none, else what was found.
+    static std::string keineEinfacheZeile(const QString& text);
     ZeilenMass zeilenMass(const Schrift& schrift) const override;
     // Two em: joining forms make a text at most about two thirds of an em
     // narrower when a character is appended (an Arabic letter before a
@@ -50,6 +76,9 @@ private:
     using Schluessel = std::tuple<std::string, double, bool, bool, bool>;
 
     Eintrag& eintrag(const Schrift& schrift) const;
+    // Room for `kosten` more bytes in the cache (forgets widths and glyphs
+    // of the font at hand first, then of all fonts).
+    void platzMachen(Eintrag& e, std::size_t kosten) const;
 
     QImage referenz_;
     mutable std::map<Schluessel, std::unique_ptr<Eintrag>> cache_;

@@ -4,8 +4,6 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QString>
-#include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -21,28 +19,6 @@ constexpr double kGeraetDpi = 1440.0;
 double aufRaster(double v) {
     v = std::clamp(v, -3.0e7, 3.0e7);
     return static_cast<double>(static_cast<int>(v * 64.0)) / 64.0;
-}
-
-// Characters that the painter's one-line text drawing treats in ways of
-// its own (tabs, line and paragraph separators, other controls) or lays
-// out from right to left: such a text is not written here.
-bool einfacheZeile(const QString& s) {
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0x2028 || u == 0x2029 || u == 0xFFFC) return false;
-        switch (c.direction()) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirRLI:
-        case QChar::DirAN:
-            return false;
-        default:
-            break;
-        }
-    }
-    return true;
 }
 
 // One run of text in one script: then the painter draws one underline
@@ -108,7 +84,8 @@ const pdf::TrueType* QtPdfPort::schrift(int nummer) {
 // A text as Qt lays it out at the origin: the glyph runs with positions
 // relative to the start of the baseline, and the underline.
 struct QtPdfPort::Geformt {
-    bool ok = false;  // false: the text cannot be written exactly
+    bool ok = false;    // false: the text cannot be written exactly
+    std::string grund;  // then why
     struct Lauf {
         int schrift = 0;
         double groesse = 0;
@@ -124,8 +101,12 @@ struct QtPdfPort::Geformt {
 
 QtPdfPort::Geformt QtPdfPort::formen(const TextElement& t) {
     Geformt g;
+    auto abgelehnt = [&g](std::string grund) {
+        g.grund = std::move(grund);
+        return std::move(g);
+    };
     const QString s = QString::fromStdString(t.text);
-    if (!einfacheZeile(s)) return g;
+    if (std::string warum = QtMetrik::keineEinfacheZeile(s); !warum.empty()) return abgelehnt(std::move(warum));
     if (!(letzteSchrift_ == t.schrift) || !letzterFont_) {
         letzteSchrift_ = t.schrift;
         letzterFont_ = QtMetrik::zeichenSchrift(t.schrift, kGeraetDpi);
@@ -133,35 +114,34 @@ QtPdfPort::Geformt QtPdfPort::formen(const TextElement& t) {
     QFont f = *letzterFont_;
     if (t.wortAbstand != 0) f.setWordSpacing(t.wortAbstand);
 
-    QTextLayout layout(s, f, &geraet_);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    // Keep the shaped glyphs for glyphRuns() (else the layout drops them at
-    // endLayout() and shapes the text again).
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine zeile = layout.createLine();
-    if (!zeile.isValid()) {
-        layout.endLayout();
-        return g;
+    // A text drawn as it stands was shaped when the document was built (in
+    // the same font on a device of the same resolution); others are laid
+    // out here.
+    QtMetrik::Geformt eigen;
+    const QtMetrik::Geformt* form = t.wortAbstand == 0 ? metrik_.geformt(t.text, t.schrift) : nullptr;
+    if (!form) {
+        if (!QtMetrik::zeileFormen(s, f, &geraet_, eigen)) return abgelehnt("Qt legt keine Zeile an");
+        form = &eigen;
     }
-    zeile.setPosition(QPointF(0, 0));
-    layout.endLayout();
-
-    const double grundlinie = zeile.ascent();
-    for (const QGlyphRun& run : zeile.glyphRuns()) {
+    const double grundlinie = form->grundlinie;
+    for (const QGlyphRun& run : form->laeufe) {
         const QRawFont roh = run.rawFont();
         const int nummer = schriftNummer(roh);
         const pdf::TrueType* ttf = schrift(nummer);
-        if (!ttf) return g;
+        if (nummer < 0) {
+            return abgelehnt(
+                "Zeichen, die keine installierte Schrift enthält (Qts Ersatzschrift hat keine Schrifttabellen)");
+        }
+        if (!ttf)
+            return abgelehnt("die Schrift „" + roh.familyName().toStdString() + "“ ist keine lesbare TrueType-Schrift");
         // A bold or italic face that Qt makes up from a regular one is
         // drawn differently from the font's own outlines.
         const auto& m = ttf->masse();
-        if (t.schrift.fett && !m.fett && m.gewicht < 600) return g;
-        if (t.schrift.kursiv && !m.kursiv && m.neigung == 0) return g;
-        if (run.overline() || run.strikeOut()) return g;
+        if (t.schrift.fett && !m.fett && m.gewicht < 600)
+            return abgelehnt("Qt macht den fetten Schnitt von „" + roh.familyName().toStdString() + "“ selbst");
+        if (t.schrift.kursiv && !m.kursiv && m.neigung == 0)
+            return abgelehnt("Qt macht den kursiven Schnitt von „" + roh.familyName().toStdString() + "“ selbst");
+        if (run.overline() || run.strikeOut()) return abgelehnt("über- oder durchgestrichen");
         g.unterstrichen = g.unterstrichen || run.underline();
 
         Geformt::Lauf lauf;
@@ -169,11 +149,11 @@ QtPdfPort::Geformt QtPdfPort::formen(const TextElement& t) {
         lauf.groesse = roh.pixelSize();
         const QList<quint32> glyphen = run.glyphIndexes();
         const QList<QPointF> positionen = run.positions();
-        if (glyphen.size() != positionen.size()) return g;
+        if (glyphen.size() != positionen.size()) return abgelehnt("Glyphen und Positionen passen nicht zusammen");
         lauf.glyphen.reserve(static_cast<std::size_t>(glyphen.size()));
         lauf.positionen.reserve(static_cast<std::size_t>(glyphen.size()));
         for (qsizetype i = 0; i < glyphen.size(); ++i) {
-            if (glyphen[i] > 0xFFFF) return g;
+            if (glyphen[i] > 0xFFFF) return abgelehnt("Glyphennummer über 65535");
             lauf.glyphen.push_back(static_cast<std::uint16_t>(glyphen[i]));
             lauf.positionen.push_back({positionen[i].x(), positionen[i].y() - grundlinie});
         }
@@ -184,10 +164,10 @@ QtPdfPort::Geformt QtPdfPort::formen(const TextElement& t) {
         // The painter's underline: from the start to the end of the text
         // (both cut to whole pixels), a line of the font's thickness below
         // the baseline, its offset rounded up but kept within the descent.
-        if (!eineSchrift(s)) return g;
+        if (!eineSchrift(s)) return abgelehnt("unterstrichen über mehrere Schriftsysteme");
         const QRawFont haupt = QRawFont::fromFont(QFont(f, &geraet_));
-        if (!haupt.isValid()) return g;
-        g.breite = zeile.horizontalAdvance();
+        if (!haupt.isValid()) return abgelehnt("keine Schrift für den Unterstrich");
+        g.breite = form->breite;
         const double versatz = haupt.underlinePosition();
         g.unterVersatz = std::ceil(versatz) + 0.5;
         if (versatz <= haupt.descent()) g.unterVersatz = std::min(g.unterVersatz, haupt.descent() - 0.5);
@@ -215,7 +195,10 @@ bool QtPdfPort::text(const TextElement& t, Punkt ursprung, PdfText& aus) {
         it = geformt_.emplace(std::move(schluessel), formen(t)).first;
     }
     const Geformt& g = it->second;
-    if (!g.ok) return false;
+    if (!g.ok) {
+        ablehnung_ = g.grund;
+        return false;
+    }
 
     const double x0 = aufRaster(ursprung.x);
     const double y0 = aufRaster(ursprung.y);

@@ -29,6 +29,7 @@ public:
 
     double oberlaenge(const Schrift& schrift) override;
     bool text(const TextElement& text, Punkt ursprung, PdfText& aus) override;
+    std::string ablehnung() const override { return ablehnung_; }
     const pdf::TrueType* schrift(int nummer) override;
     bool bild(const std::string& bytes, PdfBild& aus) override;
 
@@ -50,6 +51,7 @@ private:
     Schrift letzteSchrift_;
     std::optional<QFont> letzterFont_;
     std::unordered_map<std::string, Geformt> geformt_;
+    std::string ablehnung_;  // why the last refused text was refused
 };
 
 }  // namespace dorvala::druck

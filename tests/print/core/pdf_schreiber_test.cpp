@@ -7,6 +7,9 @@
 #include <limits>
 #include <map>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "print/core/pdf_datei.h"
 #include "print/core/pdf_entpacken.h"
@@ -17,7 +20,8 @@ namespace {
 
 // The port as the drawing side would fill it, with the test font: every
 // text is one run, 'A' glyph 1, 'B' glyph 2, anything else glyph 3, one
-// glyph every 140 twips; an underlined text gets one line.
+// glyph every `schritt` twips (140 unless set); an underlined text gets one
+// line.
 class TestPort final : public PdfPort {
 public:
     TestPort() : ttf_(*pdf::TrueType::lesen(pdf::test::testTabellen())) {}
@@ -32,13 +36,14 @@ public:
         for (std::size_t i = 0; i < t.text.size(); ++i) {
             const char c = t.text[i];
             lauf.glyphen.push_back(c == 'A' ? 1 : c == 'B' ? 2 : 3);
-            lauf.positionen.push_back({ursprung.x + 140.0 * static_cast<double>(i), ursprung.y});
+            lauf.positionen.push_back({ursprung.x + schritt * static_cast<double>(i), ursprung.y});
         }
         aus.laeufe.push_back(lauf);
         if (t.schrift.unterstrichen)
             aus.striche.push_back({{ursprung.x, ursprung.y + 20}, {ursprung.x + 500, ursprung.y + 20}, 15});
         return true;
     }
+    std::string ablehnung() const override { return "vom Test abgelehnt"; }
     const pdf::TrueType* schrift(int nummer) override { return nummer == 0 ? &ttf_ : nullptr; }
     bool bild(const std::string& bytes, PdfBild& aus) override {
         if (bytes != "RGB" && bytes != "ALPHA") return false;
@@ -50,6 +55,7 @@ public:
     }
 
     int texte = 0;
+    double schritt = 140.0;
 
 private:
     pdf::TrueType ttf_;
@@ -103,7 +109,9 @@ const Schrift kSchrift{"Arial", 10, false, false, false};
 
 TEST(PdfSchreiber, LeeresDokumentGibtNichts) {
     TestPort port;
-    EXPECT_FALSE(pdfErzeugen(Dokument{}, port));
+    const auto pdf = pdfErzeugen(Dokument{}, port);
+    ASSERT_FALSE(pdf);
+    EXPECT_EQ(pdf.fehler().text, "Das Dokument hat keine Seiten.");
 }
 
 TEST(PdfSchreiber, SeitenMitAllenElementen) {
@@ -219,21 +227,31 @@ TEST(PdfSchreiber, AndereSeitengroesseInPunkten) {
     EXPECT_EQ(seitenInhalte(*pdf).at(0).rfind("q 0.05 0 0 -0.05 0 250 cm", 0), 0u);
 }
 
-TEST(PdfSchreiber, WasNichtGenauGehtGibtNichts) {
+// Nothing, and the reason: the page, the font and what is wrong (the
+// text itself stays out of it).
+TEST(PdfSchreiber, WasNichtGenauGehtGibtNichtsUndDenGrund) {
     struct Fall {
         const char* name;
         TextElement text;
+        const char* grund;
     };
     const Fall faelle[] = {
-        {"Text, den die Zeichenseite ablehnt", {0, 0, kSchrift, 0, "verweigert", 0}},
-        {"Schrift ohne lesbare Tabellen", {0, 0, {"Fehlt", 10}, 0, "A", 0}},
+        {"Text, den die Zeichenseite ablehnt",
+         {0, 0, kSchrift, 0, "verweigert", 0},
+         "Seite 2, Text in „Arial“ 10 pt: vom Test abgelehnt"},
+        {"Schrift ohne lesbare Tabellen",
+         {0, 0, {"Fehlt", 10.5, true, true, true}, 0, "A", 0},
+         "Seite 2, Text in „Fehlt“ 10.5 pt fett kursiv unterstrichen: die Schrift Nr. 7 hat keine lesbaren "
+         "TrueType-Tabellen"},
     };
     for (const auto& f : faelle) {
         Dokument dok;
         dok.seiten.resize(2);
         dok.seiten[1].overlay.push_back(f.text);
         TestPort port;
-        EXPECT_FALSE(pdfErzeugen(dok, port)) << f.name;
+        const auto pdf = pdfErzeugen(dok, port);
+        ASSERT_FALSE(pdf) << f.name;
+        EXPECT_EQ(pdf.fehler().text, f.grund) << f.name;
     }
 }
 
@@ -270,6 +288,112 @@ TEST(PdfSchreiber, UngueltigeZahlenBleibenLesbar) {
     }
     EXPECT_NE(inhalt.find("1000000 -1000000 l S"), std::string::npos) << inhalt;  // cut to the bound
     EXPECT_EQ(port.texte, 1);  // the text at NaN and the one with endless spacing are not asked for
+}
+
+// The glyphs of a page as a reader places them, from each Tm and the TJ
+// array after it (the test font at 200 twips: glyph 1 is 600, the others
+// 700 thousandths of an em wide).
+struct GesetzteGlyphe {
+    int glyphe = 0;
+    double x = 0;
+    double y = 0;
+};
+
+std::vector<GesetzteGlyphe> gesetzt(const std::string& inhalt, int* verschiebungen = nullptr) {
+    std::vector<GesetzteGlyphe> aus;
+    if (verschiebungen) *verschiebungen = 0;
+    for (std::size_t p = inhalt.find(" Tm["); p != std::string::npos; p = inhalt.find(" Tm[", p)) {
+        const std::size_t zeile = inhalt.rfind('\n', p) + 1;
+        std::istringstream kopf(inhalt.substr(zeile, p - zeile));
+        double a = 0, b = 0, c = 0, d = 0, x = 0, y = 0;
+        kopf >> a >> b >> c >> d >> x >> y;
+        const std::size_t ende = inhalt.find("]TJ", p);
+        for (std::size_t i = p + 4; i < ende;) {
+            if (inhalt[i] == '<') {
+                const int g = std::stoi(inhalt.substr(i + 1, 4), nullptr, 16);
+                aus.push_back({g, x, y});
+                x += (g == 1 ? 600 : 700) * 0.2;
+                i += 6;
+            } else {
+                std::size_t n = 0;
+                x -= std::stod(inhalt.substr(i), &n) * 0.2;
+                i += n;
+                if (verschiebungen) ++*verschiebungen;
+            }
+        }
+        p = ende;
+    }
+    return aus;
+}
+
+// A TJ shift below half a thousandth of an em is left out; what is left
+// out is taken up by the next shift written, so every glyph stays within
+// half a thousandth of an em (0.1 twips here) of its place, however long
+// the run.
+TEST(PdfSchreiber, KleineVerschiebungenFallenWegOhneAbdrift) {
+    struct Fall {
+        const char* name;
+        double schritt;  // glyph 'X' is 140 twips wide
+        int hoechstVerschiebungen;
+    };
+    const Fall faelle[] = {
+        {"genau", 140.0, 0},
+        {"0,15 Tausendstel em weiter", 140.03, 13},
+        {"0,15 Tausendstel em enger", 139.97, 13},
+        {"0,6 Tausendstel em weiter", 140.12, 39},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TestPort port;
+        port.schritt = f.schritt;
+        Dokument dok;
+        dok.seiten.resize(1);
+        dok.seiten[0].elemente.push_back(TextElement{1000, 2000, kSchrift, 0, std::string(40, 'X'), 0});
+        const auto pdf = pdfErzeugen(dok, port);
+        ASSERT_TRUE(pdf);
+        int verschiebungen = 0;
+        const auto glyphen = gesetzt(seitenInhalte(*pdf).at(0), &verschiebungen);
+        ASSERT_EQ(glyphen.size(), 40u);
+        for (std::size_t i = 0; i < glyphen.size(); ++i)
+            EXPECT_LT(std::fabs(glyphen[i].x - (1000 + f.schritt * static_cast<double>(i))), 0.1) << i;
+        EXPECT_LE(verschiebungen, f.hoechstVerschiebungen);
+    }
+}
+
+// Glyphs that cannot reach the page are not written: of a text running far
+// past the edges of the A4 page (11900 x 16840 twips), turned or not, only
+// the glyphs whose origin lies on the page and a few beside it remain.
+TEST(PdfSchreiber, GlyphenAbseitsDerSeiteFallenWeg) {
+    const std::string lang(2000, 'X');  // 280,000 twips long
+    struct Fall {
+        const char* name;
+        TextElement text;
+        std::size_t aufDerSeite;  // glyphs with their origin on the page
+    };
+    const Fall faelle[] = {
+        {"nach rechts hinaus", {5000, 2000, kSchrift, 0, lang, 0}, 50},
+        {"von links herein", {-100000, 2000, kSchrift, 0, lang, 0}, 85},
+        {"über der Seite", {1000, -5000, kSchrift, 0, lang, 0}, 0},
+        {"um 90 Grad gedreht nach oben hinaus", {300, 9000, kSchrift, 900, lang, 0}, 65},
+        {"weit weg", {1e7, 1e7, kSchrift, 0, lang, 0}, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TestPort port;
+        Dokument dok;
+        dok.seiten.resize(1);
+        dok.seiten[0].elemente.push_back(f.text);
+        const auto pdf = pdfErzeugen(dok, port);
+        ASSERT_TRUE(pdf);
+        const std::string inhalt = seitenInhalte(*pdf).at(0);
+        const auto glyphen = gesetzt(inhalt);
+        EXPECT_GE(glyphen.size(), f.aufDerSeite);
+        EXPECT_LE(glyphen.size(), f.aufDerSeite + 14);  // within ten ems of the edge
+        if (f.aufDerSeite == 0) {
+            EXPECT_EQ(inhalt.find("BT"), std::string::npos) << inhalt;
+        }
+        EXPECT_LT(inhalt.size(), 2000u);
+    }
 }
 
 }  // namespace

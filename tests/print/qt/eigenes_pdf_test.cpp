@@ -283,23 +283,41 @@ TEST_F(EigenesPdfTest, VertragWieQPdfWriter) {
     vergleicheBeideWege(f.dokument(), {40000, 72, 64});
 }
 
+// Warnings that Qt's logging passes on while a test runs.
+class Warnungen {
+public:
+    Warnungen() { alt_ = qInstallMessageHandler(&Warnungen::aufnehmen); }
+    ~Warnungen() { qInstallMessageHandler(alt_); }
+    static QStringList& liste() {
+        static QStringList l;
+        return l;
+    }
+
+private:
+    static void aufnehmen(QtMsgType art, const QMessageLogContext&, const QString& text) {
+        if (art == QtWarningMsg && text.startsWith("PDF:")) liste() << text;
+    }
+    QtMessageHandler alt_;
+};
+
 // What our writer cannot write exactly goes through QPdfWriter: nothing is
-// lost, the pages are there.
+// lost, the pages are there, and the log says why.
 TEST_F(EigenesPdfTest, WasNichtGenauGehtSchreibtQPdfWriter) {
     ASSERT_TRUE(ordner.isValid());
     const Schrift arial{"Arial", 10, false, false, false};
     struct Fall {
         const char* name;
         const char* text;
+        const char* grund;
     };
     const Fall faelle[] = {
-        {"Tabulator", "Miete\t450,00 €"},
-        {"Zeilenumbruch", "Zeile 1\nZeile 2"},
-        {"von rechts nach links", "Mieter שלום"},
+        {"Tabulator", "Miete\t450,00 €", "Steuer- oder Trennzeichen U+0009"},
+        {"Zeilenumbruch", "Zeile 1\nZeile 2", "Steuer- oder Trennzeichen U+000A"},
+        {"von rechts nach links", "Mieter שלום", "Schrift von rechts nach links (U+05E9)"},
         // Scripts that no installed font covers: Qt shapes them with its
         // placeholder, a font without tables and without a family.
-        {"Devanagari ohne Schrift", "Vermieter नमस्ते Sharma"},
-        {"Khmer ohne Schrift", "Mieter សួស្តី Sok"},
+        {"Devanagari ohne Schrift", "Vermieter नमस्ते Sharma", "Zeichen, die keine installierte Schrift enthält"},
+        {"Khmer ohne Schrift", "Mieter សួស្តី Sok", "Zeichen, die keine installierte Schrift enthält"},
     };
     for (const auto& fall : faelle) {
         Dokument dok;
@@ -307,11 +325,19 @@ TEST_F(EigenesPdfTest, WasNichtGenauGehtSchreibtQPdfWriter) {
         s.elemente.push_back(TextElement{1134, 1134, arial, 0, "Vorher", 0});
         s.elemente.push_back(TextElement{1134, 2000, arial, 0, fall.text, 0});
         dok.seiten = {s, Seite{}};
+        Warnungen w;
+        w.liste().clear();
         const QString pdf = schreiben(dok, true, "rueckfall.pdf");
         const Lauf info = werkzeug("pdfinfo", {pdf});
         EXPECT_TRUE(info.aus.contains(QRegularExpression(R"(Producer:\s+Qt )"))) << fall.name << info.aus.toStdString();
         EXPECT_TRUE(info.aus.contains(QRegularExpression(R"(Pages:\s+2\n)"))) << fall.name;
         EXPECT_TRUE(werkzeug("pdftotext", {pdf, "-"}).aus.contains("Vorher")) << fall.name;
+        ASSERT_EQ(w.liste().size(), 1) << fall.name << w.liste().join('\n').toStdString();
+        const QString warnung = w.liste().front();
+        EXPECT_TRUE(
+            warnung.contains(QString::fromUtf8("Seite 1, Text in „Arial“ 10 pt: ") + QString::fromUtf8(fall.grund)))
+            << fall.name << warnung.toStdString();
+        EXPECT_TRUE(warnung.contains("Qts PDF-Schreiber")) << warnung.toStdString();
     }
 }
 
@@ -428,11 +454,13 @@ TEST_F(EigenesPdfTest, GemachterFettOderKursivSchnittSchreibtQPdfWriter) {
         bool fett;
         bool kursiv;
         const char* erzeuger;
+        const char* grund;  // in the warning; empty: none
     };
     const Fall faelle[] = {
-        {"normal", false, false, R"(Producer:\s+Dorvala\n)"},
-        {"fett", true, false, R"(Producer:\s+Qt )"},
-        {"kursiv", false, true, R"(Producer:\s+Qt )"},
+        {"normal", false, false, R"(Producer:\s+Dorvala\n)", ""},
+        {"fett", true, false, R"(Producer:\s+Qt )", "fett: Qt macht den fetten Schnitt von „DorvalaProbe“ selbst"},
+        {"kursiv", false, true, R"(Producer:\s+Qt )",
+         "kursiv: Qt macht den kursiven Schnitt von „DorvalaProbe“ selbst"},
     };
     for (const auto& fall : faelle) {
         Dokument dok;
@@ -440,7 +468,16 @@ TEST_F(EigenesPdfTest, GemachterFettOderKursivSchnittSchreibtQPdfWriter) {
         s.elemente.push_back(TextElement{
             1134, 1134, {"DorvalaProbe", 12, fall.fett, fall.kursiv, false}, 0, "Übergabe der Schlüssel", 0});
         dok.seiten = {s};
+        Warnungen w;
+        w.liste().clear();
         const QString pdf = schreiben(dok, true, "probe.pdf");
+        // Only what goes through QPdfWriter leaves a warning, with its reason.
+        if (*fall.grund == 0) {
+            EXPECT_TRUE(w.liste().isEmpty()) << w.liste().join('\n').toStdString();
+        } else {
+            ASSERT_EQ(w.liste().size(), 1) << fall.name;
+            EXPECT_TRUE(w.liste().front().contains(QString::fromUtf8(fall.grund))) << w.liste().front().toStdString();
+        }
         const Lauf info = werkzeug("pdfinfo", {pdf});
         EXPECT_TRUE(info.aus.contains(QRegularExpression(fall.erzeuger))) << fall.name << info.aus.toStdString();
         EXPECT_TRUE(werkzeug("pdftotext", {pdf, "-"}).aus.contains(QString::fromUtf8("Übergabe der Schlüssel")))
