@@ -8,7 +8,8 @@
 //       Builds the type's contract from the shipped templates as the print
 //       preview does, fills every field place with a sample value (long
 //       values, every box ticked; with "breit" every field with a printed-
-//       width limit as wide as its form field accepts) and writes
+//       width limit as wide as its form field keeps when typed, the widest
+//       character beyond the limit included) and writes
 //       <ziel>/<T>.pdf and one PNG per page (<ziel>/<T>-NN.png) to look at.
 //   dorvala_vertragstexte datensaetze <quellen> <T>
 //       Prints the print-field records (position part) that put each value
