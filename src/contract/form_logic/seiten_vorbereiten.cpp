@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +14,9 @@
 #include "core/file_io.h"
 #include "core/ini.h"
 #include "core/pfade.h"
+#include "core/pruefsumme.h"
 #include "core/text.h"
+#include "core/vorlagen_pruefliste.h"
 
 namespace dorvala::contract {
 
@@ -24,6 +27,8 @@ namespace {
 constexpr std::string_view kKeinWindir = "Windows-Verzeichnis konnte nicht bestimmt werden";
 constexpr std::string_view kLaufzeitFehlerAnfang = "Fehler beim Lesen von WINDIR. Fehler:";
 constexpr std::string_view kLaufzeitFehlerEnde = ". Bitte Meldung an die Brisvane GmbH.";
+// What the user does about a damaged installation.
+constexpr std::string_view kNeuInstallieren = "Bitte installieren Sie das Programm neu.";
 // What a failed preparation means for the contract form that opens anyway.
 constexpr std::string_view kOhneSeiten =
     "Ohne die Seitenvorlagen können Vorschau, Druck und PDF dieses Mietvertrags nicht erstellt werden.";
@@ -85,9 +90,10 @@ void seiteSchreiben(int ordnerFd, const fs::path& ordner, const std::string& nam
 // How the messages name a page file.
 constexpr std::string_view kSeitenvorlageBezeichnung = "Die Seitenvorlage";
 
-// The shipped template of a page as bytes; a missing, unreadable or empty
-// one raises its run-time error after the page's old decoded file is removed.
-std::string quelleLesen(const fs::path& quelle, int ordnerFd, const std::string& seitenName, std::string& puffer) {
+// The shipped template of a page as its bytes (base64 text) into the
+// buffer; a missing, unreadable or empty one raises its run-time error after
+// the page's old decoded file is removed.
+void quelleLesen(const fs::path& quelle, int ordnerFd, const std::string& seitenName, std::string& puffer) {
     auto fehlschlag = [&](int nummer, std::string erklaerung) {
         ::unlinkat(ordnerFd, seitenName.c_str(), 0);
         return SeitenFehler{LaufzeitFehler(nummer), std::move(erklaerung)};
@@ -97,7 +103,21 @@ std::string quelleLesen(const fs::path& quelle, int ordnerFd, const std::string&
     if (puffer.empty())
         throw fehlschlag(kFehlerDateiende,
                          std::string(kSeitenvorlageBezeichnung) + " " + pfadText(quelle) + " ist leer.");
-    return bytesDekodieren(puffer);
+}
+
+// Why a template that was read cannot be used: it is not in the check list
+// or its bytes differ from what the list holds; empty when it is sound.
+std::string vorlageBeanstanden(const fs::path& quelle, const std::string& bytes, const Pruefliste& liste,
+                               const fs::path& listenDatei) {
+    const std::string name = std::string(kSeitenvorlageBezeichnung) + " " + pfadText(quelle);
+    const auto eintrag = liste.find(quelle.filename().string());
+    if (eintrag == liste.end())
+        return name + " ist in der Prüfliste " + pfadText(listenDatei) +
+               " nicht verzeichnet und kann deshalb nicht geprüft werden. " + std::string(kNeuInstallieren);
+    if (sha256Hex(bytes) != eintrag->second)
+        return name + " ist beschädigt oder unvollständig: ihr Inhalt stimmt nicht mit der Prüfliste " +
+               pfadText(listenDatei) + " überein. Bitte ersetzen Sie die Datei durch die der Programminstallation.";
+    return {};
 }
 
 void kodieren(const VorlagenAuftrag& a, const platform::Plattform& p) {
@@ -108,6 +128,9 @@ void kodieren(const VorlagenAuftrag& a, const platform::Plattform& p) {
     for (int seite = 1; seite <= a.seitenAnzahl; ++seite)
         dateiKodieren(typOrdner / ("seite" + dreistellig(seite) + ".txt"),
                       typOrdner / vorlagenQuellName(a.mvArt, seite));
+    // The new templates get their check list.
+    if (auto liste = prueflisteSchreiben(typOrdner, a.mvArt); !liste)
+        throw SeitenFehler{LaufzeitFehler(liste.fehler().nummer), liste.fehler().text};
 }
 
 }  // namespace
@@ -122,6 +145,17 @@ bool kodierenVerlangt(std::string_view kommandozeile) { return kommandozeile.fin
 
 bool seitenVorbereiten(const VorlagenAuftrag& a, const platform::Plattform& p, fs::path& vorlagenPfad) {
     platform::Meldungen& meldungen = p.meldungen;
+    // One message per refused template, then the error that ended the
+    // preparation (if any); the last message says what it means for the
+    // contract.
+    std::vector<std::string> beanstandet;
+    auto beanstandetMelden = [&](const std::string& schluss) {
+        for (std::size_t i = 0; i < beanstandet.size(); ++i) {
+            const bool letzte = i + 1 == beanstandet.size() && schluss.empty();
+            meldungen.melden(letzte ? beanstandet[i] + "\n" + std::string(kOhneSeiten) : beanstandet[i]);
+        }
+        if (!schluss.empty()) meldungen.melden(schluss);
+    };
     try {
         const std::string windir = iniLesen("PARAM", "WINDIR", a.benutzerDatei);
         const std::size_t laenge = zeichenAnzahl(windir);
@@ -160,26 +194,49 @@ bool seitenVorbereiten(const VorlagenAuftrag& a, const platform::Plattform& p, f
 
         if (kodierenVerlangt(a.kommandozeile)) kodieren(a, p);
 
+        // Every template is checked against the check list before it is
+        // decoded: a cut or damaged one is never printed.
         const fs::path typOrdner = a.programmOrdner / a.mvArt;
+        const fs::path listenDatei = typOrdner / prueflisteName(a.mvArt);
+        const auto liste = prueflisteLesen(listenDatei);
         std::string puffer;
         for (int seite = 1; seite <= a.seitenAnzahl; ++seite) {
             const std::string name = vorlagenSeitenName(seite);
-            const std::string bytes =
-                quelleLesen(typOrdner / vorlagenQuellName(a.mvArt, seite), ordner.fd(), name, puffer);
-            seiteSchreiben(ordner.fd(), vorlagenPfad, name, bytes);
+            const fs::path quelle = typOrdner / vorlagenQuellName(a.mvArt, seite);
+            quelleLesen(quelle, ordner.fd(), name, puffer);
+            // A template that cannot be read is named before a list that
+            // is missing.
+            if (!liste) {
+                std::string text = liste.fehler().text;
+                if (liste.fehler().nummer == kFehlerDateiNichtGefunden)
+                    text +=
+                        " Ohne sie lässt sich nicht prüfen, ob die Seitenvorlagen vollständig und unbeschädigt "
+                        "sind.";
+                meldungen.melden(text + " " + std::string(kNeuInstallieren) + "\n" + std::string(kOhneSeiten));
+                return false;
+            }
+            if (std::string grund = vorlageBeanstanden(quelle, puffer, *liste, listenDatei); !grund.empty()) {
+                // No decoded page of an earlier load stays in its place.
+                ::unlinkat(ordner.fd(), name.c_str(), 0);
+                beanstandet.push_back(std::move(grund));
+                continue;
+            }
+            seiteSchreiben(ordner.fd(), vorlagenPfad, name, bytesDekodieren(puffer));
         }
-        return true;
+        if (beanstandet.empty()) return true;
+        beanstandetMelden({});
+        return false;
     } catch (const SeitenFehler& f) {
-        meldungen.melden(fehlerZeile(kLaufzeitFehlerAnfang, f.fehler) + std::string(kLaufzeitFehlerEnde) + "\n" +
-                         f.erklaerung + "\n" + std::string(kOhneSeiten));
+        beanstandetMelden(fehlerZeile(kLaufzeitFehlerAnfang, f.fehler) + std::string(kLaufzeitFehlerEnde) + "\n" +
+                          f.erklaerung + "\n" + std::string(kOhneSeiten));
         return false;
     } catch (const LaufzeitFehler& f) {
-        meldungen.melden(fehlerZeile(kLaufzeitFehlerAnfang, f) + std::string(kLaufzeitFehlerEnde) + "\n" +
-                         std::string(kOhneSeiten));
+        beanstandetMelden(fehlerZeile(kLaufzeitFehlerAnfang, f) + std::string(kLaufzeitFehlerEnde) + "\n" +
+                          std::string(kOhneSeiten));
         return false;
     } catch (const std::exception&) {
-        meldungen.melden(fehlerZeile(kLaufzeitFehlerAnfang, LaufzeitFehler(kFehlerPfadDatei)) +
-                         std::string(kLaufzeitFehlerEnde));
+        beanstandetMelden(fehlerZeile(kLaufzeitFehlerAnfang, LaufzeitFehler(kFehlerPfadDatei)) +
+                          std::string(kLaufzeitFehlerEnde));
         return false;
     }
 }

@@ -12,9 +12,18 @@
 // place, so a page is never half-written and a link planted under a page's
 // name is replaced, never written through.
 //
+// Before a template is decoded, its bytes are checked against the type's
+// check list "<type>/<type>seiten.sha256" (core/vorlagen_pruefliste.h): a
+// template that is cut, damaged or not listed is refused with one message
+// per page naming the shipped file, its old decoded page is removed and the
+// preparation fails, so that the contract is never printed with a missing or
+// garbled page. A missing or damaged check list fails the preparation with
+// one message naming it.
+//
 // The switch "/encMV" on the command line (exact letter case) first encodes
 // the plain page sources "<type>/seiteNNN.txt" into the shipped templates;
-// each template is replaced only once its new encoding is complete.
+// each template is replaced only once its new encoding is complete. Then the
+// check list of the type is written anew.
 
 #include <filesystem>
 #include <string>

@@ -309,6 +309,22 @@ TEST(FormularLaden, FailedTemplatesStopEarlyAfterTheFieldRecords) {
     EXPECT_EQ(f.huelle.mit("panel"), (std::vector<std::string>{"panel:0:1"}));
 }
 
+// A shipped page template cut to half its bytes: named at the load, and the
+// contract cannot be previewed or printed (F8 and the print tool do nothing).
+TEST(FormularLaden, ACutTemplateIsNamedAndTheContractIsNotPrinted) {
+    auto o = installiert("WR");
+    const fs::path seite = o->pfad() / "WR" / "WRseite003.crq";
+    fs::resize_file(seite, fs::file_size(seite) / 2);
+    Formular f(*o, "WR");
+    EXPECT_EQ(f.logik->laden(), LadeErgebnis::FruehGestoppt);
+    ASSERT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
+    const std::string& text = f.tp.meldungen.letzte().text;
+    EXPECT_EQ(text.rfind("Die Seitenvorlage " + seite.string() + " ist beschädigt oder unvollständig", 0), 0u) << text;
+    EXPECT_FALSE(f.logik->zustand().druckErlaubt);
+    f.logik->befehl("DRUCK");
+    EXPECT_TRUE(f.befehle.empty());
+}
+
 TEST(FormularLaden, ALogicFaultIsReportedAsWhatItIs) {
     auto o = installiert("WR");
     Formular f(*o, "WR");

@@ -11,10 +11,12 @@
 #include <initializer_list>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "core/base64.h"
+#include "core/vorlagen_pruefliste.h"
 #include "platform/ports/testing/meldungen_double.h"
 
 namespace dorvala::contract::testlogik {
@@ -81,18 +83,26 @@ public:
         schreiben("Benutzer.txt", text);
     }
 
-    // The shipped files of a type (its parameter file and page templates).
+    // The shipped files of a type (its parameter file and page templates)
+    // with the check list of the templates, as the build lays them out.
     void typAusDist(std::string_view typ) const {
         const fs::path quelle = fs::path(DORVALA_SOURCE_DIR) / "dist" / std::string(typ);
         fs::create_directories(pfad_ / std::string(typ));
         fs::copy(quelle, pfad_ / std::string(typ), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        pruefliste(typ);
     }
 
-    // Template page n of a type holding `klartext`, base64 as shipped.
+    // Template page n of a type holding `klartext`, base64 as shipped; the
+    // type's check list is written anew.
     void seite(std::string_view typ, int n, std::string_view klartext) const {
         char name[32];
         std::snprintf(name, sizeof name, "seite%03d.crq", n);
         schreiben(fs::path(std::string(typ)) / (std::string(typ) + name), bytesKodieren(klartext));
+        pruefliste(typ);
+    }
+    // The check list of the templates now in the type's folder.
+    void pruefliste(std::string_view typ) const {
+        if (!prueflisteSchreiben(pfad_ / std::string(typ), typ)) throw std::runtime_error("Prüfliste");
     }
     void seiten(std::string_view typ, int anzahl) const {
         for (int n = 1; n <= anzahl; ++n)

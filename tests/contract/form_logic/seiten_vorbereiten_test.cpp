@@ -6,10 +6,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "contract/form_logic/programm_ordner.h"
 #include "contract/form_logic/seiten_vorbereiten.h"
+#include "contract/types/typ_daten.h"
 #include "core/base64.h"
 #include "core/file_io.h"
+#include "core/pruefsumme.h"
+#include "core/vorlagen_pruefliste.h"
 #include "platform/ports/testing/test_plattform.h"
 #include "testing/ohne_vorrechte.h"
 
@@ -122,6 +130,7 @@ TEST(SeitenVorbereiten, LineBreaksInTheTemplateDoNotChangeTheBytes) {
         if (c != '\r' && c != '\n') ohneUmbruch += c;
     l.ordner.schreiben("WR/WRseite001.crq", mitUmbruch);
     l.ordner.schreiben("WR/WRseite002.crq", ohneUmbruch);
+    l.ordner.pruefliste("WR");
     ASSERT_TRUE(l.laufen("WR", 2));
     EXPECT_EQ(ProgrammOrdner::lesenAbsolut(l.vorlagenPfad / "seite001.mvq"), text);
     EXPECT_EQ(ProgrammOrdner::lesenAbsolut(l.vorlagenPfad / "seite002.mvq"), text);
@@ -281,6 +290,25 @@ TEST(SeitenVorbereiten, EncodingSwitchEncodesThePlainSourcesFirst) {
     EXPECT_EQ(l.ordner.lesen("GAR/GARseite001.crq"), bytesKodieren("erste neue Seite"));
     EXPECT_EQ(ProgrammOrdner::lesenAbsolut(l.vorlagenPfad / "seite002.mvq"), "zweite neue Seite");
     EXPECT_FALSE(l.tp.sanduhr.aktiv());
+    // The check list names the new templates.
+    const auto liste = prueflisteLesen(l.ordner.pfad() / "GAR" / "GARseiten.sha256");
+    ASSERT_TRUE(liste) << liste.fehler().text;
+    EXPECT_EQ(*liste, (Pruefliste{{"GARseite001.crq", sha256Hex(bytesKodieren("erste neue Seite"))},
+                                  {"GARseite002.crq", sha256Hex(bytesKodieren("zweite neue Seite"))}}));
+}
+
+TEST(SeitenVorbereiten, EncodingSwitchWritesTheListThatWasMissingOrStale) {
+    for (bool fehlt : {true, false}) {
+        SCOPED_TRACE(fehlt ? "fehlt" : "veraltet");
+        Lauf l;
+        l.ordner.benutzer();
+        l.ordner.seiten("GAR", 1);
+        if (fehlt) fs::remove(l.ordner.pfad() / "GAR" / "GARseiten.sha256");
+        l.ordner.schreiben("GAR/seite001.txt", "neu");
+        ASSERT_TRUE(l.laufen("GAR", 1, "/encMV"));
+        EXPECT_EQ(l.tp.meldungen.texte(), std::vector<std::string>{"Verschl.läuft"});
+        EXPECT_EQ(ProgrammOrdner::lesenAbsolut(l.vorlagenPfad / "seite001.mvq"), "neu");
+    }
 }
 
 TEST(SeitenVorbereiten, EncodingSwitchInOtherLetterCaseEncodesNothing) {
@@ -328,6 +356,150 @@ TEST(SeitenVorbereiten, AnOversizedTemplateIsRefusedWithItsName) {
     struct stat st {};
     ASSERT_EQ(::stat((l.vorlagenPfad / vorlagenSeitenName(1)).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0077, 0u);
+}
+
+// ------------------------------------------------- damaged templates
+
+std::string kaputtText() {
+    return "Ohne die Seitenvorlagen können Vorschau, Druck und PDF dieses Mietvertrags nicht erstellt werden.";
+}
+
+std::string beschaedigtText(const ProgrammOrdner& o, const std::string& typ, int seite) {
+    return "Die Seitenvorlage " + (o.pfad() / typ / vorlagenQuellName(typ, seite)).string() +
+           " ist beschädigt oder unvollständig: ihr Inhalt stimmt nicht mit der Prüfliste " +
+           (o.pfad() / typ / (typ + "seiten.sha256")).string() +
+           " überein. Bitte ersetzen Sie die Datei durch die der Programminstallation.";
+}
+
+// A shipped template cut in half, with NUL bytes, of random bytes or with one
+// base64 letter changed: one message naming the shipped file, no page of it
+// in the work folder (an old one is removed), the other pages decoded, and
+// the preparation fails so that the contract is not printed.
+TEST(SeitenVorbereiten, ADamagedTemplateIsRefusedWithOneMessageNamingTheShippedFile) {
+    struct Fall {
+        const char* name;
+        std::function<std::string(std::string)> beschaedigen;
+    };
+    const Fall faelle[] = {
+        {"halb abgeschnitten", [](std::string roh) { return roh.substr(0, roh.size() / 2); }},
+        {"NUL-Bytes",
+         [](std::string roh) {
+             for (std::size_t i = roh.size() / 3; i < roh.size() / 3 + 200; ++i) roh[i] = '\0';
+             return roh;
+         }},
+        {"Zufallsbytes",
+         [](std::string roh) {
+             std::mt19937 zufall(34);
+             for (char& c : roh) c = static_cast<char>(zufall() & 0xff);
+             return roh;
+         }},
+        {"ein Buchstabe anders",
+         [](std::string roh) {
+             char& c = roh[roh.size() / 2];
+             c = c == 'A' ? 'B' : 'A';
+             return roh;
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Lauf l;
+        l.ordner.benutzer();
+        l.ordner.typAusDist("WR");
+        fs::create_directories(l.ordner.arbeitsOrdner("WR"));
+        ::chmod(l.ordner.arbeitsOrdner("WR").c_str(), 0700);
+        l.ordner.schreiben("windows/Temp/WR/seite003.mvq", "alte Seite");
+        const fs::path seite3 = fs::path("WR") / "WRseite003.crq";
+        l.ordner.schreiben(seite3, f.beschaedigen(*l.ordner.lesen(seite3)));
+
+        EXPECT_FALSE(l.laufen("WR", 16));
+        EXPECT_EQ(l.tp.meldungen.texte(),
+                  std::vector<std::string>{beschaedigtText(l.ordner, "WR", 3) + "\n" + kaputtText()});
+        EXPECT_EQ(l.tp.meldungen.letzte().titel, "");
+        const fs::path a = l.ordner.arbeitsOrdner("WR");
+        EXPECT_FALSE(fs::exists(a / "seite003.mvq"));
+        for (int n : {1, 2, 4, 16})
+            EXPECT_EQ(ProgrammOrdner::lesenAbsolut(a / vorlagenSeitenName(n)),
+                      bytesDekodieren(*l.ordner.lesen(fs::path("WR") / vorlagenQuellName("WR", n))))
+                << n;
+    }
+}
+
+TEST(SeitenVorbereiten, EveryDamagedPageHasItsOwnMessage) {
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.typAusDist("GAR");
+    l.ordner.schreiben("GAR/GARseite002.crq", "kaputt");
+    l.ordner.schreiben("GAR/GARseite004.crq", std::string(300, '\0'));
+    EXPECT_FALSE(l.laufen("GAR", 4));
+    EXPECT_EQ(l.tp.meldungen.texte(),
+              (std::vector<std::string>{beschaedigtText(l.ordner, "GAR", 2),
+                                        beschaedigtText(l.ordner, "GAR", 4) + "\n" + kaputtText()}));
+    EXPECT_TRUE(fs::exists(l.ordner.arbeitsOrdner("GAR") / "seite003.mvq"));
+    EXPECT_FALSE(fs::exists(l.ordner.arbeitsOrdner("GAR") / "seite004.mvq"));
+}
+
+TEST(SeitenVorbereiten, ATemplateTheListDoesNotNameIsRefused) {
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.seiten("WR", 1);
+    l.ordner.schreiben("WR/WRseite002.crq", bytesKodieren("txt;20;20;Arial;10;0;0;0;0;Seite 2\r\n"));
+    EXPECT_FALSE(l.laufen("WR", 2));
+    EXPECT_EQ(
+        l.tp.meldungen.texte(),
+        std::vector<std::string>{"Die Seitenvorlage " + (l.ordner.pfad() / "WR" / "WRseite002.crq").string() +
+                                 " ist in der Prüfliste " + (l.ordner.pfad() / "WR" / "WRseiten.sha256").string() +
+                                 " nicht verzeichnet und kann deshalb nicht geprüft werden. Bitte installieren "
+                                 "Sie das Programm neu.\n" +
+                                 kaputtText()});
+}
+
+// Without its check list no template can be trusted: one message naming the
+// list, nothing decoded; the same for a list that is damaged itself.
+TEST(SeitenVorbereiten, AMissingOrDamagedListRefusesEveryPage) {
+    struct Fall {
+        const char* name;
+        const char* inhalt;  // nullptr: no list
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"fehlt", nullptr,
+         " ist nicht vorhanden. Ohne sie lässt sich nicht prüfen, ob die Seitenvorlagen vollständig und "
+         "unbeschädigt sind."},
+        {"beschädigt", "\x01\x02 kein Eintrag\r\n", " ist beschädigt (Zeile 1)."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Lauf l;
+        l.ordner.benutzer();
+        l.ordner.typAusDist("GAR");
+        const fs::path liste = l.ordner.pfad() / "GAR" / "GARseiten.sha256";
+        fs::remove(liste);
+        if (f.inhalt) l.ordner.schreiben("GAR/GARseiten.sha256", f.inhalt);
+        EXPECT_FALSE(l.laufen("GAR", 4));
+        EXPECT_EQ(l.tp.meldungen.texte(),
+                  std::vector<std::string>{"Die Prüfliste der Seitenvorlagen " + liste.string() + f.grund +
+                                           " Bitte installieren Sie das Programm neu.\n" + kaputtText()});
+        EXPECT_TRUE(fs::is_empty(l.ordner.arbeitsOrdner("GAR")));
+    }
+}
+
+// The program folder the build lays out carries a list that every shipped
+// template of every type passes.
+TEST(SeitenVorbereiten, TheBuiltProgramFolderPassesItsOwnLists) {
+    for (const char* typ : {"WR", "EW", "EFH", "GEW", "GAR"}) {
+        SCOPED_TRACE(typ);
+        const TypDaten* daten = typDaten(typ);
+        ASSERT_NE(daten, nullptr);
+        const fs::path programm = DORVALA_PROGRAM_DIR;
+        const auto liste = prueflisteLesen(programm / typ / prueflisteName(typ));
+        ASSERT_TRUE(liste) << liste.fehler().text;
+        EXPECT_EQ(liste->size(), static_cast<std::size_t>(daten->seitenAnzahl));
+        Lauf l;
+        l.ordner.benutzer();
+        VorlagenAuftrag auftrag{programm, l.ordner.benutzerDatei(), typ, daten->seitenAnzahl, {}};
+        EXPECT_TRUE(seitenVorbereiten(auftrag, l.tp.plattform, l.vorlagenPfad));
+        EXPECT_TRUE(l.tp.meldungen.gezeigt().empty());
+    }
 }
 
 TEST(SeitenVorbereiten, Names) {

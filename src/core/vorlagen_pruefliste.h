@@ -1,0 +1,47 @@
+#pragma once
+// The check list of a contract type's shipped page templates: the file
+// "<type>seiten.sha256" in the type's folder of the program folder (beside
+// the templates "<type>seiteNNN.crq"), one line per template, in name order:
+// the SHA-256 of the template's bytes in 64 lower-case hex digits, two
+// blanks and the template's file name, each line ended by CR LF.
+//
+//   3f0a…c2  WRseite001.crq
+//
+// The build writes it into the program folder, and so does the re-encoding
+// of the templates; the page-template preparation checks every template
+// against it before decoding, so that a cut or damaged template is refused
+// instead of printing an incomplete contract.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/ergebnis.h"
+
+namespace dorvala {
+
+// "<type>seiten.sha256".
+std::string prueflisteName(std::string_view mvArt);
+
+// True for a template name of the type: "<type>seite" + three digits + ".crq".
+bool istVorlagenName(std::string_view mvArt, std::string_view name);
+
+// The list's text for the templates of the type in the folder (every file
+// whose name istVorlagenName, in name order).
+Ergebnis<std::string> prueflisteErstellen(const std::filesystem::path& typOrdner, std::string_view mvArt);
+
+// Writes the list of the folder's templates into the folder, atomically;
+// the error names the template or the list that failed.
+Erfolg prueflisteSchreiben(const std::filesystem::path& typOrdner, std::string_view mvArt);
+
+// A read list: template name -> SHA-256 in lower-case hex.
+using Pruefliste = std::map<std::string, std::string>;
+
+// Reads a list (lines may end in CR LF or LF). A missing file is the error
+// kFehlerDateiNichtGefunden; an unreadable one, or one holding a line that is
+// no "<64 hex digits>  <name>" or names a template twice, is an error whose
+// text says what is wrong (the line number included).
+Ergebnis<Pruefliste> prueflisteLesen(const std::filesystem::path& datei);
+
+}  // namespace dorvala
