@@ -1,5 +1,6 @@
 #include "core/pfade.h"
 
+#include <cerrno>
 #include <system_error>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include <unistd.h>
 #endif
 
+#include "core/file_io.h"
 #include "core/text.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +40,34 @@ std::string bereinigen(std::string_view text) {
     return utf8Kodieren(z);
 }
 
+// Creates one folder whose parent exists; 0 or the errno of the failure.
+int ordnerAnlegen(const std::string& ordner) {
+    std::error_code ec;
+    fs::create_directory(fs::path(ordner), ec);
+    if (ec) return ec.value();
+    if (verzeichnisVorhanden(fs::path(ordner))) return 0;
+    // It exists, but as a file or as a folder the program may not enter.
+    std::error_code art;
+    return fs::is_directory(fs::path(ordner), art) ? EACCES : ENOTDIR;
+}
+
 }  // namespace
+
+std::string ordnerFehlerGrund(std::string_view ordner, int fehlerNr) {
+    std::string grund;
+    switch (fehlerNr) {
+    case ENOTDIR:
+    case EEXIST:
+        grund = "Unter diesem Namen besteht bereits eine Datei";
+        break;
+    case ENOENT:
+        grund = "Der übergeordnete Ordner oder das Laufwerk ist nicht vorhanden";
+        break;
+    default:
+        grund = systemFehlerText(fehlerNr);
+    }
+    return "Der Ordner " + std::string(ordner) + " kann nicht angelegt werden: " + grund + ".";
+}
 
 fs::path pfadAusEinstellung(std::string_view text) { return fs::path(schraegstriche(text)); }
 
@@ -64,31 +93,35 @@ bool pfadErstellen(std::string_view pfad, bool erstellen, const std::function<vo
     if (verzeichnisVorhanden(fs::path(s))) return true;
     if (!erstellen) return false;
 
-    auto fehlschlag = [&] {
-        if (meldung) meldung("Pfad " + std::string(pfad) + " konnte nicht erstellt werden !");
+    // The message names the folder asked for and, on a second line, the
+    // folder of the path that could not be made and why.
+    auto fehlschlag = [&](const std::string& ordner, int fehlerNr) {
+        if (meldung)
+            meldung("Pfad " + std::string(pfad) + " konnte nicht erstellt werden !\n" +
+                    ordnerFehlerGrund(ordner, fehlerNr));
         return false;
     };
-    if (s.empty()) return fehlschlag();
+    if (s.empty()) {
+        if (meldung) meldung("Pfad " + std::string(pfad) + " konnte nicht erstellt werden !");
+        return false;
+    }
 
-    // The prefixes before every separator, from the shortest; the two leading
-    // separators of a server path do not count.
+    // The prefixes before every separator, from the shortest, then the folder
+    // itself; the two leading separators of a server path do not count.
     std::vector<std::string> vorsilben;
     const std::size_t start = s.rfind("//", 0) == 0 ? 2 : 0;
     for (std::size_t p = s.find('/', start); p != std::string::npos; p = s.find('/', p + 1))
         vorsilben.push_back(s.substr(0, p));
+    const std::size_t eigene = vorsilben.size();
+    vorsilben.push_back(s);
 
     for (std::size_t i = 0; i < vorsilben.size(); ++i) {
         const std::string& v = vorsilben[i];
         // The root, a drive and the server of a server path are never created.
-        if (v.empty() || istLaufwerk(v) || (i == 0 && start == 2)) continue;
+        if (i < eigene && (v.empty() || istLaufwerk(v) || (i == 0 && start == 2))) continue;
         if (verzeichnisVorhanden(fs::path(v))) continue;
-        std::error_code ec;
-        fs::create_directory(fs::path(v), ec);
-        if (ec || !verzeichnisVorhanden(fs::path(v))) return fehlschlag();
+        if (const int fehler = ordnerAnlegen(v); fehler != 0) return fehlschlag(v, fehler);
     }
-    std::error_code ec;
-    fs::create_directory(fs::path(s), ec);
-    if (ec || !verzeichnisVorhanden(fs::path(s))) return fehlschlag();
     return true;
 }
 

@@ -22,10 +22,16 @@ bool verzeichnisVorhanden(const std::filesystem::path& pfad);
 // true when the folder exists or has been created with all its missing parent
 // folders (a drive "C:", the root and a server "\\server" are never created).
 // With erstellen false nothing is created and nothing reported. A failed
-// creation reports "Pfad " + pfad + " konnte nicht erstellt werden !" through
-// meldung (when given) and gives false; folders created before stay.
+// creation reports "Pfad " + pfad + " konnte nicht erstellt werden !", a line
+// break and ordnerFehlerGrund (the folder of the path that failed and why)
+// through meldung (when given) and gives false; folders created before stay.
 // pfad may use "\" or "/"; a trailing separator is ignored.
 bool pfadErstellen(std::string_view pfad, bool erstellen, const std::function<void(const std::string&)>& meldung = {});
+
+// "Der Ordner " + ordner + " kann nicht angelegt werden: " + the reason of
+// the system error number (a file of that name, a missing parent, no
+// right, a full or read-only disk …) + ".".
+std::string ordnerFehlerGrund(std::string_view ordner, int fehlerNr);
 
 // A folder as it is stored in a setting such as ARCHIVPFAD: a folder inside
 // the program folder (or the program folder itself) as "<APP>" followed by

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "testing/ohne_vorrechte.h"
 
 namespace fs = std::filesystem;
 
@@ -59,7 +64,10 @@ TEST_F(PfadeTest, FailureIsReportedOnce) {
     const std::string ziel = text(wurzel_ / "datei.txt/unter/tiefer");
     EXPECT_FALSE(pfadErstellen(ziel, true, melden_));
     ASSERT_EQ(meldungen_.size(), 1u);
-    EXPECT_EQ(meldungen_[0], "Pfad " + ziel + " konnte nicht erstellt werden !");
+    // The folder asked for, then the part of it that failed and why.
+    EXPECT_EQ(meldungen_[0], "Pfad " + ziel + " konnte nicht erstellt werden !\nDer Ordner " +
+                                 text(wurzel_ / "datei.txt") +
+                                 " kann nicht angelegt werden: Unter diesem Namen besteht bereits eine Datei.");
     EXPECT_FALSE(pfadErstellen(ziel, true, {}));  // no callback: no message, still false
 }
 
@@ -91,7 +99,41 @@ TEST_F(PfadeTest, FolderOfAChosenFileIsCreated) {
     std::ofstream(wurzel_ / "datei.txt") << "x";
     EXPECT_FALSE(ordnerDerDateiErstellen(wurzel_ / "datei.txt" / "x.pdf", melden_));
     ASSERT_EQ(meldungen_.size(), 1u);
-    EXPECT_EQ(meldungen_[0], "Pfad " + text(wurzel_ / "datei.txt") + " konnte nicht erstellt werden !");
+    EXPECT_EQ(meldungen_[0], "Pfad " + text(wurzel_ / "datei.txt") + " konnte nicht erstellt werden !\nDer Ordner " +
+                                 text(wurzel_ / "datei.txt") +
+                                 " kann nicht angelegt werden: Unter diesem Namen besteht bereits eine Datei.");
+}
+
+TEST_F(PfadeTest, TheReasonNamesTheFolderThatFailed) {
+    struct Fall {
+        const char* name;
+        fs::path ziel;
+        fs::path scheitert;
+        const char* grund;
+    };
+    fs::create_directory(wurzel_ / "zu");
+    ::chmod((wurzel_ / "zu").c_str(), 0555);
+    const Fall faelle[] = {
+        {"kein Recht", wurzel_ / "zu" / "neu" / "tiefer", wurzel_ / "zu" / "neu", "Keine Berechtigung"},
+        {"Name zu lang", wurzel_ / std::string(300, 'x'), wurzel_ / std::string(300, 'x'), "Der Name ist zu lang"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // Root may create folders anywhere: the step runs without special rights.
+        const int ergebnis = dorvala::testing::ohneVorrechte([&] {
+            std::vector<std::string> m;
+            if (pfadErstellen(text(f.ziel), true, [&](const std::string& t) { m.push_back(t); })) return 1;
+            const std::string erwartet = "Pfad " + text(f.ziel) + " konnte nicht erstellt werden !\nDer Ordner " +
+                                         text(f.scheitert) + " kann nicht angelegt werden: " + f.grund + ".";
+            if (m != std::vector<std::string>{erwartet}) {
+                for (const auto& t : m) std::fprintf(stderr, "Meldung: %s\n", t.c_str());
+                return 2;
+            }
+            return 0;
+        });
+        EXPECT_EQ(ergebnis, 0) << "1: created; 2: another message (stderr)";
+    }
+    ::chmod((wurzel_ / "zu").c_str(), 0755);
 }
 
 TEST(Pfade, DateiNameAusPfad) {

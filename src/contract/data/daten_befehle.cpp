@@ -253,9 +253,9 @@ DatenErgebnis VertragsdatenBefehle::MVDatenArchivieren() {
         const std::string dateiText = zuText(pfadText(*gewaehlt));
         if (dateiText.empty()) return abgebrochen();
         const fs::path datei = fs::absolute(fs::path(dateiText));
-        if (!ordnerDerDateiErstellen(datei))
-            return fehler("Pfad " + pfadText(datei.parent_path()) +
-                              " konnte nicht erstellt werden !\nDie Mietvertragsdaten wurden nicht gesichert.",
+        std::string ordnerFehler;
+        if (!ordnerDerDateiErstellen(datei, [&](const std::string& text) { ordnerFehler = text; }))
+            return fehler(ordnerFehler + "\nDie Mietvertragsdaten wurden nicht gesichert.",
                           std::string(kArchivierenTitel));
 
         {

@@ -20,6 +20,7 @@ namespace dorvala::druck {
 namespace {
 
 constexpr const char* kTipDrucken = "Den Mietvertrag in zweifacher Ausfertigung drucken (";
+constexpr std::string_view kTipDruckenOhne = "Den Mietvertrag in zweifacher Ausfertigung drucken";
 constexpr const char* kTipTestAktuell = "Testdruck für die aktuelle Seite";
 constexpr const char* kTipDruWAktuell = "Druckwiederholung für die aktuelle Seite";
 constexpr const char* kTipTestAlle = "Testdruck für alle Seiten";
@@ -27,6 +28,13 @@ constexpr const char* kTipDruWAlle = "Druckwiederholung für alle Seiten";
 constexpr std::string_view kTestdruckKopie = "Testdruck";
 
 }  // namespace
+
+std::string druckerVerschwundenText(const std::string& gewaehlt, const std::string& stattdessen) {
+    std::string text = "Der gewählte Drucker " + gewaehlt + " ist nicht mehr vorhanden.";
+    if (stattdessen.empty()) return text + " Es ist auch kein Standarddrucker eingerichtet.";
+    return text + " Gedruckt wird auf dem Standarddrucker " + stattdessen +
+           "; einen anderen Drucker wählen Sie unter „Drucker-Auswahl“ (F9).";
+}
 
 VorschauLogik::VorschauLogik(VorschauUmgebung& umgebung, VorschauDienste dienste)
     : u_(umgebung), d_(dienste), kx_{u_.einstellungen, vorlagenZustand_, d_.plattform}, flaeche_(d_.metrik) {
@@ -152,11 +160,21 @@ void VorschauLogik::laden() {
     // not know leaves the shared choice empty. Documents are always A4
     // portrait, so there is no orientation to switch.
     geraet_ = d_.drucker.standardDrucker();
-    if (!geraetSetzen(u_.aktDrucker)) u_.aktDrucker.clear();
+    std::string verschwunden;
+    if (!geraetSetzen(u_.aktDrucker)) {
+        verschwunden = u_.aktDrucker;
+        u_.aktDrucker.clear();
+    }
 
     geschuetzt("Form_Load", [&] {
         ansicht_.zoom = kVorschauZoom;
-        ansicht_.titel += " auf " + u_.aktDrucker;
+        // The title and the tip name the printer the jobs go to (nothing
+        // when no printer is installed at all).
+        if (!geraet_.empty()) ansicht_.titel += " auf " + geraet_;
+        // A chosen printer that is gone is said once: the shared choice is
+        // empty from now on, so the next opening prints on the same default
+        // without a word.
+        if (!verschwunden.empty()) melden(druckerVerschwundenText(verschwunden, geraet_), ansicht_.titel);
 
         stdFontName_ = zuText(iniLesen("PARAM", "StdFontName", u_.paramDatei));
         if (stdFontName_.empty()) stdFontName_ = std::string(kStdFontNameVorgabe);
@@ -169,7 +187,8 @@ void VorschauLogik::laden() {
         vertragAufbauen();
 
         modusSetzen(u_.echtDruck);
-        ansicht_.knopf(VorschauKnopf::Drucken).tip = kTipDrucken + u_.aktDrucker + ")";
+        ansicht_.knopf(VorschauKnopf::Drucken).tip =
+            geraet_.empty() ? std::string(kTipDruckenOhne) : kTipDrucken + geraet_ + ")";
     });
 }
 
@@ -218,17 +237,11 @@ void VorschauLogik::drucken() {
         optTestAlleKlick();
         const std::string alt = geraet_;
         druckEinstellungAngefordert_ = false;
+        bool bestaetigt = false;
         for (;;) {
             switch (d_.dialoge.druckenBestaetigen()) {
             case VorschauDialoge::Bestaetigung::Drucken:
-                u_.echtDruck = true;
-                // A form without some of these fields keeps the others locked.
-                if (u_.parteienSperren) {
-                    try {
-                        u_.parteienSperren();
-                    } catch (...) {
-                    }
-                }
+                bestaetigt = true;
                 break;
             case VorschauDialoge::Bestaetigung::Einstellungen:
                 druckEinstellungAngefordert_ = true;
@@ -246,7 +259,7 @@ void VorschauLogik::drucken() {
                 geraet_ = alt;
             }
         }
-        if (!u_.echtDruck) return;
+        if (!bestaetigt) return;
         // A rebuild inside the loop may have failed: never print half a
         // contract for real.
         if (!aufbauOk_) {
@@ -262,6 +275,16 @@ void VorschauLogik::drucken() {
         if (dokumentGeaendert_) dokumentGeaendert_();
         if (!druckAuftrag(0, 0, kAusfertigungMieter)) return;
 
+        // Only a contract whose two copies went out counts as printed: a
+        // refused or failed job leaves the form and the preview as they were.
+        u_.echtDruck = true;
+        // A form without some of these fields keeps the others locked.
+        if (u_.parteienSperren) {
+            try {
+                u_.parteienSperren();
+            } catch (...) {
+            }
+        }
         modusSetzen(true);
         u_.archivierungOffen = true;
         ansicht_.knopf(VorschauKnopf::PDF).tip = std::string(kPdfTipArchiv);
@@ -382,10 +405,10 @@ std::filesystem::path VorschauLogik::archivOrdner(ArchivAufrufer aufrufer) {
         }
     }
     const bool vorhanden = verzeichnisVorhanden(ordner);
-    if (!pfadErstellen(pfadText(ordner), true, [this](const std::string& m) { melden(m, {}); })) {
-        melden("Pfad " + pfadText(ordner) + " konnte nicht erstellt werden !", {});
+    // A folder that cannot be made is reported once, with the reason, and
+    // the dialog starts in the program folder.
+    if (!pfadErstellen(pfadText(ordner), true, [this](const std::string& m) { melden(m, {}); }))
         return u_.einstellungen.programmOrdner;
-    }
     if (!vorhanden) {
         std::error_code fc;
         std::filesystem::permissions(ordner, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,

@@ -42,6 +42,10 @@ inline constexpr std::string_view kAufbauFehlt =
     "Der Mietvertrag konnte nicht vollständig aufgebaut werden und wird deshalb nicht gedruckt. "
     "Bitte schließen Sie die Druckvorschau und öffnen Sie sie erneut.";
 
+// The message when the chosen printer is no longer installed; `stattdessen`
+// is the default printer the jobs go to instead ("" when there is none).
+std::string druckerVerschwundenText(const std::string& gewaehlt, const std::string& stattdessen);
+
 // Window sizes in twips.
 inline constexpr int kVorschauLinks = 300;
 inline constexpr int kVorschauOben = 0;

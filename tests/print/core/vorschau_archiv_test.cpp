@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/pfade.h"
 #include "print/core/archiv.h"
 #include "print/core/vorschau_testhilfe.h"
+#include "testing/ohne_vorrechte.h"
 
 namespace dorvala::druck {
 namespace {
@@ -121,19 +123,63 @@ TEST_F(VorschauArchiv, ArchiveAndPdfCreateAMissingFolderAlike) {
     EXPECT_TRUE(fs::is_directory(u.ordner.pfad() / "neu" / "pdf"));
 }
 
-TEST_F(VorschauArchiv, ArchiveFolderThatCannotBeCreatedFallsBackToTheProgramFolder) {
-    testhilfe::dateiSchreiben(u.ordner.pfad() / "datei", "x");
-    testhilfe::dateiSchreiben(u.umgebung.benutzerDatei,
-                              "[FRMMAIN_WR]\r\nARCHIVPFAD=" + (u.ordner.pfad() / "datei" / "unter").string() + "\r\n");
-    laden(true);
-    u.dialoge.auswahlen = {1};
-    u.tp.dateiDialoge.abbrechen();
-    l->archivieren();
-    const std::string meldung =
-        "Pfad " + (u.ordner.pfad() / "datei" / "unter").string() + " konnte nicht erstellt werden !";
-    EXPECT_EQ(u.tp.meldungen.texte(), (std::vector<std::string>{meldung, meldung}));
-    ASSERT_EQ(dialoge().size(), 1u);
-    EXPECT_EQ(dialoge()[0].einstellungen.startOrdner, u.ordner.pfad());
+// An archive folder that cannot be made: one message naming it, the folder
+// that failed and why; the file dialog then starts in the program folder.
+// For the archive and for the PDF, with a file in the way and without the
+// right to create the folder.
+TEST(VorschauArchivOrdner, AFolderThatCannotBeCreatedIsReportedOnceWithTheReason) {
+    struct Fall {
+        const char* name;
+        bool pdf;
+        bool ohneRecht;  // the parent folder is read-only; else a file stands in the way
+    };
+    const Fall faelle[] = {{"Archiv, Datei im Weg", false, false},
+                           {"PDF, Datei im Weg", true, false},
+                           {"Archiv, kein Recht", false, true},
+                           {"PDF, kein Recht", true, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        VorschauUmfeld u;
+        // The step without rights must still read the templates.
+        ::chmod(u.ordner.pfad().c_str(), 0755);
+        const fs::path ordner = u.ordner.pfad() / (f.ohneRecht ? "zu" : "datei") / "unter";
+        const fs::path scheitert = f.ohneRecht ? ordner : ordner.parent_path();
+        if (f.ohneRecht) {
+            fs::create_directory(ordner.parent_path());
+            ::chmod(ordner.parent_path().c_str(), 0555);
+        } else {
+            testhilfe::dateiSchreiben(ordner.parent_path(), "x");
+        }
+        testhilfe::dateiSchreiben(u.umgebung.benutzerDatei, "[FRMMAIN_WR]\r\nARCHIVPFAD=" + ordner.string() + "\r\n");
+        const std::string erwartet =
+            "Pfad " + ordner.string() + " konnte nicht erstellt werden !\nDer Ordner " + scheitert.string() +
+            " kann nicht angelegt werden: " +
+            (f.ohneRecht ? "Keine Berechtigung." : "Unter diesem Namen besteht bereits eine Datei.");
+        // Root may create folders anywhere: the step runs without special rights.
+        const int ergebnis = dorvala::testing::ohneVorrechte([&] {
+            u.echtDruck = true;
+            auto l = u.logik();
+            l->laden();
+            l->aktivieren();
+            u.dialoge.auswahlen = {1};
+            u.tp.dateiDialoge.abbrechen();
+            if (f.pdf)
+                l->pdfErstellen();
+            else
+                l->archivieren();
+            if (u.tp.meldungen.texte() != std::vector<std::string>{erwartet}) {
+                for (const auto& t : u.tp.meldungen.texte()) std::fprintf(stderr, "Meldung: %s\n", t.c_str());
+                return 1;
+            }
+            if (u.tp.meldungen.letzte().titel != "") return 2;
+            const auto& d = u.tp.dateiDialoge.aufrufe();
+            if (d.size() != 1 || d[0].einstellungen.startOrdner != u.ordner.pfad()) return 3;
+            return 0;
+        });
+        EXPECT_EQ(ergebnis, 0) << "1: other messages (stderr), 2: a title, 3: not the program folder";
+        EXPECT_FALSE(fs::exists(ordner));
+        ::chmod(ordner.parent_path().c_str(), 0755);
+    }
 }
 
 TEST_F(VorschauArchiv, MissingArchiveNameIsAnError) {

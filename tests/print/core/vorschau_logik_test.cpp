@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -60,19 +61,63 @@ TEST(VorschauLaden, DuplexAddsTheEmptySecondPage) {
     EXPECT_EQ(l->dokument().seiten.size(), 17u);
 }
 
-TEST(VorschauLaden, UnknownPrinterEmptiesTheSharedChoice) {
-    for (const std::string name : {"Unbekannt", "testdrucker", ""}) {
-        SCOPED_TRACE(name);
+TEST(VorschauLaden, AChosenPrinterThatIsGoneIsNamedOnceAndTheTitleNamesTheRealOne) {
+    struct Fall {
+        const char* gewaehlt;
+        bool standardDa;  // the system has a default printer
+        const char* titel;
+        const char* tip;
+        const char* meldung;  // "" none
+    };
+    const Fall faelle[] = {
+        {"Phantom", true, "Mietvertrag drucken auf Zweiter Drucker",
+         "Den Mietvertrag in zweifacher Ausfertigung drucken (Zweiter Drucker)",
+         "Der gewählte Drucker Phantom ist nicht mehr vorhanden. Gedruckt wird auf dem Standarddrucker Zweiter "
+         "Drucker; einen anderen Drucker wählen Sie unter „Drucker-Auswahl“ (F9)."},
+        {"testdrucker", true, "Mietvertrag drucken auf Zweiter Drucker",
+         "Den Mietvertrag in zweifacher Ausfertigung drucken (Zweiter Drucker)",
+         "Der gewählte Drucker testdrucker ist nicht mehr vorhanden. Gedruckt wird auf dem Standarddrucker Zweiter "
+         "Drucker; einen anderen Drucker wählen Sie unter „Drucker-Auswahl“ (F9)."},
+        {"", true, "Mietvertrag drucken auf Zweiter Drucker",
+         "Den Mietvertrag in zweifacher Ausfertigung drucken (Zweiter Drucker)", ""},
+        {"Phantom", false, "Mietvertrag drucken", "Den Mietvertrag in zweifacher Ausfertigung drucken",
+         "Der gewählte Drucker Phantom ist nicht mehr vorhanden. Es ist auch kein Standarddrucker eingerichtet."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.gewaehlt) + (f.standardDa ? " mit Standard" : " ohne Drucker"));
         VorschauUmfeld u;
-        u.aktDrucker = name;
+        if (!f.standardDa) {
+            u.drucker.drucker.clear();
+            u.drucker.standard.clear();
+        }
+        u.aktDrucker = f.gewaehlt;
         auto l = u.logik();
         l->laden();
         EXPECT_EQ(u.aktDrucker, "");
-        EXPECT_EQ(l->ansicht().titel, "Mietvertrag drucken auf ");
-        EXPECT_EQ(l->ansicht().knopf(VorschauKnopf::Drucken).tip,
-                  "Den Mietvertrag in zweifacher Ausfertigung drucken ()");
-        // The control keeps the system's default printer.
-        EXPECT_EQ(l->geraet(), "Zweiter Drucker");
+        EXPECT_EQ(l->ansicht().titel, f.titel);
+        EXPECT_EQ(l->ansicht().knopf(VorschauKnopf::Drucken).tip, f.tip);
+        EXPECT_EQ(l->geraet(), f.standardDa ? "Zweiter Drucker" : "");
+        if (*f.meldung) {
+            ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+            EXPECT_EQ(u.tp.meldungen.letzte().text, f.meldung);
+            EXPECT_EQ(u.tp.meldungen.letzte().titel, f.titel);
+        } else {
+            EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
+        }
+        if (!f.standardDa) continue;
+
+        // Both copies go to the default printer without another word, and
+        // the next opening of the preview says nothing more.
+        u.tp.meldungen.zuruecksetzen();
+        u.dialoge.bestaetigungen = {Best::Drucken};
+        l->drucken();
+        ASSERT_EQ(u.drucker.auftraege.size(), 2u);
+        for (const auto& a : u.drucker.auftraege) EXPECT_EQ(a.auftrag.drucker, "Zweiter Drucker");
+        EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
+        auto wieder = u.logik();
+        wieder->laden();
+        EXPECT_EQ(wieder->ansicht().titel, "Mietvertrag drucken auf Zweiter Drucker");
+        EXPECT_TRUE(u.tp.meldungen.gezeigt().empty());
     }
 }
 
@@ -309,23 +354,49 @@ TEST(VorschauDrucken, SettingsInTheConfirmationLoop) {
     EXPECT_EQ(u.drucker.auftraege[0].auftrag.drucker, "Testdrucker");
 }
 
-TEST(VorschauDrucken, FailedJobIsReportedAndClaimsNoSuccess) {
-    VorschauUmfeld u;
-    u.drucker.scheitern = true;
-    auto l = u.logik();
-    l->laden();
-    u.dialoge.bestaetigungen = {Best::Drucken};
-    l->drucken();
-    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
-    EXPECT_EQ(u.tp.meldungen.letzte().text, "Der Drucker meldet einen Fehler.");
-    EXPECT_EQ(u.tp.meldungen.letzte().titel, kTitel);
-    // What the confirmation did stays; nothing after the print happens.
-    EXPECT_TRUE(u.echtDruck);
-    EXPECT_EQ(u.gesperrt, 1);
-    EXPECT_FALSE(u.archivierungOffen);
-    EXPECT_TRUE(u.datenGeaendert);
-    EXPECT_TRUE(l->ansicht().knopf(VorschauKnopf::Drucken).aktiv);
-    EXPECT_FALSE(l->ansicht().knopf(VorschauKnopf::SaveAS).aktiv);
+TEST(VorschauDrucken, APrintThatDidNotHappenChangesNoState) {
+    struct Fall {
+        const char* name;
+        std::optional<std::size_t> scheiternNach;  // nullopt: every job fails
+        std::size_t auftraege;
+    };
+    for (const Fall& f : {Fall{"kein Auftrag angenommen", std::nullopt, 0}, Fall{"Mieterexemplar abgelehnt", 1, 1}}) {
+        SCOPED_TRACE(f.name);
+        VorschauUmfeld u;
+        if (f.scheiternNach)
+            u.drucker.scheiternNach = f.scheiternNach;
+        else
+            u.drucker.scheitern = true;
+        auto l = u.logik();
+        l->laden();
+        u.dialoge.bestaetigungen = {Best::Drucken};
+        l->drucken();
+        EXPECT_EQ(u.drucker.auftraege.size(), f.auftraege);
+        ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+        EXPECT_EQ(u.tp.meldungen.letzte().text, "Der Drucker meldet einen Fehler.");
+        EXPECT_EQ(u.tp.meldungen.letzte().titel, kTitel);
+        // The contract is not printed: its parties stay open, the preview
+        // stays in first-print mode and "Drucken" can be tried again.
+        EXPECT_FALSE(u.echtDruck);
+        EXPECT_EQ(u.gesperrt, 0);
+        EXPECT_FALSE(u.archivierungOffen);
+        EXPECT_TRUE(u.datenGeaendert);
+        EXPECT_EQ(u.rixBoegen, 0);
+        EXPECT_TRUE(l->ansicht().knopf(VorschauKnopf::Drucken).aktiv);
+        EXPECT_TRUE(l->ansicht().knopf(VorschauKnopf::Testdruck).aktiv);
+        EXPECT_FALSE(l->ansicht().knopf(VorschauKnopf::DruW).aktiv);
+        EXPECT_FALSE(l->ansicht().knopf(VorschauKnopf::SaveAS).aktiv);
+
+        // Once the printer takes both jobs, the same preview prints for real.
+        u.drucker.scheitern = false;
+        u.drucker.scheiternNach.reset();
+        u.dialoge.bestaetigungen = {Best::Drucken};
+        l->drucken();
+        EXPECT_EQ(u.drucker.auftraege.size(), f.auftraege + 2);
+        EXPECT_TRUE(u.echtDruck);
+        EXPECT_EQ(u.gesperrt, 1);
+        EXPECT_FALSE(l->ansicht().knopf(VorschauKnopf::Drucken).aktiv);
+    }
 }
 
 TEST(VorschauDrucken, HalfBuiltContractIsNotPrinted) {

@@ -2,6 +2,8 @@
 // Recording doubles of the output ports for tests: they keep every job,
 // PDF and dialog call, and can be told to fail.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ public:
     std::vector<std::string> drucker{"Testdrucker"};
     std::string standard = "Testdrucker";
     bool scheitern = false;  // every job fails with fehlerText
+    // When set: the jobs after this many taken ones fail with fehlerText.
+    std::optional<std::size_t> scheiternNach;
     std::string fehlerText = "Der Drucker meldet einen Fehler.";
     std::vector<Auftrag> auftraege;
 
@@ -31,7 +35,7 @@ public:
         return false;
     }
     Erfolg drucken(const Dokument& dok, const DruckAuftrag& a) override {
-        if (scheitern) return Fehler(fehlerText);
+        if (scheitern || (scheiternNach && auftraege.size() >= *scheiternNach)) return Fehler(fehlerText);
         if (!druckerBekannt(a.drucker)) return Fehler(druckerNichtVerfuegbarText(a.drucker, !drucker.empty()));
         if (auto bereich = bereichPruefen(dok, a); !bereich) return bereich;
         auftraege.push_back({a, dok});
