@@ -29,6 +29,7 @@
 #include <iterator>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +44,7 @@
 #include "core/base64.h"
 #include "core/file_io.h"
 #include "core/ini.h"
+#include "core/vorlagen_pruefliste.h"
 #include "platform/ports/testing/test_plattform.h"
 #include "print/core/archiv.h"
 #include "print/core/dokument_flaeche.h"
@@ -140,8 +142,10 @@ void vorbereiten(const std::string& art, const fs::path& ordner) {
         setzen(ordner / "Benutzer.txt", "[PARAM]\r\nWINDIR=" + (ordner / "windows").string() + "/\r\n");
         for (int v = 0; v < 2; ++v) {
             const std::string seite = "txt;20;15;Arial;14;1;0;0;0;" + langerWert(v, 300000) + "\r\n";
-            setzen(ordner / (v ? "programmB" : "programmA") / "WR" / contract::vorlagenQuellName("WR", 1),
-                   bytesKodieren(seite));
+            const fs::path typOrdner = ordner / (v ? "programmB" : "programmA") / "WR";
+            setzen(typOrdner / contract::vorlagenQuellName("WR", 1), bytesKodieren(seite));
+            // The check list the build writes beside the templates.
+            if (!prueflisteSchreiben(typOrdner, "WR")) throw std::runtime_error("Prüfliste");
         }
     } else if (art == "schluessel") {
         setzen(ordner / "Benutzer.txt", "[PARAM]\r\nWINDIR=C:\\WINDOWS\\\r\nDRUCKER=x\r\n[ANDERES]\r\na=1\r\n");
