@@ -75,7 +75,7 @@ void BM_DruckvorschauWR(benchmark::State& state) {
     bool archivierungOffen = false;
     druck::VorschauUmgebung u{
         "WR", "TOR", ordner / "WRprgparam.txt", {},    true, aktDrucker, echtDruck, archivierungOffen, {}, {},
-        {},   {},    ordner / "Benutzer.txt",   false, "",   {}};
+        {},   {},    ordner / "Benutzer.txt",   false, "",   {},         {}};
     u.einstellungen.programmOrdner = ordner;
     u.einstellungen.vorlagenPfad = ordner;
     u.einstellungen.seitenAnzahl = 16;

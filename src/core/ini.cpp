@@ -107,8 +107,10 @@ bool nameZulaessig(std::string_view name) {
     return name.find_first_of(std::string_view("=[]\r\n\0", 6)) == std::string_view::npos;
 }
 
-// A value as it is written: trimmed (blanks), line breaks as "||".
-std::string wertVorbereiten(std::string_view wert) {
+// A value as it is written: trimmed (blanks), line breaks as "||", other
+// control characters as blanks. A TAB stays only where `tabBleibt` (the
+// values of a whole file written in one go: contract data keeps its text).
+std::string wertVorbereiten(std::string_view wert, bool tabBleibt) {
     const std::string sauber = utf8Bereinigen(wert);
     const std::string_view s = blanksTrimmen(sauber);
     std::string out;
@@ -118,13 +120,14 @@ std::string wertVorbereiten(std::string_view wert) {
         if (c == '\r' || c == '\n') {
             out += "||";
             if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-        } else if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+        } else if (static_cast<unsigned char>(c) < 0x20 && !(c == '\t' && tabBleibt)) {
             out.push_back(' ');  // a control byte would make the file unreadable as settings
         } else {
             out.push_back(c);
         }
     }
-    return out;
+    // A control character turned blank at either end goes as well.
+    return tabBleibt ? out : std::string(blanksTrimmen(out));
 }
 
 std::string falten(std::string_view s) {
@@ -430,8 +433,8 @@ Fehler nameUnzulaessig(std::string_view name, const fs::path& datei) {
         kFehlerUngueltigesArgument);
 }
 
-Ergebnis<std::vector<Aenderung>> aenderungenPruefen(const std::vector<IniAbschnitt>& abschnitte,
-                                                    const fs::path& datei) {
+Ergebnis<std::vector<Aenderung>> aenderungenPruefen(const std::vector<IniAbschnitt>& abschnitte, const fs::path& datei,
+                                                    bool tabBleibt) {
     std::vector<Aenderung> liste;
     for (const auto& a : abschnitte) {
         const std::string_view name = profilTrimmen(a.name);
@@ -439,7 +442,7 @@ Ergebnis<std::vector<Aenderung>> aenderungenPruefen(const std::vector<IniAbschni
         for (const auto& e : a.eintraege) {
             const std::string_view schluessel = profilTrimmen(e.schluessel);
             if (!nameZulaessig(schluessel) || !istGueltigesUtf8(schluessel)) return nameUnzulaessig(schluessel, datei);
-            liste.push_back({name, schluessel, wertVorbereiten(e.wert)});
+            liste.push_back({name, schluessel, wertVorbereiten(e.wert, tabBleibt)});
         }
     }
     return liste;
@@ -447,7 +450,7 @@ Ergebnis<std::vector<Aenderung>> aenderungenPruefen(const std::vector<IniAbschni
 
 Erfolg schreiben(const fs::path& datei, const std::vector<IniAbschnitt>& abschnitte, bool ganzNeu,
                  unsigned neueRechte = 0666) {
-    auto aenderungen = aenderungenPruefen(abschnitte, datei);
+    auto aenderungen = aenderungenPruefen(abschnitte, datei, ganzNeu);
     if (!aenderungen) return aenderungen.fehler();
 
     // Buffers kept from one write to the next, so that large files cost no

@@ -29,15 +29,12 @@ std::string iniLesen(std::string_view abschnitt, std::string_view schluessel, co
 std::string iniLesen(std::string_view abschnitt, std::string_view schluessel, const std::filesystem::path& datei,
                      long long standard);
 
-// Writes key=value (value trimmed; line breaks stored as "||", other control
-// characters but TAB as blanks) into the
-// section. Creates the file, appends a missing section at the end, puts a new
-// key directly after the section's last key line, replaces an existing key's
-// value in its line. Every other byte of the file stays as it was.
-// Fails (and leaves the file untouched) when the write fails, when the file
-// is there but cannot be read or is damaged (iniDateiPruefen), or when the
-// section or key name is not allowed (empty, holding "=", "[", "]", CR or LF,
-// or starting with ";"); the error names the file and the reason.
+// Writes key=value (value trimmed; line breaks stored as "||", every other
+// control character, TAB included, as a blank) into the section. Creates the file, appends a missing section at the
+// end, puts a new key directly after the section's last key line, replaces an existing key's value in its line. Every
+// other byte of the file stays as it was. Fails (and leaves the file untouched) when the write fails, when the file is
+// there but cannot be read or is damaged (iniDateiPruefen), or when the section or key name is not allowed (empty,
+// holding "=", "[", "]", CR or LF, or starting with ";"); the error names the file and the reason.
 Erfolg iniSchreiben(std::string_view abschnitt, std::string_view schluessel, const std::filesystem::path& datei,
                     std::string_view wert);
 
@@ -77,7 +74,8 @@ struct IniAbschnitt {
 
 // Writes a whole file in one go (atomically), replacing what was there:
 // "[name]" then "key=value" lines, CR LF, no blank lines. Values trimmed and
-// line breaks stored as "||". A key given twice in one section (or a section
+// line breaks stored as "||"; a TAB stays (contract data keeps its text),
+// other control characters become blanks. A key given twice in one section (or a section
 // given twice) is written once, with the later value at the first place.
 // Windows-1252 unless a value cannot be encoded (then UTF-8 with BOM).
 // A new file gets `neueRechte` less the umask. Fails when a name is not

@@ -72,8 +72,9 @@ TEST_F(Ini, LangeWerteUndBemerkungenNurBeimLesenGekuerzt) {
     const std::string lang(600, 'x');
     ASSERT_TRUE(iniSchreiben("MVFELDER", "lang", datei(), lang));
     ASSERT_TRUE(iniSchreiben("MVFELDER", "bem", datei(), "Wert /* mit Bemerkung"));
-    ASSERT_TRUE(iniSchreiben("MVFELDER", "tab", datei(), "vor\tnach"));
     ASSERT_TRUE(iniSchreiben("MVFELDER", "quote", datei(), "\"zitiert\""));
+    // A TAB in the file (put there by hand: no writer stores one) ends the value.
+    schreibeRoh(datei(), liesRoh(datei()) + "tab=vor\tnach\r\n");
     EXPECT_EQ(iniLesen("MVFELDER", "lang", datei()), lang.substr(0, 511));
     EXPECT_EQ(iniLesen("MVFELDER", "bem", datei()), "Wert");
     EXPECT_EQ(iniLesen("MVFELDER", "tab", datei()), "vor");
@@ -84,8 +85,8 @@ TEST_F(Ini, LangeWerteUndBemerkungenNurBeimLesenGekuerzt) {
     EXPECT_EQ(roh[0].schluessel, "lang");
     EXPECT_EQ(roh[0].wert, lang);
     EXPECT_EQ(roh[1].wert, "Wert /* mit Bemerkung");
-    EXPECT_EQ(roh[2].wert, "vor\tnach");
-    EXPECT_EQ(roh[3].wert, "\"zitiert\"");
+    EXPECT_EQ(roh[2].wert, "\"zitiert\"");
+    EXPECT_EQ(roh[3].wert, "vor\tnach");
 }
 
 TEST_F(Ini, FuenfhundertElfZeichenNichtBytes) {
@@ -391,7 +392,21 @@ TEST_F(Ini, SteuerzeichenImWertWerdenLeerzeichen) {
                              "b\tc\x1B"
                              "d"));
     EXPECT_TRUE(iniDateiPruefen(datei()).ok());
-    EXPECT_EQ(iniAbschnittRoh("BENUTZER", datei()).at(0).wert, "a b\tc d");
+    EXPECT_EQ(iniAbschnittRoh("BENUTZER", datei()).at(0).wert, "a b c d");
+}
+
+TEST_F(Ini, KeinEinstellungswertMitSteuerzeichen) {
+    // A TAB would end the value for every reader: settings never hold one,
+    // neither inside nor at the end (where it would become a trailing blank).
+    ASSERT_TRUE(iniSchreiben("FRMMAIN_WR", "VtlListe", datei(), "Wohnfläche\t;Nutzfläche"));
+    ASSERT_TRUE(iniMehrereSchreiben(datei(), {{"BENUTZER", {{"Name", "\tHanna\tBeispiel\t"}}}}));
+    EXPECT_EQ(iniAbschnittRoh("FRMMAIN_WR", datei()).at(0).wert, "Wohnfläche ;Nutzfläche");
+    EXPECT_EQ(iniAbschnittRoh("BENUTZER", datei()).at(0).wert, "Hanna Beispiel");
+    EXPECT_EQ(iniLesen("FRMMAIN_WR", "VtlListe", datei()), "Wohnfläche ;Nutzfläche");
+    const auto zeilen = iniDateiZeilen(datei());
+    ASSERT_TRUE(zeilen);
+    for (const std::string& zeile : *zeilen)
+        for (const char c : zeile) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << zeile;
 }
 
 TEST_F(Ini, RechteUndVerweiseBleiben) {

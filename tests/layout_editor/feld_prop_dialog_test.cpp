@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <filesystem>
 #include <fstream>
 
@@ -200,6 +201,13 @@ TEST_F(Dialog, LabelTextOnSeveralLines) {
     editor.textFeld()->setPlainText(QStringLiteral(" a\nb\nc "));
     editor.speichern();
     EXPECT_EQ(fp.PropCaptText, "a||b||c");
+    // Tab leaves the box: a caption never holds a TAB.
+    editor.show();
+    editor.textFeld()->setFocus();
+    editor.textFeld()->moveCursor(QTextCursor::End);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(editor.textFeld(), &tab);
+    EXPECT_FALSE(editor.textFeld()->toPlainText().contains(QLatin1Char('\t')));
 }
 
 TEST_F(Dialog, DoubleClickOnATextFieldNameDoesNothing) {

@@ -84,7 +84,7 @@ std::string verteilerListeBereinigen(std::string_view text) {
         if (c == '\r' || c == '\n' || c == ';')
             abschliessen();
         else
-            eintrag += c;
+            eintrag += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;  // a TAB is no part of a key
     }
     abschliessen();
     return liste;

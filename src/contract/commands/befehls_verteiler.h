@@ -48,7 +48,8 @@ void hilfeDateiOeffnen(const startup::StartZustand& start, const platform::Platt
 // Longest distribution-key list, in items.
 inline constexpr std::size_t kVerteilerHoechstZahl = 99;
 
-// The distribution list as it is stored: every item trimmed, ";" inside an
+// The distribution list as it is stored: control characters as blanks, every
+// item trimmed, ";" inside an
 // item removed, empty items dropped, at most kVerteilerHoechstZahl items,
 // joined with ";". `text` may hold the items one per line or ";"-separated.
 std::string verteilerListeBereinigen(std::string_view text);

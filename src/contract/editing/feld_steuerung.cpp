@@ -185,11 +185,20 @@ void FeldSteuerung::comboAktiv(int index, bool aktiv) {
 bool FeldSteuerung::aufklappen(ElementId id) {
     if (id >= u_.model.anzahl() || u_.model.element(id).art != ControlKind::ComboBox) return false;
     auto* c = dynamic_cast<ComboFelder*>(adapter(ControlKind::ComboBox));
-    return c && c->aufklappen(u_.model.element(id).index);
+    if (!c || !c->aufklappen(u_.model.element(id).index)) return false;
+    // The calendar now stands where the note would: the user picks a new
+    // value, and no note lies over the calendar.
+    if (u_.kalender) hinweisZurueckziehen();
+    return true;
 }
 
 void FeldSteuerung::kalenderDatum(const Datum& datum) {
-    if (auto* c = dynamic_cast<ComboFelder*>(adapter(ControlKind::ComboBox))) c->kalenderDatum(datum);
+    auto* c = dynamic_cast<ComboFelder*>(adapter(ControlKind::ComboBox));
+    if (!c) return;
+    c->kalenderDatum(datum);
+    // A day of the calendar is a valid date: the value is accepted.
+    if (hinweisFeld_ && hinweisFeld_->art == ControlKind::ComboBox && hinweisFeld_->index == u_.form.kalenderIndex)
+        hinweisZurueckziehen();
 }
 
 void FeldSteuerung::kalenderVerbergen() {

@@ -20,6 +20,7 @@
 
 #include "contract/editing/breiten_mass.h"
 #include "contract/editing/mietsummen.h"
+#include "contract/editing/umbruch.h"
 #include "contract/editing/wert_pruefung.h"
 #include "contract/field_model/form_kontext.h"
 #include "contract/field_model/form_model.h"
@@ -65,14 +66,22 @@ public:
     virtual void verbergen() = 0;
 };
 
+// The printed width of a text block's lines and the measure the fields
+// wrap with; an empty measure (or no width) leaves the lines to the box.
+struct BlockZeilenbreite {
+    double grenze = 0;  // LEN times the factor, in the units of `mass`
+    TextMass mass;
+};
+
 // The modal editor of a text block: shows the lines (at most `maxZeilen`,
-// each `zeichen` wide in print) as one passage and returns the display
-// lines after OK, nullopt after cancelling or closing.
+// each `zeichen` wide in print) as one passage and returns its lines after
+// OK, wrapped by `breite` as the fields wrap (a line that fits comes back
+// as it was), nullopt after cancelling or closing.
 class BlockEditor {
 public:
     virtual ~BlockEditor() = default;
     virtual std::optional<std::vector<std::string>> bearbeiten(const std::vector<std::string>& zeilen, int maxZeilen,
-                                                               int zeichen) = 0;
+                                                               int zeichen, const BlockZeilenbreite& breite) = 0;
 };
 
 // The pop-up calendar of the date combos.
@@ -184,9 +193,10 @@ public:
     void comboAktiv(int index, bool aktiv);
 
     // The drop-down of a combo is about to open: true when a calendar took
-    // its place (the list stays closed).
+    // its place (the list stays closed); a note shown goes then.
     bool aufklappen(ElementId id);
-    // A date was clicked in the calendar; the calendar hides.
+    // A date was clicked in the calendar; the calendar hides, and a note at
+    // the combo goes (the value is accepted).
     void kalenderDatum(const Datum& datum);
     void kalenderVerbergen();
 

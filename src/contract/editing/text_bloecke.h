@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contract/editing/feld_steuerung.h"
+#include "contract/editing/umbruch.h"
 
 namespace dorvala::contract {
 
@@ -21,6 +22,13 @@ std::string blockText(const std::vector<std::string>& zeilen);
 // Width of the editor's box in twips for a printed line width: 8085 twips
 // for 168, proportional, rounded to the nearest (ties to even).
 int blockBreiteTwips(int zeichen);
+
+// The lines of the editor's passage at a printed width `grenze`: every
+// paragraph (ended by a line break) that fits is one line, unchanged; a
+// longer one breaks at the last blank whose part before it fits (the
+// blanks there go), a word wider than a line after the last character that
+// fits. At least one line (an empty text is one empty line).
+std::vector<std::string> blockZeilen(std::string_view text, double grenze, const TextMass& mass);
 
 // "Zu viele Zeilen. Bitte maximal <n> Zeilen eingeben".
 std::string zuVieleZeilenText(int maxZeilen);

@@ -11,7 +11,39 @@ namespace dorvala::contract {
 
 namespace {
 constexpr std::string_view kPlatzhalter = "?fc";
+
+bool steuerzeichen(char c) { return static_cast<unsigned char>(c) < 0x20; }
+
+// A list with control characters in it, as a damaged file holds it (a TAB
+// typed into the list): those at the start or end of an item go, those
+// inside an item become blanks.
+std::string steuerzeichenBereinigen(std::string_view roh) {
+    std::string out;
+    for (std::size_t i = 0; i < roh.size(); ++i) {
+        const char c = roh[i];
+        if (!steuerzeichen(c)) {
+            out += c;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < roh.size() && steuerzeichen(roh[j])) ++j;
+        const bool amEnde = j == roh.size() || roh[j] == ';';
+        if (!out.empty() && out.back() != ';' && !amEnde) out += ' ';
+        i = j - 1;
+    }
+    return out;
 }
+
+// VtlListe of a section as the settings read gives it, but read whole: a
+// control character does not end the list there.
+std::string listeLesen(std::string_view abschnitt, const std::filesystem::path& datei) {
+    if (!iniDateiPruefen(datei).ok()) return {};
+    for (const IniEintrag& e : iniAbschnittRoh(abschnitt, datei))
+        if (iniNamenGleich(trimmen(e.schluessel), "VtlListe"))
+            return iniWertAufbereiten(steuerzeichenBereinigen(e.wert));
+    return {};
+}
+}  // namespace
 
 void waehrungsVorlagenMerken(FormModel& model) {
     for (ElementId id : model.arrayElemente(ControlKind::Label)) {
@@ -37,8 +69,8 @@ std::pair<int, int> verteilerBereich(std::string_view typCode) {
 void verteilerListeLaden(FormModel& model, FormKontext& kontext) {
     const std::string typ = kontext.mvArt.empty() ? std::string(model.typCode()) : kontext.mvArt;
     const std::string abschnitt = "FRMMAIN_" + typ;
-    std::string liste = iniLesen(abschnitt, "VtlListe", kontext.benutzerDatei);
-    if (liste.empty()) liste = iniLesen(abschnitt, "VtlListe", kontext.paramDatei);
+    std::string liste = listeLesen(abschnitt, kontext.benutzerDatei);
+    if (liste.empty()) liste = listeLesen(abschnitt, kontext.paramDatei);
     kontext.vtlStandard = iniLesen(abschnitt, "VtlSTN", kontext.paramDatei);
 
     std::vector<std::string> eintraege;

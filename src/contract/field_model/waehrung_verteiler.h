@@ -24,7 +24,9 @@ std::pair<int, int> verteilerBereich(std::string_view typCode);
 
 // Fills the key combos with the items of [FRMMAIN_<type>] VtlListe (the
 // user's file first, else the parameter file; at most 99 items, up to the
-// first empty one) and sets kontext.vtlStandard from VtlSTN.
+// first empty one; the list is read whole: a control character in it, as a
+// damaged file may hold, goes at an item's start or end and is a blank
+// inside one) and sets kontext.vtlStandard from VtlSTN.
 void verteilerListeLaden(FormModel& model, FormKontext& kontext);
 
 }  // namespace dorvala::contract

@@ -16,6 +16,7 @@
 #include "contract/form/form_ansicht.h"
 #include "platform/qt/beschriftung_einpassen.h"
 #include "platform/qt/knopf.h"
+#include "platform/qt/text_anfang.h"
 
 namespace dorvala::contract {
 
@@ -38,12 +39,6 @@ void beschriftungEinpassen(W* w, std::uint32_t m) {
     platform::beschriftungEinpassen(w);
     QMetaObject::invokeMethod(
         w, [w] { platform::beschriftungEinpassen(w); }, Qt::QueuedConnection);
-}
-
-// A field the user is not in shows the start of a text longer than the
-// field (a write puts the cursor, and with it the view, at the end).
-void anfangZeigen(QLineEdit* zeile) {
-    if (zeile && !zeile->hasFocus()) zeile->setCursorPosition(0);
 }
 
 Qt::Alignment waagerecht(int ausrichtung) {
@@ -128,7 +123,6 @@ public:
     void anwenden(const FormElement& e, std::uint32_t m) override {
         if (m & kEigText) {
             if (box_->text() != q(e.text)) box_->setText(q(e.text));
-            anfangZeigen(box_);
         }
         if (m & kEigMaxLaenge) {
             // A lock never cuts the text it is set on (the box counts UTF-16
@@ -146,6 +140,7 @@ private:
                 id, [&] { ansicht.model().setzeText(id, text.toStdString()); }, ansicht.rueckrufe.textGeaendert);
         });
         box->installEventFilter(&ansicht);  // double click, in layout mode
+        platform::anfangZeigen(box);
     }
     TextBox* box_;
 };
@@ -190,14 +185,12 @@ public:
     void anwenden(const FormElement& e, std::uint32_t m) override {
         if (m & kEigText) {
             if (box_->currentText() != q(e.text)) box_->setEditText(q(e.text));
-            anfangZeigen(box_->lineEdit());
         }
         if (m & kEigEintraege) {
             const QString text = box_->currentText();
             box_->clear();
             for (const std::string& s : e.eintraege) box_->addItem(q(s));
             box_->setEditText(text);
-            anfangZeigen(box_->lineEdit());
         }
         if (m & (kEigEintraege | kEigSchrift)) listenBreiteAnpassen(box_);
     }
@@ -207,6 +200,7 @@ private:
     ComboWidget(FormAnsicht& ansicht, ElementId id, ComboBox* box) : FeldWidget(box), box_(box) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
+        platform::anfangZeigen(box);
         QObject::connect(box, &QComboBox::currentTextChanged, &ansicht, [&ansicht, id](const QString& text) {
             ansicht.benutzerEingabe(
                 id, [&] { ansicht.model().setzeText(id, text.toStdString()); }, ansicht.rueckrufe.textGeaendert);

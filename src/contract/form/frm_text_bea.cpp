@@ -10,14 +10,15 @@
 #include <QTextLayout>
 
 #include "contract/editing/text_bloecke.h"
+#include "contract/form_logic/formular_logik.h"
 #include "platform/qt/knopf.h"
 #include "platform/qt/qt_einheiten.h"
 
 namespace dorvala::contract {
 
 FrmTextBea::FrmTextBea(const std::vector<std::string>& zeilen, int maxZeilen, int zeichen,
-                       platform::Meldungen* meldungen, QWidget* eltern)
-    : QDialog(eltern), meldungen_(meldungen), maxZeilen_(maxZeilen) {
+                       platform::Meldungen* meldungen, QWidget* eltern, BlockZeilenbreite breite)
+    : QDialog(eltern), meldungen_(meldungen), maxZeilen_(maxZeilen), breite_(std::move(breite)) {
     setObjectName(QStringLiteral("frmTextBea"));
     setWindowTitle(QString::fromUtf8(kBlockTitel.data(), static_cast<qsizetype>(kBlockTitel.size())));
     setModal(true);
@@ -38,11 +39,27 @@ FrmTextBea::FrmTextBea(const std::vector<std::string>& zeilen, int maxZeilen, in
     schrift.setBold(false);
     txtTB_->setFont(schrift);
     txtTB_->setGeometry(platform::twipsRechteck(150, 150, blockBreiteTwips(zeichen), 5925));
-    // The box wraps at a fixed width: the text area of the box.
     const int rand = 2 * txtTB_->frameWidth() + txtTB_->verticalScrollBar()->sizeHint().width() +
                      2 * static_cast<int>(txtTB_->document()->documentMargin());
     txtTB_->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    txtTB_->setLineWrapColumnOrWidth(std::max(20, txtTB_->width() - rand));
+    if (mitBreite()) {
+        // The text in the font of the printed measure, wrapped at the printed
+        // width on the screen (a pixel more, for the screen's rounding); the
+        // box, and the dialog with it, as wide as that needs.
+        QFont mass(QString::fromUtf8(kBreitenSchrift.data(), static_cast<qsizetype>(kBreitenSchrift.size())));
+        mass.setPointSizeF(kBreitenSchriftGrad);
+        txtTB_->setFont(mass);
+        const int umbruch = platform::twipsZuPixel(breite_.grenze) + 1;
+        txtTB_->setLineWrapColumnOrWidth(umbruch);
+        if (txtTB_->width() < umbruch + rand) {
+            const int mehr = umbruch + rand - txtTB_->width();
+            txtTB_->resize(txtTB_->width() + mehr, txtTB_->height());
+            resize(width() + mehr, height());
+        }
+    } else {
+        // The box wraps at a fixed width: the text area of the box.
+        txtTB_->setLineWrapColumnOrWidth(std::max(20, txtTB_->width() - rand));
+    }
     txtTB_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtTB_->setPlainText(QString::fromStdString(blockText(zeilen)));
 
@@ -65,7 +82,10 @@ FrmTextBea::FrmTextBea(const std::vector<std::string>& zeilen, int maxZeilen, in
     txtTB_->setFocus();
 }
 
+bool FrmTextBea::mitBreite() const { return breite_.grenze > 0 && breite_.mass; }
+
 std::vector<std::string> FrmTextBea::anzeigeZeilen() const {
+    if (mitBreite()) return blockZeilen(txtTB_->toPlainText().toStdString(), breite_.grenze, breite_.mass);
     QTextDocument* doc = txtTB_->document();
     // Lays the whole text out at the wrap width, so the lines are those shown.
     doc->documentLayout()->documentSize();
@@ -114,8 +134,8 @@ void FrmTextBea::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 std::optional<std::vector<std::string>> QtBlockEditor::bearbeiten(const std::vector<std::string>& zeilen, int maxZeilen,
-                                                                  int zeichen) {
-    FrmTextBea dialog(zeilen, maxZeilen, zeichen, meldungen_, eltern_);
+                                                                  int zeichen, const BlockZeilenbreite& breite) {
+    FrmTextBea dialog(zeilen, maxZeilen, zeichen, meldungen_, eltern_, breite);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.ergebnis();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The block editor "Text bearbeiten": the lines of a text block as one
 // passage in a box that wraps at the printed width of the block's lines.
-// OK takes every line as the box shows it (wrapped or ended by a line
-// break) and closes, unless there are more lines than the block has;
+// With that width and the fields' measure given, the box shows the text in
+// the measure's font, wrapped at that width, and OK takes the lines as the
+// fields wrap them (blockZeilen: a line that fits comes back unchanged);
+// without, it takes every line as the box shows it (wrapped or ended by a
+// line break). OK closes, unless there are more lines than the block has;
 // "Abbrechen", Escape and the close box take nothing. Enter in the box
 // starts a new line; on a focused button it presses that button.
 //
@@ -25,13 +28,14 @@ class FrmTextBea : public QDialog {
     Q_OBJECT
 public:
     FrmTextBea(const std::vector<std::string>& zeilen, int maxZeilen, int zeichen, platform::Meldungen* meldungen,
-               QWidget* eltern = nullptr);
+               QWidget* eltern = nullptr, BlockZeilenbreite breite = {});
 
     QTextEdit* txtTB() const { return txtTB_; }
     QPushButton* cmdOK() const { return cmdOK_; }
     QPushButton* cmdAbbruch() const { return cmdAbbruch_; }
 
-    // The box's lines as it displays them.
+    // The box's lines: wrapped by the printed width where it is given,
+    // else as the box displays them.
     std::vector<std::string> anzeigeZeilen() const;
     // After OK: the lines taken.
     const std::vector<std::string>& ergebnis() const { return ergebnis_; }
@@ -41,12 +45,14 @@ protected:
 
 private:
     void ok();
+    bool mitBreite() const;
 
     QTextEdit* txtTB_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdAbbruch_ = nullptr;
     platform::Meldungen* meldungen_;
     int maxZeilen_;
+    BlockZeilenbreite breite_;
     std::vector<std::string> ergebnis_;
 };
 
@@ -55,7 +61,7 @@ class QtBlockEditor : public BlockEditor {
 public:
     QtBlockEditor(QWidget* eltern, platform::Meldungen* meldungen) : eltern_(eltern), meldungen_(meldungen) {}
     std::optional<std::vector<std::string>> bearbeiten(const std::vector<std::string>& zeilen, int maxZeilen,
-                                                       int zeichen) override;
+                                                       int zeichen, const BlockZeilenbreite& breite) override;
 
 private:
     QWidget* eltern_;

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QTableView>
+
+#include <algorithm>
 
 #include "contract/editing/combo_felder.h"
 #include "contract/form/form_ansicht.h"
@@ -11,11 +15,32 @@
 
 namespace dorvala::contract {
 
+namespace {
+
+// Whether w is the calendar or belongs to it, its month menu (a window of
+// its own) included.
+bool teilVon(const QWidget* w, const QWidget* kalender) {
+    for (; w; w = w->parentWidget())
+        if (w == kalender) return true;
+    return false;
+}
+
+}  // namespace
+
 QtKalender::QtKalender(FormAnsicht& ansicht, std::function<void(const Datum&)> datumGeklickt, QObject* eltern)
     : QObject(eltern), ansicht_(ansicht), datumGeklickt_(std::move(datumGeklickt)) {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* jetzt) {
         if (!kalender_ || !kalender_->isVisible()) return;
-        if (jetzt && (jetzt == kalender_ || kalender_->isAncestorOf(jetzt))) return;
+        // Its own month menu and year field keep it open; so does a focus
+        // that goes to no widget (a menu opening, another program): it hides
+        // once a widget of the form outside it takes the focus.
+        if (!jetzt || teilVon(jetzt, kalender_) || teilVon(QApplication::activePopupWidget(), kalender_)) return;
+        if (alt && teilVon(alt, kalender_) && !alt->isVisible()) {
+            // Its year field closed (Return) and handed the focus on: it
+            // belongs back to the days.
+            kalender_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         kalender_->hide();
     });
 }
@@ -36,15 +61,30 @@ bool QtKalender::zeigen(int seite, int links, int oben, const Datum& heute) {
         QFont schrift = kalender_->font();
         schrift.setPointSizeF(7);
         kalender_->setFont(schrift);
-        connect(kalender_, &QCalendarWidget::clicked, this, [this](QDate d) {
-            if (datumGeklickt_) datumGeklickt_(Datum{d.day(), d.month(), d.year()});
+        const auto nehmen = [this](QDate d) {
+            if (kalender_ && kalender_->isVisible() && datumGeklickt_)
+                datumGeklickt_(Datum{d.day(), d.month(), d.year()});
+        };
+        connect(kalender_, &QCalendarWidget::clicked, this, nehmen);
+        // Return (or Enter) takes the highlighted day.
+        connect(kalender_, &QCalendarWidget::activated, this, nehmen);
+        // Another month or year from the menu or the year field: the same day
+        // there is the highlighted one (Return takes it).
+        connect(kalender_, &QCalendarWidget::currentPageChanged, this, [this](int jahr, int monat) {
+            const QDate alt = kalender_->selectedDate();
+            if (alt.year() == jahr && alt.month() == monat) return;
+            const QDate erster(jahr, monat, 1);
+            kalender_->setSelectedDate(QDate(jahr, monat, std::min(alt.day(), erster.daysInMonth())));
         });
+        kalender_->installEventFilter(this);
+        if (auto* tage = kalender_->findChild<QTableView*>()) tage->installEventFilter(this);
     } else if (kalender_->parentWidget() != panel) {
         kalender_->setParent(panel);
     }
     kalender_->setGeometry(platform::twipsRechteck(links, oben, kKalenderBreite, kKalenderHoehe));
     const QDate d(heute.jahr, heute.monat, heute.tag);
     kalender_->setSelectedDate(d);
+    vorher_ = QApplication::focusWidget();
     kalender_->show();
     kalender_->raise();
     kalender_->setFocus(Qt::PopupFocusReason);
@@ -53,6 +93,18 @@ bool QtKalender::zeigen(int seite, int links, int oben, const Datum& heute) {
 
 void QtKalender::verbergen() {
     if (kalender_) kalender_->hide();
+}
+
+bool QtKalender::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::KeyPress && kalender_ && kalender_->isVisible() &&
+        static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(ereignis)->modifiers() == Qt::NoModifier) {
+        // Closes without a date: back to the field it opened for.
+        if (vorher_ && vorher_->isVisible() && !teilVon(vorher_, kalender_)) vorher_->setFocus(Qt::OtherFocusReason);
+        kalender_->hide();
+        return true;
+    }
+    return QObject::eventFilter(objekt, ereignis);
 }
 
 }  // namespace dorvala::contract

@@ -1,7 +1,10 @@
 #pragma once
 // The pop-up calendar of a contract window's date combos: one calendar,
-// moved onto the page panel of the combo it opens for; a click on a date
-// reports it; it hides when it loses the focus.
+// moved onto the page panel of the combo it opens for; a click on a date or
+// Return on the highlighted day reports it; its month menu and year field
+// move it without closing it; Escape closes it without a date (the focus
+// goes back to the field it opened for); it hides when the focus goes
+// elsewhere.
 
 #include <QObject>
 #include <QPointer>
@@ -28,10 +31,14 @@ public:
     // Null until it was first shown.
     QCalendarWidget* widget() const { return kalender_; }
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     FormAnsicht& ansicht_;
     std::function<void(const Datum&)> datumGeklickt_;
     QPointer<QCalendarWidget> kalender_;
+    QPointer<QWidget> vorher_;  // had the focus when it opened
 };
 
 }  // namespace dorvala::contract

@@ -30,6 +30,7 @@
 #include "layout_editor/qt/mv_editor_fenster.h"
 #include "platform/ports/einheiten.h"
 #include "platform/qt/dialog_eltern.h"
+#include "platform/qt/fokus_im_blick.h"
 #include "print/qt/druck_einstieg.h"
 #include "print/qt/frm_mv_archiv.h"
 #include "print/qt/qt_metrik.h"
@@ -111,6 +112,7 @@ void Vertragsformular::aufbauen() {
         rahmen->setFrameShape(QFrame::NoFrame);
         rahmen->setWidgetResizable(false);
         rahmen->setWidget(ansicht_->seite(i));
+        platform::fokusImBlickHalten(rahmen);
         rahmen->hide();
         panels_.push_back(rahmen);
     }
@@ -235,6 +237,9 @@ void Vertragsformular::druckvorschauOeffnen() {
     if (!vertrag_.druckWerte) return;
     // The preview works on a plain flag; the contract keeps its own.
     bool echtDruck = vertrag_.echtDruck;
+    std::string mieterName;
+    if (const auto id = model_->finden(ControlKind::TextBox, logik_->typ().mieterFeld))
+        mieterName = model_->element(*id).text;
     druck::VorschauUmgebung u{std::string(model_->typCode()),
                               start_.ovGruppe,
                               vertrag_.paramDatei,
@@ -258,7 +263,8 @@ void Vertragsformular::druckvorschauOeffnen() {
                               start_.benutzerDatei,
                               start_.archivierenErzwingen != 0,
                               std::nullopt,
-                              {}};
+                              {},
+                              mieterName};
     const DruckWerte werte = *vertrag_.druckWerte;
     druck::druckvorschauZeigen(u, werte.eintraege(), plattform_, this);
     vertrag_.echtDruck = echtDruck;

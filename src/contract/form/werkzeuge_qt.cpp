@@ -33,12 +33,42 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Captions are shown as they are: an "&" is no mnemonic.
-QString beschriftungText(std::string_view text) {
+// Captions are shown as they are: an "&" is no mnemonic. `zugriff`: the
+// position of the access letter (Alt+letter), -1 for none.
+QString beschriftungText(std::string_view text, int zugriff = -1) {
     QString s = qs(text);
+    if (zugriff >= 0 && zugriff < s.size()) s.insert(zugriff, QChar(0x01));
     s.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    s.replace(QChar(0x01), QLatin1Char('&'));
     return s;
 }
+
+}  // namespace
+
+std::vector<int> zugriffsStellen(const std::vector<QString>& titel) {
+    std::vector<int> stellen(titel.size(), -1);
+    QString vergeben;
+    const auto frei = [&vergeben](QChar c) { return c.isLetterOrNumber() && !vergeben.contains(c.toLower()); };
+    const auto nehmen = [&](std::size_t i, int stelle) {
+        stellen[i] = stelle;
+        vergeben += titel[i].at(stelle).toLower();
+    };
+    // First the initials, in order, then for the rest the first free
+    // initial of a later word, else the first free letter.
+    for (std::size_t i = 0; i < titel.size(); ++i)
+        if (!titel[i].isEmpty() && frei(titel[i].at(0))) nehmen(i, 0);
+    for (std::size_t i = 0; i < titel.size(); ++i) {
+        if (stellen[i] >= 0) continue;
+        const QString& t = titel[i];
+        for (int k = 1; k < t.size() && stellen[i] < 0; ++k)
+            if (t.at(k - 1).isSpace() && frei(t.at(k))) nehmen(i, k);
+        for (int k = 0; k < t.size() && stellen[i] < 0; ++k)
+            if (frei(t.at(k))) nehmen(i, k);
+    }
+    return stellen;
+}
+
+namespace {
 
 // --- Pictures ---------------------------------------------------------------
 
@@ -199,6 +229,15 @@ void WerkzeugeQt::aufbauen() {
         fenster_->addToolBar(Qt::TopToolBarArea, werkzeugLeiste_);
     }
 
+    // The headings of the menu bar open by Alt and a letter of theirs.
+    for (std::size_t b = 0; b < baender.size(); ++b) {
+        if (baender[b].art != BandArt::Menueleiste) continue;
+        menueBand_ = static_cast<int>(b);
+        std::vector<QString> titel;
+        for (const Werkzeug& w : baender[b].eintraege) titel.push_back(qs(w.beschriftung));
+        zugriff_ = zugriffsStellen(titel);
+    }
+
     // Every drop-down band gets its menu, whether a heading opens it or not.
     for (std::size_t b = 0; b < baender.size(); ++b) {
         if (baender[b].art != BandArt::Menue) continue;
@@ -281,7 +320,8 @@ bool WerkzeugeQt::sichtbarkeitWartet(WerkzeugOrt ort) const {
 
 void WerkzeugeQt::aktionAbgleichen(QAction* aktion, WerkzeugOrt ort, bool sichtbarkeit) {
     const Werkzeug& w = leiste_->werkzeug(ort);
-    aktion->setText(beschriftungText(w.beschriftung));
+    const bool ueberschrift = !ort.inBibliothek() && ort.band == menueBand_ && ort.eintrag < zugriff_.size();
+    aktion->setText(beschriftungText(w.beschriftung, ueberschrift ? zugriff_[ort.eintrag] : -1));
     // A tip may carry outside text (the printer's name): never read as markup.
     const QString tipp = qs(w.tipp);
     aktion->setToolTip(Qt::mightBeRichText(tipp) ? Qt::convertFromPlainText(tipp, Qt::WhiteSpacePre) : tipp);
@@ -505,6 +545,17 @@ bool FunktionsTastenFilter::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (typ == QEvent::ShortcutOverride) {
         // No shortcut of the window may take the key: it comes here as a key press.
         ereignis->accept();
+        return true;
+    }
+    if (code == kTasteF10 && umschalt == kUmschaltKeine) {
+        // F10 opens the menus, as on the platform users come from.
+        if (auto* hauptfenster = qobject_cast<QMainWindow*>(fenster_.data()))
+            if (QMenuBar* leiste = hauptfenster->menuBar())
+                for (QAction* a : leiste->actions())
+                    if (a->isVisible() && a->isEnabled() && a->menu()) {
+                        leiste->setActiveAction(a);
+                        break;
+                    }
         return true;
     }
     // The command may close the form and with it this filter.

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <string_view>
@@ -91,7 +92,15 @@ private:
     std::vector<std::vector<QPointer<QAction>>> aktionen_;
     QPointer<QWidget> hinweis_;
     QPointer<QMenu> hinweisMenue_;  // the drop-down list of hmnVzHeizk
+    int menueBand_ = -1;            // the band of the menu bar
+    std::vector<int> zugriff_;      // its headings' access letters
 };
+
+// The access letters (Alt+letter) of menu headings, as positions in their
+// captions (-1: none): a heading's initial where no heading took that
+// letter before, else the first free initial of a later word of it, else its
+// first free letter or digit. Letter case does not count.
+std::vector<int> zugriffsStellen(const std::vector<QString>& titel);
 
 // Where the hint window of `groesse` goes beside an open drop-down list
 // `liste` (screen co-ordinates) on a screen whose free area is `bildschirm`:
@@ -102,7 +111,8 @@ QPoint hinweisNebenListe(const QRect& liste, const QSize& groesse, const QRect& 
 
 // The form's key preview: sees every key pressed in `fenster` (in any of its
 // child widgets) before the focused widget and hands F1 to F12 to
-// Befehlssteuerung::formTaste, which consumes them (Alt+F4 passes on). Keys
+// Befehlssteuerung::formTaste, which consumes them (Alt+F4 passes on);
+// F10 alone opens the first menu of the window's menu bar instead. Keys
 // of other windows (dialogs, open menus) are not looked at. Installs itself on
 // the application; a child of `fenster`.
 class FunktionsTastenFilter : public QObject {

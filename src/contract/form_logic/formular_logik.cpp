@@ -58,6 +58,19 @@ Erfolg archivUebernehmen(const fs::path& alt, const fs::path& neu) {
     return {};
 }
 
+void blockKnoepfeEinordnen(FormModel& model, const TypDaten& typ) {
+    for (const TextBlock& block : typ.klicks.bloecke) {
+        const auto knopf = model.finden(ControlKind::BlockButton, block.knopf);
+        const auto letzte = model.finden(ControlKind::TextBox, block.fokus.bis);
+        if (!knopf || !letzte) continue;
+        const int k = model.tabIndex(*knopf);
+        const int l = model.tabIndex(*letzte);
+        if (k < 0 || l < 0) continue;
+        // The button leaves its place first: a line before it moves up one.
+        model.setzeTabIndex(*knopf, k < l ? l : l + 1);
+    }
+}
+
 std::string ohneBefehl(std::string_view liste, std::string_view befehl) {
     const std::string teil = ";" + std::string(befehl) + ";";
     std::string ergebnis(liste);
@@ -219,6 +232,7 @@ void VertragsformularLogik::ladeSchritte() {
     };
 
     if (!FelderLaden(model_, kontext_)) return fruehGestoppt();
+    blockKnoepfeEinordnen(model_, typ_);
     // Two fields of one name (or one named like a landlord item) could not
     // both be printed: said now, and again by every print.
     if (const auto doppelt = doppelteFeldnamen(model_); !doppelt.empty())

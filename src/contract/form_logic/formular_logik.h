@@ -162,4 +162,9 @@ Erfolg archivUebernehmen(const std::filesystem::path& alt, const std::filesystem
 // The ";"-list without one tool name.
 std::string ohneBefehl(std::string_view liste, std::string_view befehl);
 
+// Puts each "Text bearbeiten" button of the type right after the last line
+// it edits (of its page) in the focus order: Tab and Enter go from line to
+// line through the block, then to the button.
+void blockKnoepfeEinordnen(FormModel& model, const TypDaten& typ);
+
 }  // namespace dorvala::contract

@@ -247,6 +247,7 @@ LabelTextDialog::LabelTextDialog(FeldProp& fp, QWidget* eltern) : QDialog(eltern
     txtName_ = new QPlainTextEdit(this);
     txtName_->setObjectName(QStringLiteral("txtName"));
     txtName_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtName_->setTabChangesFocus(true);  // a caption never holds a TAB
     QPalette p = txtName_->palette();
     p.setColor(QPalette::Base, palette().color(QPalette::Button));
     txtName_->setPalette(p);

@@ -18,7 +18,7 @@ void alsAbbruchKnopf(QAbstractButton* knopf) {
     kuerzel->setContext(Qt::WindowShortcut);
     kuerzel->setObjectName(QStringLiteral("abbruchKuerzel"));
     QObject::connect(kuerzel, &QShortcut::activated, knopf, [knopf] {
-        if (knopf->isVisible() && knopf->isEnabled()) knopf->animateClick();
+        if (knopf->isVisible() && knopf->isEnabled()) knopf->click();
     });
 }
 
@@ -36,7 +36,8 @@ void Knopf::keyPressEvent(QKeyEvent* ereignis) {
     const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
     const Qt::KeyboardModifiers mods = ereignis->modifiers() & ~Qt::KeypadModifier;
     if (enter && mods == Qt::NoModifier && isEnabled()) {
-        animateClick();
+        // At once, as a mouse click acts: no pressed look held for a while.
+        click();
         ereignis->accept();
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The command button of every form and dialog of the program:
 //  - Enter (and the keypad's Enter) presses it while it has the focus, as
-//    Space does, in forms and dialogs alike. Where the focus is on no
+//    Space does, in forms and dialogs alike; it acts at once, as a click. Where the focus is on no
 //    button, a dialog's default button (if it has one) takes Enter.
 //  - A caption wider than the button is broken onto further lines at blanks
 //    instead of being cut.

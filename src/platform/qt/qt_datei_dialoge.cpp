@@ -4,8 +4,16 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLayout>
+#include <QListView>
 #include <QLocale>
+#include <QSplitter>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include "platform/qt/qt_dienste.h"
 
@@ -51,6 +59,49 @@ private:
     static constexpr int kGeaendert = 3;
 };
 
+// Width of a column of the file list: its head and the widest of the
+// texts it shows (with the cell's padding and the head's sort mark).
+int spaltenBreite(const QTreeView& liste, int spalte, const QStringList& muster) {
+    const QFontMetrics fm(liste.font());
+    const QFontMetrics kopfFm(liste.header()->font());
+    const int rand = 2 * fm.averageCharWidth() + 2 * liste.style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    const QString kopf = liste.model() ? liste.model()->headerData(spalte, Qt::Horizontal).toString() : QString();
+    int breite = kopfFm.horizontalAdvance(kopf) + rand + liste.style()->pixelMetric(QStyle::PM_HeaderMarkSize);
+    for (const QString& m : muster) breite = std::max(breite, fm.horizontalAdvance(m) + rand);
+    return breite;
+}
+
+// The dialog opens wide enough for its side bar and every column of the
+// file list: sizes, types and dates show whole, names have room.
+void breiteEinrichten(QFileDialog& dialog) {
+    auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!liste) return;
+    QHeaderView* kopf = liste->header();
+    const QFontMetrics fm(liste->font());
+    const int breiten[] = {
+        spaltenBreite(*liste, 0, {QString(32, QLatin1Char('n'))}),
+        spaltenBreite(*liste, 1, {QStringLiteral("999,99 KiB"), QStringLiteral("999,99 MiB")}),
+        spaltenBreite(*liste, 2, {QStringLiteral("Ordner"), QStringLiteral("JPEG-Datei"), QStringLiteral("PDF-Datei")}),
+        spaltenBreite(*liste, 3, {QStringLiteral("00.00.0000 00:00")}),
+    };
+    int listenBreite = 2 * liste->frameWidth() + liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    for (int i = 0; i < 4 && i < kopf->count(); ++i) {
+        kopf->resizeSection(i, breiten[i]);
+        listenBreite += breiten[i];
+    }
+    int seitenBreite = 0;
+    if (auto* seite = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+        seitenBreite = std::max(seite->sizeHintForColumn(0), fm.horizontalAdvance(QString(14, QLatin1Char('n')))) +
+                       2 * seite->frameWidth() + seite->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+        if (auto* teiler = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+            teiler->setSizes({seitenBreite, listenBreite});
+        seitenBreite += 8;  // the splitter's handle
+    }
+    const QMargins rand = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+    const int breite = seitenBreite + listenBreite + rand.left() + rand.right() + 8;
+    dialog.resize(std::max(dialog.width(), breite), std::max(dialog.height(), fm.height() * 24));
+}
+
 }  // namespace
 
 QStringList qtNamensFilter(const std::vector<DateiFilter>& filter) {
@@ -93,6 +144,7 @@ void dateiDialogEinrichten(QFileDialog& dialog, const DateiDialogEinstellungen& 
 
     if (!e.startOrdner.empty()) dialog.setDirectory(pfadZuQString(e.startOrdner));
     if (!e.dateiName.empty()) dialog.selectFile(QString::fromStdString(e.dateiName));
+    breiteEinrichten(dialog);
 }
 
 std::optional<std::filesystem::path> QtDateiDialoge::speichern(const DateiDialogEinstellungen& e) {

@@ -14,7 +14,8 @@ namespace dorvala::platform {
 // separates patterns). The dialog hides the appended patterns.
 QStringList qtNamensFilter(const std::vector<DateiFilter>& filter);
 
-// Sets a dialog up as the settings say; speichern chooses save or open.
+// Sets a dialog up as the settings say; speichern chooses save or open. The
+// dialog opens wide enough for its side bar and all columns of its list.
 void dateiDialogEinrichten(QFileDialog& dialog, const DateiDialogEinstellungen& e, bool speichern);
 
 class QtDateiDialoge : public DateiDialoge {

@@ -125,8 +125,10 @@ bool VorschauLogik::testAufbauen() {
 }
 
 std::string VorschauLogik::auftragsTitel(std::string_view ausfertigung) const {
-    // The proposed archive name is the contract's cleaned tenant name (or
-    // "Mietvertrag_<T>" without one, which names no tenant).
+    // The tenant's name as typed; else the proposed archive name, the
+    // contract's cleaned tenant name (or "Mietvertrag_<T>" without one,
+    // which names no tenant).
+    if (!trimmen(u_.mieterName).empty()) return druckAuftragTitel(u_.mvArt, u_.mieterName, ausfertigung);
     std::string mieter = u_.dateiNameArchiv ? archivNamenStamm(*u_.dateiNameArchiv) : std::string();
     if (mieter == "Mietvertrag_" + u_.mvArt || mieter == "Mietvertrag " + u_.mvArt) mieter.clear();
     return druckAuftragTitel(u_.mvArt, mieter, ausfertigung);

@@ -127,6 +127,9 @@ struct VorschauUmgebung {
     bool archivierenErzwingen = false;
     std::optional<std::string> dateiNameArchiv;
     std::filesystem::path benutzerOrdner;
+    // The tenant's name as typed, for the titles of the print jobs (empty:
+    // the name the archive name is made of).
+    std::string mieterName;
 };
 
 struct VorschauDienste {
@@ -228,7 +231,8 @@ private:
     // One print job on the control's device; shows the failure.
     // Prints the range as one job titled for the copy (see auftragsTitel).
     bool druckAuftrag(int von, int bis, std::string_view ausfertigung);
-    // The queue title of a job of this contract: type, tenant and copy.
+    // The queue title of a job of this contract: type, tenant (as typed)
+    // and copy.
     std::string auftragsTitel(std::string_view ausfertigung) const;
     platform::Antwort frage(std::string text);
     void melden(std::string text, std::string titel);

@@ -10,6 +10,7 @@
 #include "platform/qt/fokus_waechter.h"
 #include "platform/qt/knopf.h"
 #include "platform/qt/qt_einheiten.h"
+#include "platform/qt/text_anfang.h"
 #include "startup/core/benutzer_daten.h"
 #include "startup/core/texte.h"
 #include "startup/qt/formular_hilfen.h"
@@ -57,6 +58,7 @@ FrmBenutzer::FrmBenutzer(platform::Plattform& plattform, QWidget* eltern)
         auto* feld = new QLineEdit(rahmen);
         feld->setObjectName(QStringLiteral("txtMain%1").arg(f.box));
         feld->setMaxLength(kBenutzerHoechstLaenge);
+        platform::anfangZeigen(feld);
         platzieren(feld, 960, oben, 4425, 300);
         txtMain_[f.box] = feld;
         if (vorher) setTabOrder(vorher, feld);
@@ -193,6 +195,8 @@ FrmVerteiler::FrmVerteiler(QWidget* eltern) : QDialog(eltern, kDialogFenster) {
     txtMain0_->setObjectName(QStringLiteral("txtMain0"));
     txtMain0_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMain0_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab moves on to the buttons: a key never holds a TAB.
+    txtMain0_->setTabChangesFocus(true);
     txtMain0_->installEventFilter(this);
     platzieren(txtMain0_, 38, 105, 3825, 3240);
 

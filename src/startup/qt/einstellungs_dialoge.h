@@ -94,7 +94,8 @@ private:
 std::optional<std::string> waehrungBearbeiten(platform::Plattform& plattform, const std::string& waehrung,
                                               QWidget* eltern);
 
-// frmVerteiler: the distribution keys, one per line; a typed ";" is dropped.
+// frmVerteiler: the distribution keys, one per line; a typed ";" is dropped,
+// Tab moves the focus (to "Speichern").
 class FrmVerteiler : public QDialog {
     Q_OBJECT
 

@@ -439,6 +439,18 @@ TEST(DistributionList, TypeFileListShownAndStoredInUserFileOnly) {
     EXPECT_EQ(u.el(K::ComboBox, 401).eintraege.size(), 3u);
 }
 
+TEST(DistributionList, EinTabImDialogWirdNichtGespeichert) {
+    // The dialog hands back a TAB (pasted, say): the stored list holds none,
+    // and every key combo offers every key.
+    Verteilung u;
+    u.dialogAntwort = "Wohnfläche\t\nPersonen\n\tMiteigentumsanteile\nVer\tbrauch";
+    u.klick("mnuVerteiler");
+    EXPECT_EQ(u.benutzer("FRMMAIN_WR", "VtlListe"), "Wohnfläche;Personen;Miteigentumsanteile;Ver brauch");
+    EXPECT_EQ(dateiInhalt(u.start.benutzerDatei).value_or("").find('\t'), std::string::npos);
+    EXPECT_EQ(u.el(K::ComboBox, 401).eintraege,
+              (std::vector<std::string>{"Wohnfläche", "Personen", "Miteigentumsanteile", "Ver brauch"}));
+}
+
 TEST(DistributionList, GarageStoresOnly) {
     Verteilung u("GAR");
     u.dialogAntwort = "A\nB";

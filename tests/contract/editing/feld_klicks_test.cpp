@@ -277,6 +277,31 @@ TEST(Kalender, OeffnetUnterDerDatumsComboMitHeute) {
     EXPECT_TRUE(s.vertrag.datenGeaendert);
 }
 
+TEST(Kalender, HinweisGehtBeimAufklappenUndMitDemGewaehltenTag) {
+    // A refused date: the note. The calendar takes the note's place, and a
+    // day chosen there is accepted: no note stays.
+    SteuerungFixture s("WR");
+    s.model.setzeText(s.id(200, kCbo), "31.02.2026");
+    EXPECT_FALSE(s.steuerung->verlassenPruefen(s.id(200, kCbo)));
+    ASSERT_TRUE(s.hinweis.sichtbar);
+    ASSERT_TRUE(s.steuerung->aufklappen(s.id(200, kCbo)));
+    EXPECT_FALSE(s.hinweis.sichtbar);
+    EXPECT_TRUE(s.kalender.sichtbar);
+    s.steuerung->kalenderDatum(Datum{3, 7, 2026});
+    EXPECT_FALSE(s.hinweis.sichtbar);
+    EXPECT_FALSE(s.steuerung->hinweisFeld());
+    EXPECT_TRUE(s.steuerung->verlassenPruefen(s.id(200, kCbo)));
+
+    // Refused again, the calendar opened already (the note shown meanwhile):
+    // the chosen day takes it away.
+    s.model.setzeText(s.id(200, kCbo), "1.13.2026");
+    EXPECT_FALSE(s.steuerung->verlassenPruefen(s.id(200, kCbo)));
+    ASSERT_TRUE(s.hinweis.sichtbar);
+    s.steuerung->kalenderDatum(Datum{4, 7, 2026});
+    EXPECT_EQ(s.combo(200), "04.07.2026");
+    EXPECT_FALSE(s.hinweis.sichtbar);
+}
+
 TEST(Kalender, NurFuerDatumsCombos) {
     SteuerungFixture s("WR");
     EXPECT_FALSE(s.steuerung->aufklappen(s.id(401, kCbo)));
@@ -528,6 +553,42 @@ TEST(TextBlock, TextUndBreite) {
     EXPECT_EQ(blockBreiteTwips(168), 8085);
     EXPECT_EQ(blockBreiteTwips(170), 8181);
     EXPECT_EQ(zuVieleZeilenText(18), "Zu viele Zeilen. Bitte maximal 18 Zeilen eingeben");
+}
+
+TEST(TextBlock, ZeilenNachDemDruckmass) {
+    // One unit per character, lines of 10.
+    const TextMass mass = [](std::string_view t) { return static_cast<double>(zeichenAnzahl(t)); };
+    struct Fall {
+        const char* text;
+        std::vector<std::string> zeilen;
+    };
+    const Fall faelle[] = {
+        {"", {""}},
+        {"genau zehn", {"genau zehn"}},                        // fits: unchanged
+        {"a  b   c  ", {"a  b   c  "}},                        // fits, blanks and all
+        {"eins zwei drei", {"eins zwei", "drei"}},             // breaks at the last blank that fits
+        {"eins   zwei drei", {"eins", "zwei drei"}},           // the blanks at the break go
+        {"Grundstücksgrenze x", {"Grundstück", "sgrenze x"}},  // a word wider than a line
+        {"a\n\nb", {"a", "", "b"}},                            // line breaks stay, empty lines too
+        {"ääääääääääää", {"ääääääääää", "ää"}},                // characters, not bytes
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(blockZeilen(f.text, 10, mass), f.zeilen) << f.text;
+}
+
+TEST(TextBlock, EditorBekommtDieBreiteDerZeilen) {
+    // Lines typed into the fields fit their printed width, so the editor,
+    // wrapping with the same measure, gives them back unchanged.
+    SteuerungFixture s("WR");
+    const std::string voll(168, 'x');
+    s.model.setzeText(s.id(701), voll);
+    s.model.setzeText(s.id(702), "zweite Zeile");
+    s.blockEditor.antwort = std::nullopt;
+    s.steuerung->klick(s.id(0, ControlKind::BlockButton));
+    ASSERT_EQ(s.blockEditor.aufrufe, 1);
+    EXPECT_DOUBLE_EQ(s.blockEditor.breite.grenze, 168.0);  // LEN 168, factor 1 here
+    ASSERT_TRUE(s.blockEditor.breite.mass);
+    EXPECT_EQ(blockZeilen(blockText(s.blockEditor.gezeigt), s.blockEditor.breite.grenze, s.blockEditor.breite.mass),
+              (std::vector<std::string>{voll, "zweite Zeile"}));
 }
 
 TEST(TextBlock, KnoepfeJeTyp) {

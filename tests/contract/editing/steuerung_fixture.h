@@ -55,10 +55,12 @@ public:
     int maxZeilen = 0;
     int zeichen = 0;
     int aufrufe = 0;
+    BlockZeilenbreite breite;
     std::optional<std::vector<std::string>> antwort;
-    std::optional<std::vector<std::string>> bearbeiten(const std::vector<std::string>& zeilen, int max,
-                                                       int z) override {
+    std::optional<std::vector<std::string>> bearbeiten(const std::vector<std::string>& zeilen, int max, int z,
+                                                       const BlockZeilenbreite& b) override {
         ++aufrufe;
+        breite = b;
         gezeigt = zeilen;
         maxZeilen = max;
         zeichen = z;

@@ -56,6 +56,11 @@ TEST(Verteiler, ListFromTheUserFileElseTheParameterFile) {
         {" A; B ", "X", {"A", " B"}},
         {"", "", {}},
         {viele, "X", ersteNeunundneunzig},
+        // A TAB typed into the list before "Speichern" stored it raw: the
+        // list is still read whole.
+        {"Wohnfläche\t;Personen;\tEinheiten;Nutz\tfläche\t\t",
+         "X",
+         {"Wohnfläche", "Personen", "Einheiten", "Nutz fläche"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.param);

@@ -90,6 +90,7 @@ TEST(Druckvorschau, F8OnAFilledContractOpensThePreview) {
                 u.start.benutzerDatei,
                 u.start.archivierenErzwingen != 0,
                 "",
+                {},
                 {}};
             druck::DruckAusgaben aus;
             aus.drucker = &drucker;

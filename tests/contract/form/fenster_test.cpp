@@ -34,6 +34,14 @@
 namespace dorvala::contract {
 namespace {
 
+// A caption as shown: the "&" before the access letter takes no room.
+QString ohneZugriffszeichen(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
 namespace fs = std::filesystem;
 using platform::Antwort;
 using testfenster::FensterUmgebung;
@@ -55,7 +63,7 @@ public:
 std::vector<std::string> sichtbareUeberschriften(QMenuBar* leiste) {
     std::vector<std::string> r;
     for (QAction* a : leiste->actions())
-        if (a->isVisible()) r.push_back(a->text().toStdString());
+        if (a->isVisible()) r.push_back(ohneZugriffszeichen(a->text()).toStdString());
     return r;
 }
 

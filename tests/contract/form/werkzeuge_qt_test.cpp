@@ -31,6 +31,14 @@
 namespace dorvala::contract {
 namespace {
 
+// A caption as shown: the "&" before the access letter takes no room.
+QString ohneZugriffszeichen(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
 using Namen = std::vector<std::string>;
 
 // Counts the keys that reach a widget.
@@ -71,7 +79,7 @@ public:
     Namen sichtbareUeberschriften() const {
         Namen r;
         for (QAction* a : werkzeuge->menueLeiste()->actions())
-            if (a->isVisible()) r.push_back(a->text().toStdString());
+            if (a->isVisible()) r.push_back(ohneZugriffszeichen(a->text()).toStdString());
         return r;
     }
     // Sends a key press to the text field as the window system would.

@@ -53,6 +53,29 @@ TEST(Knopf, EnterAndSpacePressTheFocusedButtonOfAForm) {
     EXPECT_EQ(spyErster.count(), erwartet);
 }
 
+TEST(Knopf, EnterUndEscapeWirkenSofort) {
+    // No delay before the action: the click has happened when the key
+    // press returns, without the event loop running in between.
+    QWidget fenster;
+    auto* feld = new QLineEdit(&fenster);
+    auto* ok = new Knopf(QStringLiteral("OK"), &fenster);
+    auto* abbruch = new Knopf(QStringLiteral("Abbrechen"), &fenster);
+    ok->move(0, 40);
+    abbruch->move(0, 80);
+    alsAbbruchKnopf(abbruch);
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    QSignalSpy spyOk(ok, &QPushButton::clicked);
+    QSignalSpy spyAbbruch(abbruch, &QPushButton::clicked);
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_EQ(spyOk.count(), 1);
+    feld->setFocus();
+    QTest::keyClick(feld, Qt::Key_Escape);
+    EXPECT_EQ(spyAbbruch.count(), 1);
+}
+
 TEST(Knopf, InADialogEnterPressesTheFocusedButtonElseTheDefaultOne) {
     QDialog dialog;
     auto* ok = new Knopf(QStringLiteral("OK"), &dialog);

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,35 @@ TEST(QtDateiDialoge, FileListShowsGermanDatesSizesAndTypes) {
     // The column heads come from Qt's German texts.
     EXPECT_EQ(liste->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Änderungsdatum"));
     EXPECT_EQ(QLocale().language(), QLocale::German);
+}
+
+TEST(QtDateiDialoge, OeffnetBreitGenugFuerSeitenleisteUndSpalten) {
+    installiereDeutscheQtTexte(*QCoreApplication::instance());
+    QTemporaryDir ordner;
+    DateiDialogEinstellungen e;
+    e.startOrdner = qstringZuPfad(ordner.path());
+    QFileDialog dialog;
+    dateiDialogEinrichten(dialog, e, false);
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(liste, nullptr);
+    // Every column shows its head and the longest of its texts whole, and
+    // the list shows every column.
+    const QFontMetrics fm(liste->font());
+    const struct {
+        int spalte;
+        QString text;
+    } faelle[] = {{1, QStringLiteral("999,99 KiB")},
+                  {2, QStringLiteral("JPEG-Datei")},
+                  {3, QStringLiteral("03.02.2026 14:05")},
+                  {3, QStringLiteral("Änderungsdatum")}};
+    for (const auto& f : faelle)
+        EXPECT_GT(liste->header()->sectionSize(f.spalte), fm.horizontalAdvance(f.text)) << f.text.toStdString();
+    EXPECT_GE(liste->viewport()->width(), liste->header()->length());
+    auto* seite = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(seite, nullptr);
+    EXPECT_GE(seite->viewport()->width(), seite->sizeHintForColumn(0));
 }
 
 }  // namespace

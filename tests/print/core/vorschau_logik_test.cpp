@@ -222,6 +222,20 @@ TEST(VorschauDrucken, CancelPrintsNothingAndKeepsFirstPrintMode) {
     EXPECT_TRUE(u.datenGeaendert);
 }
 
+TEST(VorschauDrucken, AuftragsTitelNenntDenMieterWieGetippt) {
+    // Points and hyphens stay; a line break (a control character) is a blank.
+    VorschauUmfeld u;
+    u.umgebung.dateiNameArchiv = "WR Dr  Hans Jürgen Größl.vs8";
+    u.umgebung.mieterName = "Dr. Hans-Jürgen Größl\r\nund Eva";
+    auto l = u.logik();
+    l->laden();
+    u.dialoge.bestaetigungen = {Best::Drucken};
+    l->drucken();
+    ASSERT_EQ(u.drucker.auftraege.size(), 2u);
+    EXPECT_EQ(u.drucker.auftraege[0].auftrag.titel, "Mietvertrag WR Dr. Hans-Jürgen Größl  und Eva – Vermieter");
+    EXPECT_EQ(u.drucker.auftraege[1].auftrag.titel, "Mietvertrag WR Dr. Hans-Jürgen Größl  und Eva – Mieter");
+}
+
 TEST(VorschauDrucken, PrintsTwoWholeCopiesWithTheirLabels) {
     VorschauUmfeld u;
     auto l = u.logik();

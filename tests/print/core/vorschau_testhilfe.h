@@ -55,6 +55,7 @@ struct VorschauUmfeld {
                               {},
                               false,
                               "Meier Anna.vs8",
+                              {},
                               {}};
 
     explicit VorschauUmfeld(int seiten = 16) {

@@ -501,5 +501,23 @@ TEST_F(EinstellungsDialogTest, DistributionListDialog) {
     EXPECT_EQ(verteilerBearbeiten("x;y", nullptr), std::nullopt);
 }
 
+TEST_F(EinstellungsDialogTest, TabInDerVerteilerListeGehtZuDenKnoepfen) {
+    // Tab at the end of the last key reaches "Speichern"; no TAB is typed.
+    imDialog([](QWidget* w) {
+        auto* d = qobject_cast<FrmVerteiler*>(w);
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        d->feld()->setFocus();
+        d->feld()->moveCursor(QTextCursor::End);
+        QTest::keyClick(d->feld(), Qt::Key_Return);
+        QTest::keyClicks(d->feld(), "Nutzflaeche");
+        QTest::keyClick(d->feld(), Qt::Key_Tab);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return d->knopf(1)->hasFocus(); }));
+        EXPECT_FALSE(d->feld()->toPlainText().contains(QLatin1Char('\t')));
+        QTest::keyClick(d->knopf(1), Qt::Key_Return);
+    });
+    EXPECT_EQ(verteilerBearbeiten("Personen", nullptr), std::optional<std::string>("Personen;Nutzflaeche"));
+}
+
 }  // namespace
 }  // namespace dorvala::startup

@@ -1,0 +1,61 @@
+#include "platform/qt/text_anfang.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace dorvala::platform {
+
+namespace {
+
+void zumAnfang(QLineEdit* zeile) {
+    if (zeile->cursorPosition() != 0) zeile->setCursorPosition(0);
+}
+
+// Watches the focus of the widget that takes it (the line itself, or the
+// combo box its edit line belongs to).
+class AnfangWaechter : public QObject {
+public:
+    AnfangWaechter(QWidget* fokusTraeger, QLineEdit* zeile) : QObject(fokusTraeger), zeile_(zeile) {
+        fokusTraeger->installEventFilter(this);
+        QObject::connect(zeile, &QLineEdit::cursorPositionChanged, this, [this] {
+            if (zeile_ && !zeile_->hasFocus()) zumAnfang(zeile_);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::FocusOut && zeile_ &&
+            static_cast<QFocusEvent*>(ereignis)->reason() != Qt::ActiveWindowFocusReason) {
+            if (!zeile_->hasFocus()) zumAnfang(zeile_);
+            // What the leaving sets off (a key picked from the list, the
+            // checks of the field) may still move the caret: once it has
+            // settled, the start again.
+            QTimer::singleShot(0, this, [this] {
+                if (zeile_ && !zeile_->hasFocus()) zumAnfang(zeile_);
+            });
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    QPointer<QLineEdit> zeile_;
+};
+
+}  // namespace
+
+void anfangZeigen(QLineEdit* zeile) {
+    if (!zeile) return;
+    new AnfangWaechter(zeile, zeile);
+    if (!zeile->hasFocus()) zumAnfang(zeile);
+}
+
+void anfangZeigen(QComboBox* box) {
+    if (!box || !box->lineEdit()) return;
+    new AnfangWaechter(box, box->lineEdit());
+    if (!box->hasFocus()) zumAnfang(box->lineEdit());
+}
+
+}  // namespace dorvala::platform
