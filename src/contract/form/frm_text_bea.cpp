@@ -1,6 +1,7 @@
 #include "contract/form/frm_text_bea.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -44,12 +45,17 @@ FrmTextBea::FrmTextBea(const std::vector<std::string>& zeilen, int maxZeilen, in
     txtTB_->setLineWrapMode(QTextEdit::FixedPixelWidth);
     if (mitBreite()) {
         // The text in the font of the printed measure, wrapped at the printed
-        // width on the screen (a pixel more, for the screen's rounding); the
+        // width as the screen draws that font (a little wider than print
+        // does: the width in that proportion, a pixel more for rounding); the
         // box, and the dialog with it, as wide as that needs.
         QFont mass(QString::fromUtf8(kBreitenSchrift.data(), static_cast<qsizetype>(kBreitenSchrift.size())));
         mass.setPointSizeF(kBreitenSchriftGrad);
         txtTB_->setFont(mass);
-        const int umbruch = platform::twipsZuPixel(breite_.grenze) + 1;
+        const QString probe = QStringLiteral("Der Mieter darf die Mietsache nur zu Wohnzwecken nutzen, 1234567890.");
+        const double gedruckt = breite_.mass(probe.toStdString()) / platform::kTwipsProPixel;
+        const double gezeigt = QFontMetricsF(mass).horizontalAdvance(probe);
+        const double verhaeltnis = gedruckt > 0 ? std::max(1.0, gezeigt / gedruckt) : 1.0;
+        const int umbruch = static_cast<int>(platform::twipsZuPixel(breite_.grenze) * verhaeltnis) + 1;
         txtTB_->setLineWrapColumnOrWidth(umbruch);
         if (txtTB_->width() < umbruch + rand) {
             const int mehr = umbruch + rand - txtTB_->width();

@@ -21,8 +21,8 @@
 #include <QToolButton>
 
 #include "contract/editing/feld_steuerung.h"
-#include "contract/form/fenster_fixture.h"
 #include "contract/form/feld_hinweis_qt.h"
+#include "contract/form/fenster_fixture.h"
 #include "contract/form/frm_text_bea.h"
 #include "contract/form/kalender_qt.h"
 #include "contract/form/tab_streifen.h"
@@ -224,14 +224,13 @@ TEST_P(FokusImBlick, TabUndEnterScrollenZumFeld) {
                     taste(Qt::Key_Tab);
                     continue;
                 }
-                EXPECT_TRUE(imBlick(f, w)) << GetParam() << " Seite " << seite + 1 << ": "
-                                           << w->objectName().toStdString();
+                EXPECT_TRUE(imBlick(f, w))
+                    << GetParam() << " Seite " << seite + 1 << ": " << w->objectName().toStdString();
                 ++geprueft;
                 // Only boxes go on by Enter; a check box or button takes Tab.
                 const bool feld = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
                 taste(feld ? k : Qt::Key_Tab);
-                if (QApplication::focusWidget() == w)
-                    warten([w] { return QApplication::focusWidget() != w; });
+                if (QApplication::focusWidget() == w) warten([w] { return QApplication::focusWidget() != w; });
                 if (QApplication::focusWidget() == w) break;
             }
         }
@@ -253,7 +252,7 @@ TEST(VereinbarungenFenster, EnterGehtVonZeileZuZeileDerKnopfKommtDanach) {
         int knopf;
     };
     const Fall faelle[] = {
-        {"GAR", 300, 304, 0}, {"WR", 701, 718, 0}, {"EW", 701, 718, 0}, {"EFH", 701, 718, 0},
+        {"GAR", 300, 304, 0}, {"WR", 701, 718, 0},  {"EW", 701, 718, 0},  {"EFH", 701, 718, 0},
         {"WR", 601, 603, 1},  {"GEW", 601, 618, 0}, {"GEW", 619, 635, 1},
     };
     for (const Fall& fall : faelle) {
@@ -469,9 +468,9 @@ TEST(MenueTastatur, AltBuchstabeUndF10OeffnenDieMenues) {
 }
 
 TEST(MenueTastatur, ZugriffsBuchstabenDerUeberschriften) {
-    const std::vector<QString> gew{QStringLiteral("Datei"),          QStringLiteral("Einstellungen"),
-                                   QStringLiteral("Heizkosten Vz"),  QStringLiteral("Datensicherung"),
-                                   QStringLiteral("Archiv"),         QStringLiteral("Hilfe"),
+    const std::vector<QString> gew{QStringLiteral("Datei"),         QStringLiteral("Einstellungen"),
+                                   QStringLiteral("Heizkosten Vz"), QStringLiteral("Datensicherung"),
+                                   QStringLiteral("Archiv"),        QStringLiteral("Hilfe"),
                                    QStringLiteral("Talmo")};
     EXPECT_EQ(zugriffsStellen(gew), (std::vector<int>{0, 0, 0, 4, 0, 1, 0}));
     EXPECT_EQ(zugriffsStellen({QStringLiteral("Datei"), QStringLiteral("Datensicherung"), QStringLiteral("Hilfe")}),
