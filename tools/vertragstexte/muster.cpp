@@ -170,7 +170,17 @@ std::map<std::string, std::string> breitesteWerte(const std::map<std::string, st
 }
 
 druck::DruckWertSuche musterDruckWerte(const std::string& typ, const std::map<std::string, std::string>& werte) {
-    return [typ, werte](std::string_view name) -> std::optional<std::string> {
+    // The hidden fields without a blank print nothing, as the print hand-over
+    // leaves them.
+    std::map<std::string, std::string> alle = werte;
+    const contract::TypDaten* t = contract::typDaten(typ);
+    const contract::FormDef* form = contract::formFuerTyp(typ);
+    if (t && form)
+        for (const auto& c : form->controls)
+            if (c.kind == contract::ControlKind::TextBox &&
+                std::find(t->ohneDruck.begin(), t->ohneDruck.end(), c.index) != t->ohneDruck.end())
+                alle[trimmen(tagWertHolen("NAME:", c.tag))] = "";
+    return [typ, werte = std::move(alle)](std::string_view name) -> std::optional<std::string> {
         if (name == druck::kFusszeilenFeld) return contract::copyrightText(typ);
         if (name == "0.0 Text MV-Stand") return std::string(kProgrammStand);
         if (name == druck::kAusfertigungsFeld) return std::string();

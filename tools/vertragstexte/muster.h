@@ -39,7 +39,8 @@ std::map<std::string, std::string> breitesteWerte(const std::map<std::string, st
 
 // The print values of a contract with the sample values: every field with a
 // place gets its sample value, the footer line and the stand their texts,
-// the copy label nothing (the preview prints none); other names are missing.
+// the copy label and the hidden fields without a blank (TypDaten::ohneDruck)
+// nothing (the preview prints none); other names are missing.
 druck::DruckWertSuche musterDruckWerte(const std::string& typ, const std::map<std::string, std::string>& werte);
 
 }  // namespace dorvala::vertragstexte

@@ -1,10 +1,12 @@
 #include "contract/commands/druck_uebergabe.h"
 
+#include <array>
 #include <unordered_set>
 
 #include "contract/data/daten_befehle.h"
 #include "contract/data/vorbelegung.h"
 #include "contract/field_model/feld_tags.h"
+#include "contract/field_model/notiz_text.h"
 #include "contract/types/feld_nummern.h"
 #include "core/fehler.h"
 #include "core/ini.h"
@@ -61,6 +63,84 @@ void leereStaffelnLeeren(const FormModel& model, DruckWerte& werte) {
     }
 }
 
+std::string nameVon(const FormModel& model, ControlKind art, int index) {
+    const auto id = model.finden(art, index);
+    return id ? feldName(model.element(*id).tag) : std::string();
+}
+
+bool angehakt(const FormModel& model, int index) {
+    const auto id = model.finden(ControlKind::CheckBox, index);
+    return id && model.element(*id).angehakt;
+}
+
+double betragVon(const FormModel& model, int index) {
+    try {
+        return zuDouble(textVon(model, index));
+    } catch (const LaufzeitFehler&) {
+        return 0.0;
+    }
+}
+
+// With the VAT box unticked the contract owes no VAT, whatever rate a
+// loaded contract holds: rate and VAT amount print empty and the total is
+// the sum without VAT, so no figure contradicts the empty box.
+void mwstOhneHaken(const FormModel& model, const MwstFelder& m, DruckWerte& werte) {
+    if (angehakt(model, m.haken)) return;
+    for (const int f : {m.satz, m.betrag})
+        if (const std::string n = nameVon(model, ControlKind::TextBox, f); !n.empty()) werte.setzen(n, "");
+    const std::string brutto = nameVon(model, ControlKind::TextBox, m.brutto);
+    if (brutto.empty()) return;
+    double summe = 0;
+    for (const int f : m.netto)
+        if (f != 0) summe += betragVon(model, f);
+    werte.setzen(brutto, formatBetrag(summe));
+}
+
+// The house's own heating (§ 27): without a heating advance the tenant runs
+// it and the rent block prints no heating amount (not "0,00"); with one the
+// landlord supplies the heat and the tenant's estimate of heating costs
+// (Nr. 3.4) does not apply. An amount prints only beside its ticked box,
+// never beside "nicht bekannt".
+void heizkostenSchaetzung(const FormModel& model, const HeizkostenSchaetzung& h, DruckWerte& werte) {
+    const auto setzen = [&](ControlKind art, int index, const char* wert) {
+        if (const std::string n = nameVon(model, art, index); !n.empty()) werte.setzen(n, wert);
+    };
+    const bool vomVermieter = betragVon(model, h.vorauszahlung) != 0.0;
+    if (!vomVermieter) setzen(ControlKind::TextBox, h.summe, "");
+    const bool unbekannt = !vomVermieter && angehakt(model, h.unbekannt);
+    const bool voraussichtlich = !vomVermieter && !unbekannt && angehakt(model, h.voraussichtlich);
+    if (!unbekannt) setzen(ControlKind::CheckBox, h.unbekannt, "0");
+    if (!voraussichtlich) {
+        setzen(ControlKind::CheckBox, h.voraussichtlich, "0");
+        setzen(ControlKind::TextBox, h.betrag, "");
+    }
+}
+
+// Every key prints in its cost item's column; a note "<position> nach
+// <key>" in the deviating-key lines whose key the item no longer holds (a
+// contract saved with a key typed over its note) prints without it.
+void veralteteNotizenWeglassen(const FormModel& model, const TypDaten& typ, DruckWerte& werte) {
+    std::array<std::string, 3> namen;
+    std::array<std::string, 3> zeilen;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto id = model.finden(ControlKind::TextBox, feld::wohnen::kAbweichendeRegelung[k]);
+        if (!id) return;
+        namen[k] = feldName(model.element(*id).tag);
+        if (namen[k].empty()) return;
+        zeilen[k] = wertVon(werte, namen[k]);
+    }
+    const std::array<std::string, 3> vorher = zeilen;
+    for (int i = typ.klicks.schluesselCombos.von; i <= typ.klicks.schluesselCombos.bis; ++i) {
+        const auto combo = model.finden(ControlKind::ComboBox, i);
+        const auto label = model.finden(ControlKind::Label, i);
+        if (!combo || !label) continue;
+        zeilen =
+            veralteteNotizenEntfernen(notizPosition(model.element(*label).text), model.element(*combo).text, zeilen);
+    }
+    for (std::size_t k = 0; k < 3; ++k)
+        if (zeilen[k] != vorher[k]) werte.setzen(namen[k], zeilen[k]);
+}
+
 }  // namespace
 
 std::vector<std::string> doppelteFeldnamen(const FormModel& model) {
@@ -100,6 +180,11 @@ Erfolg werteSpeichernDruck(FormModel& model, const TypDaten& typ, startup::Start
     benannteFelder(model,
                    [&](std::string name, const FormElement& e) { werte.anhaengen(std::move(name), feldWert(e)); });
     if (typ.folgen.staffelmiete) leereStaffelnLeeren(model, werte);
+    if (typ.folgen.mwst) mwstOhneHaken(model, *typ.folgen.mwst, werte);
+    if (typ.klicks.schluesselNotizen) veralteteNotizenWeglassen(model, typ, werte);
+    if (typ.heizkostenSchaetzung) heizkostenSchaetzung(model, *typ.heizkostenSchaetzung, werte);
+    for (const int i : typ.ohneDruck)
+        if (const std::string n = nameVon(model, ControlKind::TextBox, i); !n.empty()) werte.setzen(n, "");
     for (const auto& p : kBenutzerDruckPosten)
         werte.anhaengen(std::string(p.druckName), iniLesen("BENUTZER", p.schluessel, start.benutzerDatei));
 

@@ -25,9 +25,12 @@ bool ComboFelder::pruefen(int i) {
     if (!id) return true;
     const std::string kandidat = trimmen(umbruchZuLeerzeichen(u.model.element(*id).text));
     if (u.typ.klicks.schluesselCombos.enthaelt(i)) {
-        if (zeichenAnzahl(kandidat) <= kSchluesselHoechstZeichen) return true;
-        u.meldungen.melden(std::string(kTextZuLang), u.titel);
-        return false;
+        if (zeichenAnzahl(kandidat) > kSchluesselHoechstZeichen) {
+            u.meldungen.melden(std::string(kTextZuLang), u.titel);
+            return false;
+        }
+        if (u.typ.klicks.schluesselNotizen) notizenAngleichen(i, kandidat);
+        return true;
     }
     if (alsWertTyp(tagZahl("TYP:", u.model.element(*id).tag)) != WertTyp::Datum) return true;
     const PruefErgebnis r = pruefDatum(kandidat, u.uhr.heute());
@@ -60,6 +63,19 @@ bool ComboFelder::taste(int, int tastenCode) {
     default:
         return false;
     }
+}
+
+// A key typed over (or emptied) after a choice from the list: the note of
+// the old key leaves the deviating-key lines.
+void ComboFelder::notizenAngleichen(int i, const std::string& schluessel) {
+    EditierUmgebung& u = s_.umgebung();
+    const auto label = u.model.finden(ControlKind::Label, i);
+    const std::string position = notizPosition(label ? u.model.element(*label).text : std::string());
+    std::array<std::string, 3> zeilen;
+    for (std::size_t k = 0; k < 3; ++k) zeilen[k] = s_.text(feld::wohnen::kAbweichendeRegelung[k]);
+    const auto neu = veralteteNotizenEntfernen(position, schluessel, zeilen);
+    for (std::size_t k = 0; k < 3; ++k)
+        if (neu[k] != zeilen[k]) s_.textSchreibenMitFolgen(feld::wohnen::kAbweichendeRegelung[k], neu[k]);
 }
 
 void ComboFelder::klick(int i) {

@@ -31,6 +31,7 @@ public:
     void kalenderDatum(const Datum& datum);
 
 private:
+    void notizenAngleichen(int index, const std::string& schluessel);
     FeldSteuerung& s_;
 };
 

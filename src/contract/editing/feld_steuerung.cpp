@@ -38,6 +38,11 @@ public:
         if (!ort) return std::nullopt;
         return leiste->werkzeug(*ort).angehakt;
     }
+    std::optional<bool> angehakt(int index) const override {
+        const auto id = s_.umgebung().model.finden(ControlKind::CheckBox, index);
+        if (!id) return std::nullopt;
+        return s_.umgebung().model.element(*id).angehakt;
+    }
 
 private:
     FeldSteuerung& s_;

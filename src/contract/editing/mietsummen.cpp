@@ -18,6 +18,8 @@ public:
         f_.setzen(i, t);
     }
     SummenFelder& felder() { return f_; }
+    // The VAT rate in percent: 0 while the VAT box is unticked.
+    double mwstSatz(int satz, int haken) const { return f_.angehakt(haken).value_or(true) ? v(satz) : 0.0; }
 
 private:
     SummenFelder& f_;
@@ -42,7 +44,7 @@ void einfamilienhaus(Rechner& r) {
 void garage(Rechner& r) {
     using namespace feld::gar;
     const double n = r.v(kMiete) + r.v(kPauschaleBetrag) + r.v(kVorauszahlungBetrag);
-    r.set(kMwstBetrag, n / 100.0 * r.v(kMwstSatz));
+    r.set(kMwstBetrag, n / 100.0 * r.mwstSatz(kMwstSatz, kMwstHaken));
     r.set(kGesamtmiete, n + r.v(kMwstBetrag));
 }
 
@@ -63,7 +65,7 @@ void gewerbe(Rechner& r) {
     r.set(kSummeBetriebskostenVz, betrieb);
     r.set(kSummeHeizkostenVz, heiz);
     r.set(kMieteNetto, heiz + betrieb + r.v(kMietbetrag) + r.v(kMieteGaragen));
-    r.set(kMwstBetrag, r.v(kMieteNetto) / 100.0 * r.v(kMwstSatz));
+    r.set(kMwstBetrag, r.v(kMieteNetto) / 100.0 * r.mwstSatz(kMwstSatz, kMwstHaken));
     r.set(kMieteBrutto, r.v(kMwstBetrag) + r.v(kMieteNetto));
 }
 

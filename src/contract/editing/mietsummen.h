@@ -3,7 +3,9 @@
 // amount field is recomputed from the amounts entered, per type with its own
 // formula. Amounts are read leniently (empty or no number counts 0), written
 // "#,##0.00"; where a formula uses a computed field again it reads the
-// rounded text just written.
+// rounded text just written. VAT (GAR, GEW) is computed only while its box
+// is ticked: an unticked box means no VAT, whatever rate a loaded contract
+// holds.
 
 #include <optional>
 #include <string>
@@ -27,6 +29,9 @@ public:
     // Whether cost line `index` counts as a heating-cost advance (its check
     // mark in the heating-cost menu); nullopt when the menu has no entry.
     virtual std::optional<bool> heizFlag(int index) const = 0;
+    // Whether chkM(index) is ticked; nullopt when the fields have no boxes
+    // (the VAT rate then counts as it stands).
+    virtual std::optional<bool> angehakt(int /*index*/) const { return std::nullopt; }
 };
 
 // Runs the formula. A run-time error (a missing field, a missing heating

@@ -108,6 +108,12 @@ bool TextFelder::pruefen(int i) {
             s_.textSchreibenMitFolgen(i, {});
             return false;
         }
+        for (const Hoechstwert& h : u.typ.folgen.hoechstwerte)
+            if (h.feld == i && wert(s_.text(i)) > h.grenze) {
+                s_.ansagen(Ansage::Piepen);
+                s_.hinweisen(txt(i), std::string(h.grund));
+                return false;
+            }
     }
     folgen(i);
     return true;
@@ -121,6 +127,8 @@ void TextFelder::folgen(int i) {
             s_.textSchreibenMitFolgen(w.worte,
                                       betragInWorten(s_.text(i), u.form.inWorten, u.form.inWTyp1Worte, d.zifferWorte));
     if (d.kostenExklusiv && i >= feld::gew::kKostenzeileErste && i <= feld::gew::kHeizkostenManuell) kostenExklusiv(i);
+    // A VAT rate means VAT: it ticks its box (unticking the box empties it).
+    if (d.mwst && i == d.mwst->satz && wert(s_.text(i)) != 0) s_.hakenSetzenMitKlick(d.mwst->haken, true);
     bool summen = d.summenBereich.enthaelt(i);
     for (int f : d.summenFelder) summen = summen || f == i;
     if (summen) s_.mieteBerechnen();

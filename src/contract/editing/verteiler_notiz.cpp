@@ -4,12 +4,6 @@
 
 namespace dorvala::contract {
 
-std::string notizPosition(std::string_view beschriftung) {
-    const std::string t = trimmen(beschriftung);
-    const auto blank = t.find(' ');
-    return blank == std::string::npos ? t : t.substr(0, blank);
-}
-
 std::string positionVergebenText(std::string_view position) {
     return "Position " + std::string(position) +
            " bereits \xC3\xBC"

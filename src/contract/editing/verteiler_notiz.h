@@ -10,9 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "contract/field_model/notiz_text.h"
+
 namespace dorvala::contract {
 
-inline constexpr std::string_view kNotizTrenner = ";  ";
 inline constexpr std::string_view kZuVieleAngaben = "Zu viele Angaben.";
 
 struct NotizErgebnis {
@@ -22,10 +23,6 @@ struct NotizErgebnis {
     std::string text;  // its new text
     friend bool operator==(const NotizErgebnis&, const NotizErgebnis&) = default;
 };
-
-// The position number of a cost line from its label: the trimmed caption up
-// to its first blank.
-std::string notizPosition(std::string_view beschriftung);
 
 // "Position <p> bereits übernommen".
 std::string positionVergebenText(std::string_view position);

@@ -64,6 +64,7 @@ inline constexpr int kSummeBetriebskostenVz = 305;  // "5.3 Summe Betriebskosten
 inline constexpr int kMieteBrutto = 306;            // "5.6 Miete Brutto"
 inline constexpr int kMwstSatz = 309;               // "5.6 Mwst Satz"
 inline constexpr int kMwstBetrag = 311;             // "5.6 Mwst Betrag"
+inline constexpr int kMwstHaken = 303;              // chkM(303) "5.6 Mwst Auswahl"
 // The 25 priced operating-cost lines, each chkM(n), cboM(n) and txtM(n);
 // the right column of the page starts at line 414.
 inline constexpr int kKostenzeileErste = 401;
@@ -92,6 +93,7 @@ inline constexpr int kGesamtmiete = 203;          // "3.2 Gesamtmiete"
 inline constexpr int kVorauszahlungBetrag = 208;  // "3.2 Vorauszahlg Betrag"
 inline constexpr int kMwstSatz = 209;             // "3.2 Mwst Satz"
 inline constexpr int kMwstBetrag = 210;           // "3.2 Mwst Betrag"
+inline constexpr int kMwstHaken = 205;            // chkM(205) "3.2 Mwst Auswahl"
 // cboM(102) "2.3 Zeit-MV Jahr/Monat" and cboM(103) "2.3 Zeit-MV Kündigung
 // Jahr/Monat": the time-unit lists.
 inline constexpr int kZeiteinheitCombos[] = {102, 103};

@@ -1,5 +1,7 @@
 #include "contract/types/typ_daten.h"
 
+#include "contract/types/feld_nummern.h"
+
 #include <array>
 
 namespace dorvala::contract {
@@ -45,6 +47,26 @@ constexpr HakenBetraege kHakenGar[] = {
     {.haken = 202, .betrag1 = 208},
     {.haken = 205, .betrag1 = 209, .betrag2 = 210},
 };
+// A notice waiver binds for at most four years from the conclusion of the
+// contract (§ 557a Abs. 3 BGB by analogy); a longer one is void as a whole.
+constexpr Hoechstwert kHoechstwerteWohnen[] = {
+    {.feld = 207,
+     .grenze = 48,
+     .grund = "Ein Kündigungsverzicht darf höchstens 48 Monate (vier Jahre ab Vertragsschluss) dauern."},
+};
+constexpr MwstFelder kMwstGar{
+    .haken = feld::gar::kMwstHaken,
+    .satz = feld::gar::kMwstSatz,
+    .betrag = feld::gar::kMwstBetrag,
+    .brutto = feld::gar::kGesamtmiete,
+    .netto = {feld::gar::kMiete, feld::gar::kPauschaleBetrag, feld::gar::kVorauszahlungBetrag}};
+constexpr MwstFelder kMwstGew{.haken = feld::gew::kMwstHaken,
+                              .satz = feld::gew::kMwstSatz,
+                              .betrag = feld::gew::kMwstBetrag,
+                              .brutto = feld::gew::kMieteBrutto,
+                              .netto = {feld::gew::kMieteNetto, 0, 0}};
+// WR "1.1 sonstige Flächen": hidden in the form, no blank in § 1.
+constexpr int kOhneDruckWr[] = {117};
 constexpr HakenBetraege kHakenGew[] = {{.haken = 303, .betrag1 = 309, .betrag2 = 311}};
 
 TypDaten wr() {
@@ -72,7 +94,8 @@ TypDaten wr() {
                    .grenzeSonst = 999999,
                    .worte = kWorteMiete,
                    .summenFelder = kSummenWr,
-                   .staffelmiete = true},
+                   .staffelmiete = true,
+                   .hoechstwerte = kHoechstwerteWohnen},
         .grunddaten = kGrunddaten,
         .neuMitHilfeHinweis = false,
         .klicks = {.bloecke = kBloeckeWrEw,
@@ -83,6 +106,7 @@ TypDaten wr() {
                    .vzBerechnen = true,
                    .mieterVermieter = HakenPaar{.a = 603, .b = 604}},
         .druckPruefFelder = kDruckPruefen,
+        .ohneDruck = kOhneDruckWr,
     };
 }
 
@@ -112,13 +136,19 @@ TypDaten efh() {
                    .grenzeSonst = 999999,
                    .worte = kWorteMiete,
                    .summenFelder = kSummenEfh,
-                   .staffelmiete = true},
+                   .staffelmiete = true,
+                   .hoechstwerte = kHoechstwerteWohnen},
         .grunddaten = kGrunddaten,
         .klicks = {.bloecke = kBloeckeEfh,
                    .vzPauschale = true,
                    .vzBerechnen = true,
                    .mieterVermieter = HakenPaar{.a = 605, .b = 606}},
         .druckPruefFelder = kDruckPruefen,
+        .heizkostenSchaetzung = HeizkostenSchaetzung{.vorauszahlung = feld::wohnen::kHeizkostenManuell,
+                                                     .summe = feld::wohnen::kSummeVzHeizkostenEfh,
+                                                     .unbekannt = 603,
+                                                     .voraussichtlich = 604,
+                                                     .betrag = 600},
     };
 }
 
@@ -149,7 +179,8 @@ TypDaten ew() {
                    .worte = kWorteMiete,
                    .summenFelder = kSummenEw,
                    .summenBereich = {401, 424},
-                   .staffelmiete = true},
+                   .staffelmiete = true,
+                   .hoechstwerte = kHoechstwerteWohnen},
         .grunddaten = kGrunddaten,
         .klicks = {.bloecke = kBloeckeWrEw,
                    .schluesselCombos = {401, 423},
@@ -185,7 +216,8 @@ TypDaten gew() {
                    .worte = kWorteGew,
                    .summenFelder = kSummenGew,
                    .summenBereich = {401, 427},
-                   .kostenExklusiv = true},
+                   .kostenExklusiv = true,
+                   .mwst = kMwstGew},
         .grunddaten = kGrunddatenGew,
         .mieterFeld = 4,
         .klicks = {.bloecke = kBloeckeGew,
@@ -223,7 +255,8 @@ TypDaten gar() {
                    .grenzeSonst = 999999,
                    .worte = kWorteGar,
                    .summenFelder = kSummenGar,
-                   .zifferWorte = true},
+                   .zifferWorte = true,
+                   .mwst = kMwstGar},
         .grunddaten = kGrunddaten,
         .klicks = {.bloecke = kBloeckeGar, .hakenBetraege = kHakenGar},
         .druckPruefFelder = kDruckPruefen,

@@ -5,6 +5,7 @@
 // distribution-key lists, the toolbar, the start-up choice and the page
 // templates all read it through typDaten(code).
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,6 +49,37 @@ struct WorteFeld {
     int worte = 0;
 };
 
+// The VAT fields of a rent block: the box, the rate, the VAT amount, the
+// total with VAT and the amounts whose sum is the total without it (0:
+// unused). A rate typed with the box unticked ticks it; with the box
+// unticked no VAT is computed or printed.
+struct MwstFelder {
+    int haken = 0;
+    int satz = 0;
+    int betrag = 0;
+    int brutto = 0;
+    std::array<int, 3> netto{};
+};
+
+// A number field with an upper limit: a larger value is refused, the note
+// at the field says why.
+struct Hoechstwert {
+    int feld = 0;
+    double grenze = 0;
+    std::string_view grund{};
+};
+
+// EFH: the tenant runs the house's own heating unless a heating advance is
+// entered (§ 27 Nr. 1); only then do the boxes of the expected heating
+// costs (§ 27 Nr. 3.4) apply, and an amount only beside its ticked box.
+struct HeizkostenSchaetzung {
+    int vorauszahlung = 0;    // txtM: the heating advance entered
+    int summe = 0;            // txtM: its sum in the rent block
+    int unbekannt = 0;        // chkM: "nicht bekannt"
+    int voraussichtlich = 0;  // chkM: "betragen voraussichtlich"
+    int betrag = 0;           // txtM: the expected amount
+};
+
 // What follows when a text field of the type is accepted: the amount
 // limits, the words fields, the fields that start the sums, the
 // graduated-rent rows and the exclusive cost lines.
@@ -66,6 +98,10 @@ struct FeldFolgen {
     bool zifferWorte = false;
     // The cost lines and the manual totals 426/427 exclude each other (GEW).
     bool kostenExklusiv = false;
+    // The VAT of the rent (GAR, GEW); nullopt: the type has none.
+    std::optional<MwstFelder> mwst{};
+    // Number fields with an upper limit.
+    std::span<const Hoechstwert> hoechstwerte{};
 
     constexpr double betragsGrenze(int index) const {
         return index >= 400 && index <= 499 ? grenzeSeite4 : grenzeSonst;
@@ -154,6 +190,9 @@ struct FeldKlicks {
     bool kostenHaken = false;
 };
 
+// The date of the wording of every contract text.
+inline constexpr std::string_view kTextfassung = "12/2026";
+
 // The notice of the printed footer line; the form number follows it.
 inline constexpr std::string_view kCopyrightVermerk =
     "\xC2\xA9 Kelvara \xE2\x80\x93 Nachdruck und Vervielf\xC3\xA4ltigung verboten \xE2\x80\x93 Formular ";
@@ -163,8 +202,11 @@ struct TypDaten {
     // The contract stand that the load, a reload and NEW write into
     // "0.0 Text MV-Stand" (the same for every type: the program's stand).
     std::string_view vertragsStand = kProgrammStand;
-    // The number of the printed form, named at the end of the footer line.
+    // The number of the printed form, named in the footer line.
     std::string_view formularNummer{};
+    // The date of the contract text's wording, named at the end of the
+    // footer line (the same date as the version line of the pages).
+    std::string_view textfassung = kTextfassung;
     // The form definition of the type.
     const FormDef& (*form)() = nullptr;
     // Position in the start-up choice (0 = Wohnraum).
@@ -211,9 +253,17 @@ struct TypDaten {
     std::span<const int> druckPruefFelder{};
     bool druckFrageUngesichert = true;
     bool mietkatasterWerte = true;
+    // Text fields the form hides and the contract text has no blank for: a
+    // value a loaded contract holds for them prints nothing.
+    std::span<const int> ohneDruck{};
+    // EFH: what of the heating-cost estimate prints; nullopt: no such clause.
+    std::optional<HeizkostenSchaetzung> heizkostenSchaetzung{};
 
     // The footer line of the printed contract ("0.0 Text MV-Copyright").
-    std::string copyrightZeile() const { return std::string(kCopyrightVermerk) + std::string(formularNummer); }
+    std::string copyrightZeile() const {
+        return std::string(kCopyrightVermerk) + std::string(formularNummer) + " \xE2\x80\x93 Textfassung " +
+               std::string(textfassung);
+    }
 
     // The heating-cost item range, as the load asks for it.
     std::optional<std::pair<int, int>> heizkostenBereich() const {

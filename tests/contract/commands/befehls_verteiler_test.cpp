@@ -551,6 +551,137 @@ TEST(HandOver, AGraduatedRentStepLeftEmptyPrintsEmpty) {
     }
 }
 
+// A contract file may hold a VAT rate and the VAT computed from it under an
+// unticked VAT box (written before a typed rate ticked the box). Loaded and
+// printed, no figure contradicts the empty box: rate and VAT print empty,
+// the total is the sum without VAT. Under a ticked box all prints as it
+// stands. The form keeps what the file holds.
+TEST(HandOver, AVatRateUnderAnUntickedBoxPrintsNoVat) {
+    struct Fall {
+        const char* typ;
+        int haken;
+        std::vector<std::pair<int, const char*>> felder;
+        const char* satz;
+        const char* betrag;
+        const char* gesamt;
+        const char* ohne;
+        const char* mit;
+    };
+    const Fall faelle[] = {
+        {"GAR",
+         205,
+         {{200, "80,00"}, {202, "20,00"}, {208, "10,00"}, {209, "19,00"}, {210, "20,90"}, {203, "130,90"}},
+         "3.2 Mwst Satz",
+         "3.2 Mwst Betrag",
+         "3.2 Gesamtmiete",
+         "110,00",
+         "130,90"},
+        {"GEW",
+         303,
+         {{300, "900,00"}, {303, "1.000,00"}, {309, "19,00"}, {311, "190,00"}, {306, "1.190,00"}},
+         "5.6 Mwst Satz",
+         "5.6 Mwst Betrag",
+         "5.6 Miete Brutto",
+         "1.000,00",
+         "1.190,00"},
+    };
+    for (const Fall& f : faelle) {
+        for (const bool an : {false, true}) {
+            SCOPED_TRACE(std::string(f.typ) + (an ? " angehakt" : " leer"));
+            Verteilung u(f.typ);
+            u.parteienFuellen();
+            for (const auto& [i, t] : f.felder) u.setzeText(i, t);
+            u.setzeHaken(f.haken, an);
+            u.antwort[std::string(kSpeichernTitel)] = Antwort::Ja;
+            u.antwort[std::string(kLadenTitel)] = Antwort::Ja;
+            ASSERT_EQ(u.befehle->werteSpeichern().status, DatenStatus::Erledigt);
+            for (const auto& [i, t] : f.felder) u.setzeText(i, "");
+            u.setzeHaken(f.haken, !an);
+            ASSERT_EQ(u.befehle->werteLesen().status, DatenStatus::Erledigt);
+            ASSERT_EQ(u.haken(f.haken), an);
+            ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(f.typ), u.start, u.vertrag).ok());
+            const DruckWerte& w = *u.vertrag.druckWerte;
+            EXPECT_EQ(w.wert(f.satz), an ? "19,00" : "");
+            EXPECT_EQ(w.wert(f.betrag), an ? f.felder[f.felder.size() - 2].second : "");
+            EXPECT_EQ(w.wert(f.gesamt), an ? f.mit : f.ohne);
+            for (const auto& [i, t] : f.felder) EXPECT_EQ(u.text(i), t);
+        }
+    }
+}
+
+// A contract saved with a key typed over its note (or loaded from such a
+// file) prints only the keys its cost items hold: the stale note is left out
+// of the printed deviating-key lines, the form keeps them as they are.
+TEST(HandOver, ADistributionKeyNoteForAnotherKeyDoesNotPrint) {
+    for (const char* typCode : {"WR", "EW"}) {
+        SCOPED_TRACE(typCode);
+        Verteilung u(typCode);
+        u.parteienFuellen();
+        u.setzeCombo(401, "Personen");
+        u.setzeCombo(405, "Zähler");
+        u.setzeText(460, "2.1 nach Wohnfläche;  2.4.1 nach Zähler");
+        u.setzeText(462, "Aufzug nur Obergeschosse;  2.3 nach Wohnfläche");
+        ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(typCode), u.start, u.vertrag).ok());
+        const DruckWerte& w = *u.vertrag.druckWerte;
+        EXPECT_EQ(w.wert("4.2 Abweichende Regelung"), "2.4.1 nach Zähler");
+        EXPECT_EQ(w.wert("4.2 Abweichende Regelung2"), "Aufzug nur Obergeschosse");
+        EXPECT_EQ(u.text(460), "2.1 nach Wohnfläche;  2.4.1 nach Zähler");
+    }
+}
+
+// The house's own heating: the rent block prints a heating amount only when
+// a heating advance is entered (the landlord supplies the heat); the
+// tenant's estimate of heating costs prints only when he runs the heating
+// himself, and its amount only beside "betragen voraussichtlich".
+TEST(HandOver, TheHouseHeatingPrintsOnlyWhatApplies) {
+    struct Fall {
+        const char* name;
+        const char* vorauszahlung;
+        bool unbekannt, voraussichtlich;
+        const char* summe;
+        const char* druckUnbekannt;
+        const char* druckVoraussichtlich;
+        const char* druckBetrag;
+    };
+    const Fall faelle[] = {
+        {"tenant runs it, amount known", "", false, true, "", "0", "1", "95,00"},
+        {"tenant runs it, not known", "", true, false, "", "1", "0", ""},
+        {"not known and an amount", "", true, true, "", "1", "0", ""},
+        {"amount without its box", "", false, false, "", "0", "0", ""},
+        {"landlord supplies heat", "80,00", true, true, "80,00", "0", "0", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Verteilung u("EFH");
+        u.parteienFuellen();
+        u.setzeText(424, f.vorauszahlung);
+        u.setzeText(318, f.vorauszahlung[0] ? f.vorauszahlung : "0,00");
+        u.setzeHaken(603, f.unbekannt);
+        u.setzeHaken(604, f.voraussichtlich);
+        u.setzeText(600, "95,00");
+        ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("EFH"), u.start, u.vertrag).ok());
+        const DruckWerte& w = *u.vertrag.druckWerte;
+        EXPECT_EQ(w.wert("4.2 Summe Vz Heizkosten"), f.summe);
+        EXPECT_EQ(w.wert("26.3.4 Besondere HK Auswahl 1"), f.druckUnbekannt);
+        EXPECT_EQ(w.wert("26.3.4 Besondere HK Auswahl 2"), f.druckVoraussichtlich);
+        EXPECT_EQ(w.wert("26.3.4 Besondere HK Betrag"), f.druckBetrag);
+        EXPECT_EQ(u.text(600), "95,00");  // the form keeps it
+    }
+}
+
+// The residential form hides "1.1 sonstige Flächen" and § 1 has no blank
+// for it: a value a loaded contract holds there prints nothing.
+TEST(HandOver, AHiddenFieldWithoutABlankPrintsNothing) {
+    Verteilung u("WR");
+    u.parteienFuellen();
+    u.setzeText(117, "Hobbyraum im Dachgeschoss");
+    u.setzeText(112, "Schreibbüro");
+    ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag).ok());
+    EXPECT_EQ(u.vertrag.druckWerte->wert("1.1 sonstige Flächen"), "");
+    EXPECT_EQ(u.vertrag.druckWerte->wert("1.1 Umfang"), "Schreibbüro");
+    EXPECT_EQ(u.text(117), "Hobbyraum im Dachgeschoss");
+}
+
 TEST(HandOver, DuplicateNamesLeaveTheOldValuesAndNoPreviewOpens) {
     Verteilung u;
     u.parteienFuellen();

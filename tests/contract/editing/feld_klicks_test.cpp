@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "contract/editing/combo_felder.h"
 #include "contract/editing/haken_felder.h"
 #include "contract/editing/steuerung_fixture.h"
@@ -134,6 +136,70 @@ TEST(SchluesselWahl, AlleZeilenVollBehaeltDenNeuenSchluessel) {
     EXPECT_EQ(s.meldungen.texte(), std::vector<std::string>{"Zu viele Angaben."});
     EXPECT_EQ(s.combo(402), "Zähler");
     EXPECT_EQ(s.text(460), voll);
+}
+
+// A key typed over a chosen one (or emptied) takes the chosen key's note out
+// of the deviating-key lines when the focus leaves the combo: the printed
+// contract never names two keys for one cost item. Other notes and typed
+// text stay.
+TEST(SchluesselWahl, UeberschriebenerSchluesselNimmtSeineNotizMit) {
+    struct Fall {
+        const char* typ;
+        const char* neu;
+        const char* zeile460;
+    };
+    for (const Fall& f : {Fall{"WR", "Personen", "2.4.1 nach Zähler;  frei getippt"},
+                          Fall{"EW", "", "2.4.1 nach Zähler;  frei getippt"},
+                          Fall{"WR", "Wohnfläche", "2.1 nach Wohnfläche;  2.4.1 nach Zähler;  frei getippt"}}) {
+        SCOPED_TRACE(std::string(f.typ) + " -> " + f.neu);
+        SteuerungFixture s(f.typ);
+        s.steuerung->fokusErhalten(s.id(401, kCbo));
+        s.schluesselWaehlen(401, "Wohnfläche");
+        s.steuerung->fokusErhalten(s.id(405, kCbo));
+        s.schluesselWaehlen(405, "Zähler");
+        s.tippen(460, s.text(460) + ";  frei getippt");
+        s.steuerung->fokusErhalten(s.id(401, kCbo));
+        s.comboTippen(401, f.neu);
+        EXPECT_TRUE(s.steuerung->verlassenPruefen(s.id(401, kCbo)));
+        EXPECT_EQ(s.text(460), f.zeile460);
+        EXPECT_EQ(s.combo(401), f.neu);
+        // Chosen again from the list, the key has its note again; a key
+        // left as it was keeps its note, and a second choice is refused.
+        s.steuerung->fokusErhalten(s.id(401, kCbo));
+        s.schluesselWaehlen(401, "Personen");
+        const bool geblieben = std::string(f.neu) == "Wohnfläche";
+        EXPECT_EQ(s.text(460).find("2.1 nach Personen") != std::string::npos, !geblieben);
+        EXPECT_EQ(s.text(460).find("2.1 nach Wohnfläche") != std::string::npos, geblieben);
+        EXPECT_EQ(s.meldungen.gezeigt().size(), geblieben ? 1u : 0u);
+    }
+}
+
+TEST(VerteilerNotiz, VeralteteNotizenEntfernen) {
+    using Z = std::array<std::string, 3>;
+    struct Fall {
+        const char* name;
+        const char* position;
+        const char* schluessel;
+        Z zeilen;
+        Z erwartet;
+    };
+    const Fall faelle[] = {
+        {"same key stays", "2.1", "WFL", {"2.1 nach WFL", "", ""}, {"2.1 nach WFL", "", ""}},
+        {"other key goes", "2.1", "Personen", {"2.1 nach WFL", "", ""}, {"", "", ""}},
+        {"empty key goes", "2.1", "", {"x;  2.1 nach WFL;  y", "", ""}, {"x;  y", "", ""}},
+        {"2.1 is not 2.10", "2.1", "Personen", {"2.10 nach WFL", "", ""}, {"2.10 nach WFL", "", ""}},
+        {"in a later line", "2.4.1", "Zähler", {"a", "2.4.1 nach WFL;  2.1 nach WFL", ""}, {"a", "2.1 nach WFL", ""}},
+        {"twice", "2.3", "", {"2.3 nach A", "", "b;  2.3 nach B"}, {"", "", "b"}},
+        {"blank key counts trimmed", "2.1", " WFL ", {"2.1 nach WFL", "", ""}, {"2.1 nach WFL", "", ""}},
+        {"typed text untouched",
+         "2.1",
+         "Personen",
+         {"2.1 Wasser nach Zähler", "", ""},
+         {"2.1 Wasser nach Zähler", "", ""}},
+        {"no position", "", "", {"2.1 nach WFL", "", ""}, {"2.1 nach WFL", "", ""}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(veralteteNotizenEntfernen(f.position, f.schluessel, f.zeilen), f.erwartet) << f.name;
 }
 
 TEST(SchluesselWahl, NurWohnraumUndEigentumswohnung) {
@@ -389,6 +455,51 @@ TEST(Haken, GarageLeertBetraegeOhneFokusschritt) {
     s.klicken(202);
     EXPECT_EQ(s.text(208), "");
     EXPECT_TRUE(s.fokus.weiter.empty());
+}
+
+// Typing a VAT rate ticks the VAT box, so no VAT is computed under an empty
+// box; unticking it empties the rate again. A rate of 0 or an empty one
+// leaves the box as it is. The same in both contracts with VAT.
+TEST(Haken, EinMwstSatzHaktDieMwstAn) {
+    struct Fall {
+        const char* typ;
+        int miete, haken, satz, betrag, brutto;
+        const char* mieteText;
+        const char* mwst;
+        const char* gesamt;
+    };
+    for (const Fall& f : {Fall{"GAR", 200, 205, 209, 210, 203, "110,00", "20,90", "130,90"},
+                          Fall{"GEW", 300, 303, 309, 311, 306, "1.000,00", "190,00", "1.190,00"}}) {
+        SCOPED_TRACE(f.typ);
+        SteuerungFixture s(f.typ);
+        EXPECT_TRUE(s.eingeben(f.miete, f.mieteText));
+        EXPECT_TRUE(s.eingeben(f.satz, "0"));
+        EXPECT_FALSE(s.haken(f.haken));
+        EXPECT_TRUE(s.eingeben(f.satz, "19"));
+        EXPECT_TRUE(s.haken(f.haken));
+        EXPECT_EQ(s.text(f.betrag), f.mwst);
+        EXPECT_EQ(s.text(f.brutto), f.gesamt);
+        s.klicken(f.haken);  // unticked: no VAT
+        EXPECT_EQ(s.text(f.satz), "");
+        EXPECT_EQ(s.text(f.betrag), "0,00");
+        EXPECT_EQ(s.text(f.brutto), f.mieteText);
+        EXPECT_TRUE(s.eingeben(f.satz, ""));
+        EXPECT_FALSE(s.haken(f.haken));
+    }
+}
+
+// A loaded contract may hold a rate under an unticked box: the next
+// computation owes no VAT.
+TEST(Haken, OhneMwstHakenKeineMwstAuchMitGeladenemSatz) {
+    for (const auto& [typ, miete, satz, betrag, brutto] :
+         {std::tuple{"GAR", 200, 209, 210, 203}, std::tuple{"GEW", 300, 309, 311, 306}}) {
+        SCOPED_TRACE(typ);
+        SteuerungFixture s(typ);
+        s.model.setzeText(s.id(satz), "19,00");  // as a load leaves it
+        EXPECT_TRUE(s.eingeben(miete, "100,00"));
+        EXPECT_EQ(s.text(betrag), "0,00");
+        EXPECT_EQ(s.text(brutto), "100,00");
+    }
 }
 
 TEST(Haken, GewerbeKostenzeile) {

@@ -14,7 +14,8 @@ namespace {
 class Felder : public SummenFelder {
 public:
     std::map<int, std::string> texte;
-    std::set<int> heiz;  // checked heating marks
+    std::set<int> heiz;         // checked heating marks
+    std::map<int, bool> haken;  // check boxes; none: the fields have no boxes
     bool ohneMenue = false;
     std::vector<int> geschrieben;
 
@@ -31,6 +32,11 @@ public:
     std::optional<bool> heizFlag(int i) const override {
         if (ohneMenue) return std::nullopt;
         return heiz.count(i) > 0;
+    }
+    std::optional<bool> angehakt(int i) const override {
+        const auto it = haken.find(i);
+        if (it == haken.end()) return std::nullopt;
+        return it->second;
     }
 };
 
@@ -86,6 +92,30 @@ TEST(Mietsummen, GarageMitMehrwertsteuer) {
     ASSERT_TRUE(mieteBerechnen(SummenFormel::Garage, f).ok());
     EXPECT_EQ(f.texte[210], "11,40");
     EXPECT_EQ(f.texte[203], "71,40");
+}
+
+// VAT is owed only under a ticked VAT box, whatever rate the field holds.
+TEST(Mietsummen, MwstNurMitHaken) {
+    struct Fall {
+        SummenFormel formel;
+        int haken;
+        bool an;
+        const char* mwst;
+        const char* gesamt;
+    };
+    for (const Fall& f : {Fall{SummenFormel::Garage, 205, true, "11,40", "71,40"},
+                          Fall{SummenFormel::Garage, 205, false, "0,00", "60,00"},
+                          Fall{SummenFormel::Gewerbe, 303, true, "11,40", "71,40"},
+                          Fall{SummenFormel::Gewerbe, 303, false, "0,00", "60,00"}}) {
+        SCOPED_TRACE(std::to_string(f.haken) + (f.an ? " an" : " aus"));
+        const bool gar = f.formel == SummenFormel::Garage;
+        Felder x = gar ? mit({200, 202, 203, 208, 209, 210}, {{200, "50,00"}, {202, "10,00"}, {209, "19,00"}})
+                       : gewerbe({{300, "50,00"}, {302, "10,00"}, {309, "19,00"}});
+        x.haken[f.haken] = f.an;
+        ASSERT_TRUE(mieteBerechnen(f.formel, x).ok());
+        EXPECT_EQ(x.texte[gar ? 210 : 311], f.mwst);
+        EXPECT_EQ(x.texte[gar ? 203 : 306], f.gesamt);
+    }
 }
 
 TEST(Mietsummen, GewerbeTeiltNachHeizkostenMarke) {

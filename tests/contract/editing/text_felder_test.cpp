@@ -288,6 +288,36 @@ TEST(TextValidierung, EinAbgelehnterWertSagtAmFeldWarum) {
     }
 }
 
+// A notice waiver binds for at most four years: more than 48 months are
+// refused as other refused values are (beep, focus kept, the note at the
+// field says why), in every residential contract.
+TEST(TextValidierung, KuendigungsverzichtHoechstens48Monate) {
+    struct Fall {
+        const char* eingabe;
+        bool angenommen;
+    };
+    for (const char* typ : {"WR", "EW", "EFH"}) {
+        for (const Fall& f : {Fall{"12", true}, Fall{"48", true}, Fall{"48,5", false}, Fall{"49", false},
+                              Fall{"64", false}, Fall{"", true}}) {
+            SCOPED_TRACE(std::string(typ) + " " + f.eingabe);
+            SteuerungFixture s(typ);
+            EXPECT_EQ(s.eingeben(207, f.eingabe), f.angenommen);
+            EXPECT_EQ(s.text(207), f.eingabe);
+            if (f.angenommen) {
+                EXPECT_FALSE(s.hinweis.sichtbar);
+                EXPECT_EQ(s.meldungen.piepser(), 0);
+                continue;
+            }
+            ASSERT_TRUE(s.hinweis.sichtbar);
+            EXPECT_EQ(s.hinweis.sichtbar->feld, txt(207));
+            EXPECT_EQ(s.hinweis.sichtbar->text,
+                      "Ein Kündigungsverzicht darf höchstens 48 Monate (vier Jahre ab Vertragsschluss) dauern.");
+            EXPECT_EQ(s.meldungen.piepser(), 1);
+            EXPECT_TRUE(s.meldungen.gezeigt().empty());
+        }
+    }
+}
+
 TEST(TextValidierung, DerHinweisGehtMitDemKorrigiertenWert) {
     SteuerungFixture s("WR");
     EXPECT_FALSE(s.eingeben(300, "12a"));

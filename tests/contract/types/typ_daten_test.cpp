@@ -43,8 +43,9 @@ TEST(TypBeschreibung, StandAndFooterLineOfEachType) {
         const TypDaten& t = *typDaten(f.typ);
         EXPECT_EQ(t.vertragsStand, "Stand 02/16");
         EXPECT_EQ(t.vertragsStand, kProgrammStand);
-        // The notice is the same for all types; the form number ends it.
-        EXPECT_EQ(t.copyrightZeile(), vermerk + std::string(f.nummer));
+        // The notice is the same for all types; the form number and the
+        // date of the wording end it.
+        EXPECT_EQ(t.copyrightZeile(), vermerk + std::string(f.nummer) + " \xE2\x80\x93 Textfassung 12/2026");
         EXPECT_EQ(copyrightText(f.typ), t.copyrightZeile());
     }
     EXPECT_EQ(copyrightText("XY"), "");

@@ -1,7 +1,9 @@
 #pragma once
 // The printed fields of the residential and condominium contracts, page by
 // page, as the print-field tables carry them (without the copy label, the
-// stand and the footer line, which have fixed places): each must have its
+// stand and the footer line, which have fixed places, and without the
+// residential contract's "1.1 sonstige Flächen", which its form hides and
+// which prints nothing): each must have its
 // place on that page of the contract text, with the same alignment.
 
 #include <string_view>
@@ -47,7 +49,6 @@ inline constexpr Erwartet kErwarteteFelder[] = {
     {"WR", 2, "1.1 Wohnfläche", Art::TextRechts},
     {"WR", 2, "1.1 Benutzung Wohnung", Art::Kreuz},
     {"WR", 2, "1.1 Benutzung gewerblich", Art::Kreuz},
-    {"WR", 2, "1.1 sonstige Flächen", Art::Text},
     {"WR", 2, "1.1 Umfang", Art::Text},
     {"WR", 2, "1.2 Mitvermietung Zeile 1", Art::Text},
     {"WR", 2, "1.2 Mitvermietung Zeile 2", Art::Text},

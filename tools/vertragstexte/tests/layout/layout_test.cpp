@@ -436,9 +436,13 @@ protected:
         druck::QtPdfZiel ziel(metrik_);
         EXPECT_TRUE(ziel.pdfSchreiben(g.dok, pdf));
         QProcess p;
+        // Read right of the side note in the left margin (x from 40 pt of the
+        // 595 pt sheet): the turned footer line is no line of the table.
         p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
                 {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"),
-                 QString::number(seite), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+                 QString::number(seite), QStringLiteral("-x"), QStringLiteral("40"), QStringLiteral("-y"),
+                 QStringLiteral("0"), QStringLiteral("-W"), QStringLiteral("555"), QStringLiteral("-H"),
+                 QStringLiteral("842"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
         EXPECT_TRUE(p.waitForFinished(30000));
         std::vector<std::string> zeilen;
         std::istringstream in(p.readAllStandardOutput().toStdString());
@@ -1060,6 +1064,9 @@ TEST_P(GanzerVertrag, EveryVersionLineNamesTheDateOfTheWording) {
             if (d.feldname == "0.0 Text MV-Stand") standSeiten.insert(d.seite);
         }
     ASSERT_FALSE(standSeiten.empty());
+    // The footer line beside the text names the same date.
+    const std::string fuss = contract::copyrightText(typ());
+    EXPECT_TRUE(fuss.ends_with(" \xE2\x80\x93 Textfassung " + fassung)) << fuss;
     const Gebaut g = bauen(false);
     for (std::size_t s = 0; s < g.vorlage.size(); ++s) {
         const std::string text = seitenText(g, s);
