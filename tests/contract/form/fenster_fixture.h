@@ -3,7 +3,10 @@
 // its type, the platform doubles and a recording dispatcher.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 
 #include <functional>
@@ -12,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "contract/form/tab_streifen.h"
 #include "contract/form/vertragsformular.h"
 #include "contract/form_logic/programm_ordner.h"
 #include "platform/ports/testing/test_plattform.h"
@@ -88,5 +94,24 @@ struct FensterUmgebung {
 
     QWidget* feld(ControlKind art, int index) const { return form->feldWidget({art, index}); }
 };
+
+// The text box and the combo box of a field number.
+inline QLineEdit* zeile(FensterUmgebung& u, int index) {
+    return qobject_cast<QLineEdit*>(u.feld(ControlKind::TextBox, index));
+}
+inline QComboBox* combo(FensterUmgebung& u, int index) {
+    return qobject_cast<QComboBox*>(u.feld(ControlKind::ComboBox, index));
+}
+
+// Shows the page that holds a widget by clicking its tab.
+inline void seiteZeigen(FensterUmgebung& u, QWidget* w) {
+    Vertragsformular& f = *u.form;
+    for (int i = 0; i < f.panelAnzahl(); ++i) {
+        if (!f.panel(i)->isAncestorOf(w) || f.panel(i)->isVisible()) continue;
+        TabStreifen* leiste = f.tabFeld();
+        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->reiterRechteck(i).center());
+    }
+    ASSERT_TRUE(warten([w] { return w->isVisible(); }));
+}
 
 }  // namespace dorvala::contract::testfenster

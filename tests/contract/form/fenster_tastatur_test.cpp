@@ -34,23 +34,12 @@
 namespace dorvala::contract {
 namespace {
 
+using testfenster::combo;
 using testfenster::FensterUmgebung;
+using testfenster::seiteZeigen;
 using testfenster::warten;
+using testfenster::zeile;
 using K = ControlKind;
-
-QLineEdit* zeile(FensterUmgebung& u, int index) { return qobject_cast<QLineEdit*>(u.feld(K::TextBox, index)); }
-QComboBox* combo(FensterUmgebung& u, int index) { return qobject_cast<QComboBox*>(u.feld(K::ComboBox, index)); }
-
-// Shows the page that holds a widget by clicking its tab.
-void seiteZeigen(FensterUmgebung& u, QWidget* w) {
-    Vertragsformular& f = *u.form;
-    for (int i = 0; i < f.panelAnzahl(); ++i) {
-        if (!f.panel(i)->isAncestorOf(w) || f.panel(i)->isVisible()) continue;
-        TabStreifen* leiste = f.tabFeld();
-        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->reiterRechteck(i).center());
-    }
-    ASSERT_TRUE(warten([w] { return w->isVisible(); }));
-}
 
 // Into a field the way the program moves the focus, on its page.
 void hinein(FensterUmgebung& u, K art, int index) {

@@ -20,9 +20,8 @@ namespace {
 using platform::Antwort;
 using testfenster::FensterUmgebung;
 using testfenster::warten;
+using testfenster::zeile;
 using K = ControlKind;
-
-QLineEdit* zeile(FensterUmgebung& u, int index) { return qobject_cast<QLineEdit*>(u.feld(K::TextBox, index)); }
 
 // Shows the page of a text field by clicking its tab, then focuses it.
 void hinein(FensterUmgebung& u, int index) {
