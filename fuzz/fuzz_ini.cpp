@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (!geschrieben) fuzz::fehlschlag("Schreiben misslang");
 
     // The written value reads back as the writer stores it: trimmed, line
-    // breaks as "||", other control characters but TAB as blanks, cut and
+    // breaks as "||", every other control character (TAB too) as a blank, cut and
     // shaped like every read value.
     const std::string bereinigt = utf8Bereinigen(wert);
     std::string gespeichert;
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             gespeichert += "||";
             if (b == '\r' && i + 1 < bereinigt.size() && bereinigt[i + 1] == '\n') ++i;
         } else {
-            gespeichert.push_back(b < 0x20 && b != '\t' ? ' ' : bereinigt[i]);
+            gespeichert.push_back(b < 0x20 ? ' ' : bereinigt[i]);
         }
     }
     const std::string erwartet = iniWertAufbereiten(gespeichert);
