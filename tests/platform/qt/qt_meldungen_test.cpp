@@ -142,10 +142,11 @@ TEST(QtMeldungen, OwnCaptionsKeepTheAnswersOfTheSet) {
     for (const auto& [knopf, antwort] :
          {std::pair{"Trotzdem drucken", Antwort::OK}, std::pair{"Zurück zum Formular", Antwort::Abbrechen}}) {
         QtMeldungen meldungen;
+        const QString text = QString::fromUtf8(knopf);
         testhilfe::wennSichtbar<QMessageBox>(
-            [knopf](QMessageBox* box) {
+            [text](QMessageBox* box) {
                 for (QAbstractButton* k : box->buttons())
-                    if (k->text() == QString::fromUtf8(knopf)) QTest::mouseClick(k, Qt::LeftButton);
+                    if (k->text() == text) QTest::mouseClick(k, Qt::LeftButton);
             },
             [] {
                 if (auto* w = QApplication::activeModalWidget()) w->close();
