@@ -20,28 +20,31 @@ class AnfangWaechter : public QObject {
 public:
     AnfangWaechter(QWidget* fokusTraeger, QLineEdit* zeile) : QObject(fokusTraeger), zeile_(zeile) {
         fokusTraeger->installEventFilter(this);
-        QObject::connect(zeile, &QLineEdit::cursorPositionChanged, this, [this] {
-            if (zeile_ && !zeile_->hasFocus()) zumAnfang(zeile_);
-        });
+        QObject::connect(zeile, &QLineEdit::cursorPositionChanged, this, [this] { anfangOhneFokus(); });
     }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::FocusOut && zeile_ &&
+        if (ereignis->type() == QEvent::FocusOut &&
             static_cast<QFocusEvent*>(ereignis)->reason() != Qt::ActiveWindowFocusReason) {
-            if (!zeile_->hasFocus()) zumAnfang(zeile_);
+            anfangOhneFokus();
             // What the leaving sets off (a key picked from the list, the
             // checks of the field) may still move the caret: once it has
             // settled, the start again.
-            QTimer::singleShot(0, this, [this] {
-                if (zeile_ && !zeile_->hasFocus()) zumAnfang(zeile_);
-            });
+            QTimer::singleShot(0, this, [this] { anfangOhneFokus(); });
         }
         return QObject::eventFilter(objekt, ereignis);
     }
 
 private:
-    QPointer<QLineEdit> zeile_;
+    // The line, while it is one: a line being destroyed loses its focus
+    // as a plain widget, and is then left alone.
+    void anfangOhneFokus() {
+        auto* zeile = qobject_cast<QLineEdit*>(zeile_.data());
+        if (zeile && !zeile->hasFocus()) zumAnfang(zeile);
+    }
+
+    QPointer<QWidget> zeile_;
 };
 
 }  // namespace
