@@ -19,6 +19,18 @@ macro(ergebnis name ok)
   endif()
 endmacro()
 
+# urteil(<refused JA|NEIN> <faults found> <result variable>): whether the
+# check did what the case expects.
+function(urteil verweigert fehler ergebnis_var)
+  set(ok FALSE)
+  if(verweigert STREQUAL "JA" AND NOT fehler STREQUAL "")
+    set(ok TRUE)
+  elseif(verweigert STREQUAL "NEIN" AND fehler STREQUAL "")
+    set(ok TRUE)
+  endif()
+  set(${ergebnis_var} ${ok} PARENT_SCOPE)
+endfunction()
+
 # folder | include line | allowed folders | refused?
 set(faelle
   "core|#include \"contract/types/form_def.h\"|core|JA"
@@ -53,12 +65,7 @@ foreach(fall ${faelle})
   else()
     set(text "ist erlaubt")
   endif()
-  set(ok FALSE)
-  if(verweigert STREQUAL "JA" AND NOT fehler STREQUAL "")
-    set(ok TRUE)
-  elseif(verweigert STREQUAL "NEIN" AND fehler STREQUAL "")
-    set(ok TRUE)
-  endif()
+  urteil(${verweigert} "${fehler}" ok)
   ergebnis("${ordner}: ${zeile} ${text}" ${ok})
 endforeach()
 
@@ -106,12 +113,7 @@ foreach(fall nichts|NEIN kreis_ueber_libs|JA unten_auf_oben|JA ueber_gruppe_nach
   list(GET teile 0 f)
   list(GET teile 1 verweigert)
   ordnung_pruefen(${f})
-  set(ok FALSE)
-  if(verweigert STREQUAL "JA" AND NOT ergebnis_fehler STREQUAL "")
-    set(ok TRUE)
-  elseif(verweigert STREQUAL "NEIN" AND ergebnis_fehler STREQUAL "")
-    set(ok TRUE)
-  endif()
+  urteil(${verweigert} "${ergebnis_fehler}" ok)
   ergebnis("Folge der Bibliotheken: ${f} (verweigert: ${verweigert})" ${ok})
 endforeach()
 ordnung_pruefen(nichts)
