@@ -1,12 +1,10 @@
 #include "contract/commands/druck_uebergabe.h"
 
-#include <array>
 #include <unordered_set>
 
 #include "contract/data/daten_befehle.h"
 #include "contract/data/vorbelegung.h"
 #include "contract/field_model/feld_tags.h"
-#include "contract/field_model/notiz_text.h"
 #include "contract/types/feld_nummern.h"
 #include "core/fehler.h"
 #include "core/ini.h"
@@ -116,31 +114,6 @@ void heizkostenSchaetzung(const FormModel& model, const HeizkostenSchaetzung& h,
     }
 }
 
-// Every key prints in its cost item's column; a note "<position> nach
-// <key>" in the deviating-key lines whose key the item no longer holds (a
-// contract saved with a key typed over its note) prints without it.
-void veralteteNotizenWeglassen(const FormModel& model, const TypDaten& typ, DruckWerte& werte) {
-    std::array<std::string, 3> namen;
-    std::array<std::string, 3> zeilen;
-    for (std::size_t k = 0; k < 3; ++k) {
-        const auto id = model.finden(ControlKind::TextBox, feld::wohnen::kAbweichendeRegelung[k]);
-        if (!id) return;
-        namen[k] = feldName(model.element(*id).tag);
-        if (namen[k].empty()) return;
-        zeilen[k] = wertVon(werte, namen[k]);
-    }
-    const std::array<std::string, 3> vorher = zeilen;
-    for (int i = typ.klicks.schluesselCombos.von; i <= typ.klicks.schluesselCombos.bis; ++i) {
-        const auto combo = model.finden(ControlKind::ComboBox, i);
-        const auto label = model.finden(ControlKind::Label, i);
-        if (!combo || !label) continue;
-        zeilen =
-            veralteteNotizenEntfernen(notizPosition(model.element(*label).text), model.element(*combo).text, zeilen);
-    }
-    for (std::size_t k = 0; k < 3; ++k)
-        if (zeilen[k] != vorher[k]) werte.setzen(namen[k], zeilen[k]);
-}
-
 }  // namespace
 
 std::vector<std::string> doppelteFeldnamen(const FormModel& model) {
@@ -181,7 +154,6 @@ Erfolg werteSpeichernDruck(FormModel& model, const TypDaten& typ, startup::Start
                    [&](std::string name, const FormElement& e) { werte.anhaengen(std::move(name), feldWert(e)); });
     if (typ.folgen.staffelmiete) leereStaffelnLeeren(model, werte);
     if (typ.folgen.mwst) mwstOhneHaken(model, *typ.folgen.mwst, werte);
-    if (typ.klicks.schluesselNotizen) veralteteNotizenWeglassen(model, typ, werte);
     if (typ.heizkostenSchaetzung) heizkostenSchaetzung(model, *typ.heizkostenSchaetzung, werte);
     for (const int i : typ.ohneDruck)
         if (const std::string n = nameVon(model, ControlKind::TextBox, i); !n.empty()) werte.setzen(n, "");

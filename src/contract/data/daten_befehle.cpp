@@ -152,6 +152,8 @@ fs::path VertragsdatenBefehle::ordnerBereitstellen() const {
 void VertragsdatenBefehle::felderLesen(const Vertragsdaten& daten) {
     auto laden = vertrag_.ladenLaeuft.halten();
     vertrag_.echtDruck = false;
+    // What the lines hold now is the file's text, not notes of this form.
+    form_.eigeneNotizen.clear();
     parteifelderFreigeben();
     {
         auto klicks = form_.klicksIgnorieren.halten();
@@ -318,6 +320,7 @@ DatenErgebnis VertragsdatenBefehle::pMain_AddNew() {
     }
     try {
         vertrag_.echtDruck = false;
+        form_.eigeneNotizen.clear();
         parteifelderFreigeben();
         for (ElementId id = 0; id < model_.anzahl(); ++id) {
             const FormElement& e = model_.element(id);

@@ -94,11 +94,14 @@ public:
     DatenErgebnis MVDatenArchivieren();
     // Data backup opened from a file chosen in the open dialog.
     DatenErgebnis MVDatenOeffnen();
-    // New contract (NEW): empties the form and prefills the landlord data.
+    // New contract (NEW): empties the form and prefills the landlord data;
+    // the form has written no distribution-key note from then on.
     DatenErgebnis pMain_AddNew();
 
     // The read walk: fills the form from checked contract data. Clears the
-    // printed-for-real flag, enables the party fields, clears every check
+    // printed-for-real flag, forgets the distribution-key notes the form
+    // wrote (the lines now hold the file's text), enables the party fields,
+    // clears every check
     // box, sets every named field (a name the data lack empties the field or
     // leaves the box clear; the footer field is never loaded), puts the
     // contract stand into txtM(91) and, in GEW, sets the enabled state of

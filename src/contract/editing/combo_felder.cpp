@@ -65,17 +65,19 @@ bool ComboFelder::taste(int, int tastenCode) {
     }
 }
 
-// A key typed over (or emptied) after a choice from the list: the note of
-// the old key leaves the deviating-key lines.
+// A key typed over (or emptied) after a choice from the list: the note the
+// form wrote for the chosen key leaves the deviating-key lines, provided it
+// still stands there as written. Text the landlord typed into those lines,
+// his own notes in the same wording included, is never touched.
 void ComboFelder::notizenAngleichen(int i, const std::string& schluessel) {
     EditierUmgebung& u = s_.umgebung();
-    const auto label = u.model.finden(ControlKind::Label, i);
-    const std::string position = notizPosition(label ? u.model.element(*label).text : std::string());
-    std::array<std::string, 3> zeilen;
-    for (std::size_t k = 0; k < 3; ++k) zeilen[k] = s_.text(feld::wohnen::kAbweichendeRegelung[k]);
-    const auto neu = veralteteNotizenEntfernen(position, schluessel, zeilen);
-    for (std::size_t k = 0; k < 3; ++k)
-        if (neu[k] != zeilen[k]) s_.textSchreibenMitFolgen(feld::wohnen::kAbweichendeRegelung[k], neu[k]);
+    const auto eigene = u.form.eigeneNotizen.find(i);
+    if (eigene == u.form.eigeneNotizen.end() || eigene->second.schluessel == schluessel) return;
+    const EigeneNotiz notiz = std::move(eigene->second);
+    u.form.eigeneNotizen.erase(eigene);
+    if (notiz.zeile >= feld::wohnen::kAbweichendeZeilen) return;
+    const int index = feld::wohnen::kAbweichendeRegelung[notiz.zeile];
+    if (const auto neu = notizZuruecknehmen(s_.text(index), notiz.text)) s_.textSchreibenMitFolgen(index, *neu);
 }
 
 void ComboFelder::klick(int i) {
@@ -83,16 +85,16 @@ void ComboFelder::klick(int i) {
     if (!u.typ.klicks.schluesselNotizen || !u.typ.klicks.schluesselCombos.enthaelt(i)) return;
     const auto label = u.model.finden(ControlKind::Label, i);
     const std::string position = notizPosition(label ? u.model.element(*label).text : std::string());
-    std::array<std::string, 3> zeilen;
-    std::array<double, 3> grenzen{};
-    for (std::size_t k = 0; k < 3; ++k) {
+    AbweichendeZeilen zeilen;
+    std::array<double, feld::wohnen::kAbweichendeZeilen> grenzen{};
+    for (std::size_t k = 0; k < zeilen.size(); ++k) {
         const int index = feld::wohnen::kAbweichendeRegelung[k];
         zeilen[k] = s_.text(index);
         const auto id = u.model.finden(ControlKind::TextBox, index);
         grenzen[k] = id ? static_cast<float>(tagZahl("LEN:", u.model.element(*id).tag) * u.vertrag.lenFaktor) : 0.0;
     }
     const std::string schluessel = s_.comboText(i);
-    const NotizErgebnis r =
+    NotizErgebnis r =
         notizPlatzieren(position, schluessel, zeilen, grenzen, [&u](std::string_view t) { return u.mass.breite(t); });
     switch (r.art) {
     case NotizErgebnis::Art::Vergeben:
@@ -102,12 +104,15 @@ void ComboFelder::klick(int i) {
     case NotizErgebnis::Art::ZuViele:
         u.meldungen.melden(std::string(kZuVieleAngaben), u.titel);
         break;
-    case NotizErgebnis::Art::Geschrieben:
-        s_.textSchreibenMitFolgen(feld::wohnen::kAbweichendeRegelung[r.zeile], r.text);
+    case NotizErgebnis::Art::Geschrieben: {
+        const auto zeile = static_cast<std::size_t>(r.zeile);
+        s_.textSchreibenMitFolgen(feld::wohnen::kAbweichendeRegelung[zeile], r.text);
+        u.form.eigeneNotizen[i] = EigeneNotiz{zeile, std::move(r.notiz), trimmen(schluessel)};
         // The combo and its note agree: a refused later choice returns to
         // the key whose note stands.
         u.form.comboAltText = trimmen(schluessel);
         break;
+    }
     }
 }
 

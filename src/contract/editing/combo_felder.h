@@ -3,8 +3,10 @@
 // changed and a key text over 22 characters is announced; leaving a key
 // combo checks the trimmed length, leaving a date combo checks the date and
 // writes its normal form; Enter and Down move on, Up moves back; a key
-// chosen from the list leaves its note in the deviating-key lines; the
-// drop-down of a date combo opens the calendar instead of a list.
+// chosen from the list leaves its note in the deviating-key lines, and that
+// note (only that, and only while it stands as written) goes again when the
+// key is typed over or emptied; the drop-down of a date combo opens the
+// calendar instead of a list.
 
 #include "contract/editing/feld_steuerung.h"
 

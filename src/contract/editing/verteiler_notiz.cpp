@@ -10,25 +10,18 @@ std::string positionVergebenText(std::string_view position) {
            "bernommen";
 }
 
-NotizErgebnis notizPlatzieren(std::string_view position, std::string_view schluessel,
-                              const std::array<std::string, 3>& zeilen, const std::array<double, 3>& grenzen,
+NotizErgebnis notizPlatzieren(std::string_view position, std::string_view schluessel, const AbweichendeZeilen& zeilen,
+                              const std::array<double, feld::wohnen::kAbweichendeZeilen>& grenzen,
                               const std::function<double(std::string_view)>& breite) {
-    const std::string anfang = std::string(position) + " ";
-    const std::string mitte = std::string(kNotizTrenner) + anfang;
-    std::array<std::string, 3> t;
-    for (std::size_t k = 0; k < 3; ++k) {
-        t[k] = trimmen(zeilen[k]);
-        if (t[k].starts_with(anfang) || (t[k].size() > 1 && t[k].find(mitte, 1) != std::string::npos))
-            return {NotizErgebnis::Art::Vergeben, -1, {}};
-    }
-    const std::string notiz = std::string(position) + " nach " + std::string(schluessel);
-    for (std::size_t k = 0; k < 3; ++k) {
-        if (t[k].empty()) return {NotizErgebnis::Art::Geschrieben, static_cast<int>(k), notiz};
-        std::string kandidat = t[k] + std::string(kNotizTrenner) + notiz;
+    if (positionVergeben(zeilen, position)) return {NotizErgebnis::Art::Vergeben, -1, {}, {}};
+    std::string notiz = notizText(position, schluessel);
+    for (std::size_t k = 0; k < zeilen.size(); ++k) {
+        if (trimmen(zeilen[k]).empty()) return {NotizErgebnis::Art::Geschrieben, static_cast<int>(k), notiz, notiz};
+        std::string kandidat = notizAnhaengen(zeilen[k], notiz);
         if (breite(kandidat) <= grenzen[k])
-            return {NotizErgebnis::Art::Geschrieben, static_cast<int>(k), std::move(kandidat)};
+            return {NotizErgebnis::Art::Geschrieben, static_cast<int>(k), std::move(kandidat), std::move(notiz)};
     }
-    return {NotizErgebnis::Art::ZuViele, -1, {}};
+    return {NotizErgebnis::Art::ZuViele, -1, {}, {}};
 }
 
 }  // namespace dorvala::contract

@@ -4,8 +4,10 @@
 // starts at 0 / empty when the form is created.
 
 #include <array>
+#include <map>
 #include <string>
 
+#include "contract/field_model/notiz_text.h"
 #include "contract/field_model/schalter.h"
 
 namespace dorvala::contract {
@@ -48,6 +50,11 @@ struct FormZustand {
     // Text of a key combo when it got the focus (trimmed), or the key whose
     // note was written last; a refused choice puts it back.
     std::string comboAltText;
+    // The distribution-key notes this form wrote into the deviating-key
+    // lines since the contract was loaded or started new, by key combo.
+    // Only such a note is taken out again, and only while it stands as
+    // written; everything else in those lines is the landlord's text.
+    std::map<int, EigeneNotiz> eigeneNotizen;
     // The form itself changes check boxes or menu check marks (held by
     // Schalter::Bereich scopes).
     Schalter klicksIgnorieren;

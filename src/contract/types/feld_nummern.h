@@ -6,6 +6,9 @@
 // beside them. The form definitions (form_<type>.cpp) and the descriptor
 // tables (typ_daten.cpp) are data and keep their numbers as listed there.
 
+#include <array>
+#include <cstddef>
+
 namespace dorvala::contract::feld {
 
 // --- Every type ---------------------------------------------------------
@@ -41,9 +44,11 @@ inline constexpr int kZuschlagBetragEfh = 316;      // EFH "4.3 Zuschlag Betrag"
 inline constexpr int kHakenVorauszahlung = 451;
 inline constexpr int kHakenPauschale = 452;
 inline constexpr int kVzPauschaleText = 452;
-// WR, EW: the three lines "4.2 Abweichende Regelung" that take the notes of
-// chosen distribution keys.
-inline constexpr int kAbweichendeRegelung[] = {460, 462, 463};
+// WR, EW: the lines "4.2 Abweichende Regelung" that take the notes of
+// chosen distribution keys, in the order they are filled; the count of
+// those lines is kAbweichendeZeilen, wherever it is needed.
+inline constexpr std::array kAbweichendeRegelung{460, 462, 463};
+inline constexpr std::size_t kAbweichendeZeilen = kAbweichendeRegelung.size();
 // WR, EW: graduated rent on page 5, rows 1 to 9: the amount "von"
 // txtM(501..509) plus the step "um" txtM(511..519) gives "auf"
 // txtM(521..529).

@@ -621,23 +621,28 @@ TEST(HandOver, AVatRateUnderAnUntickedBoxPrintsNoVat) {
     }
 }
 
-// A contract saved with a key typed over its note (or loaded from such a
-// file) prints only the keys its cost items hold: the stale note is left out
-// of the printed deviating-key lines, the form keeps them as they are.
-TEST(HandOver, ADistributionKeyNoteForAnotherKeyDoesNotPrint) {
+// The deviating-key lines print as they stand in the form, whatever keys
+// the cost items hold: a note typed by the landlord in the wording of the
+// key notes is his agreement, and the print never drops it.
+TEST(HandOver, TheDeviatingKeyLinesPrintAsTheyStand) {
     for (const char* typCode : {"WR", "EW"}) {
         SCOPED_TRACE(typCode);
         Verteilung u(typCode);
         u.parteienFuellen();
-        u.setzeCombo(401, "Personen");
+        u.setzeCombo(401, "");
         u.setzeCombo(405, "Zähler");
-        u.setzeText(460, "2.1 nach Wohnfläche;  2.4.1 nach Zähler");
-        u.setzeText(462, "Aufzug nur Obergeschosse;  2.3 nach Wohnfläche");
+        u.setzeCombo(411, "Personen");
+        u.setzeCombo(423, "");
+        u.setzeText(460, "2.1 nach den Wasserzählern der Wohnung, Leerstand trägt der Vermieter");
+        u.setzeText(462, "2.8 nach Frontmetern zur Straße;  2.10 nach Personen");
+        u.setzeText(463, " 2.4.1 nach Wohnfläche;  2.2.3 nach Anzahl der Zapfstellen ");
         ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(typCode), u.start, u.vertrag).ok());
         const DruckWerte& w = *u.vertrag.druckWerte;
-        EXPECT_EQ(w.wert("4.2 Abweichende Regelung"), "2.4.1 nach Zähler");
-        EXPECT_EQ(w.wert("4.2 Abweichende Regelung2"), "Aufzug nur Obergeschosse");
-        EXPECT_EQ(u.text(460), "2.1 nach Wohnfläche;  2.4.1 nach Zähler");
+        EXPECT_EQ(w.wert("4.2 Abweichende Regelung"),
+                  "2.1 nach den Wasserzählern der Wohnung, Leerstand trägt der Vermieter");
+        EXPECT_EQ(w.wert("4.2 Abweichende Regelung2"), "2.8 nach Frontmetern zur Straße;  2.10 nach Personen");
+        EXPECT_EQ(w.wert("4.2 Abweichende Regelung3"), "2.4.1 nach Wohnfläche;  2.2.3 nach Anzahl der Zapfstellen");
+        EXPECT_EQ(u.text(463), " 2.4.1 nach Wohnfläche;  2.2.3 nach Anzahl der Zapfstellen ");
     }
 }
 

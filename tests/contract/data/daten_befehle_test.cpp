@@ -65,6 +65,41 @@ INSTANTIATE_TEST_SUITE_P(Forms, AllTypes, ::testing::ValuesIn(kTypen),
 
 // --- Interim save and load ----------------------------------------------------------
 
+// The distribution-key notes the form wrote stay its own over an interim
+// save (the form and its lines are unchanged by it); once contract data
+// are loaded or a new contract is started, the lines hold the file's text
+// or nothing, and no note there is the form's any more.
+TEST(KeyNotes, SaveKeepsTheFormsOwnNotesLoadAndNewForgetThem) {
+    enum class Befehl { Speichern, Laden, Oeffnen, Neu };
+    for (const Befehl b : {Befehl::Speichern, Befehl::Laden, Befehl::Oeffnen, Befehl::Neu}) {
+        SCOPED_TRACE(static_cast<int>(b));
+        DatenUmgebung u("EW");
+        u.setzeText(460, "2.1 nach Wohnfläche");
+        u.form.eigeneNotizen[401] = EigeneNotiz{0, "2.1 nach Wohnfläche", "Wohnfläche"};
+        u.tp.meldungen.antworten({Antwort::Ja});
+        ASSERT_EQ(u.befehle->werteSpeichern().status, DatenStatus::Erledigt);
+        const fs::path datei = u.ordner.pfad() / "EW" / "Archiv" / "EW Sicherung.txt";
+        dateiSchreiben(datei, *dateiInhalt(u.vertrag.archivDatei));
+        u.tp.dateiDialoge.waehlen(datei);
+        u.tp.meldungen.antworten({Antwort::Ja});
+        switch (b) {
+        case Befehl::Speichern:
+            break;
+        case Befehl::Laden:
+            ASSERT_EQ(u.befehle->werteLesen().status, DatenStatus::Erledigt);
+            break;
+        case Befehl::Oeffnen:
+            ASSERT_EQ(u.befehle->MVDatenOeffnen().status, DatenStatus::Erledigt);
+            break;
+        case Befehl::Neu:
+            ASSERT_EQ(u.befehle->pMain_AddNew().status, DatenStatus::Erledigt);
+            break;
+        }
+        EXPECT_EQ(u.form.eigeneNotizen.empty(), b != Befehl::Speichern);
+        EXPECT_EQ(u.text(460), b == Befehl::Neu ? "" : "2.1 nach Wohnfläche");
+    }
+}
+
 TEST_P(AllTypes, SaveThenLoadRestoresEveryField) {
     DatenUmgebung u{std::string(GetParam())};
     u.allesFuellen(wertFuer);

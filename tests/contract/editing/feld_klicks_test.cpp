@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include "contract/editing/combo_felder.h"
@@ -10,6 +11,7 @@
 #include "contract/editing/steuerung_fixture.h"
 #include "contract/editing/text_bloecke.h"
 #include "contract/editing/verteiler_notiz.h"
+#include "contract/field_model/feld_tags.h"
 
 namespace dorvala::contract {
 namespace {
@@ -38,60 +40,68 @@ TEST(VerteilerNotiz, Platzieren) {
     struct Fall {
         const char* name;
         std::string position;
-        std::array<std::string, 3> zeilen;
-        std::array<double, 3> grenzen;
+        AbweichendeZeilen zeilen;
+        std::array<double, feld::wohnen::kAbweichendeZeilen> grenzen;
         NotizErgebnis erwartet;
     } faelle[] = {
-        {"erste Notiz ohne Trenner", "2.1", {"", "", ""}, {160, 160, 160}, {A::Geschrieben, 0, "2.1 nach WFL"}},
+        {"erste Notiz ohne Trenner",
+         "2.1",
+         {"", "", ""},
+         {160, 160, 160},
+         {A::Geschrieben, 0, "2.1 nach WFL", "2.1 nach WFL"}},
         {"zweite angehaengt",
          "2.4.1",
          {"2.1 nach WFL", "", ""},
          {160, 160, 160},
-         {A::Geschrieben, 0, "2.1 nach WFL;  2.4.1 nach WFL"}},
+         {A::Geschrieben, 0, "2.1 nach WFL;  2.4.1 nach WFL", "2.4.1 nach WFL"}},
         {"passt nicht: naechste Zeile",
          "2.4.1",
          {"2.1 nach WFL", "", ""},
          {20, 160, 160},
-         {A::Geschrieben, 1, "2.4.1 nach WFL"}},
+         {A::Geschrieben, 1, "2.4.1 nach WFL", "2.4.1 nach WFL"}},
         {"genau die Grenze passt",
          "2.5",
          {"2.1 nach WFL", "", ""},
          {27, 160, 160},
-         {A::Geschrieben, 0, "2.1 nach WFL;  2.5 nach WFL"}},
-        {"eins darueber nicht", "2.5", {"2.1 nach WFL", "x", ""}, {26, 1, 160}, {A::Geschrieben, 2, "2.5 nach WFL"}},
-        {"am Anfang vergeben", "2.1", {"", "2.1 nach X", ""}, {160, 160, 160}, {A::Vergeben, -1, ""}},
+         {A::Geschrieben, 0, "2.1 nach WFL;  2.5 nach WFL", "2.5 nach WFL"}},
+        {"eins darueber nicht",
+         "2.5",
+         {"2.1 nach WFL", "x", ""},
+         {26, 1, 160},
+         {A::Geschrieben, 2, "2.5 nach WFL", "2.5 nach WFL"}},
+        {"am Anfang vergeben", "2.1", {"", "2.1 nach X", ""}, {160, 160, 160}, {A::Vergeben, -1, "", ""}},
         {"hinter dem Trenner vergeben",
          "2.1",
          {"2.5 nach X;  2.1 nach Y", "", ""},
          {160, 160, 160},
-         {A::Vergeben, -1, ""}},
+         {A::Vergeben, -1, "", ""}},
         {"2.10 sperrt 2.1 nicht",
          "2.1",
          {"2.10 nach X", "", ""},
          {160, 160, 160},
-         {A::Geschrieben, 0, "2.10 nach X;  2.1 nach WFL"}},
+         {A::Geschrieben, 0, "2.10 nach X;  2.1 nach WFL", "2.1 nach WFL"}},
         {"2.1 sperrt 2.10 nicht",
          "2.10",
          {"2.1 nach X", "", ""},
          {160, 160, 160},
-         {A::Geschrieben, 0, "2.1 nach X;  2.10 nach WFL"}},
-        {"getippt am Anfang sperrt", "2.1", {"  2.1 irgendwas", "", ""}, {160, 160, 160}, {A::Vergeben, -1, ""}},
+         {A::Geschrieben, 0, "2.1 nach X;  2.10 nach WFL", "2.10 nach WFL"}},
+        {"getippt am Anfang sperrt", "2.1", {"  2.1 irgendwas", "", ""}, {160, 160, 160}, {A::Vergeben, -1, "", ""}},
         {"ein Blank nach Semikolon sperrt nicht",
          "2.1",
          {"x; 2.1 y", "", ""},
          {160, 160, 160},
-         {A::Geschrieben, 0, "x; 2.1 y;  2.1 nach WFL"}},
+         {A::Geschrieben, 0, "x; 2.1 y;  2.1 nach WFL", "2.1 nach WFL"}},
         {"Blanks am Ende fallen weg",
          "2.2.1",
          {"abc   ", "", ""},
          {160, 160, 160},
-         {A::Geschrieben, 0, "abc;  2.2.1 nach WFL"}},
+         {A::Geschrieben, 0, "abc;  2.2.1 nach WFL", "2.2.1 nach WFL"}},
         {"voll, leere zweite ohne Breitenpruefung",
          "2.3",
          {"xxxx", "", ""},
          {5, 0, 0},
-         {A::Geschrieben, 1, "2.3 nach WFL"}},
-        {"alle voll", "2.3", {"xxxx", "yyyy", "zzzz"}, {5, 5, 5}, {A::ZuViele, -1, ""}},
+         {A::Geschrieben, 1, "2.3 nach WFL", "2.3 nach WFL"}},
+        {"alle voll", "2.3", {"xxxx", "yyyy", "zzzz"}, {5, 5, 5}, {A::ZuViele, -1, "", ""}},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(notizPlatzieren(f.position, "WFL", f.zeilen, f.grenzen, zeichen), f.erwartet) << f.name;
@@ -174,32 +184,137 @@ TEST(SchluesselWahl, UeberschriebenerSchluesselNimmtSeineNotizMit) {
     }
 }
 
-TEST(VerteilerNotiz, VeralteteNotizenEntfernen) {
-    using Z = std::array<std::string, 3>;
+// The deviating-key lines named once for the logic are the lines of the
+// WR and EW forms, chained in this order by their continuation fields.
+TEST(VerteilerNotiz, DieZeilenSindDieDerFormulare) {
+    for (const char* typ : {"WR", "EW"}) {
+        SteuerungFixture s(typ);
+        for (std::size_t k = 0; k < feld::wohnen::kAbweichendeZeilen; ++k) {
+            const FormElement& e = s.feld(feld::wohnen::kAbweichendeRegelung[k]);
+            EXPECT_EQ(tagZahl("SPR:", e.tag),
+                      k + 1 < feld::wohnen::kAbweichendeZeilen ? feld::wohnen::kAbweichendeRegelung[k + 1] : 0)
+                << typ << " " << k;
+            EXPECT_TRUE(feldName(e.tag).starts_with("4.2 Abweichende Regelung")) << typ << " " << k;
+        }
+    }
+}
+
+// The form takes out only a note it wrote itself, and only where it stands
+// as a part of its own; everything else in the line stays to the byte.
+TEST(VerteilerNotiz, Zuruecknehmen) {
     struct Fall {
         const char* name;
-        const char* position;
-        const char* schluessel;
-        Z zeilen;
-        Z erwartet;
+        const char* zeile;
+        const char* notiz;
+        std::optional<std::string> erwartet;
     };
     const Fall faelle[] = {
-        {"same key stays", "2.1", "WFL", {"2.1 nach WFL", "", ""}, {"2.1 nach WFL", "", ""}},
-        {"other key goes", "2.1", "Personen", {"2.1 nach WFL", "", ""}, {"", "", ""}},
-        {"empty key goes", "2.1", "", {"x;  2.1 nach WFL;  y", "", ""}, {"x;  y", "", ""}},
-        {"2.1 is not 2.10", "2.1", "Personen", {"2.10 nach WFL", "", ""}, {"2.10 nach WFL", "", ""}},
-        {"in a later line", "2.4.1", "Zähler", {"a", "2.4.1 nach WFL;  2.1 nach WFL", ""}, {"a", "2.1 nach WFL", ""}},
-        {"twice", "2.3", "", {"2.3 nach A", "", "b;  2.3 nach B"}, {"", "", "b"}},
-        {"blank key counts trimmed", "2.1", " WFL ", {"2.1 nach WFL", "", ""}, {"2.1 nach WFL", "", ""}},
-        {"typed text untouched",
-         "2.1",
-         "Personen",
-         {"2.1 Wasser nach Zähler", "", ""},
-         {"2.1 Wasser nach Zähler", "", ""}},
-        {"no position", "", "", {"2.1 nach WFL", "", ""}, {"2.1 nach WFL", "", ""}},
+        {"the whole line", "2.1 nach WFL", "2.1 nach WFL", ""},
+        {"first of several", "2.1 nach WFL;  b", "2.1 nach WFL", "b"},
+        {"between two", "a;  2.1 nach WFL;  b", "2.1 nach WFL", "a;  b"},
+        {"the last", "a;  2.1 nach WFL", "2.1 nach WFL", "a"},
+        {"blanks around the part", "a;  2.1 nach WFL   ", "2.1 nach WFL", "a"},
+        {"a key written with a blank behind it", "a;  2.1 nach WFL", "2.1 nach WFL ", "a"},
+        {"typed spacing of the rest stays", "a ;   x  ;  2.1 nach WFL;  b  ", "2.1 nach WFL", "a ;   x  ;  b  "},
+        {"edited: a word added", "2.1 nach WFL, Leerstand trägt der Vermieter", "2.1 nach WFL", std::nullopt},
+        {"edited: another key", "2.1 nach Personen", "2.1 nach WFL", std::nullopt},
+        {"one blank after the semicolon is no separator", "a; 2.1 nach WFL", "2.1 nach WFL", std::nullopt},
+        {"2.10 is not 2.1", "2.10 nach WFL", "2.1 nach WFL", std::nullopt},
+        {"gone", "", "2.1 nach WFL", std::nullopt},
+        {"no note", "2.1 nach WFL", "", std::nullopt},
     };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(veralteteNotizenEntfernen(f.position, f.schluessel, f.zeilen), f.erwartet) << f.name;
+    for (const Fall& f : faelle) EXPECT_EQ(notizZuruecknehmen(f.zeile, f.notiz), f.erwartet) << f.name;
+}
+
+// What the landlord typed into the deviating-key lines, also in the very
+// wording of a note ("<position> nach ..."), stays when the focus passes
+// through the key combo of that position, empty or with another key, on
+// the first combo of the list as on the last ones.
+TEST(SchluesselWahl, GetippteZeilenBleibenBeimVerlassenDerCombo) {
+    struct Fall {
+        const char* typ;
+        int combo;
+        const char* schluessel;
+    };
+    const Fall faelle[] = {
+        {"WR", 401, ""}, {"WR", 401, "Personen"}, {"EW", 401, ""}, {"EW", 401, "Personen"},
+        {"WR", 422, ""}, {"EW", 422, "Fläche"},   {"WR", 423, ""}, {"EW", 423, "Zähler"},
+    };
+    for (const Fall& f : faelle) {
+        SteuerungFixture s(f.typ);
+        const std::string position = notizPosition(s.feld(f.combo, ControlKind::Label).text);
+        SCOPED_TRACE(std::string(f.typ) + " " + std::to_string(f.combo) + " (" + position + ") '" + f.schluessel + "'");
+        ASSERT_FALSE(position.empty());
+        const AbweichendeZeilen getippt = {position + " nach den Wasserzählern der Wohnung",
+                                           "2.8 nach Frontmetern zur Straße;  " + position + " nach Personen",
+                                           position + " nach Wohnfläche,  Leerstand trägt der Vermieter"};
+        for (std::size_t k = 0; k < getippt.size(); ++k)
+            ASSERT_TRUE(s.eingeben(feld::wohnen::kAbweichendeRegelung[k], getippt[k]));
+        s.comboTippen(f.combo, f.schluessel);
+        s.steuerung->fokusErhalten(s.id(f.combo, kCbo));
+        EXPECT_TRUE(s.steuerung->verlassenPruefen(s.id(f.combo, kCbo)));
+        // Leaving it once more after a key was typed over the empty combo.
+        s.comboTippen(f.combo, "anders");
+        EXPECT_TRUE(s.steuerung->verlassenPruefen(s.id(f.combo, kCbo)));
+        for (std::size_t k = 0; k < getippt.size(); ++k)
+            EXPECT_EQ(s.text(feld::wohnen::kAbweichendeRegelung[k]), getippt[k]);
+        EXPECT_TRUE(s.meldungen.gezeigt().empty());
+    }
+}
+
+// The note the form wrote for a chosen key goes when that key is typed over
+// or emptied, on the last combos as on the first; the landlord's text
+// around it stays as typed. A note he edited is his text from then on.
+TEST(SchluesselWahl, EigeneNotizGehtNurWieGeschrieben) {
+    struct Fall {
+        const char* typ;
+        int combo;
+        const char* neu;
+        bool bearbeitet;
+    };
+    const Fall faelle[] = {
+        {"WR", 422, "Personen", false}, {"EW", 423, "", false},        {"WR", 401, "", false},
+        {"EW", 422, "", true},          {"WR", 423, "Personen", true},
+    };
+    for (const Fall& f : faelle) {
+        SteuerungFixture s(f.typ);
+        const std::string position = notizPosition(s.feld(f.combo, ControlKind::Label).text);
+        SCOPED_TRACE(std::string(f.typ) + " " + std::to_string(f.combo) + " -> '" + f.neu + "'" +
+                     (f.bearbeitet ? " edited" : ""));
+        const std::string davor = "Aufzug nur ab 2. OG ;   frei";
+        ASSERT_TRUE(s.eingeben(460, davor));
+        s.steuerung->fokusErhalten(s.id(f.combo, kCbo));
+        s.schluesselWaehlen(f.combo, "Wohnfläche");
+        const std::string notiz = position + " nach Wohnfläche";
+        ASSERT_EQ(s.text(460), davor + ";  " + notiz);
+        std::string zeile = s.text(460) + ";  und so weiter";
+        if (f.bearbeitet) zeile = davor + ";  " + notiz + " der Wohnung;  und so weiter";
+        ASSERT_TRUE(s.eingeben(460, zeile));
+        s.steuerung->fokusErhalten(s.id(f.combo, kCbo));
+        s.comboTippen(f.combo, f.neu);
+        EXPECT_TRUE(s.steuerung->verlassenPruefen(s.id(f.combo, kCbo)));
+        EXPECT_EQ(s.text(460), f.bearbeitet ? zeile : davor + ";  und so weiter");
+        // Withdrawn once: the note is forgotten, a later pass changes nothing.
+        s.comboTippen(f.combo, "noch einer");
+        EXPECT_TRUE(s.steuerung->verlassenPruefen(s.id(f.combo, kCbo)));
+        EXPECT_EQ(s.text(460), f.bearbeitet ? zeile : davor + ";  und so weiter");
+        EXPECT_TRUE(s.form.eigeneNotizen.empty());
+    }
+}
+
+// The landlord typed the same words as the form's note into another line:
+// only the form's own note goes.
+TEST(SchluesselWahl, GleichlautenderGetippterTextBleibt) {
+    SteuerungFixture s("WR");
+    s.steuerung->fokusErhalten(s.id(401, kCbo));
+    s.schluesselWaehlen(401, "Wohnfläche");
+    ASSERT_EQ(s.text(460), "2.1 nach Wohnfläche");
+    ASSERT_TRUE(s.eingeben(462, "2.1 nach Wohnfläche"));
+    s.steuerung->fokusErhalten(s.id(401, kCbo));
+    s.comboTippen(401, "");
+    EXPECT_TRUE(s.steuerung->verlassenPruefen(s.id(401, kCbo)));
+    EXPECT_EQ(s.text(460), "");
+    EXPECT_EQ(s.text(462), "2.1 nach Wohnfläche");
 }
 
 TEST(SchluesselWahl, NurWohnraumUndEigentumswohnung) {
