@@ -207,10 +207,16 @@ bool BefehlsVerteiler::breitenPruefen() {
     if (!u_.vertrag.druckWerte) return true;
     const druck::FesteMetrik ersatz;
     const druck::TextMetrics& metrik = dienste_.druckMetrik ? *dienste_.druckMetrik : ersatz;
-    const auto felder =
-        ueberlaufFelder(u_.model, u_.typ.code, *u_.vertrag.druckWerte, u_.start.duplexDruck != 0, metrik);
-    if (felder.empty()) return true;
-    return u_.plattform.meldungen.zeigen(ueberlaufMeldung(felder)) == Antwort::OK;
+    const auto befunde = druckBefunde(u_.model, u_.typ, *u_.vertrag.druckWerte, u_.start.duplexDruck != 0, metrik);
+    if (befunde.empty()) return true;
+    if (u_.plattform.meldungen.zeigen(befundMeldung(befunde)) == Antwort::OK) return true;
+    const auto feld = ersteFeldZumZeigen(u_.model, befunde);
+    if (feld && dienste_.feldZeigen) {
+        // A copy: showing the field may replace the services.
+        const auto zeigen = dienste_.feldZeigen;
+        zeigen(*feld);
+    }
+    return false;
 }
 
 void BefehlsVerteiler::drucken() {

@@ -66,6 +66,9 @@ struct BefehlsDienste {
     // DRUCK: the text metrics the print measures with, for the width check
     // before the preview; null: the fixed stand-in (druck::FesteMetrik).
     const druck::TextMetrics* druckMetrik = nullptr;
+    // DRUCK: "Zurück zum Formular" in the check before the preview gives
+    // this field the focus, its tab shown. Empty: the focus stays.
+    std::function<void(FeldRef)> feldZeigen;
     // DR_EINR: the printer choice, modal.
     std::function<void()> druckerWaehlen;
     // MV_VORL: the layout editor, modeless (one instance).
@@ -107,9 +110,10 @@ public:
     // 3 characters (trimmed); otherwise shows why and answers false.
     bool druckPruefen();
 
-    // The width check of the print values (after the hand-over): true when
-    // every value fits its room in print or the user chose "Trotzdem
-    // drucken" in the message that names those that do not.
+    // The check of the values before the preview (after the hand-over):
+    // true when it finds nothing (druckBefunde) or the user chose "Trotzdem
+    // drucken" in the message that names the findings; "Zurück zum
+    // Formular" shows the first named field that can take the focus.
     bool breitenPruefen();
 
     // The command set, in table order.

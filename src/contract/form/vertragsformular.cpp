@@ -202,6 +202,7 @@ void Vertragsformular::befehleAufbauen() {
     d.vorschauZeigen = [this] { druckvorschauOeffnen(); };
     if (!druckMetrik_) druckMetrik_ = std::make_unique<druck::QtMetrik>();
     d.druckMetrik = druckMetrik_.get();
+    d.feldZeigen = [this](FeldRef feld) { feldMitSeiteZeigen(feld); };
     d.druckerWaehlen = [this] {
         druck::druckerAuswahlZeigen(vertrag_.aktDrucker, start_.duplexDruck, start_.benutzerDatei, plattform_, this);
     };

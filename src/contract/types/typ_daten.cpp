@@ -54,6 +54,14 @@ constexpr Hoechstwert kHoechstwerteWohnen[] = {
      .grenze = 48,
      .grund = "Ein Kündigungsverzicht darf höchstens 48 Monate (vier Jahre ab Vertragsschluss) dauern."},
 };
+// A rate in per cent: more than the whole is no rate.
+constexpr std::string_view kProzentGrund = "Ein Prozentsatz darf höchstens 100 betragen.";
+constexpr Hoechstwert kHoechstwerteEfh[] = {
+    kHoechstwerteWohnen[0],
+    {.feld = feld::wohnen::kZuschlagProzentEfh, .grenze = 100, .grund = kProzentGrund},
+};
+constexpr Hoechstwert kHoechstwerteGew[] = {{.feld = feld::gew::kMwstSatz, .grenze = 100, .grund = kProzentGrund}};
+constexpr Hoechstwert kHoechstwerteGar[] = {{.feld = feld::gar::kMwstSatz, .grenze = 100, .grund = kProzentGrund}};
 constexpr MwstFelder kMwstGar{
     .haken = feld::gar::kMwstHaken,
     .satz = feld::gar::kMwstSatz,
@@ -137,7 +145,7 @@ TypDaten efh() {
                    .worte = kWorteMiete,
                    .summenFelder = kSummenEfh,
                    .staffelmiete = true,
-                   .hoechstwerte = kHoechstwerteWohnen},
+                   .hoechstwerte = kHoechstwerteEfh},
         .grunddaten = kGrunddaten,
         .klicks = {.bloecke = kBloeckeEfh,
                    .vzPauschale = true,
@@ -217,7 +225,8 @@ TypDaten gew() {
                    .summenFelder = kSummenGew,
                    .summenBereich = {401, 427},
                    .kostenExklusiv = true,
-                   .mwst = kMwstGew},
+                   .mwst = kMwstGew,
+                   .hoechstwerte = kHoechstwerteGew},
         .grunddaten = kGrunddatenGew,
         .mieterFeld = 4,
         .klicks = {.bloecke = kBloeckeGew,
@@ -256,7 +265,8 @@ TypDaten gar() {
                    .worte = kWorteGar,
                    .summenFelder = kSummenGar,
                    .zifferWorte = true,
-                   .mwst = kMwstGar},
+                   .mwst = kMwstGar,
+                   .hoechstwerte = kHoechstwerteGar},
         .grunddaten = kGrunddaten,
         .klicks = {.bloecke = kBloeckeGar, .hakenBetraege = kHakenGar},
         .druckPruefFelder = kDruckPruefen,

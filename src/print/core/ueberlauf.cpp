@@ -1,5 +1,7 @@
 #include "print/core/ueberlauf.h"
 
+#include <cmath>
+
 #include "core/fehler.h"
 #include "core/text.h"
 #include "core/zahlen.h"
@@ -7,6 +9,36 @@
 namespace dorvala::druck {
 
 namespace {
+
+// Values up to this many bytes are measured whole: most fit, and one
+// measurement is then the cheapest answer.
+constexpr std::size_t kGanzMessenBis = 512;
+// The first beginning measured of a longer value; each next one is twice as
+// long.
+constexpr std::size_t kErsterAnfang = 32;
+
+bool istFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// How wide the value prints, as far as the check needs to know: its whole
+// width when it is short or fits `grenze`. A long value is measured in
+// growing beginnings (cut between whole characters) and no further than the
+// first one that rules out the whole: wider than grenze by more than the
+// most a text can lose by growing (TextMetrics::hoechsterRueckgang); that
+// beginning's width less that most is then a lower bound of the whole one.
+double gemesseneBreite(std::string_view wert, double grenze, const TextMetrics& metrik, const Schrift& schrift) {
+    if (wert.size() > kGanzMessenBis) {
+        const double rueckgang = metrik.hoechsterRueckgang(schrift);
+        if (std::isfinite(rueckgang)) {
+            for (std::size_t p = kErsterAnfang; p < wert.size(); p *= 2) {
+                std::size_t c = p;
+                while (c > 0 && istFolgebyte(wert[c])) --c;
+                const double untergrenze = metrik.breite(wert.substr(0, c), schrift) - rueckgang;
+                if (untergrenze > grenze) return untergrenze;
+            }
+        }
+    }
+    return metrik.breite(wert, schrift);
+}
 
 // The record's value and how wide it prints; nullopt when the record prints
 // no value of its own.
@@ -30,7 +62,7 @@ std::optional<Ueberlauf> messen(std::string_view mvArt, const std::string& satz,
     u.feldname = d.feldname;
     u.seite = d.seite;
     u.platz = platzBreite(mvArt, d);
-    u.breite = metrik.breite(*wert, schrift);
+    u.breite = gemesseneBreite(*wert, u.platz + kUeberlaufSpiel, metrik, schrift);
     return u;
 }
 

@@ -18,8 +18,10 @@
 namespace dorvala::druck {
 
 // A value may be this much wider than its record (twips): the record widths
-// are whole twips, rounded from the blanks of the page templates.
-inline constexpr double kUeberlaufSpiel = 1.0;
+// are whole twips, rounded from the blanks of the page templates, so they
+// are off by at most half a twip. A value one twip wider than its room is
+// too wide.
+inline constexpr double kUeberlaufSpiel = 0.5;
 
 // Rooms wider than their record: a record given whole whose Breite is
 // narrower than the blank the page template leaves for its value. Such a
@@ -41,8 +43,11 @@ double platzBreite(std::string_view mvArt, const DruckFeld& feld);
 struct Ueberlauf {
     std::string feldname;  // as the record names it
     int seite = 0;         // the contract page of the record, from 1
-    double breite = 0;     // printed width of the value (twips)
-    double platz = 0;      // the room of the record (platzBreite, twips)
+    // Printed width of the value (twips). A long value is measured only
+    // until it is known to be too wide; for such a value this is a lower
+    // bound, already wider than platz + kUeberlaufSpiel.
+    double breite = 0;
+    double platz = 0;  // the room of the record (platzBreite, twips)
     bool operator==(const Ueberlauf&) const = default;
 };
 
@@ -53,7 +58,9 @@ struct Ueberlauf {
 // the copy's label, never its value), the footer line printed along the
 // left edge, empty values and names without a value (the renderer reports
 // those itself). Never throws for a malformed record: it reads as the
-// renderer reads it.
+// renderer reads it. A value of more than 512 bytes is measured in growing
+// beginnings, only until one of them is too wide, where the metric knows
+// how much a text can lose by growing (TextMetrics::hoechsterRueckgang).
 std::vector<Ueberlauf> ueberlaeufeFinden(std::string_view mvArt, const DruckFeldListe& felder,
                                          const DruckWertSuche& werte, const TextMetrics& metrik);
 

@@ -41,6 +41,7 @@ struct Verteilung : testdaten::DatenUmgebung {
     bool pruefungOk = true;
     std::optional<std::string> dialogAntwort = std::string("neu");
     std::optional<DruckWerte> gesehen;  // the print values the preview saw
+    std::vector<FeldRef> gezeigt;       // fields shown by "Zurück zum Formular"
 
     explicit Verteilung(std::string typCode = "WR") : DatenUmgebung(typCode), leiste(werkzeugLeisteFuer(typCode)) {
         kontext.paramDatei = vertrag.paramDatei;
@@ -62,6 +63,7 @@ struct Verteilung : testdaten::DatenUmgebung {
             gesehen = vertrag.druckWerte;
             EXPECT_FALSE(tp.sanduhr.aktiv());
         };
+        d.feldZeigen = [this](FeldRef f) { gezeigt.push_back(f); };
         d.druckerWaehlen = [this] { aufrufe.push_back("DR_EINR"); };
         d.layoutEditorZeigen = [this] { aufrufe.push_back("MV_VORL"); };
         d.archivZeigen = [this] { aufrufe.push_back("mnuArchDruVorOef"); };
@@ -353,6 +355,133 @@ TEST(PrintWidthCheck, PagesCountAsThePreviewShowsThem) {
         ASSERT_EQ(felder.size(), 1u);
         EXPECT_EQ(felder[0].feldname, "0.0 Vermieter Zeile 2");
         EXPECT_EQ(felder[0].seiten, seiten);
+    }
+}
+
+// The text box of that field name.
+FeldRef feldVon(const Verteilung& u, std::string_view name) {
+    for (ElementId id = 0; id < u.model->anzahl(); ++id)
+        if (u.model->element(id).art == K::TextBox && feldName(u.model->element(id).tag) == name)
+            return {K::TextBox, u.model->element(id).index};
+    ADD_FAILURE() << name;
+    return {};
+}
+
+std::size_t zeilenMit(const std::string& text, std::string_view anfang) {
+    std::size_t n = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t ende = std::min(text.find('\n', pos), text.size());
+        if (std::string_view(text).substr(pos, ende - pos).starts_with(anfang)) ++n;
+        pos = ende + 1;
+    }
+    return n;
+}
+
+// "Zurück zum Formular" puts the focus in the first named field that can
+// take it (the form shows its tab); "Trotzdem drucken" leaves the focus.
+TEST(PrintWidthCheck, BackToTheFormShowsTheFirstNamedField) {
+    struct Fall {
+        const char* name;
+        Antwort antwort;
+        bool ersteGesperrt;   // the first named field is disabled
+        const char* gezeigt;  // nullptr: no field shown
+    };
+    const Fall faelle[] = {
+        {"zurück", Antwort::Abbrechen, false, "0.0 Vermieter Zeile 2"},
+        {"zurück, erstes gesperrt", Antwort::Abbrechen, true, "4.3 Zahlung An"},
+        {"trotzdem drucken", Antwort::OK, false, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Verteilung u("WR");
+        u.parteienFuellen();
+        feldSetzen(u, "0.0 Vermieter Zeile 2", std::string(120, 'W'));
+        feldSetzen(u, "4.3 Zahlung An", std::string(120, 'W'));
+        if (f.ersteGesperrt) {
+            const FeldRef erste = feldVon(u, "0.0 Vermieter Zeile 2");
+            u.model->setzeAktiv(*u.model->finden(erste.art, erste.index), false);
+        }
+        u.antwort[std::string(kUeberlaufTitel)] = f.antwort;
+        u.klick("DRUCK");
+        ASSERT_EQ(breitenBoxen(u).size(), 1u);
+        if (!f.gezeigt) {
+            EXPECT_TRUE(u.gezeigt.empty());
+            continue;
+        }
+        EXPECT_EQ(u.gezeigt, (std::vector<FeldRef>{feldVon(u, f.gezeigt)}));
+    }
+}
+
+// Every field at 32,767 characters: the box names the first few with their
+// tabs and counts the rest, so it stays short enough to read and to fit the
+// screen with its buttons.
+TEST(PrintWidthCheck, ManyFieldsTooWideNameTheFirstAndCountTheRest) {
+    Verteilung u("WR");
+    const std::string lang(32767, 'W');
+    for (ElementId id = 0; id < u.model->anzahl(); ++id)
+        if (u.model->element(id).art == K::TextBox && !feldName(u.model->element(id).tag).empty())
+            u.model->setzeText(id, lang);
+    u.antwort[std::string(kUeberlaufTitel)] = Antwort::Abbrechen;
+    u.klick("DRUCK");
+    const auto boxen = breitenBoxen(u);
+    ASSERT_EQ(boxen.size(), 1u);
+    const std::string& text = boxen[0].text;
+    const auto felder = ueberlaufFelder(*u.model, "WR", *u.vertrag.druckWerte, false, druck::FesteMetrik());
+    ASSERT_GT(felder.size(), 100u);
+    EXPECT_EQ(zeilenMit(text, "- „"), kHoechstGenanntJeArt);
+    EXPECT_EQ(zeilenMit(text, "- und " + std::to_string(felder.size() - kHoechstGenanntJeArt) + " weitere"), 1u);
+    EXPECT_LE(zeilenMit(text, ""), 16u) << text;
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        EXPECT_EQ(zeilenMit(text, "- „" + felder[i].feldname + "“, "), i < kHoechstGenanntJeArt ? 1u : 0u)
+            << felder[i].feldname;
+    EXPECT_EQ(u.gezeigt.size(), 1u);
+}
+
+// A value above the limit the form now sets for its field (a contract data
+// file saved before the limit: the form never checked it) is named in the
+// same box before the preview, with the field's tab and the reason; back
+// in the form it has the focus. A value at the limit is not named.
+TEST(PrintWidthCheck, ValueAboveTheFormsLimitIsNamedBeforeThePreview) {
+    struct Fall {
+        const char* typ;
+        int index;
+        const char* wert;
+        bool gemeldet;
+        const char* grund;
+    };
+    const char* verzicht = "Ein Kündigungsverzicht darf höchstens 48 Monate (vier Jahre ab Vertragsschluss) dauern.";
+    const char* prozent = "Ein Prozentsatz darf höchstens 100 betragen.";
+    const Fall faelle[] = {
+        {"WR", 207, "64", true, verzicht},     {"WR", 207, "48", false, verzicht},
+        {"EW", 207, "60", true, verzicht},     {"EFH", 207, "49", true, verzicht},
+        {"EFH", 315, "100,01", true, prozent}, {"EFH", 315, "100,00", false, prozent},
+        {"GEW", 309, "150,00", true, prozent}, {"GAR", 209, "250,50", true, prozent},
+        {"GAR", 209, "keine", false, prozent},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.typ) + " " + std::to_string(f.index) + " " + f.wert);
+        Verteilung u(f.typ);
+        u.parteienFuellen();
+        const auto id = u.model->finden(K::TextBox, f.index);
+        ASSERT_TRUE(id);
+        u.model->setzeText(*id, f.wert);
+        u.antwort[std::string(kUeberlaufTitel)] = Antwort::Abbrechen;
+        u.klick("DRUCK");
+        const std::string name = feldName(u.model->element(*id).tag);
+        const std::string seite = trimmen(u.model->seitenTitel(u.model->element(*id).seite));
+        const auto boxen = breitenBoxen(u);
+        const std::string zeile =
+            "- „" + name + "“, Wert „" + f.wert + "“ (im Formular auf „" + seite + "“): " + f.grund;
+        if (!f.gemeldet) {
+            for (const auto& m : boxen) EXPECT_EQ(m.text.find("Wert „"), std::string::npos) << m.text;
+            continue;
+        }
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_NE(boxen[0].text.find(zeile), std::string::npos) << zeile << "\n" << boxen[0].text;
+        EXPECT_TRUE(boxen[0].text.starts_with("Dieser Wert liegt über der Grenze")) << boxen[0].text;
+        EXPECT_NE(u.aufrufe.back(), "DRUCK");
+        EXPECT_EQ(u.gezeigt, (std::vector<FeldRef>{{K::TextBox, f.index}}));
     }
 }
 

@@ -318,6 +318,38 @@ TEST(TextValidierung, KuendigungsverzichtHoechstens48Monate) {
     }
 }
 
+// A rate in per cent (the EFH surcharge, the VAT rate of GEW and GAR) takes
+// at most 100: more is refused as the notice waiver is, with its note.
+TEST(TextValidierung, ProzentsatzHoechstens100) {
+    struct Fall {
+        const char* typ;
+        int index;
+        const char* eingabe;
+        bool angenommen;
+    };
+    const Fall faelle[] = {
+        {"EFH", 315, "5", true},       {"EFH", 315, "100", true},      {"EFH", 315, "100,00", true},
+        {"EFH", 315, "100,01", false}, {"EFH", 315, "999.999", false}, {"GEW", 309, "19", true},
+        {"GEW", 309, "100", true},     {"GEW", 309, "101", false},     {"GAR", 209, "100,00", true},
+        {"GAR", 209, "250,5", false},  {"GAR", 209, "", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.typ) + " " + std::to_string(f.index) + " " + f.eingabe);
+        SteuerungFixture s(f.typ);
+        EXPECT_EQ(s.eingeben(f.index, f.eingabe), f.angenommen);
+        EXPECT_TRUE(s.meldungen.gezeigt().empty());  // no box
+        if (f.angenommen) {
+            EXPECT_FALSE(s.hinweis.sichtbar);
+            EXPECT_EQ(s.meldungen.piepser(), 0);
+            continue;
+        }
+        ASSERT_TRUE(s.hinweis.sichtbar);
+        EXPECT_EQ(s.hinweis.sichtbar->feld, txt(f.index));
+        EXPECT_EQ(s.hinweis.sichtbar->text, "Ein Prozentsatz darf höchstens 100 betragen.");
+        EXPECT_EQ(s.meldungen.piepser(), 1);
+    }
+}
+
 TEST(TextValidierung, DerHinweisGehtMitDemKorrigiertenWert) {
     SteuerungFixture s("WR");
     EXPECT_FALSE(s.eingeben(300, "12a"));

@@ -8,11 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -23,6 +28,7 @@
 #include "contract/form/fenster_fixture.h"
 #include "contract/form/tab_streifen.h"
 #include "core/text.h"
+#include "platform/qt/qt_meldungen.h"
 #include "startup/core/benutzer_daten.h"
 
 namespace dorvala::contract {
@@ -181,6 +187,55 @@ TEST(DruckBreitenFenster, LongNumberTyped) {
     ASSERT_EQ(b.text(113), std::string(100, '9'));
     b.andere.clear();
     b.beideAntwortenPruefen({"1.1 Wohnfläche"});
+}
+
+// "Zurück zum Formular" puts the focus in the first named field and shows
+// its tab, wherever the focus was before.
+TEST(DruckBreitenFenster, BackToTheFormFocusesTheFirstNamedFieldOnItsTab) {
+    BreitenFenster b;
+    b.oeffnen();
+    int zahlungAn = -1;
+    for (ElementId i = 0; i < b.f->model().anzahl(); ++i) {
+        const FormElement& e = b.f->model().element(i);
+        if (e.art == K::TextBox && feldName(e.tag) == "4.3 Zahlung An") zahlungAn = e.index;
+    }
+    ASSERT_GE(zahlungAn, 0);
+    b.setze(zahlungAn, std::string(120, 'W'));
+    b.hinein(2);  // on the first tab
+    b.antwort = Antwort::Abbrechen;
+    b.f8();
+    ASSERT_EQ(b.breitenBoxen.size(), 1u);
+    QWidget* w = b.u.feld(K::TextBox, zahlungAn);
+    ASSERT_TRUE(testfenster::warten([w] { return w->hasFocus(); }));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(b.vorschauen, 0);
+}
+
+// Every field at 32,767 characters: the box, as the program shows it, fits
+// the screen with both its buttons.
+TEST(DruckBreitenFenster, TheBoxForEveryFieldTooWideFitsTheScreen) {
+    BreitenFenster b;
+    b.oeffnen();
+    const std::string lang(32767, 'W');
+    for (ElementId i = 0; i < b.f->model().anzahl(); ++i) {
+        const FormElement& e = b.f->model().element(i);
+        if (e.art == K::TextBox && !feldName(e.tag).empty()) b.f->model().setzeText(i, lang);
+    }
+    b.f8();
+    ASSERT_EQ(b.breitenBoxen.size(), 1u);
+    std::unique_ptr<QMessageBox> box(platform::meldungsBoxErstellen(b.breitenBoxen.back()));
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    const QRect bildschirm = box->screen()->availableGeometry();
+    EXPECT_LE(box->frameGeometry().height(), bildschirm.height());
+    EXPECT_LE(box->frameGeometry().width(), bildschirm.width());
+    const auto knoepfe = box->buttons();
+    ASSERT_EQ(knoepfe.size(), 2);
+    for (QAbstractButton* k : knoepfe) {
+        EXPECT_TRUE(k->isVisible());
+        EXPECT_TRUE(box->rect().contains(QRect(k->mapTo(box.get(), QPoint(0, 0)), k->size())))
+            << k->text().toStdString();
+    }
 }
 
 }  // namespace

@@ -146,5 +146,96 @@ TEST(Ueberlauf, SeveralRecordsInTheirOrderAndABadRecordIsPassedOver) {
     EXPECT_EQ(u[2].seite, 7);
 }
 
+// One twip per character whatever the font, so a value's width is its
+// length: fine enough to put a value exactly at its room or one twip over.
+// Remembers every text it measured.
+class TwipMetrik final : public TextMetrics {
+public:
+    explicit TwipMetrik(double rueckgang = 0) : rueckgang_(rueckgang) {}
+    double breite(std::string_view text, const Schrift&) const override {
+        gemessen.emplace_back(text);
+        return static_cast<double>(zeichenAnzahl(text));
+    }
+    ZeilenMass zeilenMass(const Schrift&) const override { return {}; }
+    double hoechsterRueckgang(const Schrift&) const override { return rueckgang_; }
+
+    mutable std::vector<std::string> gemessen;
+
+private:
+    double rueckgang_;
+};
+
+std::vector<Ueberlauf> einFeldPruefen(const std::string& wert, const TextMetrics& metrik, int breite = 975) {
+    DruckFeldListe liste;
+    liste.hinzufuegen("txtMain001", satz("txtMain001", 1000, breite, "9,75", -1, "Feld", 2, 0));
+    return ueberlaeufeFinden(
+        "GEW", liste, [&wert](std::string_view) -> std::optional<std::string> { return wert; }, metrik);
+}
+
+// At the limit: a value as wide as its room fits, one twip more does not,
+// short or long, left- or right-aligned.
+TEST(Ueberlauf, OneTwipOverTheRoomIsNamedAtTheRoomIsNot) {
+    struct Grenzfall {
+        int breite;
+        std::size_t zeichen;
+        bool gemeldet;
+    };
+    const Grenzfall faelle[] = {
+        {975, 975, false}, {975, 976, true}, {975, 974, false}, {2000, 2000, false}, {2000, 2001, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.breite) + " / " + std::to_string(f.zeichen));
+        const TwipMetrik metrik;
+        const auto u = einFeldPruefen(std::string(f.zeichen, 'x'), metrik, f.breite);
+        ASSERT_EQ(u.size(), f.gemeldet ? 1u : 0u);
+        if (f.gemeldet) {
+            EXPECT_GT(u[0].breite, u[0].platz);
+        }
+    }
+}
+
+// A long value is measured only until it is known to be too wide: no text
+// measured is longer than a few times the room, and every one ends between
+// whole characters. Where the metric cannot bound what a text loses by
+// growing, or where the value fits, it is measured whole.
+TEST(Ueberlauf, ALongValueIsMeasuredOnlyUntilItExceedsItsRoom) {
+    struct Messfall {
+        const char* name;
+        std::string wert;
+        double rueckgang;
+        int breite;  // the room
+        bool gemeldet;
+        std::size_t hoechstGemessen;  // code points of the longest text measured
+    };
+    std::string ss;
+    for (int i = 0; i < 16000; ++i) ss += "ß";
+    const Messfall faelle[] = {
+        {"lang, zu breit", std::string(32767, 'x'), 0, 975, true, 2048},
+        {"lang, Umlaute", ss, 0, 975, true, 2048},
+        {"Rückgang bis 40 Twips", std::string(32767, 'x'), 40, 975, true, 2048},
+        {"Rückgang unbekannt", std::string(32767, 'x'), kRueckgangUnbekannt, 975, true, 32767},
+        {"kurz, zu breit", std::string(500, 'x'), 0, 400, true, 500},
+        {"lang, passt", std::string(900, 'x'), 0, 975, false, 900},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TwipMetrik metrik(f.rueckgang);
+        const auto u = einFeldPruefen(f.wert, metrik, f.breite);
+        EXPECT_EQ(u.size(), f.gemeldet ? 1u : 0u);
+        std::size_t laengste = 0;
+        for (const auto& t : metrik.gemessen) {
+            laengste = std::max(laengste, zeichenAnzahl(t));
+            EXPECT_EQ(f.wert.compare(0, t.size(), t), 0);
+            if (t.size() < f.wert.size()) {
+                EXPECT_NE(static_cast<unsigned char>(f.wert[t.size()]) & 0xC0, 0x80);
+            }
+        }
+        EXPECT_LE(laengste, f.hoechstGemessen);
+        if (!u.empty()) {
+            EXPECT_GT(u[0].breite, u[0].platz);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dorvala::druck
