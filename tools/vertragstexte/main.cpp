@@ -4,13 +4,15 @@
 //       Sets every page <quellen>/<T>/seiteNNN.txt, writes the encoded page
 //       templates <dist>/<T>/<T>seiteNNN.crq and the places of the fields
 //       <quellen>/<T>/plaetze.txt. Reports every page that does not fit.
-//   dorvala_vertragstexte ansehen <quellen> <T> <dist> <ziel> [breit]
+//   dorvala_vertragstexte ansehen <quellen> <T> <dist> <ziel> [breit] [<daten>]
 //       Builds the type's contract from the shipped templates as the print
 //       preview does, fills every field place with a sample value (long
 //       values, every box ticked; with "breit" every field with a printed-
 //       width limit as wide as its form field keeps when typed, the widest
 //       character beyond the limit included) and writes
 //       <ziel>/<T>.pdf and one PNG per page (<ziel>/<T>-NN.png) to look at.
+//       A contract data file <daten> puts its values ([MVFELDER]) over the
+//       samples: a saved contract, or the values a prefill gives.
 //   dorvala_vertragstexte datensaetze <quellen> <T>
 //       Prints the print-field records (position part) that put each value
 //       on its place, one "name;seite;Links;Oben;Breite;Hoehe;Ausrichtung"
@@ -143,7 +145,8 @@ int bauen(const fs::path& quellen, const std::string& typ, const fs::path& dist)
 
 // The review document: the contract as the preview builds it, with a sample
 // value on every place.
-int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dist, const fs::path& ziel, bool breit) {
+int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dist, const fs::path& ziel, bool breit,
+            const fs::path& daten) {
     const auto plaetzeRoh = dateiLesen(quellen / typ / "plaetze.txt");
     if (!plaetzeRoh) return fehler("plaetze.txt fehlt; erst bauen");
     const std::vector<Feldplatz> plaetze = plaetzeLesen(*plaetzeRoh);
@@ -179,6 +182,11 @@ int ansehen(const fs::path& quellen, const std::string& typ, const fs::path& dis
     // print-field table and the end-of-page renderer, then the copy label.
     std::map<std::string, std::string> werte = musterWerte(typ, plaetze, metrik);
     if (breit) werte = breitesteWerte(werte, breitenGrenzen(typ), metrik);
+    if (!daten.empty()) {
+        if (!dateiLesen(daten)) return fehler(daten.string() + " nicht lesbar");
+        for (const IniEintrag& e : iniAbschnittRoh("MVFELDER", daten))
+            werte[std::string(trim(e.schluessel))] = iniWertAufbereiten(e.wert);
+    }
     druck::DruckFeldListe pColF;
     if (auto geladen = druck::DruckFelderLaden_Echtlauf(typ, pColF); !geladen) return fehler(geladen.fehler().text);
     druck::SeitenAbschluss abschluss(pColF, musterDruckWerte(typ, werte), einst, meldungen);
@@ -262,13 +270,17 @@ int main(int argc, char** argv) {
     platform::installiereSchriftErsetzungen();
     const std::vector<std::string> a(argv + 1, argv + argc);
     if (a.size() == 4 && a[0] == "bauen") return bauen(a[1], a[2], a[3]);
-    if ((a.size() == 5 || (a.size() == 6 && a[5] == "breit")) && a[0] == "ansehen")
-        return ansehen(a[1], a[2], a[3], a[4], a.size() == 6);
+    if (a.size() >= 5 && a.size() <= 7 && a[0] == "ansehen") {
+        const bool breit = a.size() >= 6 && a[5] == "breit";
+        const std::size_t datenIndex = breit ? 6 : 5;
+        if (a.size() <= datenIndex + 1)
+            return ansehen(a[1], a[2], a[3], a[4], breit, a.size() > datenIndex ? fs::path(a[datenIndex]) : fs::path());
+    }
     if (a.size() == 3 && a[0] == "datensaetze") return datensaetze(a[1], a[2]);
     if (a.size() == 4 && a[0] == "positionen") return positionen(a[1], a[2], a[3]);
     std::fprintf(stderr,
                  "Aufruf: dorvala_vertragstexte bauen <quellen> <T> <dist>\n"
-                 "        dorvala_vertragstexte ansehen <quellen> <T> <dist> <ziel> [breit]\n"
+                 "        dorvala_vertragstexte ansehen <quellen> <T> <dist> <ziel> [breit] [<daten>]\n"
                  "        dorvala_vertragstexte datensaetze <quellen> <T>\n"
                  "        dorvala_vertragstexte positionen <quellen> <T> <datei>\n");
     return 2;

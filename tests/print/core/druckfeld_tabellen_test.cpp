@@ -65,13 +65,15 @@ const std::vector<TypErwartung>& erwartungen() {
          14,
          15},
         // EFH: the contract-cost record (txtMain148) is deleted, so that no
-        // cost share of the tenant can reach the print.
+        // cost share of the tenant can reach the print. The rent-brake
+        // disclosure (page 13) prints the house, the landlord and the
+        // tenants' names.
         {"EFH",
-         195,
-         185,
+         201,
+         191,
          {"txtMain069", "txtMain070", "txtMain134", "txtMain136", "txtMain140", "txtMain141", "txtMain142",
           "txtMain143", "txtMain144", "txtMain148"},
-         162,
+         168,
          62,
          23,
          15,
@@ -406,7 +408,7 @@ TEST(Tabellen, UnbekannterOderKleingeschriebenerTypLaedtNichts) {
 
 TEST(Tabellen, EinzelneTabellenprozeduren) {
     const std::vector<std::pair<void (*)(DruckFeldListe&), std::size_t>> prozeduren = {{DruckFelderLaden_WR, 215},
-                                                                                       {DruckFelderLaden_EFH, 195},
+                                                                                       {DruckFelderLaden_EFH, 201},
                                                                                        {DruckFelderLaden_EW, 217},
                                                                                        {DruckFelderLaden_GEW, 207},
                                                                                        {DruckFelderLaden_GAR, 65}};

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/data/vorbelegung.h"
 #include "contract/editing/mietsummen.h"
 #include "contract/types/feld_nummern.h"
 #include "contract/types/form_def.h"
@@ -42,11 +43,14 @@
 #include "print/core/druckfeld.h"
 #include "print/core/druckfeld_tabellen.h"
 #include "print/core/seiten_abschluss.h"
+#include "print/core/ueberlauf.h"
 #include "print/core/vorlage.h"
 #include "print/core/vorlage_dokument.h"
 #include "print/qt/qt_ausgabe.h"
 #include "print/qt/qt_metrik.h"
 #include "satz.h"
+#include "startup/core/benutzer_daten.h"
+#include "startup/core/start_zustand.h"
 
 namespace fs = std::filesystem;
 
@@ -1120,6 +1124,137 @@ TEST_P(GanzerVertrag, EveryPageReferenceIsThePrintedPageNumber) {
         }
         EXPECT_GT(verweise, 0) << typ();
     }
+}
+
+// Wording the printed contract must carry, and wording it must no longer
+// carry, page by page (the sheet's page from 1, the cover included).
+struct TextStelle {
+    std::string_view typ;
+    int seite;
+    std::string_view text;
+    bool steht;
+    std::string_view grund;
+};
+constexpr TextStelle kTextStellen[] = {
+    {"GAR", 2, "Der Mieter kann in Textform kündigen (§ 126b BGB)", true,
+     "a consumer's notice needs no stricter form than text form (§ 309 Nr. 13 b BGB)"},
+    {"GAR", 2, "der Vermieter kündigt schriftlich mit eigenhändiger Unterschrift", true, "the landlord's own notice"},
+    {"GAR", 2,
+     "Gehört die Mietsache zu einer Wohnung (1.3), bedarf jede Kündigung, auch die des Mieters, der Schriftform (§ 568 "
+     "Abs. 1 BGB)",
+     true, "a garage let with the flat follows the flat's form"},
+    {"GAR", 2, "Jede Kündigung bedarf der Schriftform, also", false, "written form for every notice"},
+    {"GAR", 4, "für die Form der Kündigung gilt 2.4", true, "§ 11 refers to 2.4"},
+    {"GAR", 4, "Kündigungen bedürfen der Schriftform", false, "§ 11 written form for every notice"},
+    {"GAR", 3, "wenn der Gesamtumsatz des Vermieters im Vorjahr 800.000 EUR übersteigt", true,
+     "the threshold is the issuer's turnover (§ 27 Abs. 38 UStG)"},
+    {"GAR", 3, "wenn sein Gesamtumsatz", false, "reads as the tenant's turnover"},
+    {"GAR", 3, "Kleinbetragsrechnungen bis 250 EUR (§ 33 UStDV) müssen nicht elektronisch sein", true,
+     "small-amount invoices are free of the e-invoice duty"},
+    {"GEW", 13, "und, wenn in § 1.1 angekreuzt, der beigefügte, von beiden Parteien unterschriebene Lageplan", true,
+     "the site plan of part premises carries an essential term (§ 550, § 578 BGB)"},
+    {"GEW", 13, "der Anlage (Seite 13) und, wenn in § 1.1 angekreuzt, dem Lageplan.", true,
+     "the sentence above the signatures lists the plan"},
+    {"EFH", 13, "Auskunft vor Vertragsschluss nach § 556g Abs. 1a BGB", true, "the disclosure sheet's title"},
+    {"EFH", 13, "nicht Bestandteil des Mietvertrags", true, "the disclosure is no part of the contract"},
+    {"EFH", 13, "Anlage 1: Auskunft", false, "the disclosure as an annex"},
+    {"EFH", 12, "Zu diesem Vertrag gehören die Auskunft vor Vertragsschluss", false, "§ 31 Nr. 4 made it part"},
+    {"EFH", 12, "Die Auskunft vor Vertragsschluss (Seite 12) ist nicht Bestandteil des Vertrags.", true,
+     "the sentence above the signatures"},
+    {"EFH", 14, "Anlage 1: Pflege von Haus und Garten", true, "the annexes are numbered without the disclosure"},
+    {"EFH", 15, "Anlage 2: Übergabeprotokoll", true, "the annexes are numbered without the disclosure"},
+    {"EFH", 3, "die Höchstdauer ist deshalb Teil dieser Vereinbarung", false, "a motive, no term"},
+    {"EFH", 10, "zum nachgewiesenen Einkaufspreis des Vorrats", true, "the price the tenant pays for the stock"},
+    {"EFH", 10, "betragen erfahrungsgemäß etwa", true, "the heating estimate"},
+    {"EFH", 10, "voraussichtlich, erfahrungsgemäß durchschnittlich", false, "the old heating estimate"},
+};
+
+TEST_P(GanzerVertrag, TheWordingOfTheTextsStandsOnItsPage) {
+    const Gebaut g = bauen(false);
+    ASSERT_EQ(g.meldungen, 0);
+    int geprueft = 0;
+    for (const TextStelle& t : kTextStellen) {
+        if (t.typ != typ()) continue;
+        ASSERT_LE(static_cast<std::size_t>(t.seite), g.vorlage.size()) << t.text;
+        const std::string text = seitenText(g, static_cast<std::size_t>(t.seite - 1));
+        EXPECT_EQ(text.find(t.text) != std::string::npos, t.steht)
+            << typ() << " Seite " << t.seite << ": »" << t.text << "« (" << t.grund << ")";
+        ++geprueft;
+    }
+    if (typ() == "GAR" || typ() == "GEW" || typ() == "EFH") {
+        EXPECT_GT(geprueft, 0);
+    }
+}
+
+// A company landlord as the settings dialog takes it: the load puts name 1
+// and name 2 together into the landlord's first line and the payee. Every
+// type prints that payee and that landlord line whole inside their blanks,
+// and the width check before printing passes them, as it passes a surcharge
+// or VAT rate of 100 %.
+constexpr std::string_view kFirmaName1 = "Müller & Söhne Grundbesitz GmbH";
+constexpr std::string_view kFirmaName2 = "vertreten durch GF Klaus Müller";
+
+struct VolleRate {
+    std::string_view typ;
+    std::string_view feld;
+};
+constexpr VolleRate kVolleRaten[] = {
+    {"EFH", "4.3 Zuschlag %"},
+    {"GEW", "5.6 Mwst Satz"},
+    {"GAR", "3.2 Mwst Satz"},
+};
+
+TEST_P(GanzerVertrag, APrefilledCompanyLandlordAndFullRatesFitTheirBlanks) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    startup::StartZustand start;
+    start.benutzerDatei = fs::path(ordner.path().toStdString()) / "Benutzer.txt";
+    ASSERT_TRUE(iniMehrereSchreiben(start.benutzerDatei, {{"BENUTZER",
+                                                           {{"Bezeichnung", std::string(kFirmaName1)},
+                                                            {"Anschrift 1", std::string(kFirmaName2)},
+                                                            {"Anschrift 2", "Lindenallee 117"},
+                                                            {"Anschrift 3", "80331"},
+                                                            {"Telefax", "München"}}}}));
+    startup::vermieterDatenLesen(start);
+    ASSERT_EQ(start.zahlungAn, std::string(kFirmaName1) + " " + std::string(kFirmaName2));
+
+    const contract::TypDaten* td = contract::typDaten(typ());
+    const contract::FormDef* form = contract::formFuerTyp(typ());
+    ASSERT_NE(td, nullptr);
+    ASSERT_NE(form, nullptr);
+    std::map<std::string, std::string> eigene;
+    contract::vorbelegen(*td, start, contract::VorbelegungsAnlass::Laden, [&](int index, const std::string& wert) {
+        for (const auto& c : form->controls)
+            if (c.kind == contract::ControlKind::TextBox && c.index == index && !c.tag.empty())
+                eigene[trimmen(tagWertHolen("NAME:", c.tag))] = wert;
+    });
+    ASSERT_TRUE(td->vorbelegung.zahlungAn.has_value());
+    for (const VolleRate& r : kVolleRaten)
+        if (r.typ == typ()) eigene[std::string(r.feld)] = "100,00";
+    std::set<std::string> geprueft;
+    for (const auto& [name, wert] : eigene)
+        if (!wert.empty()) geprueft.insert(name);
+    ASSERT_GE(geprueft.size(), 3u);
+
+    // The width check before printing, over the whole contract.
+    auto alle = musterWerte(typ(), plaetze(), metrik_);
+    for (const auto& [name, wert] : eigene) alle[name] = wert;
+    druck::DruckFeldListe pColF;
+    ASSERT_TRUE(druck::DruckFelderLaden_Echtlauf(typ(), pColF).ok());
+    for (const druck::Ueberlauf& u : druck::ueberlaeufeFinden(typ(), pColF, musterDruckWerte(typ(), alle), metrik_))
+        EXPECT_EQ(geprueft.count(u.feldname), 0u) << typ() << ": " << u.feldname << " Seite " << u.seite << ", "
+                                                  << u.breite / kTw << " mm in " << u.platz / kTw << " mm";
+
+    // And in print: whole, in its blank, over nothing.
+    const Gebaut g = bauen(false, eigene);
+    ASSERT_EQ(g.meldungen, 0) << (g.meldungsTexte.empty() ? "" : g.meldungsTexte.front());
+    std::set<std::string> gedruckt;
+    for (const auto& p : plaetze()) {
+        if (p.kreuz || !geprueft.count(p.name)) continue;
+        wertImFeldPruefen(g, p, eigene.at(p.name));
+        gedruckt.insert(p.name);
+    }
+    EXPECT_EQ(gedruckt, geprueft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vertraege, VertragsLayout, ::testing::Values("WR", "EW", "EFH", "GEW", "GAR"));
