@@ -138,8 +138,8 @@ TEST_P(KalenderGanz, JedesDatumsfeldZeigtDenKalenderMitAllenWochen) {
         ASSERT_TRUE(warten([k] { return k->isVisible(); }));
         const QRect ganz(k->mapToGlobal(QPoint(0, 0)), k->size());
         EXPECT_TRUE(bildschirm.contains(ganz)) << "screen " << bildschirm.y() << ".." << bildschirm.bottom();
-        EXPECT_EQ(sichtbarerTeil(k), ganz) << "cut to a height of " << sichtbarerTeil(k).height() << " of "
-                                           << ganz.height();
+        EXPECT_EQ(sichtbarerTeil(k), ganz)
+            << "cut to a height of " << sichtbarerTeil(k).height() << " of " << ganz.height();
         // The field it opened for stays in sight.
         EXPECT_FALSE(ganz.intersects(QRect(c->mapToGlobal(QPoint(0, 0)), c->size())));
         // Every row of days (and the row of weekday names) shows whole.
@@ -166,6 +166,43 @@ TEST_P(KalenderGanz, JedesDatumsfeldZeigtDenKalenderMitAllenWochen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Typen, KalenderGanz, ::testing::ValuesIn(kTypen),
+                         [](const auto& info) { return std::string(info.param); });
+
+// --- A page opens at its top -----------------------------------------------------------
+
+// Whether the whole widget shows in the visible part of its page.
+bool ganzImBlick(Vertragsformular& f, QWidget* w) {
+    for (int i = 0; i < f.panelAnzahl(); ++i) {
+        QScrollArea* p = f.panel(i);
+        if (!p->isAncestorOf(w)) continue;
+        return p->viewport()->rect().contains(
+            QRect(p->viewport()->mapFromGlobal(w->mapToGlobal(QPoint(0, 0))), w->size()));
+    }
+    return false;
+}
+
+class SeitenAnfang : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SeitenAnfang, JederReiterZeigtSeineSeiteVonObenMitDemFokusImBlick) {
+    // At the opening size, each tab in turn: the page shows its top (its
+    // heading), and the field that gets the focus shows whole.
+    FensterUmgebung u(GetParam());
+    Vertragsformular& f = u.oeffnen();
+    for (int i = 1; i < f.panelAnzahl(); ++i) {
+        SCOPED_TRACE(std::string(GetParam()) + " Seite " + std::to_string(i + 1));
+        QTest::mouseClick(f.tabFeld(), Qt::LeftButton, {}, f.tabFeld()->reiterRechteck(i).center());
+        ASSERT_TRUE(warten([&] { return f.panel(i)->isVisible(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.panel(i)->verticalScrollBar()->value(), 0);
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(f.panel(i)->isAncestorOf(w)) << name(w);
+        EXPECT_TRUE(ganzImBlick(f, w)) << name(w);
+    }
+    EXPECT_EQ(u.tp.meldungen.unerwartet(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typen, SeitenAnfang, ::testing::ValuesIn(kTypen),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
