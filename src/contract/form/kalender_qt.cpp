@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <algorithm>
@@ -23,6 +26,19 @@ bool teilVon(const QWidget* w, const QWidget* kalender) {
     for (; w; w = w->parentWidget())
         if (w == kalender) return true;
     return false;
+}
+
+// The part of a widget that its parents and the screen leave in sight, in
+// its own coordinates.
+QRect sichtbarerTeil(const QWidget* w) {
+    QRect r = w->rect();
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        r = r.intersected(QRect(w->mapFrom(p, QPoint(0, 0)), p->size()));
+    if (const QScreen* s = w->screen()) {
+        const QRect bildschirm = s->availableGeometry();
+        r = r.intersected(QRect(w->mapFromGlobal(bildschirm.topLeft()), bildschirm.size()));
+    }
+    return r;
 }
 
 }  // namespace
@@ -50,6 +66,9 @@ QtKalender::~QtKalender() = default;
 bool QtKalender::zeigen(int seite, int links, int oben, const Datum& heute) {
     if (seite < 0 || seite >= ansicht_.seitenAnzahl()) return false;
     QWidget* panel = ansicht_.seite(seite);
+    seite_ = seite;
+    links_ = links;
+    oben_ = oben;
     if (!kalender_) {
         kalender_ = new QCalendarWidget(panel);
         kalender_->setObjectName(QStringLiteral("MonthView1"));
@@ -78,10 +97,16 @@ bool QtKalender::zeigen(int seite, int links, int oben, const Datum& heute) {
         });
         kalender_->installEventFilter(this);
         if (auto* tage = kalender_->findChild<QTableView*>()) tage->installEventFilter(this);
-    } else if (kalender_->parentWidget() != panel) {
-        kalender_->setParent(panel);
     }
-    kalender_->setGeometry(platform::twipsRechteck(links, oben, kKalenderBreite, kKalenderHoehe));
+    platzieren(true);
+    // A page that scrolls while it stands outside the page takes it along.
+    for (QWidget* w = panel->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* bereich = qobject_cast<QAbstractScrollArea*>(w)) {
+            for (QScrollBar* leiste : {bereich->verticalScrollBar(), bereich->horizontalScrollBar()})
+                connect(leiste, &QScrollBar::valueChanged, this, &QtKalender::verschoben, Qt::UniqueConnection);
+            break;
+        }
+    }
     const QDate d(heute.jahr, heute.monat, heute.tag);
     kalender_->setSelectedDate(d);
     vorher_ = QApplication::focusWidget();
@@ -89,6 +114,52 @@ bool QtKalender::zeigen(int seite, int links, int oben, const Datum& heute) {
     kalender_->raise();
     kalender_->setFocus(Qt::PopupFocusReason);
     return true;
+}
+
+void QtKalender::platzieren(bool seiteErlaubt) {
+    QWidget* panel = ansicht_.seite(seite_);
+    QWidget* fenster = panel->window();
+    const QRect unten = platform::twipsRechteck(links_, oben_, kKalenderBreite, kKalenderHoehe);
+    QRect oberhalb = unten;
+    oberhalb.moveBottom(platform::twipsZuPixel(oben_ - kKalenderAbstand) - 1);
+
+    QWidget* ziel = panel;
+    QRect ort;
+    const QRect seite = sichtbarerTeil(panel);
+    if (seiteErlaubt && seite.contains(unten)) {
+        ort = unten;
+    } else if (seiteErlaubt && seite.contains(oberhalb)) {
+        ort = oberhalb;
+    } else {
+        // Outside the page, over the window.
+        ziel = fenster;
+        const QRect bereich = sichtbarerTeil(fenster);
+        const QPoint versatz = panel->mapTo(fenster, QPoint(0, 0));
+        QRect u = unten.translated(versatz);
+        QRect o = oberhalb.translated(versatz);
+        const int x = std::clamp(u.left(), bereich.left(), std::max(bereich.left(), bereich.right() + 1 - u.width()));
+        u.moveLeft(x);
+        o.moveLeft(x);
+        if (bereich.contains(u)) {
+            ort = u;
+        } else if (bereich.contains(o)) {
+            ort = o;
+        } else {
+            // A window too low for it either way: as much of it as fits.
+            ort = u;
+            ort.moveTop(std::clamp(u.top(), bereich.top(), std::max(bereich.top(), bereich.bottom() + 1 - u.height())));
+        }
+    }
+    if (kalender_->parentWidget() != ziel) kalender_->setParent(ziel);
+    kalender_->setGeometry(ort);
+}
+
+void QtKalender::verschoben() {
+    // Only while it stands outside the page: on the page it scrolls along.
+    if (!kalender_ || !kalender_->isVisible() || seite_ < 0 || seite_ >= ansicht_.seitenAnzahl() ||
+        kalender_->parentWidget() == ansicht_.seite(seite_))
+        return;
+    platzieren(false);
 }
 
 void QtKalender::verbergen() {

@@ -4,7 +4,10 @@
 // Return on the highlighted day reports it; its month menu and year field
 // move it without closing it; Escape closes it without a date (the focus
 // goes back to the field it opened for); it hides when the focus goes
-// elsewhere.
+// elsewhere. It always shows whole: below its field on the page where the
+// page shows it whole there, else above the field, else over the window
+// outside the page (below or above the field, as far as the window and the
+// screen hold it).
 
 #include <QObject>
 #include <QPointer>
@@ -35,7 +38,16 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // Puts the calendar where it shows whole (see above); on the page only
+    // when `seiteErlaubt`.
+    void platzieren(bool seiteErlaubt);
+    // Its page scrolled.
+    void verschoben();
+
     FormAnsicht& ansicht_;
+    int seite_ = 0;
+    int links_ = 0;  // twips on the page, as asked for
+    int oben_ = 0;
     std::function<void(const Datum&)> datumGeklickt_;
     QPointer<QCalendarWidget> kalender_;
     QPointer<QWidget> vorher_;  // had the focus when it opened

@@ -111,6 +111,9 @@ void Vertragsformular::aufbauen() {
         rahmen->setObjectName(QStringLiteral("scrSeite%1").arg(i));
         rahmen->setFrameShape(QFrame::NoFrame);
         rahmen->setWidgetResizable(false);
+        // The page scrolls for the field that has the focus; the frame itself
+        // is no stop of Tab or Enter (nothing could be typed there).
+        rahmen->setFocusPolicy(Qt::NoFocus);
         rahmen->setWidget(ansicht_->seite(i));
         platform::fokusImBlickHalten(rahmen);
         rahmen->hide();

@@ -14,8 +14,11 @@ constexpr FeldRef kErsteWrEw[] = {{K::TextBox, 0},   {K::TextBox, 100},  {K::Com
                                   {K::TextBox, 460}, {K::CheckBox, 501}, {K::CheckBox, 603}, {K::TextBox, 701}};
 constexpr FeldRef kErsteEfh[] = {{K::TextBox, 0},   {K::TextBox, 100},  {K::ComboBox, 200}, {K::TextBox, 300},
                                  {K::TextBox, 460}, {K::CheckBox, 501}, {K::CheckBox, 605}, {K::TextBox, 701}};
+// GEW page 8 opens in its first line (619, continued agreements), not in
+// the costs at its foot: the page is taller than the window's opening size,
+// and the focus there would scroll its heading out of sight.
 constexpr FeldRef kErsteGew[] = {{K::TextBox, 0},    {K::TextBox, 100}, {K::ComboBox, 200}, {K::TextBox, 300},
-                                 {K::CheckBox, 401}, {K::TextBox, 501}, {K::TextBox, 601},  {K::TextBox, 701}};
+                                 {K::CheckBox, 401}, {K::TextBox, 501}, {K::TextBox, 601},  {K::TextBox, 619}};
 constexpr int kGrunddaten[] = {0, 1, 2, 3};
 constexpr int kGrunddatenGew[] = {0, 1, 4, 5, 7};
 constexpr int kDruckPruefen[] = {0, 2, 3};

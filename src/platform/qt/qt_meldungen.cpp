@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVariant>
@@ -51,9 +52,20 @@ std::optional<Antwort> escapeAntwort(Knoepfe k) {
     return std::nullopt;
 }
 
+// The window the last box stood over. A box that follows another box comes
+// before the window manager has made that window active again: without it,
+// the second box would stand in the middle of the screen, away from it.
+QPointer<QWidget>& letztesEltern() {
+    static QPointer<QWidget> fenster;
+    return fenster;
+}
+
 QWidget* elternFenster() {
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    return QApplication::activeWindow();
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) w = QApplication::activeWindow();
+    if (!w && letztesEltern() && letztesEltern()->isVisible()) w = letztesEltern();
+    if (w) letztesEltern() = w;
+    return w;
 }
 
 }  // namespace

@@ -209,10 +209,6 @@ TEST_P(FokusImBlick, TabUndEnterScrollenZumFeld) {
             for (int schritt = 0; schritt < 40; ++schritt) {
                 QWidget* w = QApplication::focusWidget();
                 if (!w || !f.panel(seite)->isAncestorOf(w)) break;
-                if (w == f.panel(seite)) {  // the page itself, between its last field and its first
-                    taste(Qt::Key_Tab);
-                    continue;
-                }
                 EXPECT_TRUE(imBlick(f, w))
                     << GetParam() << " Seite " << seite + 1 << ": " << w->objectName().toStdString();
                 ++geprueft;

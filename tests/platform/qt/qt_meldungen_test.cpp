@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "qt_test_hilfen.h"
 
@@ -188,6 +191,45 @@ TEST(QtMeldungen, TheBoxIsAsWideAsItsTitleNeeds) {
         EXPECT_GE(box->width(), titelleistenBreite(box->windowTitle())) << titel;
         EXPECT_GT(titelleistenBreite(box->windowTitle()), QFontMetrics(fett).horizontalAdvance(box->windowTitle()))
             << titel;
+    }
+}
+
+TEST(QtMeldungen, EineBoxNachDerAnderenStehtUeberIhremFenster) {
+    // A window away from the middle of the screen; two boxes in a row over
+    // it. The second comes before the window manager has made the window
+    // active again (here: no window is active then); it stands over the
+    // window all the same, not in the middle of the screen.
+    QWidget fenster;
+    fenster.setWindowTitle(QStringLiteral("Formular"));
+    const QRect bildschirm = QApplication::primaryScreen()->availableGeometry();
+    fenster.setGeometry(bildschirm.left() + 10, bildschirm.top() + 10, bildschirm.width() / 2, bildschirm.height() / 2);
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+
+    QtMeldungen meldungen;
+    std::vector<QPoint> mitten;
+    const auto schliessen = [&mitten](QMessageBox* box) {
+        mitten.push_back(box->frameGeometry().center());
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    const auto gibAuf = [] {
+        if (auto* w = QApplication::activeModalWidget()) w->close();
+    };
+    testhilfe::wennSichtbar<QMessageBox>(schliessen, gibAuf);
+    meldungen.melden(QStringLiteral("Erste Meldung").toStdString(), "Formular");
+    // As between two boxes under a window manager: the first has closed, the
+    // window is not active yet.
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    testhilfe::wennSichtbar<QMessageBox>(schliessen, gibAuf);
+    meldungen.melden(QStringLiteral("Zweite Meldung").toStdString(), "Formular");
+
+    ASSERT_EQ(mitten.size(), 2u);
+    const QPoint soll = fenster.frameGeometry().center();
+    for (const QPoint& m : mitten) {
+        EXPECT_LE(std::abs(m.x() - soll.x()), 2) << m.x() << " " << soll.x();
+        EXPECT_LE(std::abs(m.y() - soll.y()), 2) << m.y() << " " << soll.y();
     }
 }
 
