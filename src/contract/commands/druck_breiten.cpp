@@ -156,6 +156,7 @@ std::vector<DruckBefund> druckBefunde(const FormModel& model, const TypDaten& ty
 platform::Meldung befundMeldung(const std::vector<DruckBefund>& befunde) {
     std::string text;
     bool nurBreite = true;
+    std::size_t rest = kHoechstGenannt;
     for (BefundArt art : kArtenReihe) {
         std::vector<const DruckBefund*> dieser;
         for (const auto& b : befunde)
@@ -166,7 +167,8 @@ platform::Meldung befundMeldung(const std::vector<DruckBefund>& befunde) {
         const ArtTexte t = artTexte(art);
         text += dieser.size() == 1 ? t.einer : t.mehrere;
         text += "\n";
-        const std::size_t genannt = std::min(dieser.size(), kHoechstGenanntJeArt);
+        const std::size_t genannt = std::min({dieser.size(), kHoechstGenanntJeArt, std::max<std::size_t>(rest, 1)});
+        rest -= std::min(rest, genannt);
         for (std::size_t i = 0; i < genannt; ++i) text += "\n" + befundZeile(*dieser[i]);
         if (dieser.size() > genannt) text += "\n- und " + std::to_string(dieser.size() - genannt) + " weitere";
     }

@@ -69,10 +69,12 @@ struct DruckBefund {
 std::vector<DruckBefund> druckBefunde(const FormModel& model, const TypDaten& typ, const DruckWerte& werte,
                                       bool duplexDruck, const druck::TextMetrics& metrik);
 
-// At most this many findings of one kind are named; the rest of that kind
-// are counted ("und 12 weitere"), so the box stays readable and fits the
-// screen with its buttons.
+// At most this many findings of one kind are named, and this many in all
+// (but every kind found at least once); the rest of a kind are counted
+// ("und 12 weitere"), so the box stays readable and fits the screen with
+// its buttons.
 inline constexpr std::size_t kHoechstGenanntJeArt = 8;
+inline constexpr std::size_t kHoechstGenannt = 12;
 
 // The message naming the findings, kind by kind, each kind under its
 // heading: buttons "Trotzdem drucken" (answer OK) and "Zurück zum

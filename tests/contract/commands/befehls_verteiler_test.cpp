@@ -438,6 +438,35 @@ TEST(PrintWidthCheck, ManyFieldsTooWideNameTheFirstAndCountTheRest) {
     EXPECT_EQ(u.gezeigt.size(), 1u);
 }
 
+// Several kinds: each under its heading, at most eight of a kind and twelve
+// in all named, the rest of each kind counted.
+TEST(PrintWidthCheck, BoxNamesAtMostEightOfAKindAndTwelveInAll) {
+    struct Fall {
+        std::size_t grenze, breite;  // findings of each kind
+        std::size_t genanntGrenze, genanntBreite;
+    };
+    const Fall faelle[] = {{1, 157, 1, 8}, {10, 10, 8, 4}, {3, 3, 3, 3}, {0, 20, 0, 8}, {12, 0, 8, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.grenze) + "/" + std::to_string(f.breite));
+        std::vector<DruckBefund> befunde;
+        for (std::size_t i = 0; i < f.grenze; ++i)
+            befunde.push_back({BefundArt::UeberGrenze, "G" + std::to_string(i), "Tab", "Wert „99“", "Grund", {}});
+        for (std::size_t i = 0; i < f.breite; ++i)
+            befunde.push_back(
+                {BefundArt::ZuBreit, "B" + std::to_string(i), "Tab", "Seite 2 der Druckvorschau", {}, {}});
+        const std::string text = befundMeldung(befunde).text;
+        EXPECT_EQ(zeilenMit(text, "- „G"), f.genanntGrenze) << text;
+        EXPECT_EQ(zeilenMit(text, "- „B"), f.genanntBreite) << text;
+        for (const auto& [alle, genannt] : {std::pair{f.grenze, f.genanntGrenze}, std::pair{f.breite, f.genanntBreite}})
+            if (alle > genannt) {
+                EXPECT_EQ(zeilenMit(text, "- und " + std::to_string(alle - genannt) + " weitere"), 1u) << text;
+            }
+        EXPECT_EQ(zeilenMit(text, "Dieser Wert liegt") + zeilenMit(text, "Diese Werte liegen"), f.grenze ? 1u : 0u);
+        EXPECT_EQ(zeilenMit(text, "Dieser Wert ist breiter") + zeilenMit(text, "Diese Werte sind breiter"),
+                  f.breite ? 1u : 0u);
+    }
+}
+
 // A value above the limit the form now sets for its field (a contract data
 // file saved before the limit: the form never checked it) is named in the
 // same box before the preview, with the field's tab and the reason; back
