@@ -4,7 +4,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 
 namespace dorvala::platform {
 
@@ -27,11 +26,10 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (ereignis->type() == QEvent::FocusOut &&
             static_cast<QFocusEvent*>(ereignis)->reason() != Qt::ActiveWindowFocusReason) {
+            // Whatever the leaving sets off afterwards (a key taken from the
+            // list, the field's check writing the normal form) moves the
+            // caret through the signal above, which puts it back at once.
             anfangOhneFokus();
-            // What the leaving sets off (a key picked from the list, the
-            // checks of the field) may still move the caret: once it has
-            // settled, the start again.
-            QTimer::singleShot(0, this, [this] { anfangOhneFokus(); });
         }
         return QObject::eventFilter(objekt, ereignis);
     }

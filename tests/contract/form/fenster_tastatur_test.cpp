@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 #include "contract/editing/feld_steuerung.h"
 #include "contract/form/feld_hinweis_qt.h"
 #include "contract/form/fenster_fixture.h"
@@ -129,6 +131,55 @@ TEST(TextAnfangFenster, GetippterUndGewaehlterSchluesselZeigenIhrenAnfang) {
     seiteZeigen(u, getippt);
     EXPECT_EQ(getippt->lineEdit()->cursorPosition(), 0);
     EXPECT_EQ(gewaehlt->lineEdit()->cursorPosition(), 0);
+}
+
+TEST(TextAnfangFenster, DerAnfangStehtSobaldDerFokusGeht) {
+    // Left by Tab or Enter after what changes the text on the way out: a
+    // key completed from the list, a date and an amount written in their
+    // normal form, a line wrapped into the next one. The box shows its start
+    // the moment the focus has gone, with no later pass.
+    const struct {
+        const char* typ;
+        K art;
+        int index;
+        const char* getippt;
+        Qt::Key taste;
+    } faelle[] = {
+        {"WR", K::ComboBox, 401, "Wohn", Qt::Key_Tab},
+        {"WR", K::ComboBox, 401, "Wohn", Qt::Key_Return},
+        {"WR", K::ComboBox, 0, "1.2.80", Qt::Key_Tab},
+        {"WR", K::ComboBox, 0, "1.2.80", Qt::Key_Return},
+        {"GEW", K::TextBox, 300, "18500", Qt::Key_Return},
+        {"WR", K::TextBox, 701,
+         "Der Mieter darf im Garten einen Sandkasten aufstellen und ihn bei seinem Auszug wieder entfernen, die "
+         "Flaeche wird neu eingesaet",
+         Qt::Key_Return},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.typ) + " " + elementSchluessel(fall.art, fall.index) + " " + fall.getippt);
+        FensterUmgebung u(fall.typ);
+        Vertragsformular& f = u.oeffnen();
+        if (fall.art == K::ComboBox && fall.index == 401)
+            f.model().setzeEintraege(*f.model().finden(K::ComboBox, 401), {"Wohnfläche Wohnfläche", "Personen"});
+        hinein(u, fall.art, fall.index);
+        QWidget* w = u.feld(fall.art, fall.index);
+        QLineEdit* z = zeileVon(w);
+        ASSERT_NE(z, nullptr);
+        // The first time the focus goes (the wrapped line loses it while
+        // the text is typed).
+        std::optional<int> beimGehen;
+        QObject::connect(qApp, &QApplication::focusChanged, &f, [&](QWidget* alt, QWidget*) {
+            if (!beimGehen && (alt == w || w->isAncestorOf(alt))) beimGehen = z->cursorPosition();
+        });
+        tippen(QString::fromUtf8(fall.getippt));
+        taste(fall.taste);
+        ASSERT_TRUE(warten([w] { return !w->hasFocus(); }));
+        ASSERT_TRUE(beimGehen.has_value());
+        EXPECT_FALSE(z->text().isEmpty());
+        EXPECT_EQ(*beimGehen, 0) << z->text().toStdString();
+        EXPECT_EQ(z->cursorPosition(), 0);
+        EXPECT_EQ(u.tp.meldungen.unerwartet(), 0);
+    }
 }
 
 TEST(TextAnfangFenster, BetragInWortenZeigtSeinenAnfang) {
