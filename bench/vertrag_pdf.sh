@@ -44,6 +44,8 @@ if [ $# -eq 0 ]; then
 fi
 WERKZEUG=$BUILD/bench/dorvala_vertrag_pdf
 [ -x "$WERKZEUG" ] || { echo "vertrag_pdf.sh: $WERKZEUG fehlt (erst bauen)" >&2; exit 2; }
+# The built program folder: dist/ with the check lists of the templates.
+PROGRAMM=$(cd "$BUILD/dorvala" && pwd)
 command -v hyperfine >/dev/null || { echo "vertrag_pdf.sh: hyperfine fehlt" >&2; exit 2; }
 
 ORDNER=$(mktemp -d /tmp/dorvala-vertrag-pdf.XXXXXX)
@@ -52,7 +54,7 @@ if [ -z "$DATEN" ]; then
   DATEN=$ORDNER/vertrag.txt
   QT_QPA_PLATFORM=offscreen "$WERKZEUG" muster "$DATEN"
 fi
-DORVALA=$(printf '%q ' "$WERKZEUG" pdf "$PWD/dist" "$DATEN" "$ORDNER/vertrag.pdf")
+DORVALA=$(printf '%q ' "$WERKZEUG" pdf "$PROGRAMM" "$DATEN" "$ORDNER/vertrag.pdf")
 REFERENZ=$(printf '%q ' "$@")
 
 # One run of each first: both must work, and their peak memory.

@@ -7,17 +7,17 @@
 //       ticked.
 //   dorvala_vertrag_pdf pdf <programmordner> <datei> <ziel.pdf>
 //       Start (application, fonts), the contract data read into the WR form,
-//       the print hand-over, the page templates decoded into scratch files
-//       of a work folder,
-//       the document built with the print values drawn on every page, the
-//       landlord's copy label over page 1, and the PDF written.
+//       the print hand-over, the page templates checked and decoded by the
+//       form's own preparation (the program folder must hold the check
+//       lists the build writes: build/dorvala, not dist/), the document
+//       built with the print values drawn on every page, the landlord's
+//       copy label over page 1, and the PDF written.
 //
 // The route is the one the contract form, the preview and its PDF button
 // take, without windows and dialogs. Runs offscreen.
 
 #include <QGuiApplication>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,7 +33,6 @@
 #include "contract/form_logic/seiten_vorbereiten.h"
 #include "contract/types/form_def.h"
 #include "contract/types/typ_daten.h"
-#include "core/base64.h"
 #include "core/file_io.h"
 #include "core/ini.h"
 #include "core/zahlen.h"
@@ -127,10 +126,10 @@ int pdf(const fs::path& programm, const fs::path& datei, const fs::path& ziel) {
     einst.obererRand = zuSingle(iniLesen("PARAM", "Oberer Rand", vertrag.paramDatei));
     einst.zeilenAbstand = zuSingle(iniLesen("PARAM", "ZEILEN_ABSTAND", vertrag.paramDatei, "4"));
     einst.seitenAnzahl = druck::vorlagenSeitenAnzahl(typCode);
+    // A scratch folder as the Windows folder of its own Benutzer.txt: the
+    // program's own preparation decodes the templates into its Temp folder,
+    // after checking them against the program folder's check list.
     const fs::path arbeit = fs::temp_directory_path() / ("dorvala_vertrag_pdf_" + std::to_string(::getpid()));
-    std::error_code fc;
-    fs::create_directories(arbeit, fc);
-    einst.vorlagenPfad = arbeit;
     struct Aufraeumen {
         fs::path ordner;
         ~Aufraeumen() {
@@ -138,22 +137,22 @@ int pdf(const fs::path& programm, const fs::path& datei, const fs::path& ziel) {
             fs::remove_all(ordner, ec);
         }
     } aufraeumen{arbeit};
-    // As the form's preparation does: each template decoded into a scratch
-    // file of the work folder.
-    const int arbeitsFd = ::open(arbeit.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (arbeitsFd < 0) return fehler("Arbeitsordner " + arbeit.string() + " nicht geöffnet");
-    for (int s = 1; s <= einst.seitenAnzahl; ++s) {
-        const fs::path quelle = programm / typCode / contract::vorlagenQuellName(typCode, s);
-        const auto text = dateiLesen(quelle);
-        const Erfolg e = text ? arbeitsDateiSchreibenIn(arbeitsFd, arbeit, contract::vorlagenSeitenName(s),
-                                                        bytesDekodieren(*text), 0600)
-                              : Erfolg(Fehler(quelle.string() + " nicht lesbar"));
-        if (!e) {
-            ::close(arbeitsFd);
-            return fehler("Seite " + std::to_string(s) + " nicht dekodiert: " + e.fehler().text);
-        }
+    std::error_code fc;
+    fs::create_directories(arbeit / "windows" / "Temp", fc);
+    if (fc) return fehler("Arbeitsordner " + arbeit.string() + " nicht angelegt: " + fc.message());
+    const fs::path benutzer = arbeit / "Benutzer.txt";
+    if (const Erfolg e = dateiAtomarSchreiben(benutzer, "[PARAM]\r\nWINDIR=" + (arbeit / "windows").string() + "/\r\n");
+        !e)
+        return fehler(e.fehler().text);
+    const contract::VorlagenAuftrag auftrag{.programmOrdner = programm,
+                                            .benutzerDatei = benutzer,
+                                            .mvArt = typCode,
+                                            .seitenAnzahl = typ->seitenAnzahl,
+                                            .kommandozeile = {}};
+    if (!contract::seitenVorbereiten(auftrag, dienste.plattform, einst.vorlagenPfad)) {
+        for (const auto& m : dienste.meldungen.gezeigt()) std::fprintf(stderr, "Meldung: %s\n", m.text.c_str());
+        return fehler("Seitenvorlagen nicht vorbereitet");
     }
-    ::close(arbeitsFd);
 
     druck::QtMetrik metrik;
     druck::QtBildLeser bildLeser;

@@ -47,19 +47,43 @@ Ergebnis<std::string> prueflisteErstellen(const fs::path& typOrdner, std::string
         return Fehler(
             "Der Ordner " + pfadText(typOrdner) + " kann nicht gelesen werden: " + systemFehlerText(ec.value()) + ".",
             systemFehlerNummer(ec.value()));
-    std::sort(namen.begin(), namen.end());
-    std::string text;
+    if (namen.empty())
+        return Fehler("Im Ordner " + pfadText(typOrdner) + " liegt keine Seitenvorlage " + std::string(mvArt) +
+                          "seiteNNN.crq; eine leere Prüfliste wird nicht geschrieben.",
+                      kFehlerDateiNichtGefunden);
+    Pruefliste liste;
     std::string puffer;
     for (const std::string& name : namen) {
         const fs::path datei = typOrdner / name;
-        if (auto gelesen = dateiLesen(datei, puffer, kHoechstDateiGroesse, "Die Seitenvorlage"); !gelesen)
+        if (auto gelesen = dateiLesen(datei, puffer, kHoechstDateiGroesse, kSeitenvorlageBezeichnung); !gelesen)
             return gelesen.fehler();
-        text += sha256Hex(puffer);
+        liste.emplace(name, sha256Hex(puffer));
+    }
+    return prueflisteText(liste);
+}
+
+std::string prueflisteText(const Pruefliste& liste) {
+    std::string text;
+    for (const auto& [name, summe] : liste) {
+        text += summe;
         text += kTrenner;
         text += name;
         text += "\r\n";
     }
     return text;
+}
+
+Erfolg prueflisteNachtragen(const fs::path& typOrdner, std::string_view mvArt, const Pruefliste& neu) {
+    const fs::path datei = typOrdner / prueflisteName(mvArt);
+    auto alt = prueflisteLesen(datei);
+    Pruefliste liste = alt ? std::move(*alt) : Pruefliste{};
+    for (const auto& [name, summe] : neu) {
+        if (summe.empty())
+            liste.erase(name);
+        else
+            liste[name] = summe;
+    }
+    return dateiAtomarSchreiben(datei, prueflisteText(liste));
 }
 
 Erfolg prueflisteSchreiben(const fs::path& typOrdner, std::string_view mvArt) {
@@ -92,6 +116,12 @@ Ergebnis<Pruefliste> prueflisteLesen(const fs::path& datei) {
                               std::to_string(nummer) + ").",
                           kFehlerPfadDatei);
     }
+    // A list that vouches for no template is no list: every page would be
+    // refused one by one.
+    if (liste.empty())
+        return Fehler(std::string(kListenBezeichnung) + " " + pfadText(datei) +
+                          " ist beschädigt (sie verzeichnet keine Seitenvorlage).",
+                      kFehlerPfadDatei);
     return liste;
 }
 

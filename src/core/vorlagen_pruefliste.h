@@ -21,27 +21,43 @@
 
 namespace dorvala {
 
+// How every message names a page template file, shipped or decoded
+// ("Die Seitenvorlage /…/WRseite003.crq ist …").
+inline constexpr std::string_view kSeitenvorlageBezeichnung = "Die Seitenvorlage";
+
 // "<type>seiten.sha256".
 std::string prueflisteName(std::string_view mvArt);
 
 // True for a template name of the type: "<type>seite" + three digits + ".crq".
 bool istVorlagenName(std::string_view mvArt, std::string_view name);
 
+// A read list: template name -> SHA-256 in lower-case hex.
+using Pruefliste = std::map<std::string, std::string>;
+
+// The list's text: one line per entry, in name order.
+std::string prueflisteText(const Pruefliste& liste);
+
 // The list's text for the templates of the type in the folder (every file
-// whose name istVorlagenName, in name order).
+// whose name istVorlagenName, in name order). A folder without any template
+// of the type is an error: the reader would refuse the empty list.
 Ergebnis<std::string> prueflisteErstellen(const std::filesystem::path& typOrdner, std::string_view mvArt);
 
 // Writes the list of the folder's templates into the folder, atomically;
 // the error names the template or the list that failed.
 Erfolg prueflisteSchreiben(const std::filesystem::path& typOrdner, std::string_view mvArt);
 
-// A read list: template name -> SHA-256 in lower-case hex.
-using Pruefliste = std::map<std::string, std::string>;
+// Brings the folder's list up to date with templates just rewritten: each
+// entry of `neu` replaces or adds the line of its name, an entry with an
+// empty sum removes it; every other line stays as it was. A list that is
+// missing or cannot be read counts as empty (it vouches for nothing). The
+// list is written atomically; the error names it.
+Erfolg prueflisteNachtragen(const std::filesystem::path& typOrdner, std::string_view mvArt, const Pruefliste& neu);
 
 // Reads a list (lines may end in CR LF or LF). A missing file is the error
-// kFehlerDateiNichtGefunden; an unreadable one, or one holding a line that is
-// no "<64 hex digits>  <name>" or names a template twice, is an error whose
-// text says what is wrong (the line number included).
+// kFehlerDateiNichtGefunden; an unreadable one, one holding a line that is
+// no "<64 hex digits>  <name>" or names a template twice, and one without
+// any entry, are errors whose text says what is wrong (the line number
+// included where one is at fault).
 Ergebnis<Pruefliste> prueflisteLesen(const std::filesystem::path& datei);
 
 }  // namespace dorvala

@@ -88,6 +88,72 @@ TEST_F(PrueflisteTest, RefusesWhatIsNoList) {
     }
 }
 
+// A list that names no template vouches for nothing: it is damaged, so
+// that the preparation reports the list once instead of every page.
+TEST_F(PrueflisteTest, AListWithoutEntriesIsDamaged) {
+    for (const char* inhalt : {"", "\r\n", "\n\n\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(inhalt)));
+        schreiben("l.sha256", inhalt);
+        const auto liste = prueflisteLesen(ordner_ / "l.sha256");
+        ASSERT_FALSE(liste);
+        EXPECT_EQ(liste.fehler().nummer, kFehlerPfadDatei);
+        EXPECT_EQ(liste.fehler().text, "Die Prüfliste der Seitenvorlagen " + pfadText(ordner_ / "l.sha256") +
+                                           " ist beschädigt (sie verzeichnet keine Seitenvorlage).");
+    }
+}
+
+// Nor is such a list ever written: a folder without templates of the type
+// is an error, and no list appears.
+TEST_F(PrueflisteTest, AFolderWithoutTemplatesGetsNoList) {
+    schreiben("WRseite001.crq", "anderer Typ");
+    const auto geschrieben = prueflisteSchreiben(ordner_, "GAR");
+    ASSERT_FALSE(geschrieben);
+    EXPECT_EQ(geschrieben.fehler().text, "Im Ordner " + pfadText(ordner_) +
+                                             " liegt keine Seitenvorlage GARseiteNNN.crq; eine leere Prüfliste wird "
+                                             "nicht geschrieben.");
+    EXPECT_FALSE(fs::exists(ordner_ / "GARseiten.sha256"));
+}
+
+// Templates rewritten one by one: their lines are replaced, added or
+// removed, the other lines stay; a list that cannot be read vouches for
+// nothing and is replaced by the new lines alone.
+TEST_F(PrueflisteTest, EntriesAreBroughtUpToDateAndTheRestKept) {
+    const std::string a = sha256Hex("a"), b = sha256Hex("b"), c = sha256Hex("c"), neu = sha256Hex("neu");
+    struct Fall {
+        const char* name;
+        const char* alt;  // nullptr: no list
+        Pruefliste nachtrag;
+        Pruefliste erwartet;
+    };
+    const std::string altText = a + "  GARseite001.crq\r\n" + b + "  GARseite002.crq\r\n" + c + "  GARseite003.crq\r\n";
+    const Fall faelle[] = {
+        {"ersetzt",
+         altText.c_str(),
+         {{"GARseite002.crq", neu}},
+         {{"GARseite001.crq", a}, {"GARseite002.crq", neu}, {"GARseite003.crq", c}}},
+        {"hinzu und entfernt",
+         altText.c_str(),
+         {{"GARseite004.crq", neu}, {"GARseite001.crq", ""}},
+         {{"GARseite002.crq", b}, {"GARseite003.crq", c}, {"GARseite004.crq", neu}}},
+        {"keine Liste", nullptr, {{"GARseite001.crq", neu}}, {{"GARseite001.crq", neu}}},
+        {"beschädigte Liste", "kaputt\r\n", {{"GARseite001.crq", neu}}, {{"GARseite001.crq", neu}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove(ordner_ / "GARseiten.sha256");
+        if (f.alt) schreiben("GARseiten.sha256", f.alt);
+        ASSERT_TRUE(prueflisteNachtragen(ordner_, "GAR", f.nachtrag));
+        const auto liste = prueflisteLesen(ordner_ / "GARseiten.sha256");
+        ASSERT_TRUE(liste) << liste.fehler().text;
+        EXPECT_EQ(*liste, f.erwartet);
+    }
+    // Written in the writer's form.
+    std::ifstream datei(ordner_ / "GARseiten.sha256", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, prueflisteText({{"GARseite001.crq", neu}}));
+    EXPECT_EQ(text, neu + "  GARseite001.crq\r\n");
+}
+
 TEST_F(PrueflisteTest, AMissingListIsFileNotFound) {
     const auto liste = prueflisteLesen(ordner_ / "fehlt.sha256");
     ASSERT_FALSE(liste);

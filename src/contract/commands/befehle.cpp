@@ -60,7 +60,10 @@ void Befehlssteuerung::TB_CheckFTst(int& keyCode, int& shift) {
         // no command: the key is swallowed
     } else if (const auto name = funktionsTastenBefehl(keyCode); !name.empty()) {
         const auto ort = leiste_.bibliotheksWerkzeug(name);
-        if (ort && leiste_.werkzeug(*ort).aktiv) befehl = ort;
+        if (ort && leiste_.werkzeug(*ort).aktiv)
+            befehl = ort;
+        else if (verbindungen_.tasteAbgewiesen)
+            verbindungen_.tasteAbgewiesen(name);
     } else {
         return;
     }

@@ -67,6 +67,9 @@ struct BefehlsVerbindungen {
     std::function<void()> hilfeOeffnen{};      // F1: open the help file
     std::function<void()> mieteBerechnen{};    // after a heating-cost entry was switched
     platform::Meldungen* meldungen = nullptr;  // a failed write of a heating-cost flag (not owned)
+    // A function key whose command is switched off: the command's name, so
+    // that the form can say why (may be empty: the key is swallowed).
+    std::function<void(std::string_view)> tasteAbgewiesen{};
 };
 
 class Befehlssteuerung {

@@ -90,7 +90,8 @@ VertragsformularLogik::VertragsformularLogik(FormModel& model, const TypDaten& t
       steuerung_(leiste_, umgebung_.start.benutzerDatei, layoutModusVerlangt(umgebung_.kommandozeile),
                  BefehlsVerbindungen{.verteiler = [this](std::string_view name) { befehl(name); },
                                      .hilfeOeffnen = [this] { hilfeOeffnen(); },
-                                     .meldungen = &umgebung_.plattform.meldungen}) {
+                                     .meldungen = &umgebung_.plattform.meldungen,
+                                     .tasteAbgewiesen = [this](std::string_view name) { befehlAbgewiesen(name); }}) {
     steuerung_.klicksIgnorierenBinden(form_.klicksIgnorieren);
 }
 
@@ -249,7 +250,7 @@ void VertragsformularLogik::ladeSchritte() {
                                   .mvArt = art,
                                   .seitenAnzahl = typ_.seitenAnzahl,
                                   .kommandozeile = umgebung_.kommandozeile};
-    if (!seitenVorbereiten(auftrag, p, v.vorlagenPfad)) return fruehGestoppt();
+    if (!seitenVorbereiten(auftrag, p, v.vorlagenPfad, &form_.druckSperrGrund)) return fruehGestoppt();
 
     waehrungsVorlagenMerken(model_);
     waehrungSetzen(model_, v.waehrung);
@@ -302,7 +303,10 @@ void VertragsformularLogik::befehl(std::string_view name) {
         ende();
         return;
     }
-    if (name == kWzDruck && !form_.druckErlaubt) return;
+    if (name == kWzDruck && !form_.druckErlaubt) {
+        befehlAbgewiesen(name);
+        return;
+    }
     if (verteiler_) {
         // A copy: the command may close the form and with it this object.
         const Verteiler verteiler = verteiler_;
@@ -317,6 +321,13 @@ void VertragsformularLogik::befehl(std::string_view name) {
     }
     umgebung_.plattform.meldungen.melden(std::string(kBefehlFehlt), {}, platform::Knoepfe::OK,
                                          platform::Symbol::Information);
+}
+
+void VertragsformularLogik::befehlAbgewiesen(std::string_view name) {
+    // The boxes of the load are gone: F8 says again why nothing is printed.
+    if (name != kWzDruck || form_.druckErlaubt || form_.druckSperrGrund.empty()) return;
+    umgebung_.plattform.meldungen.melden(form_.druckSperrGrund, std::string(model_.titel()), platform::Knoepfe::OK,
+                                         platform::Symbol::Ausrufezeichen);
 }
 
 void VertragsformularLogik::ende() {

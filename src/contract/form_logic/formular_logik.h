@@ -115,7 +115,8 @@ public:
 
     // A command that the tool-click path hands on: END closes the form (after
     // the unsaved-changes question); DRUCK is refused unless the load was
-    // complete; every other command goes to the dispatcher set here.
+    // complete (saying why, when the page templates failed); every other
+    // command goes to the dispatcher set here.
     void befehl(std::string_view name);
     void setzeVerteiler(Verteiler verteiler) { verteiler_ = std::move(verteiler); }
 
@@ -132,6 +133,9 @@ private:
     void ladeSchritte();
     void seiteWechseln();
     void ende();
+    // A command that is switched off was asked for (its key or the DRUCK
+    // command): a refused print says again why it cannot run.
+    void befehlAbgewiesen(std::string_view name);
 
     FormModel& model_;
     const TypDaten& typ_;

@@ -22,8 +22,10 @@
 //
 // The switch "/encMV" on the command line (exact letter case) first encodes
 // the plain page sources "<type>/seiteNNN.txt" into the shipped templates;
-// each template is replaced only once its new encoding is complete. Then the
-// check list of the type is written anew.
+// each template is replaced only once its new encoding is complete. The
+// check list of the type then lists the new templates, also when a missing
+// source or a failed write stopped the run partway: it always matches what
+// is on disk, so that the next start accepts the pages that were written.
 
 #include <filesystem>
 #include <string>
@@ -47,9 +49,11 @@ inline constexpr std::string_view kWindirTitel = "WINDIR lesen";
 // Decodes every page 1 .. seitenAnzahl. True when all are in the work
 // folder, which vorlagenPfad then names. False after a message box has told
 // the user what failed; vorlagenPfad is changed only once the work folder's
-// name is known.
+// name is known. After a failure `sperrGrund` (when given) gets the text
+// with which the form's print command says why it cannot print: the first
+// failure shown, how many templates more were refused, and what it means.
 bool seitenVorbereiten(const VorlagenAuftrag& auftrag, const platform::Plattform& plattform,
-                       std::filesystem::path& vorlagenPfad);
+                       std::filesystem::path& vorlagenPfad, std::string* sperrGrund = nullptr);
 
 // "seite" + three-digit page number + ".mvq".
 std::string vorlagenSeitenName(int seite);

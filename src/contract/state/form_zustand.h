@@ -29,6 +29,9 @@ struct FormZustand {
     // The print command may run: only after a complete load (a form whose
     // load stopped early has stale or missing page templates).
     bool druckErlaubt = false;
+    // Why the print command cannot run, said again at every try: set when
+    // the page templates failed at the load (empty otherwise).
+    std::string druckSperrGrund;
     // Interim saving was on when the form loaded.
     bool zwischenspeicherungBeimStart = false;
     // Amount-in-words mode ([FRMMAIN_<type>] INWORTEN).

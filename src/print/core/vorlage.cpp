@@ -13,6 +13,7 @@
 #include "core/fehler.h"
 #include "core/file_io.h"
 #include "core/text.h"
+#include "core/vorlagen_pruefliste.h"
 
 namespace dorvala::druck {
 
@@ -22,8 +23,6 @@ constexpr double kTw = kTwipsJeMillimeter;
 // Bad lines of one page reported one by one; a page with more is damaged
 // and gets one message.
 constexpr std::size_t kHoechstZeilenMeldungen = 3;
-// How the messages name a page file.
-constexpr std::string_view kSeitenvorlageBezeichnung = "Die Seitenvorlage";
 
 // Storing a result in single precision; beyond its range the runtime raises
 // an overflow.

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/base64.h"
 #include "core/fehler.h"
+#include "print/core/muster_bild.h"
 
 namespace dorvala::druck {
 
@@ -149,8 +149,7 @@ VorlagenErgebnis ladeTestVorlage(Druckflaeche& flaeche, VorlagenKontext& kx) {
 
     const bool durch = abfangen(meldungen, kTestVorlageFehler, [&] {
         kx.zustand = VorlagenZustand{};
-        const std::filesystem::path muster = e.vorlagenPfad / "muster.jpg";
-        dateiDekodieren(e.programmOrdner / "bmus.crq", muster);
+        const std::filesystem::path muster = musterBildBereitstellen(e.programmOrdner, e.vorlagenPfad);
         flaeche.dokumentBeginnen();
         for (int p = 1; p <= e.seitenAnzahl; ++p) {
             const std::filesystem::path datei = vorlagenSeitenDatei(e, p);

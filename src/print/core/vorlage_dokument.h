@@ -27,9 +27,10 @@ namespace dorvala::druck {
 [[nodiscard]] VorlagenErgebnis ladeMVVorlage(Druckflaeche& flaeche, VorlagenKontext& kx);
 
 // The test document: the shipped sample picture "bmus.crq" of the program
-// folder is decoded into the work folder as "muster.jpg" and drawn over the
-// whole of every template page, behind its lines (not on the empty duplex
-// page). ok when the document was ended; not ok on every failure.
+// folder, decoded into the work folder as "muster.jpg" (once per run, see
+// muster_bild.h), is drawn over the whole of every template page, behind
+// its lines (not on the empty duplex page). ok when the document was ended;
+// not ok on every failure.
 [[nodiscard]] VorlagenErgebnis ladeTestVorlage(Druckflaeche& flaeche, VorlagenKontext& kx);
 
 }  // namespace dorvala::druck

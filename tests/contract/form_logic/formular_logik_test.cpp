@@ -6,6 +6,7 @@
 #include "core/file_io.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,6 +323,42 @@ TEST(FormularLaden, ACutTemplateIsNamedAndTheContractIsNotPrinted) {
     EXPECT_EQ(text.rfind("Die Seitenvorlage " + seite.string() + " ist beschädigt oder unvollständig", 0), 0u) << text;
     EXPECT_FALSE(f.logik->zustand().druckErlaubt);
     f.logik->befehl("DRUCK");
+    EXPECT_TRUE(f.befehle.empty());
+}
+
+// After the boxes of the load, F8, the DRUCK command and the disabled
+// print tool say again why the contract cannot be printed.
+TEST(FormularLaden, F8AfterADamagedTemplateSaysWhyItCannotPrint) {
+    auto o = installiert("WR");
+    const fs::path seite = o->pfad() / "WR" / "WRseite003.crq";
+    fs::resize_file(seite, fs::file_size(seite) / 2);
+    Formular f(*o, "WR");
+    ASSERT_EQ(f.logik->laden(), LadeErgebnis::FruehGestoppt);
+    f.logik->aktivieren();
+    const std::string geladen = f.tp.meldungen.letzte().text;
+    const std::string ersteZeile = geladen.substr(0, geladen.find('\n'));
+    const std::string erwartet =
+        "Der Mietvertrag kann nicht gedruckt werden: die Seitenvorlagen konnten beim Öffnen des Formulars nicht "
+        "bereitgestellt werden.\n" +
+        ersteZeile +
+        "\nOhne die Seitenvorlagen können Vorschau, Druck und PDF dieses Mietvertrags nicht erstellt werden. Sie "
+        "werden beim nächsten Öffnen des Formulars erneut geprüft.";
+    EXPECT_EQ(ersteZeile.rfind("Die Seitenvorlage " + seite.string() + " ist beschädigt", 0), 0u) << ersteZeile;
+
+    const std::vector<std::function<void()>> wege = {
+        [&] { EXPECT_TRUE(f.logik->tasteGedrueckt(kTasteF8)); },
+        [&] { f.logik->befehl("DRUCK"); },
+        [&] { f.logik->steuerung().werkzeugKlick(*f.logik->leiste().eintrag(kBandToolBar, kWzDruck)); },
+    };
+    for (std::size_t i = 0; i < wege.size(); ++i) {
+        SCOPED_TRACE(i);
+        f.tp.meldungen.zuruecksetzen();
+        wege[i]();
+        ASSERT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
+        EXPECT_EQ(f.tp.meldungen.letzte().text, erwartet);
+        EXPECT_EQ(f.tp.meldungen.letzte().titel, f.model->titel());
+        EXPECT_EQ(f.tp.meldungen.letzte().knoepfe, platform::Knoepfe::OK);
+    }
     EXPECT_TRUE(f.befehle.empty());
 }
 

@@ -338,6 +338,80 @@ TEST(SeitenVorbereiten, AMissingPlainSourceDoesNotCostTheShippedTemplate) {
     EXPECT_EQ(l.ordner.lesen("GAR/GARseite002.crq"), vorher);
 }
 
+// An encoding run that stops partway (a plain source missing or empty)
+// leaves a check list that matches the templates on disk: the pages it
+// re-encoded are listed with their new sums, the others keep theirs, and
+// the next start without the switch accepts every page.
+TEST(SeitenVorbereiten, AnEncodingRunCutShortLeavesAListThatMatchesTheDisk) {
+    struct Fall {
+        const char* name;
+        std::function<void(const ProgrammOrdner&)> vierteQuelle;
+        int fehler;
+    };
+    const Fall faelle[] = {
+        {"Quelle fehlt", [](const ProgrammOrdner&) {}, kFehlerDateiNichtGefunden},
+        {"Quelle leer", [](const ProgrammOrdner& o) { o.schreiben("WR/seite004.txt", ""); }, kFehlerDateiende},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Lauf l;
+        l.ordner.benutzer();
+        l.ordner.seiten("WR", 6);
+        for (int n = 1; n <= 3; ++n)
+            l.ordner.schreiben(fs::path("WR") / ("seite00" + std::to_string(n) + ".txt"),
+                               "txt;20;20;Arial;10;0;0;0;0;neue Seite " + std::to_string(n) + "\r\n");
+        f.vierteQuelle(l.ordner);
+        const auto alteListe = prueflisteLesen(l.ordner.pfad() / "WR" / "WRseiten.sha256");
+        ASSERT_TRUE(alteListe);
+
+        EXPECT_FALSE(l.laufen("WR", 6, "/encMV"));
+        ASSERT_EQ(l.tp.meldungen.gezeigt().size(), 2u);
+        EXPECT_EQ(
+            l.tp.meldungen.letzte().text.rfind("Fehler beim Lesen von WINDIR. Fehler:" + std::to_string(f.fehler), 0),
+            0u)
+            << l.tp.meldungen.letzte().text;
+        const auto liste = prueflisteLesen(l.ordner.pfad() / "WR" / "WRseiten.sha256");
+        ASSERT_TRUE(liste) << liste.fehler().text;
+        for (int n = 1; n <= 6; ++n) {
+            const std::string name = vorlagenQuellName("WR", n);
+            const auto roh = l.ordner.lesen(fs::path("WR") / name);
+            ASSERT_TRUE(roh);
+            EXPECT_EQ(liste->at(name), sha256Hex(*roh)) << n;
+            if (n >= 4) {
+                EXPECT_EQ(liste->at(name), alteListe->at(name)) << n;
+            }
+        }
+
+        // The next start takes the pages as they are now.
+        Lauf danach;
+        danach.tp.meldungen.reaktion = l.tp.meldungen.reaktion;
+        VorlagenAuftrag auftrag = l.auftrag("WR", 6);
+        EXPECT_TRUE(seitenVorbereiten(auftrag, danach.tp.plattform, danach.vorlagenPfad));
+        EXPECT_TRUE(danach.tp.meldungen.gezeigt().empty()) << danach.tp.meldungen.letzte().text;
+        EXPECT_EQ(ProgrammOrdner::lesenAbsolut(danach.vorlagenPfad / "seite002.mvq"),
+                  "txt;20;20;Arial;10;0;0;0;0;neue Seite 2\r\n");
+        EXPECT_EQ(ProgrammOrdner::lesenAbsolut(danach.vorlagenPfad / "seite005.mvq"),
+                  "txt;20;20;Arial;10;0;0;0;0;Seite 5\r\n");
+    }
+}
+
+// A check list that cannot be written after the encoding is said with the
+// list's name: the templates are new, the list is not.
+TEST(SeitenVorbereiten, AListThatCannotBeWrittenAfterTheEncodingIsNamed) {
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.seiten("GAR", 1);
+    l.ordner.schreiben("GAR/seite001.txt", "neu");
+    const fs::path liste = l.ordner.pfad() / "GAR" / "GARseiten.sha256";
+    fs::permissions(liste, fs::perms::owner_read);
+    EXPECT_FALSE(l.laufen("GAR", 1, "/encMV"));
+    fs::permissions(liste, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string& text = l.tp.meldungen.letzte().text;
+    EXPECT_EQ(text.rfind("Fehler beim Lesen von WINDIR. Fehler:", 0), 0u) << text;
+    EXPECT_NE(text.find(liste.string()), std::string::npos) << text;
+    EXPECT_EQ(l.ordner.lesen("GAR/GARseite001.crq"), bytesKodieren("neu"));
+}
+
 TEST(SeitenVorbereiten, AnOversizedTemplateIsRefusedWithItsName) {
     Lauf l;
     l.ordner.benutzer();
@@ -466,6 +540,9 @@ TEST(SeitenVorbereiten, AMissingOrDamagedListRefusesEveryPage) {
          " ist nicht vorhanden. Ohne sie lässt sich nicht prüfen, ob die Seitenvorlagen vollständig und "
          "unbeschädigt sind."},
         {"beschädigt", "\x01\x02 kein Eintrag\r\n", " ist beschädigt (Zeile 1)."},
+        // A list without entries is a damaged list, not one box per page.
+        {"leer", "", " ist beschädigt (sie verzeichnet keine Seitenvorlage)."},
+        {"nur Zeilenenden", "\r\n\r\n", " ist beschädigt (sie verzeichnet keine Seitenvorlage)."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -500,6 +577,48 @@ TEST(SeitenVorbereiten, TheBuiltProgramFolderPassesItsOwnLists) {
         EXPECT_TRUE(seitenVorbereiten(auftrag, l.tp.plattform, l.vorlagenPfad));
         EXPECT_TRUE(l.tp.meldungen.gezeigt().empty());
     }
+}
+
+// After a failure the print command gets its reason: the first failure
+// shown, how many templates more, and what it means.
+TEST(SeitenVorbereiten, AFailureLeavesTheReasonForThePrintCommand) {
+    const std::string anfang =
+        "Der Mietvertrag kann nicht gedruckt werden: die Seitenvorlagen konnten beim Öffnen des Formulars nicht "
+        "bereitgestellt werden.\n";
+    const std::string ende = "\n" + kaputtText() + " Sie werden beim nächsten Öffnen des Formulars erneut geprüft.";
+    struct Fall {
+        const char* name;
+        std::vector<int> kaputt;
+        const char* nachsatz;
+    };
+    const Fall faelle[] = {
+        {"eine", {2}, ""},
+        {"zwei", {2, 4}, "\nDasselbe gilt für eine weitere Seitenvorlage."},
+        {"drei", {1, 2, 4}, "\nDasselbe gilt für 2 weitere Seitenvorlagen."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Lauf l;
+        l.ordner.benutzer();
+        l.ordner.typAusDist("GAR");
+        for (int n : f.kaputt) l.ordner.schreiben(fs::path("GAR") / vorlagenQuellName("GAR", n), "kaputt");
+        std::string grund;
+        EXPECT_FALSE(seitenVorbereiten(l.auftrag("GAR", 4), l.tp.plattform, l.vorlagenPfad, &grund));
+        EXPECT_EQ(grund, anfang + beschaedigtText(l.ordner, "GAR", f.kaputt.front()) + f.nachsatz + ende);
+    }
+    // A missing WINDIR and a run-time error give their own text.
+    Lauf ohne;
+    ohne.ordner.zeilen("Benutzer.txt", {"[PARAM]"});
+    std::string grund;
+    EXPECT_FALSE(seitenVorbereiten(ohne.auftrag("GAR", 4), ohne.tp.plattform, ohne.vorlagenPfad, &grund));
+    EXPECT_EQ(grund, anfang + "Windows-Verzeichnis konnte nicht bestimmt werden" + ende);
+    Lauf fehlt;
+    fehlt.ordner.benutzer();
+    EXPECT_FALSE(seitenVorbereiten(fehlt.auftrag("GAR", 1), fehlt.tp.plattform, fehlt.vorlagenPfad, &grund));
+    EXPECT_EQ(grund, anfang +
+                         "Fehler beim Lesen von WINDIR. Fehler:53 Datei nicht gefunden. Bitte Meldung an die "
+                         "Brisvane GmbH.\nDie Seitenvorlage " +
+                         (fehlt.ordner.pfad() / "GAR" / "GARseite001.crq").string() + " ist nicht vorhanden." + ende);
 }
 
 TEST(SeitenVorbereiten, Names) {
