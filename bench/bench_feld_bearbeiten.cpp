@@ -41,7 +41,7 @@ struct Wohnraum {
     ElementId id(int i) const { return *model.finden(ControlKind::TextBox, i); }
     // Words up to just below the printed width of txtM(i).
     std::string fastVoll(int i) const {
-        const double grenze = tagZahl("LEN:", model.element(id(i)).tag) * vertrag.lenFaktor;
+        const double grenze = druckLaenge(model.element(id(i)).tag) * vertrag.lenFaktor;
         std::string t;
         while (mass.breite(t + "Wort ") <= grenze) t += "Wort ";
         return t;

@@ -2,28 +2,33 @@
 #
 # dorvala_schicht(NAME <target> ORDNER <folder below src/> [QT] [LIBS <libraries>...])
 #   A static library from every .cpp of one folder, linking LIBS. Every
-#   dorvala_ library in LIBS is a layer that must stand before this one in
-#   the order; the configure step fails otherwise, so LIBS cannot declare a
-#   cycle.
+#   layer that a layer links, through LIBS or any other link made anywhere
+#   (directly, through an alias or another library of ours), must stand
+#   before it in the order; the configure step fails otherwise, so no cycle
+#   can be declared.
 # dorvala_programmschicht(NAME <executable> ORDNER <folder> [LIBS ...])
 #   The same for an executable that its caller has added.
 # dorvala_schichtgruppe(NAME <target> SCHICHTEN <layers>...)
 #   An interface library that stands for several layers.
 # dorvala_schichten_abschliessen()
-#   Called once at the end of the top-level CMakeLists.txt: checks every
-#   layer against the order and that every folder of src/ with sources
-#   belongs to a layer, and writes what each layer may include.
+#   Called once in the top-level CMakeLists.txt; when that file is done it
+#   checks what every layer links against the order and that every file of
+#   src/ (but the build files) belongs to a layer, and writes what each
+#   layer may include.
 #
-# Before every build of a layer a check reads its sources: an include of a
-# header of a layer it does not build on, a path with "..", and a header of
-# src/ written with <...> fail the build and name the file and line.
+# Before every build of a layer a check reads every file of its folder: an
+# include of a header of a layer it does not build on or of no layer, a path
+# with "..", a header of src/ written with <...> and an include that names
+# no header in "" or <> fail the build and name the file and line
+# (dorvala_includes_pruefen in schichtfolge.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/schichtfolge.cmake)
 set(DORVALA_SCHICHTEN_PRUEFUNG ${CMAKE_CURRENT_LIST_DIR}/schichten_pruefen.cmake)
 set(DORVALA_SCHICHTEN_TABELLE ${CMAKE_BINARY_DIR}/dorvala_schichten.txt)
 
 function(_dorvala_schicht_pruefung name ordner)
-  file(GLOB_RECURSE quellen CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${ordner}/*.cpp
-       ${PROJECT_SOURCE_DIR}/src/${ordner}/*.h)
+  # Every file of the folder, of whatever ending (hidden ones aside): each
+  # is read.
+  file(GLOB_RECURSE quellen CONFIGURE_DEPENDS LIST_DIRECTORIES false ${PROJECT_SOURCE_DIR}/src/${ordner}/[!.]*)
   set(marke ${CMAKE_CURRENT_BINARY_DIR}/${name}_schicht.geprueft)
   add_custom_command(
     OUTPUT ${marke}
@@ -64,18 +69,92 @@ function(dorvala_schichtgruppe)
   target_link_libraries(${A_NAME} INTERFACE ${A_SCHICHTEN})
 endfunction()
 
-function(dorvala_schichten_abschliessen)
-  dorvala_schichten_pruefen(fehler erlaubt)
-  # Every folder of src/ that holds sources belongs to a layer.
+# The layers that a target links, as the build has them at the end: its own
+# LINK_LIBRARIES and INTERFACE_LINK_LIBRARIES, through generator
+# expressions, aliases and any target of ours that is no layer (an interface
+# library, a helper library) down to the layers behind it. Imported targets
+# (Qt, zlib, libcups) are outside the order; a layer's library file named by
+# path or "-l" counts as the layer.
+function(_dorvala_gelinkte_schichten ziel out)
   get_property(schichten GLOBAL PROPERTY DORVALA_SCHICHTEN)
+  set(gefunden)
+  set(gesehen ${ziel})
+  set(offen ${ziel})
+  while(offen)
+    list(POP_FRONT offen t)
+    set(eintraege)
+    foreach(eigenschaft LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(e ${t} ${eigenschaft})
+      if(e)
+        list(APPEND eintraege ${e})
+      endif()
+    endforeach()
+    foreach(eintrag IN LISTS eintraege)
+      string(REGEX MATCHALL "[A-Za-z0-9_.+-]+(::[A-Za-z0-9_.+-]+)*" namen "${eintrag}")
+      foreach(x IN LISTS namen)
+        if(x MATCHES "^-l(.+)$")
+          if(CMAKE_MATCH_1 IN_LIST schichten)
+            set(x ${CMAKE_MATCH_1})
+          endif()
+        elseif(x MATCHES "^lib(.+)\\.(a|so)$")
+          if(CMAKE_MATCH_1 IN_LIST schichten)
+            set(x ${CMAKE_MATCH_1})
+          endif()
+        endif()
+        if(TARGET ${x})
+          get_target_property(original ${x} ALIASED_TARGET)
+          if(original)
+            set(x ${original})
+          endif()
+        endif()
+        if(x IN_LIST gesehen)
+          continue()
+        endif()
+        if(x IN_LIST schichten)
+          list(APPEND gesehen ${x})
+          list(APPEND gefunden ${x})
+        elseif(TARGET ${x})
+          list(APPEND gesehen ${x})
+          get_target_property(importiert ${x} IMPORTED)
+          if(NOT importiert)
+            list(APPEND offen ${x})
+          endif()
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(${out} ${gefunden} PARENT_SCOPE)
+endfunction()
+
+# Called where every layer is declared; the check itself runs when the
+# top-level CMakeLists.txt is done, so that it sees every link made until
+# then, wherever it was made.
+function(dorvala_schichten_abschliessen)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _dorvala_schichten_abschliessen_jetzt)
+endfunction()
+
+function(_dorvala_schichten_abschliessen_jetzt)
+  # What a layer builds on is what it links, not only what its LIBS say.
+  get_property(schichten GLOBAL PROPERTY DORVALA_SCHICHTEN)
+  foreach(s ${schichten})
+    _dorvala_gelinkte_schichten(${s} auf)
+    set_property(GLOBAL PROPERTY DORVALA_SCHICHT_AUF_${s} "${auf}")
+  endforeach()
+  dorvala_schichten_pruefen(fehler erlaubt)
+  # Every file of src/ (of whatever ending, but the build files) belongs to
+  # a layer.
   set(schicht_ordner)
   foreach(s ${schichten})
     get_property(o GLOBAL PROPERTY DORVALA_SCHICHT_ORDNER_${s})
     list(APPEND schicht_ordner ${o})
   endforeach()
-  file(GLOB_RECURSE alle RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/*.cpp
-       ${PROJECT_SOURCE_DIR}/src/*.h)
+  file(GLOB_RECURSE alle LIST_DIRECTORIES false RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/[!.]*)
   foreach(datei ${alle})
+    get_filename_component(name "${datei}" NAME)
+    dorvala_quelle_ausnehmen("${name}" ausgenommen)
+    if(ausgenommen)
+      continue()
+    endif()
     set(gefunden OFF)
     foreach(o ${schicht_ordner})
       string(LENGTH "${o}/" n)

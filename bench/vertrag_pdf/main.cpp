@@ -89,7 +89,7 @@ int muster(const fs::path& datei) {
                             "che " +
                                 std::to_string(n));  // a key fits its 22 characters
         } else if (e.art == contract::ControlKind::TextBox) {
-            model.setzeText(i, musterWert(contract::wertTyp(e.tag), n));
+            model.setzeText(i, musterWert(contract::wertTypCode(contract::wertTyp(e.tag)), n));
         }
         ++n;
     }

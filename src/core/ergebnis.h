@@ -43,7 +43,7 @@ public:
     T* operator->() { return &wert(); }
     const T* operator->() const { return &wert(); }
 
-    // Only when !ok().
+    // Only when !ok(); on success it throws std::bad_variant_access.
     const Fehler& fehler() const { return std::get<1>(inhalt_); }
 
     // The error as an optional, for callers that only ask "what went wrong".
@@ -62,7 +62,8 @@ public:
 
     bool ok() const { return !fehler_.has_value(); }
     explicit operator bool() const { return ok(); }
-    const Fehler& fehler() const { return *fehler_; }
+    // Only when !ok(); on success it throws std::bad_optional_access.
+    const Fehler& fehler() const { return fehler_.value(); }
     std::optional<Fehler> fehlerOderNichts() const { return fehler_; }
 
 private:

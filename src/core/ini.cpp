@@ -525,7 +525,11 @@ Erfolg iniDateiPruefen(const fs::path& datei) {
         if (gelesen.fehler().nummer == kFehlerDateiNichtGefunden) return {};
         return gelesen.fehler();
     }
-    if (binaerDaten(puffer)) return Fehler(binaerMeldung(datei), kFehlerPfadDatei);
+    return iniInhaltPruefen(datei, puffer);
+}
+
+Erfolg iniInhaltPruefen(const fs::path& datei, std::string_view bytes) {
+    if (binaerDaten(bytes)) return Fehler(binaerMeldung(datei), kFehlerPfadDatei);
     return {};
 }
 

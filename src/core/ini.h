@@ -100,6 +100,9 @@ std::string iniWertAufbereiten(std::string_view roh);
 // is never read into the program nor written into. Success when the file is
 // fine or missing.
 Erfolg iniDateiPruefen(const std::filesystem::path& datei);
+// The content check of iniDateiPruefen on the bytes of the file, already
+// read (`datei` only names it in the message).
+Erfolg iniInhaltPruefen(const std::filesystem::path& datei, std::string_view bytes);
 
 // The message for a settings value that cannot be used: "Der Wert „<wert>“
 // von <schluessel> im Abschnitt [<abschnitt>] der Datei <datei> ist ungültig

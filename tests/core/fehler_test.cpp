@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <variant>
 
 #include "core/ergebnis.h"
 
@@ -68,6 +70,17 @@ TEST(Ergebnis, CarriesTheValueOrTheErrorOfTheStep) {
     EXPECT_FALSE(misserfolg);
     EXPECT_EQ(misserfolg.fehler().text, "Der Datenträger ist voll");
     EXPECT_EQ(misserfolg.fehler().nummer, 0);
+}
+
+// Asking a success for its error is a fault of the caller: it throws, as
+// asking a failure for its value does, instead of reading what is not there.
+TEST(Ergebnis, TheErrorOfASuccessThrows) {
+    const Erfolg erfolg;
+    EXPECT_THROW((void)erfolg.fehler(), std::bad_optional_access);
+    const Ergebnis<int> wert = 3;
+    EXPECT_THROW((void)wert.fehler(), std::bad_variant_access);
+    const Ergebnis<int> fehlschlag = Fehler("kaputt");
+    EXPECT_THROW((void)fehlschlag.wert(), std::bad_variant_access);
 }
 
 }  // namespace

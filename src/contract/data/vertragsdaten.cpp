@@ -66,7 +66,7 @@ std::vector<DatenFeld> felderSammeln(const FormModel& model) {
         if (e.art == ControlKind::CheckBox)
             felder.push_back({std::move(name), wertTypCode(WertTyp::CheckBox), e.angehakt ? "1" : "0"});
         else
-            felder.push_back({std::move(name), wertTyp(e.tag), zuText(e.text)});
+            felder.push_back({std::move(name), wertTypCode(wertTyp(e.tag)), zuText(e.text)});
     }
     return felder;
 }

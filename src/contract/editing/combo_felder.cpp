@@ -32,7 +32,7 @@ bool ComboFelder::pruefen(int i) {
         if (u.typ.klicks.schluesselNotizen) notizenAngleichen(i, kandidat);
         return true;
     }
-    if (alsWertTyp(tagZahl("TYP:", u.model.element(*id).tag)) != WertTyp::Datum) return true;
+    if (wertTyp(u.model.element(*id).tag) != WertTyp::Datum) return true;
     const PruefErgebnis r = pruefDatum(kandidat, u.uhr.heute());
     if (!r.angenommen) {
         s_.hinweisen({ControlKind::ComboBox, i}, ablehnungsGrund(WertTyp::Datum, kandidat));
@@ -91,7 +91,7 @@ void ComboFelder::klick(int i) {
         const int index = feld::wohnen::kAbweichendeRegelung[k];
         zeilen[k] = s_.text(index);
         const auto id = u.model.finden(ControlKind::TextBox, index);
-        grenzen[k] = id ? static_cast<float>(tagZahl("LEN:", u.model.element(*id).tag) * u.vertrag.lenFaktor) : 0.0;
+        grenzen[k] = id ? static_cast<float>(druckLaenge(u.model.element(*id).tag) * u.vertrag.lenFaktor) : 0.0;
     }
     const std::string schluessel = s_.comboText(i);
     NotizErgebnis r =
@@ -121,7 +121,7 @@ bool ComboFelder::aufklappen(int i) {
     const auto id = u.model.finden(ControlKind::ComboBox, i);
     if (!id) return false;
     const FormElement& e = u.model.element(*id);
-    if (alsWertTyp(tagZahl("TYP:", e.tag)) != WertTyp::Datum) return false;
+    if (wertTyp(e.tag) != WertTyp::Datum) return false;
     u.form.kalenderIndex = i;
     if (!u.kalender || e.seite < 0 || e.seite >= u.model.seitenAnzahl()) return true;
     const std::string vorher = e.text;

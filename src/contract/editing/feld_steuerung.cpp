@@ -50,14 +50,6 @@ private:
 
 }  // namespace
 
-int tagZahl(std::string_view schluessel, std::string_view tag) {
-    try {
-        return zuInteger(tagWertHolen(schluessel, tag));
-    } catch (const LaufzeitFehler&) {
-        return 0;
-    }
-}
-
 FeldSteuerung::FeldSteuerung(EditierUmgebung umgebung) : u_(std::move(umgebung)) {
     adapter_[slot(ControlKind::TextBox)] = std::make_unique<TextFelder>(*this);
     adapter_[slot(ControlKind::ComboBox)] = std::make_unique<ComboFelder>(*this);

@@ -224,8 +224,4 @@ private:
     std::optional<FeldRef> hinweisFeld_;
 };
 
-// A tag value as a number: 0 when it is missing, empty, not numeric or
-// beyond 16 bits.
-int tagZahl(std::string_view schluessel, std::string_view tag);
-
 }  // namespace dorvala::contract

@@ -44,14 +44,8 @@ std::size_t zeichenLaenge(std::string_view s) {
 
 void absatzUmbrechen(std::string_view rest, double grenze, const TextMass& mass, std::vector<std::string>& zeilen) {
     while (!rest.empty() && mass(rest) > grenze) {
-        // The last blank whose part before it fits.
-        std::size_t schnitt = std::string_view::npos;
-        for (std::size_t p = rest.find(' '); p != std::string_view::npos; p = rest.find(' ', p + 1)) {
-            const std::string_view vor = ohneBlanksRechts(rest.substr(0, p));
-            if (vor.empty()) continue;
-            if (mass(vor) > grenze) break;
-            schnitt = p;
-        }
+        // The same break as a typed line's (the blanks around it go).
+        const std::size_t schnitt = umbruchStelle(rest, grenze, mass);
         if (schnitt != std::string_view::npos) {
             zeilen.emplace_back(ohneBlanksRechts(rest.substr(0, schnitt)));
             rest = ohneBlanksLinks(rest.substr(schnitt));
@@ -108,7 +102,7 @@ void TextBloecke::klick(int knopf) {
     // in the fields' measure.
     BlockZeilenbreite breite;
     if (const auto erste = u.model.finden(ControlKind::TextBox, block->zeilen.von)) {
-        breite.grenze = tagZahl("LEN:", u.model.element(*erste).tag) * u.vertrag.lenFaktor;
+        breite.grenze = druckLaenge(u.model.element(*erste).tag) * u.vertrag.lenFaktor;
         breite.mass = [&u](std::string_view t) { return u.mass.breite(t); };
     }
     if (u.blockEditor) neu = u.blockEditor->bearbeiten(zeilen, block->zeilen.anzahl(), block->zeichen, breite);

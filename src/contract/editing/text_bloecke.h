@@ -25,9 +25,9 @@ int blockBreiteTwips(int zeichen);
 
 // The lines of the editor's passage at a printed width `grenze`: every
 // paragraph (ended by a line break) that fits is one line, unchanged; a
-// longer one breaks at the last blank whose part before it fits (the
-// blanks there go), a word wider than a line after the last character that
-// fits. At least one line (an empty text is one empty line).
+// longer one breaks where a typed line breaks (umbruchStelle; the blanks
+// there go), a word wider than a line after the last character that fits. At least one line (an empty text is one empty
+// line).
 std::vector<std::string> blockZeilen(std::string_view text, double grenze, const TextMass& mass);
 
 // "Zu viele Zeilen. Bitte maximal <n> Zeilen eingeben".

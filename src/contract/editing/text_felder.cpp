@@ -40,7 +40,7 @@ int staffelZeile(int index) {
 int TextFelder::fortsetzung(int index) const {
     const auto id = s_.umgebung().model.finden(ControlKind::TextBox, index);
     if (!id) return 0;
-    const int c = tagZahl("SPR:", s_.umgebung().model.element(*id).tag);
+    const int c = folgeFeld(s_.umgebung().model.element(*id).tag);
     if (c == 0 || !s_.umgebung().model.finden(ControlKind::TextBox, c)) return 0;
     return c;
 }
@@ -52,7 +52,7 @@ void TextFelder::geaendert(int i) {
 
     const auto id = u.model.finden(ControlKind::TextBox, i);
     if (!id) return;
-    const double grenze = tagZahl("LEN:", u.model.element(*id).tag) * u.vertrag.lenFaktor;
+    const double grenze = druckLaenge(u.model.element(*id).tag) * u.vertrag.lenFaktor;
     if (!(grenze > 0)) return;
     if (tiefe_ >= kMaxTiefe) return;
 
@@ -92,7 +92,7 @@ bool TextFelder::pruefen(int i) {
     EditierUmgebung& u = s_.umgebung();
     const auto id = u.model.finden(ControlKind::TextBox, i);
     if (!id) return true;
-    const WertTyp typ = alsWertTyp(tagZahl("TYP:", u.model.element(*id).tag));
+    const WertTyp typ = wertTyp(u.model.element(*id).tag);
     if (typ >= WertTyp::Datum && typ <= WertTyp::ZiffernKomma) {
         const std::string arbeit = trimmen(umbruchZuLeerzeichen(u.model.element(*id).text));
         const PruefErgebnis r = pruefNachTyp(typ, arbeit, u.uhr.heute());

@@ -4,6 +4,17 @@
 
 namespace dorvala::contract {
 
+std::size_t umbruchStelle(std::string_view text, double grenze, const TextMass& mass) {
+    std::size_t stelle = std::string_view::npos;
+    const std::size_t erstes = text.find_first_not_of(' ');
+    if (erstes == std::string_view::npos) return stelle;
+    for (std::size_t p = text.find(' ', erstes); p != std::string_view::npos; p = text.find(' ', p + 1)) {
+        if (mass(text.substr(0, p)) > grenze) break;
+        stelle = p;
+    }
+    return stelle;
+}
+
 UmbruchPlan umbruchPlanen(std::string_view text, double grenze, bool hatFortsetzung, std::string_view fortsetzung,
                           const TextMass& mass) {
     UmbruchPlan plan;
@@ -16,31 +27,19 @@ UmbruchPlan umbruchPlanen(std::string_view text, double grenze, bool hatFortsetz
     plan.art = UmbruchPlan::Art::NurFokus;
     if (!trimmen(fortsetzung).empty()) return plan;
 
-    std::u32string s = utf8Dekodieren(text);
-    const std::size_t start = s.find_first_not_of(U' ');
-    s.erase(0, start == std::u32string::npos ? s.size() : start);
-    const std::size_t n = s.size();
-    if (n < 3 || s[n - 1] == U' ') return plan;
+    // Without its leading blanks; a text that ends in a blank keeps its line.
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return plan;
+    const std::string_view s = text.substr(start);
+    if (s.back() == ' ') return plan;
 
-    // Blanks at (0-based) 1 .. n-2, from the last one down.
-    std::size_t schnitt = 0;
-    std::size_t erster = 0;
-    for (std::size_t p = n - 2; p >= 1; --p) {
-        if (s[p] != U' ') continue;
-        erster = p;
-        if (schnitt == 0 && mass(utf8Kodieren(std::u32string_view(s).substr(0, p))) <= grenze) {
-            schnitt = p;
-            break;
-        }
-    }
-    if (schnitt == 0) {
-        // No part fits: the first word stays (too wide), the rest moves.
-        if (erster == 0) return plan;
-        schnitt = erster;
-    }
+    std::size_t schnitt = umbruchStelle(s, grenze, mass);
+    // No part fits: the first word stays (too wide), the rest moves.
+    if (schnitt == std::string_view::npos) schnitt = s.find(' ');
+    if (schnitt == std::string_view::npos) return plan;
     plan.art = UmbruchPlan::Art::Verschieben;
-    plan.bleibt = utf8Kodieren(std::u32string_view(s).substr(0, schnitt));
-    plan.weiter = utf8Kodieren(std::u32string_view(s).substr(schnitt + 1));
+    plan.bleibt = std::string(s.substr(0, schnitt));
+    plan.weiter = std::string(s.substr(schnitt + 1));
     return plan;
 }
 

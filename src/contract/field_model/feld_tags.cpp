@@ -16,7 +16,7 @@ int ganzeZahl(std::string_view schluessel, std::string_view tag) {
 }  // namespace
 
 std::string feldName(std::string_view tag) { return zuText(tagWertHolen("NAME:", tag)); }
-int wertTyp(std::string_view tag) { return ganzeZahl("TYP:", tag); }
+WertTyp wertTyp(std::string_view tag) { return static_cast<WertTyp>(ganzeZahl("TYP:", tag)); }
 int druckLaenge(std::string_view tag) { return ganzeZahl("LEN:", tag); }
 int folgeFeld(std::string_view tag) { return ganzeZahl("SPR:", tag); }
 bool geloeschtMarkiert(std::string_view tag) { return ganzeZahl("LOE:", tag) == -1; }

@@ -33,12 +33,15 @@ constexpr WertTyp alsWertTyp(int code) {
 
 // The trimmed "NAME:" value; empty: the control is no data field.
 std::string feldName(std::string_view tag);
-// "TYP:" as a whole number (the code as read: stored so in data files);
-// missing, non-numeric or out of range: 0.
-int wertTyp(std::string_view tag);
-// "LEN:" as a whole number (0: no width limit).
+// The value type of "TYP:". A code that names no type comes back as it
+// was read (no entry check applies; a data file stores it so, wertTypCode);
+// missing, non-numeric or beyond 16 bits: Unbekannt.
+WertTyp wertTyp(std::string_view tag);
+// The tag values below read as whole numbers: 0 when missing, empty, not
+// numeric or beyond 16 bits.
+// "LEN:" (0: no width limit).
 int druckLaenge(std::string_view tag);
-// "SPR:" as a whole number (0: ends the block).
+// "SPR:" (0: ends the block).
 int folgeFeld(std::string_view tag);
 // "LOE:" reads as -1.
 bool geloeschtMarkiert(std::string_view tag);

@@ -191,7 +191,7 @@ void feldEigenschaften(FormModel& model, ElementId element, FeldProp& fp, const 
         fp.Feldname = feldName(e.tag);
     else if (fp.Art == "lbl")
         fp.LabelText = einzeilig(e.text);
-    fp.Typ = static_cast<std::int16_t>(wertTyp(e.tag));
+    fp.Typ = static_cast<std::int16_t>(wertTypCode(wertTyp(e.tag)));
     fp.NeueReihenfolge = -1;
     fp.Geaendert = 0;
     fp.KopierQuelle = -1;

@@ -17,8 +17,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include <algorithm>
-
 #include "platform/qt/beschriftung_einpassen.h"
 #include "platform/qt/knopf.h"
 #include "platform/qt/qt_einheiten.h"

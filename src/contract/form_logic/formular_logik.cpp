@@ -41,19 +41,18 @@ std::string unerwarteterLadeFehler(const std::exception& e) {
 }
 
 Erfolg archivUebernehmen(const fs::path& alt, const fs::path& neu) {
-    const Fehler pfadFehler = Fehler::aus(LaufzeitFehler(kFehlerPfadDatei));
     std::error_code ec;
     if (!fs::exists(alt, ec)) return {};
     const auto inhalt = dateiLesen(alt);
-    if (!inhalt) return pfadFehler;
+    if (!inhalt) return inhalt.fehler();
     if (fs::exists(neu, ec)) {
         const auto bisher = dateiLesen(neu);
-        if (!bisher) return pfadFehler;
+        if (!bisher) return bisher.fehler();
         fs::path sicherung = neu;
         sicherung += ".bak";
-        if (!dateiAtomarSchreiben(sicherung, *bisher).ok()) return pfadFehler;
+        if (Erfolg gesichert = dateiAtomarSchreiben(sicherung, *bisher); !gesichert) return gesichert;
     }
-    if (!dateiAtomarSchreiben(neu, *inhalt).ok()) return pfadFehler;
+    if (Erfolg geschrieben = dateiAtomarSchreiben(neu, *inhalt); !geschrieben) return geschrieben;
     if (fs::exists(neu, ec)) fs::remove(alt, ec);
     return {};
 }

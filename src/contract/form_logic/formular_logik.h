@@ -159,8 +159,9 @@ bool layoutModusVerlangt(std::string_view kommandozeile);
 // Takes a former interim-save file over: when `alt` exists its content
 // replaces `neu` (an existing `neu` is first copied to "<neu>.bak"), then
 // `alt` is deleted once `neu` exists; a failed delete is not an error.
-// When a copy cannot be made the error is the path error (75) and `alt`
-// stays.
+// When a copy cannot be made the error is the one of the read or write that
+// failed (its number and text: 70 for a file without read permission) and
+// `alt` stays.
 Erfolg archivUebernehmen(const std::filesystem::path& alt, const std::filesystem::path& neu);
 
 // The ";"-list without one tool name.

@@ -15,6 +15,9 @@ namespace {
 
 constexpr double kToleranz = 0.01;  // twips
 
+// How a picture file is named in the reader's messages.
+constexpr std::string_view kBildBezeichnung = "Das Bild";
+
 // The key under which the archive keeps a font apart from the others.
 std::string schriftSchluessel(const Schrift& s) {
     std::string k = s.name;
@@ -325,12 +328,10 @@ void DokumentFlaeche::polygon(std::string_view punkte) {
 
 void DokumentFlaeche::bildDatei(const std::filesystem::path& pfad, double x, double y, double x2, double y2) {
     ziel();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(pfad, ec)) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
-    const auto groesse = std::filesystem::file_size(pfad, ec);
-    if (ec || groesse > kHoechstBildGroesse) throw LaufzeitFehler(kFehlerUngueltigesBild);
-    const auto bytes = dateiLesen(pfad, kHoechstBildGroesse);
-    if (!bytes) throw LaufzeitFehler(kFehlerDateiNichtGefunden);
+    // The reader says why a picture cannot be read: missing (53), no access
+    // (70), no file or too large (75), each with its text.
+    const auto bytes = dateiLesen(pfad, kHoechstBildGroesse, kBildBezeichnung);
+    if (!bytes) throw LaufzeitFehler(bytes.fehler().nummer, bytes.fehler().text);
     bildDaten(*bytes, x, y, x2, y2);
 }
 

@@ -65,21 +65,25 @@ template <typename F>
 void VorschauLogik::geschuetzt(std::string_view prozedur, F&& schritt) {
     // Nothing a command does may end the program: every failure is shown
     // and the window stays usable.
-    const std::string praefix = "Fehler in frmDorvala (Prozedur: " + std::string(prozedur) + ") Fehler:";
     try {
         schritt();
-    } catch (const LaufzeitFehler& f) {
-        melden(fehlerZeile(praefix, f), {});
     } catch (const std::exception& e) {
-        // A fault of the file system or of memory as the run-time error it
-        // stands for; anything else is a fault of ours and says so.
-        if (const auto f = alsLaufzeitFehler(e)) {
-            melden(fehlerZeile(praefix, *f), {});
-        } else {
-            melden("Unerwarteter Fehler in frmDorvala (Prozedur: " + std::string(prozedur) + "): " + e.what(), {});
-        }
+        fehlerZeigen(prozedur, e);
     }
     d_.plattform.sanduhr.zuruecksetzen();
+}
+
+void VorschauLogik::fehlerZeigen(std::string_view prozedur, const std::exception& fehler) {
+    const std::string praefix = "Fehler in frmDorvala (Prozedur: " + std::string(prozedur) + ") Fehler:";
+    if (const auto* f = dynamic_cast<const LaufzeitFehler*>(&fehler)) {
+        melden(fehlerZeile(praefix, *f), {});
+    } else if (const auto f = alsLaufzeitFehler(fehler)) {
+        // A fault of the file system or of memory as the run-time error it
+        // stands for; anything else is a fault of ours and says so.
+        melden(fehlerZeile(praefix, *f), {});
+    } else {
+        melden("Unerwarteter Fehler in frmDorvala (Prozedur: " + std::string(prozedur) + "): " + fehler.what(), {});
+    }
 }
 
 bool VorschauLogik::geraetSetzen(const std::string& name) {
@@ -280,11 +284,13 @@ void VorschauLogik::drucken() {
         // Only a contract whose two copies went out counts as printed: a
         // refused or failed job leaves the form and the preview as they were.
         u_.echtDruck = true;
-        // A form without some of these fields keeps the others locked.
+        // The copies are out: a failure to lock the parties' fields is shown,
+        // and the preview still goes on to reprint mode and archiving.
         if (u_.parteienSperren) {
             try {
                 u_.parteienSperren();
-            } catch (...) {
+            } catch (const std::exception& e) {
+                fehlerZeigen("cmdDrucken_Click", e);
             }
         }
         modusSetzen(true);

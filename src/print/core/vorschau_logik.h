@@ -242,6 +242,8 @@ private:
     void melden(std::string text, std::string titel);
     template <typename F>
     void geschuetzt(std::string_view prozedur, F&& schritt);
+    // Shows a failure of a command's step as geschuetzt does.
+    void fehlerZeigen(std::string_view prozedur, const std::exception& fehler);
     void seiteBegrenzen();
     void mvArchivierenVS8();
     void pdfSchritt();

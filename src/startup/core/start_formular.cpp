@@ -37,10 +37,11 @@ void StartFormular::installationFehlt(std::string_view titel, const std::string&
 
 std::string benutzerDateiGrund(const std::filesystem::path& datei, std::string_view cdgrp) {
     const std::string name = pfadText(datei);
-    // Missing, no file, no permission, too large: the reader says which.
+    // One read explains the failure. Missing, no file, no permission, too
+    // large: the reader says which.
     std::string inhalt;
     if (auto gelesen = dateiLesen(datei, inhalt); !gelesen) return gelesen.fehler().text;
-    if (auto geprueft = iniDateiPruefen(datei); !geprueft) return geprueft.fehler().text;
+    if (auto geprueft = iniInhaltPruefen(datei, inhalt); !geprueft) return geprueft.fehler().text;
     if (!cdgrp.empty())
         return "Der Ortsverein „" + std::string(cdgrp) + "“ (Eintrag CDGRP im Abschnitt [PARAM] der Datei " + name +
                ") ist unbekannt.";
@@ -73,7 +74,8 @@ void StartFormular::laden() {
         return;
     }
 
-    zustand_.ovGruppe = grossbuchstaben(iniLesen("PARAM", "CDGRP", zustand_.benutzerDatei, ""));
+    const std::string cdgrp = iniLesen("PARAM", "CDGRP", zustand_.benutzerDatei, "");
+    zustand_.ovGruppe = grossbuchstaben(cdgrp);
     if (zustand_.ovGruppe.empty()) {
         installationFehlt(texte::kTitelKeineAusgabe, benutzerDateiGrund(zustand_.benutzerDatei, {}));
         return;
@@ -85,9 +87,7 @@ void StartFormular::laden() {
 
     const Ausgabe* ausgabe = ausgabeFuer(zustand_.ovGruppe);
     if (!ausgabe) {
-        installationFehlt(
-            texte::kTitelUnbekannteAusgabe,
-            benutzerDateiGrund(zustand_.benutzerDatei, iniLesen("PARAM", "CDGRP", zustand_.benutzerDatei)));
+        installationFehlt(texte::kTitelUnbekannteAusgabe, benutzerDateiGrund(zustand_.benutzerDatei, cdgrp));
         return;
     }
     zustand_.hilfePdf = ausgabe->hilfePdf;

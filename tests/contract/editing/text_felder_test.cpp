@@ -439,7 +439,7 @@ TEST(TextAenderung, EinzelzeileWirdGesperrtUndWiederFrei) {
 
 TEST(TextAenderung, GewerbeZeile18HatKeineFortsetzung) {
     SteuerungFixture s("GEW");
-    const int len = tagZahl("LEN:", s.feld(618).tag);
+    const int len = druckLaenge(s.feld(618).tag);
     ASSERT_GT(len, 0);
     s.tippen(618, std::string(static_cast<std::size_t>(len) - 3, 'a') + " bcde");
     EXPECT_EQ(s.feld(618).maxLaenge, len + 2);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "contract/editing/text_bloecke.h"
+
 #include "core/text.h"
 
 namespace dorvala::contract {
@@ -61,6 +66,44 @@ TEST(Umbruch, LetztesWortWandertMitDemNeuenZeichen) {
         EXPECT_EQ(p.art, f.art);
         EXPECT_EQ(p.bleibt, f.bleibt);
         EXPECT_EQ(p.weiter, f.weiter);
+    }
+}
+
+TEST(Umbruch, DieStelleIstDasLetzteBlankDessenTeilDavorPasst) {
+    struct {
+        const char* text;
+        double grenze;
+        std::size_t stelle;
+    } const faelle[] = {
+        {"aaa bbb ccc", 7, 7},                  // "aaa bbb" fits
+        {"aaa bbb ccc", 6, 3},                  // only "aaa"
+        {"aaa bbb ccc", 2, std::string::npos},  // no part fits
+        {"abcdef", 3, std::string::npos},       // no blank
+        {"  aaa bbb", 5, 5},                    // leading blanks are no break points
+        {"   ", 5, std::string::npos},          // blanks only
+        {"aaa  bbb", 4, 4},                     // of two blanks, the one whose part fits
+        {"aaa  bbb", 3, 3},                     // "aaa " is too wide
+        {"Größe Übergabe ab", 14, 17},          // a byte position; characters are measured
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(umbruchStelle(f.text, f.grenze, zeichen), f.stelle);
+    }
+}
+
+// The block editor breaks a passage where a typed line would break: the same
+// rule decides what prints, whichever way the text came in.
+TEST(Umbruch, BlockEditorUndFeldBrechenGleich) {
+    for (const char* text : {"Die Miete ist faellig", "aaa bbb ccc ddd", "  Die Miete  fae", "a bcdefgh ij"}) {
+        for (double grenze : {3.0, 5.0, 8.0, 13.0}) {
+            SCOPED_TRACE(std::string(text) + " / " + std::to_string(grenze));
+            const UmbruchPlan plan = umbruchPlanen(text, grenze, true, "", zeichen);
+            if (plan.art != A::Verschieben) continue;
+            if (zeichen(plan.bleibt) > grenze) continue;  // the field keeps a word too wide: the editor cuts it
+            const std::vector<std::string> zeilen = blockZeilen(trimmen(text), grenze, zeichen);
+            ASSERT_GE(zeilen.size(), 2u);
+            EXPECT_EQ(zeilen[0], trimmen(plan.bleibt));
+        }
     }
 }
 

@@ -29,16 +29,18 @@ TEST(FeldTags, ReadNameTypeWidthContinuation) {
         {"[name:klein][TYP:2]", "", 2, 0, 0, false},
         {"[NAME:a][LOE:-1]", "a", 0, 0, 0, true},
         {"[TYP:99999]", "", 0, 0, 0, false},
+        {"[TYP:9][LEN:x][SPR:-3]", "", 9, 0, -3, false},  // a code without a type is kept as read
         {"", "", 0, 0, 0, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.tag);
         EXPECT_EQ(feldName(f.tag), f.name);
-        EXPECT_EQ(wertTyp(f.tag), f.typ);
+        EXPECT_EQ(wertTypCode(wertTyp(f.tag)), f.typ);
         EXPECT_EQ(druckLaenge(f.tag), f.len);
         EXPECT_EQ(folgeFeld(f.tag), f.spr);
         EXPECT_EQ(geloeschtMarkiert(f.tag), f.loe);
     }
+    EXPECT_EQ(wertTyp("[NAME:x][TYP:2]"), WertTyp::Datum);
     EXPECT_EQ(seiteVonIndex(90), 0);
     EXPECT_EQ(seiteVonIndex(100), 1);
     EXPECT_EQ(seiteVonIndex(705), 7);

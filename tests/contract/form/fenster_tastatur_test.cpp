@@ -434,8 +434,7 @@ TEST(BlockEditorZeilen, UnveraenderteZeilenKommenUnveraendertZurueck) {
     // OK without a change gives back the same four lines.
     FensterUmgebung u("WR");
     Vertragsformular& f = u.oeffnen();
-    const double grenze =
-        tagZahl("LEN:", f.model().element(*f.model().finden(K::TextBox, 701)).tag) * u.vertrag.lenFaktor;
+    const double grenze = druckLaenge(f.model().element(*f.model().finden(K::TextBox, 701)).tag) * u.vertrag.lenFaktor;
     const char* woerter[] = {"Mietsache ", "Garten ", "Keller ", "Dachboden "};
     std::vector<std::string> zeilen;
     for (const char* wort : woerter) {

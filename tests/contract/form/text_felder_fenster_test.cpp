@@ -161,7 +161,7 @@ TEST(TextFelderFenster, WortWandertInDieNaechsteZeile) {
     FensterUmgebung u("WR");
     Vertragsformular& f = u.oeffnen();
     hinein(u, 701);
-    const int len = tagZahl("LEN:", f.model().element(*f.model().finden(K::TextBox, 701)).tag);
+    const int len = druckLaenge(f.model().element(*f.model().finden(K::TextBox, 701)).tag);
     const double grenze = len * u.vertrag.lenFaktor;
     ASSERT_GT(grenze, 0);
     // Words up to just below the limit, then typing goes on.

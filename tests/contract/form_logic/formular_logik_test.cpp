@@ -388,7 +388,8 @@ TEST(FormularLaden, RunTimeErrorFailsTheLoadAndActivationCloses) {
     EXPECT_EQ(f.logik->laden(), LadeErgebnis::Fehlgeschlagen);
     EXPECT_TRUE(f.logik->zustand().ladenFehlgeschlagen);
     ASSERT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
-    EXPECT_EQ(f.tp.meldungen.letzte().text, fehlerText(kFehlerPfadDatei));
+    // The reader's reason for the file that cannot be copied.
+    EXPECT_EQ(f.tp.meldungen.letzte().text, keineDateiMeldung(o->pfad() / "WR" / "Archiv.ini"));
     EXPECT_EQ(f.tp.meldungen.letzte().titel, "");
     EXPECT_TRUE(startOffenBeiMeldung);
     EXPECT_FALSE(f.huelle.startBildschirmOffen);
@@ -581,10 +582,37 @@ TEST(ArchivUebernahme, AFailedDeleteOfTheOldFileDoesNotFail) {
 TEST(ArchivUebernahme, ACopyThatCannotBeMadeIsThePathErrorAndKeepsTheOldFile) {
     ProgrammOrdner o;
     o.schreiben("WR/Archiv.ini", "alt");
-    const Erfolg e = archivUebernehmen(o.pfad() / "WR" / "Archiv.ini", o.pfad() / "WR" / "fehlt" / "Archiv.txt");
+    const fs::path neu = o.pfad() / "WR" / "fehlt" / "Archiv.txt";
+    const Erfolg e = archivUebernehmen(o.pfad() / "WR" / "Archiv.ini", neu);
     ASSERT_FALSE(e);
-    EXPECT_EQ(e.fehler(), Fehler::aus(LaufzeitFehler(kFehlerPfadDatei)));
+    // The writer's own error: its number and its reason.
+    EXPECT_EQ(e.fehler(), Fehler("Der Ordner " + neu.parent_path().string() + " existiert nicht.", kFehlerPfadDatei));
     EXPECT_EQ(o.lesen("WR/Archiv.ini"), "alt");
+}
+
+// The reason of the read that failed is kept: an old file without read
+// permission is error 70 with the reader's text, not a path error.
+TEST(ArchivUebernahme, AnUnreadableOldFileKeepsTheReadersReason) {
+    ProgrammOrdner o;
+    o.schreiben("WR/Archiv.ini", "alt");
+    o.schreiben("WR/Archiv.txt", "aktuell");
+    const fs::path alt = o.pfad() / "WR" / "Archiv.ini";
+    // The folders may be searched by anyone, the old file read by no one.
+    ::chmod(o.pfad().c_str(), 0755);
+    ::chmod((o.pfad() / "WR").c_str(), 0755);
+    ::chmod(alt.c_str(), 0);
+    const int ergebnis = dorvala::testing::ohneVorrechte([&] {
+        const Erfolg e = archivUebernehmen(alt, o.pfad() / "WR" / "Archiv.txt");
+        if (e) return 2;
+        return e.fehler() ==
+                       Fehler("Die Datei " + alt.string() + " kann nicht gelesen werden.", kFehlerZugriffVerweigert)
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(ergebnis, 0) << "2: no error; 1: another error";
+    ::chmod(alt.c_str(), 0644);
+    EXPECT_EQ(o.lesen("WR/Archiv.txt"), "aktuell");
+    EXPECT_TRUE(fs::exists(alt));
 }
 
 TEST(ArchivUebernahme, TheLoadTakesTheOldFileOver) {

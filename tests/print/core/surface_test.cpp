@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,6 +13,7 @@
 #include "core/fehler.h"
 #include "print/core/dokument_flaeche.h"
 #include "print/core/text_metrics.h"
+#include "testing/ohne_vorrechte.h"
 
 namespace dorvala::druck {
 namespace {
@@ -374,6 +378,49 @@ TEST_F(FlaecheTest, LinienPolygoneBilder) {
     EXPECT_EQ(std::get<PolygonElement>(el[1]).punkte.size(), 5u);
     EXPECT_EQ(f.dokument().bilder.size(), 1u);
     EXPECT_EQ(std::get<BildElement>(el[3]).bild, 0u);
+    std::filesystem::remove_all(ordner);
+}
+
+// A picture file that cannot be read is reported with the reader's own
+// number and text: a picture without read permission is no missing one.
+TEST_F(FlaecheTest, EinBildDasNichtGelesenWerdenKannNenntDenGrund) {
+    const auto ordner = std::filesystem::temp_directory_path() / ("dorvala_bild_grund_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner / "ordner.jpg");
+    std::ofstream(ordner / "gesperrt.jpg", std::ios::binary) << std::string("\xFF\xD8\xFF\xE0 jpeg", 9);
+    ::chmod((ordner / "gesperrt.jpg").c_str(), 0);
+    dorvala::testing::demKindGeben(ordner);
+    f.dokumentBeginnen();
+
+    struct Fall {
+        const char* datei;
+        int nummer;
+        const char* text;  // after "Das Bild <path>"
+    } const faelle[] = {
+        {"gesperrt.jpg", 70, " kann nicht gelesen werden."},
+        {"fehlt.jpg", 53, " ist nicht vorhanden."},
+        {"ordner.jpg", 75, " ist keine Datei, sondern ein Ordner und wird nicht gelesen."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        const auto pfad = ordner / fall.datei;
+        const std::string erwartet = (fall.nummer == 75 ? "" : "Das Bild ") + pfad.generic_string() + fall.text;
+        // 0: as expected; 1: another number or text; 2: no error.
+        const int ergebnis = dorvala::testing::ohneVorrechte([&] {
+            try {
+                f.bildDatei(pfad, 0, 0, 1, 1);
+            } catch (const LaufzeitFehler& e) {
+                if (e.nummer != fall.nummer || e.text() != erwartet) {
+                    std::fprintf(stderr, "%d %s\n", e.nummer, e.text().c_str());
+                    return 1;
+                }
+                return 0;
+            }
+            return 2;
+        });
+        EXPECT_EQ(ergebnis, 0) << erwartet;
+    }
+    EXPECT_TRUE(f.dokument().bilder.empty());
     std::filesystem::remove_all(ordner);
 }
 

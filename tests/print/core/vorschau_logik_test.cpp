@@ -313,6 +313,26 @@ TEST(VorschauDrucken, PrintsTwoWholeCopiesWithTheirLabels) {
     EXPECT_EQ(u.tp.meldungen.gezeigt().size(), 0u);
 }
 
+// The copies are out when the form's parties cannot be locked: the failure
+// is shown, and the preview still counts the contract as printed.
+TEST(VorschauDrucken, AFailedLockOfThePartiesIsShownAndThePrintStillCounts) {
+    VorschauUmfeld u;
+    const LaufzeitFehler fehler(kFehlerIndex, "Steuerelement txtM(3) fehlt");
+    u.umgebung.parteienSperren = [&] { throw fehler; };
+    auto l = u.logik();
+    l->laden();
+    u.dialoge.bestaetigungen = {Best::Drucken};
+    l->drucken();
+    ASSERT_EQ(u.drucker.auftraege.size(), 2u);
+    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(u.tp.meldungen.letzte().text,
+              fehlerZeile("Fehler in frmDorvala (Prozedur: cmdDrucken_Click) Fehler:", fehler));
+    EXPECT_TRUE(u.echtDruck);
+    EXPECT_TRUE(u.archivierungOffen);
+    EXPECT_FALSE(u.datenGeaendert);
+    EXPECT_TRUE(l->ansicht().knopf(VorschauKnopf::DruW).aktiv);
+}
+
 TEST(VorschauDrucken, WithoutALabelRecordBothCopiesAreUnlabelled) {
     VorschauUmfeld u;
     u.renderer.labelIndex = 0;
