@@ -95,7 +95,8 @@ bool TextFelder::pruefen(int i) {
     const WertTyp typ = alsWertTyp(tagZahl("TYP:", u.model.element(*id).tag));
     if (typ >= WertTyp::Datum && typ <= WertTyp::ZiffernKomma) {
         const std::string arbeit = trimmen(umbruchZuLeerzeichen(u.model.element(*id).text));
-        const PruefErgebnis r = pruefNachTyp(typ, arbeit, u.uhr.heute());
+        const PruefErgebnis r =
+            pruefNachTyp(typ, arbeit, u.uhr.heute(), datumArtVonName(feldName(u.model.element(*id).tag)));
         if (!r.angenommen) {
             s_.ansagen(r.ansage);
             // A box already says it; otherwise a note at the field says why.
