@@ -107,6 +107,9 @@ bool TextFelder::pruefen(int i) {
         if (typ == WertTyp::Betrag && wert(s_.text(i)) > u.typ.folgen.betragsGrenze(i)) {
             u.meldungen.melden(std::string(kBetragZuGross), u.titel);
             s_.textSchreibenMitFolgen(i, {});
+            // The field is empty now: its words and the sums follow it, as
+            // after any change, so that form and print agree.
+            folgen(i);
             return false;
         }
         for (const Hoechstwert& h : u.typ.folgen.hoechstwerte)
