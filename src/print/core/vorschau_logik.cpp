@@ -432,16 +432,12 @@ std::filesystem::path VorschauLogik::archivOrdner(ArchivAufrufer aufrufer) {
                    ansicht_.titel);
         }
     }
-    const bool vorhanden = verzeichnisVorhanden(ordner);
     // A folder that cannot be made is reported once, with the reason, and
-    // the dialog starts in the program folder.
-    if (!pfadErstellen(pfadText(ordner), true, [this](const std::string& m) { melden(m, {}); }))
+    // the dialog starts in the program folder. Folders made for the
+    // tenant's documents are the owner's only.
+    if (!pfadErstellen(
+            pfadText(ordner), true, [this](const std::string& m) { melden(m, {}); }, kPrivateOrdnerRechte))
         return u_.einstellungen.programmOrdner;
-    if (!vorhanden) {
-        std::error_code fc;
-        std::filesystem::permissions(ordner, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
-                                     fc);
-    }
     return ordner;
 }
 
@@ -464,7 +460,9 @@ void VorschauLogik::mvArchivierenVS8() {
         std::string pfad = pfadText(*gewaehlt);
         if (trimmen(pfad).empty()) return;
         // A missing folder is created first; one that cannot be is not remembered.
-        if (!ordnerDerDateiErstellen(pfadAusEinstellung(pfad), [this](const std::string& m) { melden(m, {}); })) return;
+        if (!ordnerDerDateiErstellen(
+                pfadAusEinstellung(pfad), [this](const std::string& m) { melden(m, {}); }, kPrivateOrdnerRechte))
+            return;
         std::string gewaehlterOrdner;
         dateiNameAusPfad(pfad, &gewaehlterOrdner);
         if (!iniSchreiben(
@@ -512,7 +510,9 @@ void VorschauLogik::pdfSchritt() {
         if (trimmen(pfad).empty()) return;
         d_.plattform.ereignisse.ausstehendeVerarbeiten();
         pfad = mitEndung(pfad, ".pdf");
-        if (!ordnerDerDateiErstellen(pfadAusEinstellung(pfad), [this](const std::string& m) { melden(m, {}); })) return;
+        if (!ordnerDerDateiErstellen(
+                pfadAusEinstellung(pfad), [this](const std::string& m) { melden(m, {}); }, kPrivateOrdnerRechte))
+            return;
 
         Erfolg geschrieben;
         if (ansicht_.knopf(VorschauKnopf::Testdruck).aktiv) {
