@@ -5,6 +5,7 @@
 #include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -40,11 +41,17 @@ std::string bereinigen(std::string_view text) {
     return utf8Kodieren(z);
 }
 
-// Creates one folder whose parent exists; 0 or the errno of the failure.
-int ordnerAnlegen(const std::string& ordner) {
+// Creates one folder whose parent exists, with the rights given (less the
+// umask) from its first instant; 0 or the errno of the failure.
+int ordnerAnlegen(const std::string& ordner, unsigned rechte) {
+#if defined(__unix__) || defined(__APPLE__)
+    if (::mkdir(ordner.c_str(), static_cast<mode_t>(rechte & 07777)) != 0 && errno != EEXIST) return errno;
+#else
+    (void)rechte;
     std::error_code ec;
     fs::create_directory(fs::path(ordner), ec);
     if (ec) return ec.value();
+#endif
     if (verzeichnisVorhanden(fs::path(ordner))) return 0;
     // It exists, but as a file or as a folder the program may not enter.
     std::error_code art;
@@ -87,7 +94,8 @@ bool verzeichnisVorhanden(const fs::path& pfad) {
 #endif
 }
 
-bool pfadErstellen(std::string_view pfad, bool erstellen, const std::function<void(const std::string&)>& meldung) {
+bool pfadErstellen(std::string_view pfad, bool erstellen, const std::function<void(const std::string&)>& meldung,
+                   unsigned neueRechte) {
     std::string s = schraegstriche(pfad);
     while (s.size() > 1 && s.back() == '/') s.pop_back();
     if (verzeichnisVorhanden(fs::path(s))) return true;
@@ -120,7 +128,7 @@ bool pfadErstellen(std::string_view pfad, bool erstellen, const std::function<vo
         // The root, a drive and the server of a server path are never created.
         if (i < eigene && (v.empty() || istLaufwerk(v) || (i == 0 && start == 2))) continue;
         if (verzeichnisVorhanden(fs::path(v))) continue;
-        if (const int fehler = ordnerAnlegen(v); fehler != 0) return fehlschlag(v, fehler);
+        if (const int fehler = ordnerAnlegen(v, neueRechte); fehler != 0) return fehlschlag(v, fehler);
     }
     return true;
 }
@@ -156,10 +164,11 @@ std::string ordnerAlsEinstellung(const fs::path& ordner, const fs::path& program
     return "<APP>" + rest;
 }
 
-bool ordnerDerDateiErstellen(const fs::path& datei, const std::function<void(const std::string&)>& meldung) {
+bool ordnerDerDateiErstellen(const fs::path& datei, const std::function<void(const std::string&)>& meldung,
+                             unsigned neueRechte) {
     const fs::path ordner = datei.parent_path();
     if (ordner.empty()) return true;
-    return pfadErstellen(pfadText(ordner), true, meldung);
+    return pfadErstellen(pfadText(ordner), true, meldung, neueRechte);
 }
 
 std::string dateiNameAusPfad(std::string_view pfad, std::string* ordner) {

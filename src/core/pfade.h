@@ -25,8 +25,11 @@ bool verzeichnisVorhanden(const std::filesystem::path& pfad);
 // creation reports "Pfad " + pfad + " konnte nicht erstellt werden !", a line
 // break and ordnerFehlerGrund (the folder of the path that failed and why)
 // through meldung (when given) and gives false; folders created before stay.
-// pfad may use "\" or "/"; a trailing separator is ignored.
-bool pfadErstellen(std::string_view pfad, bool erstellen, const std::function<void(const std::string&)>& meldung = {});
+// pfad may use "\" or "/"; a trailing separator is ignored. Every folder
+// made gets `neueRechte` less the umask (kPrivateOrdnerRechte for folders
+// of a tenant's data).
+bool pfadErstellen(std::string_view pfad, bool erstellen, const std::function<void(const std::string&)>& meldung = {},
+                   unsigned neueRechte = 0777);
 
 // "Der Ordner " + ordner + " kann nicht angelegt werden: " + the reason of
 // the system error number (a file of that name, a missing parent, no
@@ -45,7 +48,13 @@ std::string ordnerAlsEinstellung(const std::filesystem::path& ordner, const std:
 // pfadErstellen does, before the file is written. False (after the message
 // of pfadErstellen) when it cannot be created.
 bool ordnerDerDateiErstellen(const std::filesystem::path& datei,
-                             const std::function<void(const std::string&)>& meldung = {});
+                             const std::function<void(const std::string&)>& meldung = {}, unsigned neueRechte = 0777);
+
+// The rights of a file with a tenant's data (contract data, data backups,
+// PDF and archive copies of a contract) and of a folder made for such
+// files: for their owner only.
+inline constexpr unsigned kPrivateDateiRechte = 0600;
+inline constexpr unsigned kPrivateOrdnerRechte = 0700;
 
 // The file-name part after the last "\" or "/" (the whole path when it holds
 // none). With ordner given and a separator in the path, *ordner receives

@@ -71,6 +71,29 @@ TEST_F(PfadeTest, FailureIsReportedOnce) {
     EXPECT_FALSE(pfadErstellen(ziel, true, {}));  // no callback: no message, still false
 }
 
+// Folders made for a tenant's files are their owner's only from the first
+// instant, every new one of the path; folders that were there keep their
+// rights; other callers get the usual ones.
+TEST_F(PfadeTest, FoldersMadeForPrivateFilesAreTheOwnersOnly) {
+    const mode_t alteMaske = ::umask(022);
+    auto rechte = [](const fs::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    fs::create_directory(wurzel_ / "da");
+    ::chmod((wurzel_ / "da").c_str(), 0755);
+    EXPECT_TRUE(pfadErstellen(text(wurzel_ / "da" / "WR" / "Archiv"), true, melden_, kPrivateOrdnerRechte));
+    EXPECT_TRUE(ordnerDerDateiErstellen(wurzel_ / "x" / "y" / "Müller.pdf", melden_, kPrivateOrdnerRechte));
+    EXPECT_TRUE(pfadErstellen(text(wurzel_ / "offen" / "a"), true, melden_));
+    ::umask(alteMaske);
+    EXPECT_TRUE(meldungen_.empty());
+    EXPECT_EQ(rechte(wurzel_ / "da"), 0755u);
+    for (const fs::path& p :
+         {wurzel_ / "da" / "WR", wurzel_ / "da" / "WR" / "Archiv", wurzel_ / "x", wurzel_ / "x" / "y"})
+        EXPECT_EQ(rechte(p), 0700u) << p;
+    EXPECT_EQ(rechte(wurzel_ / "offen" / "a"), 0755u);
+}
+
 TEST_F(PfadeTest, FolderInsideTheProgramFolderIsStoredRelativeToIt) {
     const fs::path programm = wurzel_ / "Programm";
     fs::create_directories(programm / "WR");

@@ -144,8 +144,9 @@ fs::path VertragsdatenBefehle::archivOrdner() const {
 
 fs::path VertragsdatenBefehle::ordnerBereitstellen() const {
     const fs::path ordner = archivOrdner();
-    const bool da =
-        pfadErstellen(pfadText(ordner), true, [this](const std::string& text) { plattform_.meldungen.melden(text); });
+    const bool da = pfadErstellen(
+        pfadText(ordner), true, [this](const std::string& text) { plattform_.meldungen.melden(text); },
+        kPrivateOrdnerRechte);
     return da ? ordner : start_.programmOrdner;
 }
 
@@ -256,7 +257,8 @@ DatenErgebnis VertragsdatenBefehle::MVDatenArchivieren() {
         if (dateiText.empty()) return abgebrochen();
         const fs::path datei = fs::absolute(fs::path(dateiText));
         std::string ordnerFehler;
-        if (!ordnerDerDateiErstellen(datei, [&](const std::string& text) { ordnerFehler = text; }))
+        if (!ordnerDerDateiErstellen(
+                datei, [&](const std::string& text) { ordnerFehler = text; }, kPrivateOrdnerRechte))
             return fehler(ordnerFehler + "\nDie Mietvertragsdaten wurden nicht gesichert.",
                           std::string(kArchivierenTitel));
 

@@ -71,6 +71,21 @@ std::vector<DatenFeld> felderSammeln(const FormModel& model) {
     return felder;
 }
 
+namespace {
+
+// The writer's reason (a full disk, no rights …) as a sentence after the
+// message's own; the writer names the file as well, which the message has
+// done already.
+std::string schreibGrund(std::string text, const fs::path& ziel) {
+    const std::string vorsatz = "Die Datei " + ziel.string() + " kann nicht geschrieben werden: ";
+    if (text.starts_with(vorsatz)) text.erase(0, vorsatz.size());
+    if (trimmen(text).empty()) return {};
+    if (!text.ends_with('.')) text += '.';
+    return " " + text;
+}
+
+}  // namespace
+
 Erfolg vertragsdatenSchreiben(const fs::path& datei, const std::vector<DatenFeld>& felder) {
     std::vector<IniAbschnitt> abschnitte(2);
     abschnitte[0].name = std::string(kAbschnittFelder);
@@ -86,7 +101,8 @@ Erfolg vertragsdatenSchreiben(const fs::path& datei, const std::vector<DatenFeld
     // A new file is readable by its owner only; the atomic writer gives it
     // these rights before it gets its name, so that a crash during a first
     // save leaves no file or the whole one.
-    if (iniDateiSchreiben(datei, abschnitte, 0600)) return {};
+    const Erfolg geschrieben = iniDateiSchreiben(datei, abschnitte, kPrivateDateiRechte);
+    if (geschrieben) return {};
     const fs::path ziel = schreibZiel(datei);
     std::string grund;
     struct stat st {};
@@ -94,7 +110,10 @@ Erfolg vertragsdatenSchreiben(const fs::path& datei, const std::vector<DatenFeld
         grund = " Die Datei ist schreibgeschützt.";
     else if (const fs::path ordner = ziel.parent_path(); !ordner.empty() && !verzeichnisVorhanden(ordner))
         grund = " Der Ordner " + pfadText(ordner) + " ist nicht vorhanden.";
-    return Fehler("Die Datei " + pfadText(datei) + " konnte nicht geschrieben werden." + grund);
+    else
+        grund = schreibGrund(geschrieben.fehler().text, ziel);
+    return Fehler("Die Datei " + pfadText(datei) + " konnte nicht geschrieben werden." + grund,
+                  geschrieben.fehler().nummer);
 }
 
 namespace {

@@ -32,8 +32,9 @@ bool ComboFelder::pruefen(int i) {
         if (u.typ.klicks.schluesselNotizen) notizenAngleichen(i, kandidat);
         return true;
     }
-    if (wertTyp(u.model.element(*id).tag) != WertTyp::Datum) return true;
-    const PruefErgebnis r = pruefDatum(kandidat, u.uhr.heute());
+    const std::string& tag = u.model.element(*id).tag;
+    if (wertTyp(tag) != WertTyp::Datum) return true;
+    const PruefErgebnis r = pruefDatum(kandidat, u.uhr.heute(), datumArtVonName(feldName(tag)));
     if (!r.angenommen) {
         s_.hinweisen({ControlKind::ComboBox, i}, ablehnungsGrund(WertTyp::Datum, kandidat));
         return false;

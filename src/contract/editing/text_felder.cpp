@@ -95,7 +95,8 @@ bool TextFelder::pruefen(int i) {
     const WertTyp typ = wertTyp(u.model.element(*id).tag);
     if (typ >= WertTyp::Datum && typ <= WertTyp::ZiffernKomma) {
         const std::string arbeit = trimmen(umbruchZuLeerzeichen(u.model.element(*id).text));
-        const PruefErgebnis r = pruefNachTyp(typ, arbeit, u.uhr.heute());
+        const PruefErgebnis r =
+            pruefNachTyp(typ, arbeit, u.uhr.heute(), datumArtVonName(feldName(u.model.element(*id).tag)));
         if (!r.angenommen) {
             s_.ansagen(r.ansage);
             // A box already says it; otherwise a note at the field says why.
@@ -106,6 +107,9 @@ bool TextFelder::pruefen(int i) {
         if (typ == WertTyp::Betrag && wert(s_.text(i)) > u.typ.folgen.betragsGrenze(i)) {
             u.meldungen.melden(std::string(kBetragZuGross), u.titel);
             s_.textSchreibenMitFolgen(i, {});
+            // The field is empty now: its words and the sums follow it, as
+            // after any change, so that form and print agree.
+            folgen(i);
             return false;
         }
         for (const Hoechstwert& h : u.typ.folgen.hoechstwerte)

@@ -1,5 +1,6 @@
 #include "contract/editing/wert_pruefung.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/fehler.h"
@@ -52,7 +53,43 @@ std::optional<double> zahlSicher(std::string_view s) {
     }
 }
 
+// The number of digits of the year in a dotted date: the last of three
+// digit groups ("15.3.85" -> 2); 0 when the text names no year ("15.3").
+std::size_t jahrStellenPunktiert(std::string_view text) {
+    std::size_t gruppen = 0;
+    std::size_t laenge = 0;
+    bool inGruppe = false;
+    for (char c : text) {
+        if (istZiffer(c)) {
+            if (!inGruppe) {
+                ++gruppen;
+                laenge = 0;
+            }
+            inGruppe = true;
+            ++laenge;
+        } else {
+            inGruppe = false;
+        }
+    }
+    return gruppen >= 3 ? laenge : 0;
+}
+
+// A date of birth with a short year: the century that puts it on or before
+// today.
+Datum inDieVergangenheit(Datum d, const Datum& heute) {
+    d.jahr = heute.jahr - heute.jahr % 100 + d.jahr % 100;
+    if (d > heute) d.jahr -= 100;
+    return d;
+}
+
 }  // namespace
+
+DatumArt datumArtVonName(std::string_view feldname) {
+    constexpr std::string_view kGeburtsdatum = "geburtsdatum";
+    const std::string name = kleinbuchstaben(trimmen(feldname));
+    if (name.size() >= kGeburtsdatum.size() && name.ends_with(kGeburtsdatum)) return DatumArt::Geburtsdatum;
+    return DatumArt::Allgemein;
+}
 
 PruefErgebnis pruefZahlOhneKomma(std::string_view text) {
     const std::string kopie = ohne(text, ',');
@@ -99,15 +136,18 @@ PruefErgebnis pruefGanzzahl(std::string_view text, int maxVorKomma, int maxDezim
     return angenommen(formatZahl(*wert, maxDezimalen > 0 ? maxDezimalen : 0, true));
 }
 
-PruefErgebnis pruefDatum(std::string_view text, const Datum& heute) {
+PruefErgebnis pruefDatum(std::string_view text, const Datum& heute, DatumArt art) {
     if (fuehrendeZahl(text) == 0.0) return angenommen({});
     const std::string monat = ziffern(heute.monat, 2);
     const std::string jahr = ziffern(heute.jahr, 4);
 
     std::string s;
+    bool kurzesJahr = false;  // typed with one or two digits
     if (text.find('.') != std::string_view::npos) {
         const auto d = datumLesen(text, heute.jahr);
         if (!d) return abgelehnt(text, Ansage::Nichts);
+        const std::size_t stellen = jahrStellenPunktiert(text);
+        kurzesJahr = stellen > 0 && stellen <= 2;
         s = ziffern(d->tag, 2) + ziffern(d->monat, 2) + ziffern(d->jahr, 4);
     } else {
         switch (zeichenAnzahl(text)) {
@@ -125,6 +165,7 @@ PruefErgebnis pruefDatum(std::string_view text, const Datum& heute) {
             break;
         case 6:
             s = zeichenLinks(text, 4) + jahr.substr(0, 2) + zeichenRechts(text, 2);
+            kurzesJahr = true;
             break;
         case 8:
             s = std::string(text);
@@ -137,7 +178,13 @@ PruefErgebnis pruefDatum(std::string_view text, const Datum& heute) {
             return abgelehnt(text, Ansage::Nichts);
         }
     }
-    const std::string punktiert = zeichenLinks(s, 2) + "." + zeichenMitte(s, 3, 2) + "." + zeichenRechts(s, 4);
+    std::string punktiert = zeichenLinks(s, 2) + "." + zeichenMitte(s, 3, 2) + "." + zeichenRechts(s, 4);
+    if (art == DatumArt::Geburtsdatum && kurzesJahr && s.size() == 8 && std::all_of(s.begin(), s.end(), istZiffer)) {
+        // Day and month as read; whether the date exists is tested below,
+        // in the century chosen.
+        const Datum d{std::stoi(s.substr(0, 2)), std::stoi(s.substr(2, 2)), std::stoi(s.substr(4, 4))};
+        punktiert = inDieVergangenheit(d, heute).alsText();
+    }
     if (datumPruefen(punktiert)) return angenommen(punktiert);
     return abgelehnt(text, Ansage::Nichts);
 }
@@ -164,10 +211,10 @@ std::string ablehnungsGrund(WertTyp typ, std::string_view text) {
     }
 }
 
-PruefErgebnis pruefNachTyp(WertTyp typ, std::string_view text, const Datum& heute) {
+PruefErgebnis pruefNachTyp(WertTyp typ, std::string_view text, const Datum& heute, DatumArt art) {
     switch (typ) {
     case WertTyp::Datum:
-        return pruefDatum(text, heute);
+        return pruefDatum(text, heute, art);
     case WertTyp::Betrag:
         return pruefBetrag(text);
     case WertTyp::Zahl:

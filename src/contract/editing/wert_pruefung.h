@@ -41,10 +41,19 @@ PruefErgebnis pruefBetrag(std::string_view text);
 // maxDezimalen after it; a number, written with grouping. Refusals are
 // silent.
 PruefErgebnis pruefGanzzahl(std::string_view text, int maxVorKomma, int maxDezimalen);
+// What a date field holds. A date of birth never lies in the future: a
+// year typed with one or two digits takes the century that puts the date on
+// or before today (every other date field completes it as below).
+enum class DatumArt { Allgemein, Geburtsdatum };
+
+// The kind of date a field holds, by its field name: a name ending in
+// "Geburtsdatum" ("0.0 Mieter 1 Geburtsdatum") is a date of birth.
+DatumArt datumArtVonName(std::string_view feldname);
+
 // TYP 2: empty for a text whose leading number is 0; the dotted form; the
 // shorthands D, DD, DDM, DDMM, DDMMYY, DDMMYYYY (completed from today);
 // "YYYY-MM-DD" passes unchanged. Result "dd.mm.yyyy". Refusals are silent.
-PruefErgebnis pruefDatum(std::string_view text, const Datum& heute);
+PruefErgebnis pruefDatum(std::string_view text, const Datum& heute, DatumArt art = DatumArt::Allgemein);
 
 // Why a check of the value type refused the text, in one short German
 // sentence for the note at the field (the refusal itself stays as the
@@ -54,6 +63,6 @@ std::string ablehnungsGrund(WertTyp typ, std::string_view text);
 // The check of a value type as a text field's validation runs it (TYP 5
 // without limit before the comma and without decimals); any other type is
 // accepted with its text unchanged.
-PruefErgebnis pruefNachTyp(WertTyp typ, std::string_view text, const Datum& heute);
+PruefErgebnis pruefNachTyp(WertTyp typ, std::string_view text, const Datum& heute, DatumArt art = DatumArt::Allgemein);
 
 }  // namespace dorvala::contract

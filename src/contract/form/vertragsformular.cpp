@@ -26,6 +26,7 @@
 #include "contract/form/tab_streifen.h"
 #include "contract/form/werkzeuge_qt.h"
 #include "contract/types/form_def.h"
+#include "contract/types/typ_daten.h"
 #include "layout_editor/qt/feld_prop_dialog.h"
 #include "layout_editor/qt/mv_editor_fenster.h"
 #include "platform/ports/einheiten.h"
@@ -197,7 +198,10 @@ void Vertragsformular::befehleAufbauen() {
         platform::Plattform p = plattform_;
         startup::benutzerDatenBearbeiten(start_, p, this);
     };
-    d.verteilerBearbeiten = [this](const std::string& liste) { return startup::verteilerBearbeiten(liste, this); };
+    d.verteilerBearbeiten = [this](const std::string& liste) {
+        platform::Plattform p = plattform_;
+        return startup::verteilerBearbeiten(p, liste, kSchluesselHoechstZeichen, this);
+    };
     d.waehrungBearbeiten = [this](const std::string& waehrung) {
         platform::Plattform p = plattform_;
         return startup::waehrungBearbeiten(p, waehrung, this);

@@ -151,9 +151,10 @@ void VertragsformularLogik::ladeSchritte() {
     for (const fs::path& datei : {v.paramDatei, start.benutzerDatei}) {
         const Erfolg geprueft = iniDateiPruefen(datei);
         if (geprueft) continue;
-        // An unreadable parameter file is named by the field loader, which
-        // then ends the load.
-        if (datei == v.paramDatei && geprueft.fehler().nummer == kFehlerZugriffVerweigert) continue;
+        // A parameter file that cannot be read at all (no right, no regular
+        // file, too large) is named by the field loader, which then ends the
+        // load: one box with the reason, not two.
+        if (datei == v.paramDatei && !dateiLesen(datei)) continue;
         p.meldungen.melden(geprueft.fehler().text);
     }
     // A number in the parameter file that cannot be used is that setting's

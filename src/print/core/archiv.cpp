@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/file_io.h"
+#include "core/pfade.h"
 
 namespace dorvala::druck {
 
@@ -359,7 +360,8 @@ Erfolg archivSpeichern(const Dokument& dok, const std::filesystem::path& pfad) {
     const std::string bytes = archivKodieren(dok);
     if (auto pruefung = archivDekodieren(bytes); !pruefung)
         return Fehler("Das Dokument kann nicht archiviert werden: " + pruefung.fehler().text);
-    if (auto geschrieben = dateiAtomarSchreiben(pfad, bytes); !geschrieben)
+    // The document holds the tenant's data: readable by its owner only.
+    if (auto geschrieben = dateiAtomarSchreiben(pfad, bytes, kPrivateDateiRechte); !geschrieben)
         return Fehler("Die Archiv-Datei " + pfad.string() + " konnte nicht geschrieben werden. " +
                       geschrieben.fehler().text);
     return {};

@@ -89,7 +89,9 @@ void ArchivViewerLogik::pdfErstellen() {
     if (!gewaehlt) return;
     const std::string pfad = pfadText(*gewaehlt);
     if (trimmen(pfad).empty()) return;
-    if (!ordnerDerDateiErstellen(*gewaehlt, [this](const std::string& m) { melden(m); })) return;
+    if (!ordnerDerDateiErstellen(
+            *gewaehlt, [this](const std::string& m) { melden(m); }, kPrivateOrdnerRechte))
+        return;
     Erfolg geschrieben;
     {
         std::optional<platform::SanduhrGuard> sanduhr;

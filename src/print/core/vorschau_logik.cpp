@@ -29,11 +29,27 @@ constexpr std::string_view kTestdruckKopie = "Testdruck";
 
 }  // namespace
 
-std::string druckerVerschwundenText(const std::string& gewaehlt, const std::string& stattdessen) {
+std::string druckerVerschwundenText(const std::string& gewaehlt, const std::string& stattdessen,
+                                    GemerkteDruckerWahl gemerkt, const std::string& grund) {
     std::string text = "Der gewählte Drucker " + gewaehlt + " ist nicht mehr vorhanden.";
-    if (stattdessen.empty()) return text + " Es ist auch kein Standarddrucker eingerichtet.";
-    return text + " Gedruckt wird auf dem Standarddrucker " + stattdessen +
-           "; einen anderen Drucker wählen Sie unter „Drucker-Auswahl“ (F9).";
+    if (stattdessen.empty())
+        text += " Es ist auch kein Standarddrucker eingerichtet.";
+    else
+        text += " Gedruckt wird auf dem Standarddrucker " + stattdessen +
+                "; einen anderen Drucker wählen Sie unter „Drucker-Auswahl“ (F9).";
+    switch (gemerkt) {
+    case GemerkteDruckerWahl::Keine:
+        break;
+    case GemerkteDruckerWahl::Geloescht:
+        text += " Die gespeicherte Druckerwahl wurde gelöscht.";
+        break;
+    case GemerkteDruckerWahl::Bleibt:
+        text += " Die gespeicherte Druckerwahl konnte nicht gelöscht werden";
+        text += grund.empty() ? "." : ": " + grund;
+        text += " Diese Meldung erscheint deshalb beim nächsten Programmstart wieder.";
+        break;
+    }
+    return text;
 }
 
 VorschauLogik::VorschauLogik(VorschauUmgebung& umgebung, VorschauDienste dienste)
@@ -179,8 +195,18 @@ void VorschauLogik::laden() {
         if (!geraet_.empty()) ansicht_.titel += " auf " + geraet_;
         // A chosen printer that is gone is said once: the shared choice is
         // empty from now on, so the next opening prints on the same default
-        // without a word.
-        if (!verschwunden.empty()) melden(druckerVerschwundenText(verschwunden, geraet_), ansicht_.titel);
+        // without a word; a stored choice that names it is cleared with the
+        // message, so that the next start does not bring it again.
+        if (!verschwunden.empty()) {
+            GemerkteDruckerWahl gemerkt = GemerkteDruckerWahl::Keine;
+            std::string grund;
+            if (iniLesen("PARAM", "DRUCKER", u_.benutzerDatei) == verschwunden) {
+                const Erfolg geloescht = iniSchreiben("PARAM", "DRUCKER", u_.benutzerDatei, "");
+                gemerkt = geloescht ? GemerkteDruckerWahl::Geloescht : GemerkteDruckerWahl::Bleibt;
+                if (!geloescht) grund = geloescht.fehler().text;
+            }
+            melden(druckerVerschwundenText(verschwunden, geraet_, gemerkt, grund), ansicht_.titel);
+        }
 
         stdFontName_ = zuText(iniLesen("PARAM", "StdFontName", u_.paramDatei));
         if (stdFontName_.empty()) stdFontName_ = std::string(kStdFontNameVorgabe);
@@ -412,16 +438,12 @@ std::filesystem::path VorschauLogik::archivOrdner(ArchivAufrufer aufrufer) {
                    ansicht_.titel);
         }
     }
-    const bool vorhanden = verzeichnisVorhanden(ordner);
     // A folder that cannot be made is reported once, with the reason, and
-    // the dialog starts in the program folder.
-    if (!pfadErstellen(pfadText(ordner), true, [this](const std::string& m) { melden(m, {}); }))
+    // the dialog starts in the program folder. Folders made for the
+    // tenant's documents are the owner's only.
+    if (!pfadErstellen(
+            pfadText(ordner), true, [this](const std::string& m) { melden(m, {}); }, kPrivateOrdnerRechte))
         return u_.einstellungen.programmOrdner;
-    if (!vorhanden) {
-        std::error_code fc;
-        std::filesystem::permissions(ordner, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
-                                     fc);
-    }
     return ordner;
 }
 
@@ -444,7 +466,9 @@ void VorschauLogik::mvArchivierenVS8() {
         std::string pfad = pfadText(*gewaehlt);
         if (trimmen(pfad).empty()) return;
         // A missing folder is created first; one that cannot be is not remembered.
-        if (!ordnerDerDateiErstellen(pfadAusEinstellung(pfad), [this](const std::string& m) { melden(m, {}); })) return;
+        if (!ordnerDerDateiErstellen(
+                pfadAusEinstellung(pfad), [this](const std::string& m) { melden(m, {}); }, kPrivateOrdnerRechte))
+            return;
         std::string gewaehlterOrdner;
         dateiNameAusPfad(pfad, &gewaehlterOrdner);
         if (!iniSchreiben(
@@ -492,7 +516,9 @@ void VorschauLogik::pdfSchritt() {
         if (trimmen(pfad).empty()) return;
         d_.plattform.ereignisse.ausstehendeVerarbeiten();
         pfad = mitEndung(pfad, ".pdf");
-        if (!ordnerDerDateiErstellen(pfadAusEinstellung(pfad), [this](const std::string& m) { melden(m, {}); })) return;
+        if (!ordnerDerDateiErstellen(
+                pfadAusEinstellung(pfad), [this](const std::string& m) { melden(m, {}); }, kPrivateOrdnerRechte))
+            return;
 
         Erfolg geschrieben;
         if (ansicht_.knopf(VorschauKnopf::Testdruck).aktiv) {

@@ -42,9 +42,17 @@ inline constexpr std::string_view kAufbauFehlt =
     "Der Mietvertrag konnte nicht vollständig aufgebaut werden und wird deshalb nicht gedruckt. "
     "Bitte schließen Sie die Druckvorschau und öffnen Sie sie erneut.";
 
+// What became of the stored printer choice ([PARAM] DRUCKER of the user
+// settings) when the printer it names is gone: none named it, it was
+// cleared, or it could not be cleared (and the message will come again).
+enum class GemerkteDruckerWahl { Keine, Geloescht, Bleibt };
+
 // The message when the chosen printer is no longer installed; `stattdessen`
-// is the default printer the jobs go to instead ("" when there is none).
-std::string druckerVerschwundenText(const std::string& gewaehlt, const std::string& stattdessen);
+// is the default printer the jobs go to instead ("" when there is none);
+// `grund` says why a stored choice could not be cleared.
+std::string druckerVerschwundenText(const std::string& gewaehlt, const std::string& stattdessen,
+                                    GemerkteDruckerWahl gemerkt = GemerkteDruckerWahl::Keine,
+                                    const std::string& grund = {});
 
 // Window sizes in twips.
 inline constexpr int kVorschauLinks = 300;

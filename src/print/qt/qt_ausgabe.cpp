@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/file_io.h"
+#include "core/pfade.h"
 #include "platform/qt/dialog_eltern.h"
 #include "print/core/pdf_schreiber.h"
 #include "print/qt/cups_warteschlange.h"
@@ -112,8 +113,9 @@ Erfolg QtPdfZiel::pdfSchreiben(const Dokument& dok, const std::filesystem::path&
     std::string grund;
     const QByteArray daten = pdfBytes(dok, &grund);
     if (daten.isEmpty()) return Fehler(grund);
-    if (auto geschrieben =
-            dateiAtomarSchreiben(pfad, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())));
+    // The contract holds the tenant's data: readable by its owner only.
+    if (auto geschrieben = dateiAtomarSchreiben(
+            pfad, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())), kPrivateDateiRechte);
         !geschrieben) {
         return Fehler("Die PDF-Datei " + pfad.string() + " konnte nicht geschrieben werden. " +
                       geschrieben.fehler().text);

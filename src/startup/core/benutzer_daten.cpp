@@ -136,4 +136,26 @@ std::string verteilerListeAusText(std::string_view text) {
     return liste;
 }
 
+std::optional<ZuLangerSchluessel> verteilerZuLang(std::string_view text, std::size_t hoechstZeichen) {
+    std::size_t zeile = 0;
+    std::size_t anfang = 0;
+    while (anfang <= text.size()) {
+        std::size_t ende = text.find_first_of("\r\n", anfang);
+        if (ende == std::string_view::npos) ende = text.size();
+        // The key as it is stored: without ";" and the blanks around it.
+        const std::string schluessel = trimmen(verteilerListeAusText(text.substr(anfang, ende - anfang)));
+        if (zeichenAnzahl(schluessel) > hoechstZeichen) return ZuLangerSchluessel{schluessel, zeile};
+        if (ende == text.size()) break;
+        anfang = ende + (text.compare(ende, 2, "\r\n") == 0 ? 2 : 1);
+        ++zeile;
+    }
+    return std::nullopt;
+}
+
+std::string verteilerZuLangText(std::string_view schluessel, std::size_t hoechstZeichen) {
+    return "Der Verteilerschlüssel „" + std::string(schluessel) + "“ ist " + std::to_string(zeichenAnzahl(schluessel)) +
+           " Zeichen lang. Die Auswahlfelder der Kostenarten nehmen " + "höchstens " + std::to_string(hoechstZeichen) +
+           " Zeichen auf; bitte kürzen Sie ihn.";
+}
+
 }  // namespace dorvala::startup

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,5 +72,17 @@ inline constexpr std::size_t kVerteilerHoechstZahl = 99;
 // The dialog's text back to the ";" list: one entry per line (CR LF, LF or
 // CR), lines empty or made of blanks dropped, any ";" removed.
 std::string verteilerListeAusText(std::string_view text);
+
+// A key of the dialog's text that the key combos of the cost lines cannot
+// take: the first line whose key (without the blanks around it, as it is
+// stored) has more than hoechstZeichen characters; nullopt when all fit.
+struct ZuLangerSchluessel {
+    std::string schluessel;
+    std::size_t zeile = 0;  // 0-based line of the text
+};
+std::optional<ZuLangerSchluessel> verteilerZuLang(std::string_view text, std::size_t hoechstZeichen);
+
+// The note that refuses such a key, naming it and the limit.
+std::string verteilerZuLangText(std::string_view schluessel, std::size_t hoechstZeichen);
 
 }  // namespace dorvala::startup

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "platform/qt/fokus_waechter.h"
 #include "platform/qt/knopf.h"
@@ -18,6 +20,8 @@
 namespace dorvala::startup {
 
 namespace {
+
+constexpr std::string_view kVerteilerTitel = "Standard-Verteiler";
 
 constexpr Qt::WindowFlags kDialogFenster =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -182,9 +186,10 @@ std::optional<std::string> waehrungBearbeiten(platform::Plattform& plattform, co
 
 // --------------------------------------------------------------- frmVerteiler
 
-FrmVerteiler::FrmVerteiler(QWidget* eltern) : QDialog(eltern, kDialogFenster) {
+FrmVerteiler::FrmVerteiler(platform::Plattform& plattform, std::size_t hoechstZeichen, QWidget* eltern)
+    : QDialog(eltern, kDialogFenster), plattform_(plattform), hoechstZeichen_(hoechstZeichen) {
     setObjectName(QStringLiteral("frmVerteiler"));
-    setWindowTitle(QStringLiteral("Standard-Verteiler"));
+    setWindowTitle(qtext(kVerteilerTitel));
     setFont(formularSchrift());
     setFixedSize(platform::twipsGroesse(3960, 3945));
 
@@ -206,9 +211,23 @@ FrmVerteiler::FrmVerteiler(QWidget* eltern) : QDialog(eltern, kDialogFenster) {
     platform::alsAbbruchKnopf(cmdMain_[0]);
     connect(cmdMain_[0], &QPushButton::clicked, this, &FrmVerteiler::reject);
     connect(cmdMain_[1], &QPushButton::clicked, this, [this] {
+        if (!schluesselPassen()) return;
         cancel_ = false;
         accept();
     });
+}
+
+bool FrmVerteiler::schluesselPassen() {
+    const auto zuLang = verteilerZuLang(stdtext(txtMain0_->toPlainText()), hoechstZeichen_);
+    if (!zuLang) return true;
+    plattform_.meldungen.melden(verteilerZuLangText(zuLang->schluessel, hoechstZeichen_), std::string(kVerteilerTitel));
+    // The key's line, selected, so that it can be shortened at once.
+    const QTextBlock zeile = txtMain0_->document()->findBlockByNumber(static_cast<int>(zuLang->zeile));
+    QTextCursor cursor(zeile);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    txtMain0_->setTextCursor(cursor);
+    txtMain0_->setFocus();
+    return false;
 }
 
 void FrmVerteiler::listeSetzen(const std::string& liste) {
@@ -231,8 +250,9 @@ bool FrmVerteiler::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QDialog::eventFilter(objekt, ereignis);
 }
 
-std::optional<std::string> verteilerBearbeiten(const std::string& liste, QWidget* eltern) {
-    FrmVerteiler dialog(eltern);
+std::optional<std::string> verteilerBearbeiten(platform::Plattform& plattform, const std::string& liste,
+                                               std::size_t hoechstZeichen, QWidget* eltern) {
+    FrmVerteiler dialog(plattform, hoechstZeichen, eltern);
     dialog.listeSetzen(liste);
     dialog.feld()->setFocus();
     dialog.exec();

@@ -95,12 +95,14 @@ std::optional<std::string> waehrungBearbeiten(platform::Plattform& plattform, co
                                               QWidget* eltern);
 
 // frmVerteiler: the distribution keys, one per line; a typed ";" is dropped,
-// Tab moves the focus (to "Speichern").
+// Tab moves the focus (to "Speichern"). "Speichern" refuses a key longer
+// than hoechstZeichen characters (what the key combos take) with a note
+// naming it, and puts the cursor on its line.
 class FrmVerteiler : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FrmVerteiler(QWidget* eltern = nullptr);
+    FrmVerteiler(platform::Plattform& plattform, std::size_t hoechstZeichen, QWidget* eltern = nullptr);
 
     bool cancel() const { return cancel_; }
     QPlainTextEdit* feld() const { return txtMain0_; }
@@ -117,13 +119,19 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    bool schluesselPassen();
+
+    platform::Plattform& plattform_;
+    std::size_t hoechstZeichen_;
     bool cancel_ = false;
     QPlainTextEdit* txtMain0_ = nullptr;
     QPushButton* cmdMain_[2] = {};
 };
 
-// Shows the distribution-list dialog for the ";" list; the new ";" list after
-// "Speichern", nullopt after "Abbruch".
-std::optional<std::string> verteilerBearbeiten(const std::string& liste, QWidget* eltern);
+// Shows the distribution-list dialog for the ";" list, whose keys may have at
+// most hoechstZeichen characters; the new ";" list after "Speichern",
+// nullopt after "Abbruch".
+std::optional<std::string> verteilerBearbeiten(platform::Plattform& plattform, const std::string& liste,
+                                               std::size_t hoechstZeichen, QWidget* eltern);
 
 }  // namespace dorvala::startup

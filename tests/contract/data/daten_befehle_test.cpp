@@ -412,6 +412,29 @@ TEST_P(AllTypes, BackupProposesTypeAndTenantInTheArchiveFolder) {
     flagsZurueck(u);
 }
 
+// The backup route makes the archive folder and a chosen missing folder for
+// the owner only, as the PDF route does; the backup file is 0600.
+TEST(BackupSave, FoldersMadeForTheBackupAreTheOwnersOnly) {
+    DatenUmgebung u("WR");
+    u.setzeText(2, "Erika");
+    const fs::path archiv = u.ordner.pfad() / "WR" / "Archiv";
+    fs::remove_all(archiv);
+    const fs::path ziel = u.ordner.pfad() / "neu" / "tief" / "sicher.txt";
+    u.tp.dateiDialoge.waehlen(ziel);
+    const mode_t alteMaske = ::umask(022);
+    const DatenErgebnis r = u.befehle->MVDatenArchivieren();
+    ::umask(alteMaske);
+    ASSERT_EQ(r.status, DatenStatus::Erledigt);
+    auto rechte = [](const fs::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    EXPECT_EQ(rechte(archiv), 0700u);
+    EXPECT_EQ(rechte(u.ordner.pfad() / "neu"), 0700u);
+    EXPECT_EQ(rechte(u.ordner.pfad() / "neu" / "tief"), 0700u);
+    EXPECT_EQ(rechte(ziel), 0600u);
+}
+
 TEST(BackupSave, EmptyTenantIsRefusedWithoutDialog) {
     DatenUmgebung u("GEW");
     u.setzeText(2, "Andere Partei");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -11,6 +12,8 @@
 #include <thread>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -186,6 +189,28 @@ TEST(DataFile, MissingFolderIsReportedAndLeavesNothingBehind) {
     EXPECT_EQ(e.fehler().text, "Die Datei " + pfadText(d) + " konnte nicht geschrieben werden. Der Ordner " +
                                    pfadText(d.parent_path()) + " ist nicht vorhanden.");
     EXPECT_FALSE(fs::exists(d));
+}
+
+// A write that fails on the way (here the file-size limit of the process,
+// as a full disk would) gives the writer's reason with the message.
+TEST(DataFile, AFailedWriteSaysWhy) {
+    TempOrdner o;
+    const fs::path d = o.pfad() / "daten.txt";
+    const auto schreibenBegrenzt = [&d] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit grenze{};
+        ::getrlimit(RLIMIT_FSIZE, &grenze);
+        const rlimit vorher = grenze;
+        grenze.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+        const Erfolg e = vertragsdatenSchreiben(d, {{"Mieter", 1, std::string(200, 'x')}});
+        ::setrlimit(RLIMIT_FSIZE, &vorher);  // the message goes to a file as well
+        std::fputs(e ? "geschrieben" : e.fehler().text.c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(fs::exists(d) ? 1 : 0);
+    };
+    EXPECT_EXIT(schreibenBegrenzt(), ::testing::ExitedWithCode(0),
+                "daten\\.txt konnte nicht geschrieben werden\\. Die Datei wird zu gro");
 }
 
 TEST(DataFile, ValueBeyondWindows1252SwitchesTheWholeFileToUtf8) {

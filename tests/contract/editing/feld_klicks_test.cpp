@@ -394,6 +394,30 @@ TEST(ComboPruefung, Datum) {
     }
 }
 
+// The birth-date combos of every type that has them take a six-digit date
+// into the past; the other date combos keep today's century.
+TEST(ComboPruefung, GeburtsdatumInDerVergangenheit) {
+    const struct {
+        const char* typ;
+        int index;
+        const char* danach;
+    } faelle[] = {
+        {"WR", 0, "03.11.1982"},  {"WR", 1, "03.11.1982"},   {"WR", 2, "03.11.1982"},    {"EFH", 0, "03.11.1982"},
+        {"EFH", 2, "03.11.1982"}, {"EW", 0, "03.11.1982"},   {"EW", 2, "03.11.1982"},    {"GAR", 0, "03.11.1982"},
+        {"GAR", 1, "03.11.1982"}, {"WR", 200, "03.11.2082"}, {"GAR", 100, "03.11.2082"},
+    };
+    for (const auto& f : faelle) {
+        SteuerungFixture s(f.typ);
+        if (!s.model.finden(kCbo, f.index)) {
+            ADD_FAILURE() << f.typ << " " << f.index;
+            continue;
+        }
+        s.comboTippen(f.index, "031182");
+        EXPECT_TRUE(s.steuerung->verlassenPruefen(s.id(f.index, kCbo))) << f.typ << " " << f.index;
+        EXPECT_EQ(s.combo(f.index), f.danach) << f.typ << " " << f.index;
+    }
+}
+
 TEST(ComboFokus, MerktIndexUndAltText) {
     SteuerungFixture s("WR");
     s.model.setzeText(s.id(403, kCbo), "  Fläche ");

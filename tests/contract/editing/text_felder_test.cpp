@@ -80,11 +80,41 @@ TEST(TextValidierung, AbgelehnterBetragLaesstFolgenAus) {
     EXPECT_FALSE(s.eingeben(300, "12,345"));
     EXPECT_EQ(s.meldungen.piepser(), 1);
     EXPECT_EQ(s.text(300), "12,345");  // kept as typed
-    EXPECT_FALSE(s.eingeben(300, "2.000.000"));
     EXPECT_EQ(s.text(301), worteVorher);
     EXPECT_EQ(s.text(306), "500,00");
     EXPECT_FALSE(s.eingeben(300, "-"));
     EXPECT_EQ(s.meldungen.piepser(), 2);
+}
+
+// "Betrag zu groß" empties the field; words and sums then follow the empty
+// field as after any change, in every type.
+TEST(TextValidierung, ZuGrosserBetragLeertFeldWorteUndSummenFolgen) {
+    struct Fall {
+        const char* typ;
+        int miete;
+        int worte;
+        int andere;  // another input of the sums, holding 695
+        int summe;   // the total that counts rent and that input
+    };
+    const Fall faelle[] = {
+        {"WR", 300, 301, 426, 306},  {"EFH", 300, 301, 426, 306}, {"EW", 300, 301, 426, 306},
+        {"GEW", 300, 301, 302, 303}, {"GAR", 200, 201, 202, 203},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        SteuerungFixture s(f.typ);
+        s.form.inWorten = 1;
+        s.form.inWTyp1Worte = worte();
+        ASSERT_TRUE(s.eingeben(f.andere, "695"));
+        ASSERT_TRUE(s.eingeben(f.miete, "18500"));
+        ASSERT_EQ(s.text(f.summe), "19.195,00");
+        ASSERT_NE(s.text(f.worte), "");
+        EXPECT_FALSE(s.eingeben(f.miete, std::string(100, '9')));
+        EXPECT_EQ(s.meldungen.texte(), std::vector<std::string>{"Betrag zu groß"});
+        EXPECT_EQ(s.text(f.miete), "");
+        EXPECT_EQ(s.text(f.worte), "");
+        EXPECT_EQ(s.text(f.summe), "695,00");
+    }
 }
 
 TEST(TextValidierung, WorteModusAusLeertDasWortfeld) {

@@ -132,6 +132,43 @@ TEST(WertPruefung, SechsstelligesJahrNimmtDasJahrhundertVonHeute) {
     EXPECT_EQ(pruefDatum("150385", Datum{1, 1, 2100}).text, "15.03.2185");
 }
 
+// A date of birth never lies in the future: a short year takes the century
+// that puts it on or before today; a four-digit year stands as typed.
+TEST(WertPruefung, GeburtsdatumMitKurzemJahrLiegtNieInDerZukunft) {
+    const Datum heute{20, 5, 2026};
+    const struct {
+        const char* text;
+        const char* allgemein;
+        const char* geburtsdatum;
+    } faelle[] = {
+        {"031182", "03.11.2082", "03.11.1982"},   {"150310", "15.03.2010", "15.03.2010"},
+        {"200526", "20.05.2026", "20.05.2026"},   {"210526", "21.05.2026", "21.05.1926"},
+        {"290228", "29.02.2028", "29.02.1928"},   {"290200", "29.02.2000", "29.02.2000"},
+        {"03.11.82", "03.11.1982", "03.11.1982"}, {"03.11.29", "03.11.2029", "03.11.1929"},
+        {"3.11.8", "03.11.2008", "03.11.2008"},   {"03.11.2082", "03.11.2082", "03.11.2082"},
+        {"03111982", "03.11.1982", "03.11.1982"}, {"0311", "03.11.2026", "03.11.2026"},
+        {"15.3", "15.03.2026", "15.03.2026"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(pruefDatum(f.text, heute).text, f.allgemein) << f.text;
+        const PruefErgebnis r = pruefDatum(f.text, heute, DatumArt::Geburtsdatum);
+        EXPECT_TRUE(r.angenommen) << f.text;
+        EXPECT_EQ(r.text, f.geburtsdatum) << f.text;
+        EXPECT_EQ(pruefNachTyp(WertTyp::Datum, f.text, heute, DatumArt::Geburtsdatum).text, f.geburtsdatum) << f.text;
+    }
+    // What no century makes a date stays refused.
+    for (const char* text : {"310282", "321182", "31.02.82"})
+        EXPECT_FALSE(pruefDatum(text, heute, DatumArt::Geburtsdatum).angenommen) << text;
+}
+
+TEST(WertPruefung, DatumArtNachFeldname) {
+    EXPECT_EQ(datumArtVonName("0.0 Mieter 1 Geburtsdatum"), DatumArt::Geburtsdatum);
+    EXPECT_EQ(datumArtVonName(" 0.0 Mieter 3 geburtsdatum "), DatumArt::Geburtsdatum);
+    EXPECT_EQ(datumArtVonName("2.1 Mietvertrag Beginn"), DatumArt::Allgemein);
+    EXPECT_EQ(datumArtVonName("Geburtsdatum Hinweis"), DatumArt::Allgemein);
+    EXPECT_EQ(datumArtVonName(""), DatumArt::Allgemein);
+}
+
 TEST(WertPruefung, NachTyp) {
     const Datum heute{20, 5, 2026};
     // By the code as a tag's "TYP:" group holds it: 4 drops the points, 5

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "core/file_io.h"
 
 #include <cstdio>
@@ -436,6 +438,34 @@ TEST(FormularLaden, UnusableSettingsFilesAreNamed) {
     ASSERT_FALSE(texte.empty());
     EXPECT_NE(texte[0].find(o->benutzerDatei().string()), std::string::npos) << texte[0];
     EXPECT_NE(texte[0].find("zu groß"), std::string::npos) << texte[0];
+}
+
+// A parameter file that is no readable file of sane size is named once,
+// with its reason, by the step that then stops the load.
+TEST(FormularLaden, AnUnreadableParameterFileIsNamedInOneBox) {
+    struct Fall {
+        const char* name;
+        std::function<void(const fs::path&)> machen;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "keine Datei"},
+        {"/dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "keine Datei"},
+        {"zu groß", [](const fs::path& p) { fs::resize_file(p, kHoechstDateiGroesse + 1); }, "zu groß"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        auto o = installiert("WR");
+        const fs::path param = o->pfad() / "WR" / "WRprgparam.txt";
+        if (std::string_view(fall.name) != "zu groß") fs::remove(param);
+        fall.machen(param);
+        Formular f(*o, "WR");
+        EXPECT_EQ(f.logik->laden(), LadeErgebnis::FruehGestoppt);
+        const auto texte = f.tp.meldungen.texte();
+        ASSERT_EQ(texte.size(), 1u) << ::testing::PrintToString(texte);
+        EXPECT_NE(texte[0].find(param.string()), std::string::npos) << texte[0];
+        EXPECT_NE(texte[0].find(fall.grund), std::string::npos) << texte[0];
+    }
 }
 
 TEST(FormularLaden, AmountInWordsSettings) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -74,6 +76,22 @@ TEST(Archiv, SpeichernUndLaden) {
     const auto text = archivLaden(ordner / "text.vs8");
     ASSERT_FALSE(text);
     EXPECT_EQ(text.fehler().text, "Die Datei " + (ordner / "text.vs8").string() + " ist kein Dorvala-Archiv.");
+    std::filesystem::remove_all(ordner);
+}
+
+// An archived contract holds the tenant's data: a new file is its owner's
+// only, as the contract data file is.
+TEST(Archiv, NeueDateiNurFuerDenEigentuemer) {
+    const auto ordner = std::filesystem::temp_directory_path() / "dorvala_archiv_rechte_test";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    const mode_t alteMaske = ::umask(022);
+    const auto gespeichert = archivSpeichern(beispiel(), ordner / "Müller.vs8");
+    ::umask(alteMaske);
+    ASSERT_TRUE(gespeichert) << gespeichert.fehler().text;
+    struct stat st {};
+    ASSERT_EQ(::stat((ordner / "Müller.vs8").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
     std::filesystem::remove_all(ordner);
 }
 

@@ -121,6 +121,47 @@ TEST(VorschauLaden, AChosenPrinterThatIsGoneIsNamedOnceAndTheTitleNamesTheRealOn
     }
 }
 
+// The stored choice that names the printer that is gone is cleared with
+// the message, so that the next start does not bring it again; one that
+// names another printer stays; one that cannot be cleared is said so.
+TEST(VorschauLaden, AStoredPrinterThatIsGoneIsClearedWithTheMessage) {
+    const std::string anfang =
+        "Der gewählte Drucker Phantom ist nicht mehr vorhanden. Gedruckt wird auf dem Standarddrucker Zweiter "
+        "Drucker; einen anderen Drucker wählen Sie unter „Drucker-Auswahl“ (F9).";
+    struct Fall {
+        const char* gespeichert;
+        bool schreibgeschuetzt;
+        const char* danach;  // [PARAM] DRUCKER after the load
+        std::string nachsatz;
+    };
+    const Fall faelle[] = {
+        {"Phantom", false, "", " Die gespeicherte Druckerwahl wurde gelöscht."},
+        {"Anderer", false, "Anderer", ""},
+        {"Phantom", true, "Phantom", " Die gespeicherte Druckerwahl konnte nicht gelöscht werden: "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.gespeichert) + (f.schreibgeschuetzt ? " schreibgeschützt" : ""));
+        VorschauUmfeld u;
+        ASSERT_TRUE(iniSchreiben("PARAM", "DRUCKER", u.umgebung.benutzerDatei, f.gespeichert));
+        if (f.schreibgeschuetzt)
+            std::filesystem::permissions(u.umgebung.benutzerDatei, std::filesystem::perms::owner_read,
+                                         std::filesystem::perm_options::replace);
+        u.aktDrucker = "Phantom";
+        auto l = u.logik();
+        l->laden();
+        ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+        const std::string text = u.tp.meldungen.letzte().text;
+        EXPECT_EQ(text.substr(0, anfang.size() + f.nachsatz.size()), anfang + f.nachsatz);
+        if (f.schreibgeschuetzt) {
+            EXPECT_NE(text.find(u.umgebung.benutzerDatei.string()), std::string::npos) << text;
+            EXPECT_TRUE(text.ends_with(" Diese Meldung erscheint deshalb beim nächsten Programmstart wieder.")) << text;
+        } else {
+            EXPECT_EQ(text, anfang + f.nachsatz);
+        }
+        EXPECT_EQ(iniLesen("PARAM", "DRUCKER", u.umgebung.benutzerDatei), f.danach);
+    }
+}
+
 TEST(VorschauLaden, StandardFontFromTheParameterFile) {
     struct Fall {
         const char* datei;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -239,6 +241,21 @@ TEST_F(PdfTest, FehlerWerdenGemeldet) {
     EXPECT_NE(ohneOrdner.fehler().text.find("konnte nicht geschrieben werden"), std::string::npos)
         << ohneOrdner.fehler().text;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(falsch)));
+}
+
+// A contract as PDF holds the tenant's data: a new file is its owner's
+// only, as the contract data file is.
+TEST_F(PdfTest, NeueDateiNurFuerDenEigentuemer) {
+    f.dokumentBeginnen();
+    f.dokumentBeenden();
+    QtPdfZiel ziel(metrik);
+    const mode_t alteMaske = ::umask(022);
+    const auto geschrieben = ziel.pdfSchreiben(f.dokument(), pdf.toStdString());
+    ::umask(alteMaske);
+    ASSERT_TRUE(geschrieben) << geschrieben.fehler().text;
+    struct stat st {};
+    ASSERT_EQ(::stat(pdf.toStdString().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 TEST_F(PdfTest, DruckZielInDateiMitSeitenbereich) {

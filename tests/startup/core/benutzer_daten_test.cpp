@@ -174,5 +174,39 @@ TEST(DialogRegeln, DistributionTextToList) {
     for (const auto& f : faelle) EXPECT_EQ(verteilerListeAusText(f.text), f.liste) << f.text;
 }
 
+TEST(VerteilerListe, KeysLongerThanTheCombosTake) {
+    struct Fall {
+        const char* text;
+        std::optional<std::size_t> zeile;  // of the first key too long
+        const char* schluessel;
+    };
+    const std::string k22(22, 'k');
+    const std::string k23(23, 'k');
+    const std::string u22 = std::string(21, 'k') + "ä";  // characters, not bytes
+    const std::string f1 = k22 + "\n" + k23 + "\n" + k23 + "x";
+    const std::string f2 = "  " + k22 + "  \r\n;" + k22 + ";";
+    const std::string f3 = "a\r\nb\rc\n" + k23;
+    const std::string f4 = u22 + "\n" + u22 + "ö";
+    const Fall faelle[] = {
+        {"", std::nullopt, ""},         {f1.c_str(), 1, k23.c_str()},
+        {f2.c_str(), std::nullopt, ""},  // blanks around and ";" are not stored
+        {f3.c_str(), 3, k23.c_str()},   {f4.c_str(), 1, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const auto r = verteilerZuLang(f.text, 22);
+        ASSERT_EQ(r.has_value(), f.zeile.has_value());
+        if (!r) continue;
+        EXPECT_EQ(r->zeile, *f.zeile);
+        if (f.schluessel) {
+            EXPECT_EQ(r->schluessel, f.schluessel);
+        }
+    }
+    EXPECT_EQ(verteilerZuLangText(k23, 22),
+              "Der Verteilerschlüssel „" + k23 +
+                  "“ ist 23 Zeichen lang. Die Auswahlfelder der Kostenarten nehmen höchstens 22 Zeichen auf; bitte "
+                  "kürzen Sie ihn.");
+}
+
 }  // namespace
 }  // namespace dorvala::startup

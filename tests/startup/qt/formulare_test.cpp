@@ -15,6 +15,7 @@
 #include "core/ini.h"
 #include "platform/ports/testing/test_plattform.h"
 #include "platform/qt/text_sichtbarkeit.h"
+#include "startup/core/benutzer_daten.h"
 #include "startup/core/start_fixture.h"
 #include "startup/core/testing/start_doubles.h"
 #include "startup/core/texte.h"
@@ -382,7 +383,7 @@ TEST_F(EinstellungsDialogTest, EveryTextOfTheDialogsShowsWhole) {
     FrmBenutzer benutzer(tp.plattform);
     benutzer.werteSetzen(BenutzerWerte{});
     FrmAllgemein allgemein(tp.plattform);
-    FrmVerteiler verteiler;
+    FrmVerteiler verteiler(tp.plattform, 22);
     FrmRixFrage frage;
     frage.fuellen({"12.03.2016", "Erika Muster", "Weg 1"});
     for (QWidget* w : std::initializer_list<QWidget*>{&benutzer, &allgemein, &verteiler, &frage}) {
@@ -478,7 +479,7 @@ TEST_F(EinstellungsDialogTest, CurrencyDialogRefusesBlanks) {
 }
 
 TEST_F(EinstellungsDialogTest, DistributionListDialog) {
-    FrmVerteiler dialog;
+    FrmVerteiler dialog(tp.plattform, 22);
     EXPECT_EQ(dialog.windowTitle(), "Standard-Verteiler");
     dialog.listeSetzen("Wohnfläche;Personen;;Verbrauch");
     EXPECT_EQ(dialog.feld()->toPlainText(), "Wohnfläche\nPersonen");
@@ -496,9 +497,34 @@ TEST_F(EinstellungsDialogTest, DistributionListDialog) {
         d->feld()->setPlainText("Fläche\n\nEinheiten\n");
         d->knopf(1)->click();
     });
-    EXPECT_EQ(verteilerBearbeiten("x;y", nullptr), std::optional<std::string>("Fläche;Einheiten"));
+    EXPECT_EQ(verteilerBearbeiten(tp.plattform, "x;y", 22, nullptr), std::optional<std::string>("Fläche;Einheiten"));
     imDialog([](QWidget* w) { qobject_cast<FrmVerteiler*>(w)->knopf(0)->click(); });
-    EXPECT_EQ(verteilerBearbeiten("x;y", nullptr), std::nullopt);
+    EXPECT_EQ(verteilerBearbeiten(tp.plattform, "x;y", 22, nullptr), std::nullopt);
+}
+
+// A key longer than the cost-line combos take is refused on "Speichern"
+// with a note naming it; its line is selected, and once shortened the list
+// is saved.
+TEST_F(EinstellungsDialogTest, VerteilerListeRefusesAKeyTooLongForTheCombos) {
+    const std::string lang = "Wohn- und Nutzfläche anteilig";  // 29 characters
+    imDialog([&](QWidget* w) {
+        auto* d = qobject_cast<FrmVerteiler*>(w);
+        d->feld()->setPlainText(QString::fromStdString("Personen\n  " + lang + "  \nZähler"));
+        tp.meldungen.antworten(Antwort::OK);
+        d->knopf(1)->click();
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(tp.meldungen.gezeigt().size(), 1u);
+        EXPECT_EQ(tp.meldungen.letzte().text, verteilerZuLangText(lang, 22));
+        EXPECT_NE(tp.meldungen.letzte().text.find(lang), std::string::npos);
+        EXPECT_EQ(tp.meldungen.letzte().titel, "Standard-Verteiler");
+        EXPECT_EQ(d->feld()->textCursor().blockNumber(), 1);
+        EXPECT_EQ(d->feld()->textCursor().selectedText(), QString::fromStdString("  " + lang + "  "));
+        d->feld()->textCursor().insertText(QStringLiteral("Nutzfläche"));
+        d->knopf(1)->click();
+    });
+    EXPECT_EQ(verteilerBearbeiten(tp.plattform, "x", 22, nullptr),
+              std::optional<std::string>("Personen;Nutzfläche;Zähler"));
+    EXPECT_EQ(tp.meldungen.gezeigt().size(), 1u);
 }
 
 TEST_F(EinstellungsDialogTest, TabInDerVerteilerListeGehtZuDenKnoepfen) {
@@ -516,7 +542,8 @@ TEST_F(EinstellungsDialogTest, TabInDerVerteilerListeGehtZuDenKnoepfen) {
         EXPECT_FALSE(d->feld()->toPlainText().contains(QLatin1Char('\t')));
         QTest::keyClick(d->knopf(1), Qt::Key_Return);
     });
-    EXPECT_EQ(verteilerBearbeiten("Personen", nullptr), std::optional<std::string>("Personen;Nutzflaeche"));
+    EXPECT_EQ(verteilerBearbeiten(tp.plattform, "Personen", 22, nullptr),
+              std::optional<std::string>("Personen;Nutzflaeche"));
 }
 
 }  // namespace
