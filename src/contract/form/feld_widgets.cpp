@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
@@ -90,6 +91,9 @@ struct Melder {
         const int code = tastenCodeVon(qtTaste);
         return code && ansicht.rueckrufe.taste && ansicht.rueckrufe.taste(id, code);
     }
+    void klick() const {
+        if (ansicht.rueckrufe.klick) ansicht.rueckrufe.klick(id);
+    }
 };
 
 // --- Text box -----------------------------------------------------------------
@@ -149,7 +153,17 @@ private:
 
 class ComboBox : public QComboBox {
 public:
-    ComboBox(QWidget* eltern, Melder melder) : QComboBox(eltern), melder_(melder) {}
+    ComboBox(QWidget* eltern, Melder melder) : QComboBox(eltern), melder_(melder) {
+        // `activated` comes for an entry taken from the open list (mouse or
+        // Enter) and for PageUp/PageDown in the closed box: a key chosen from
+        // the list. It also comes when the edit line is finished (the focus
+        // leaves, opening the list included, or Enter reaches the box) while
+        // its text equals an entry, typed or completed by the box: that key
+        // was typed and takes the path of every typed text.
+        QObject::connect(this, &QComboBox::activated, &melder_.ansicht, [this](int) {
+            if (!zeileEndet_) melder_.klick();
+        });
+    }
 
     void showPopup() override {
         FormAnsicht& a = melder_.ansicht;
@@ -165,16 +179,24 @@ protected:
         QComboBox::focusInEvent(ereignis);
         melder_.fokus();
     }
+    void focusOutEvent(QFocusEvent* ereignis) override {
+        const QScopedValueRollback<bool> endet(zeileEndet_, true);
+        QComboBox::focusOutEvent(ereignis);
+    }
     void keyPressEvent(QKeyEvent* ereignis) override {
         if (melder_.taste(ereignis->key())) {
             ereignis->accept();
             return;
         }
+        const bool enter = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
+        const QScopedValueRollback<bool> endet(zeileEndet_, zeileEndet_ || enter);
         QComboBox::keyPressEvent(ereignis);
     }
 
 private:
     Melder melder_;
+    // Set while the edit line is being finished (see the constructor).
+    bool zeileEndet_ = false;
 };
 
 class ComboWidget : public FeldWidget {
@@ -204,10 +226,6 @@ private:
         QObject::connect(box, &QComboBox::currentTextChanged, &ansicht, [&ansicht, id](const QString& text) {
             ansicht.benutzerEingabe(
                 id, [&] { ansicht.model().setzeText(id, text.toStdString()); }, ansicht.rueckrufe.textGeaendert);
-        });
-        // A key chosen from the list (after the text changed).
-        QObject::connect(box, &QComboBox::activated, &ansicht, [&ansicht, id](int) {
-            if (ansicht.rueckrufe.klick) ansicht.rueckrufe.klick(id);
         });
     }
     ComboBox* box_;

@@ -53,8 +53,7 @@ struct NotizFenster {
         QTest::keyClicks(z, text);
     }
     // Gives a key combo the focus, types over its text when asked, and
-    // leaves it with Tab. (A typed text that completes to a key of the list
-    // counts as that key chosen: the tests type keys that are not there.)
+    // leaves it with Tab.
     void durchCombo(int index, std::optional<QString> neu = std::nullopt) {
         QComboBox* c = combo(u, index);
         seiteZeigen(u, c);
@@ -150,6 +149,91 @@ TEST(VerteilerNotizFenster, OwnNoteGoesWithItsKeyUntilTheContractIsLoaded) {
     n.taste(Qt::Key_F6);
     n.durchCombo(423, QStringLiteral(""));
     EXPECT_EQ(n.text(460), mitNotiz);
+}
+
+// A key typed into a combo is typed even when it is, or the list completes it
+// to, a key of the list: leaving the combo (Tab, Enter, or opening its list
+// and closing it unchosen) writes no note and shows no box, also for a cost
+// line whose position is already taken.
+TEST(VerteilerNotizFenster, TypedKeyFromTheListIsNoChoice) {
+    struct Fall {
+        const char* typ;
+        int index;
+        const char* getippt;
+        const char* steht;  // the combo's text afterwards
+        enum { Tab, Enter, ListeZu } verlassen;
+        const char* zeile460;  // typed into the first line beforehand
+    };
+    const Fall faelle[] = {
+        {"WR", 401, "Personen", "Personenzahl", Fall::Tab, ""},
+        {"EW", 405, "Personenzahl", "Personenzahl", Fall::Tab, ""},
+        {"WR", 413, "Miteig", "Miteigentumsanteile", Fall::Enter, ""},
+        {"WR", 401, "Personen", "Personenzahl", Fall::Tab, "2.1 nach Zaehlern"},
+        {"EW", 423, "Verbr", "Verbrauch", Fall::ListeZu, ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.typ) + " " + std::to_string(fall.index) + " " + fall.getippt);
+        NotizFenster n(fall.typ);
+        if (*fall.zeile460) n.tippen(460, QString::fromUtf8(fall.zeile460));
+        QComboBox* c = combo(n.u, fall.index);
+        ASSERT_GT(c->findText(QString::fromUtf8(fall.steht)), -1);
+        seiteZeigen(n.u, c);
+        c->setFocus();
+        ASSERT_TRUE(warten([c] { return c->hasFocus(); }));
+        c->lineEdit()->selectAll();
+        QTest::keyClicks(c, QString::fromUtf8(fall.getippt));
+        if (fall.verlassen == Fall::ListeZu) {
+            c->showPopup();
+            ASSERT_TRUE(warten([c] { return c->view()->isVisible(); }));
+            QTest::keyClick(c->view(), Qt::Key_Escape);
+            ASSERT_TRUE(warten([c] { return !c->view()->isVisible(); }));
+        }
+        QTest::keyClick(c, fall.verlassen == Fall::Enter ? Qt::Key_Return : Qt::Key_Tab);
+        ASSERT_TRUE(warten([c] { return !c->hasFocus(); }));
+        EXPECT_EQ(c->currentText().toStdString(), fall.steht);
+        EXPECT_EQ(n.text(460), fall.zeile460);
+        EXPECT_EQ(n.text(462), "");
+        EXPECT_EQ(n.text(463), "");
+        EXPECT_TRUE(n.u.tp.meldungen.gezeigt().empty());
+    }
+}
+
+// A key chosen from the list writes its note: an entry of the open list
+// taken with the mouse or with Enter (after a typed text, which does not
+// count), or PageDown in the closed box.
+TEST(VerteilerNotizFenster, KeyChosenFromTheListWritesItsNote) {
+    enum Wahl { Maus, EnterInDerListe, BildRunter };
+    for (const Wahl wahl : {Maus, EnterInDerListe, BildRunter}) {
+        SCOPED_TRACE(wahl);
+        NotizFenster n("WR");
+        QComboBox* c = combo(n.u, 405);
+        seiteZeigen(n.u, c);
+        c->setFocus();
+        ASSERT_TRUE(warten([c] { return c->hasFocus(); }));
+        QString key = QStringLiteral("Verbrauch");
+        if (wahl == BildRunter) {
+            QTest::keyClick(c, Qt::Key_PageDown);
+            key = c->currentText();
+            ASSERT_GT(c->findText(key), -1);
+        } else {
+            c->lineEdit()->selectAll();
+            QTest::keyClicks(c, QStringLiteral("Personen"));
+            c->showPopup();
+            QAbstractItemView* liste = c->view();
+            ASSERT_TRUE(warten([liste] { return liste->isVisible(); }));
+            const QModelIndex eintrag = liste->model()->index(c->findText(key), 0);
+            ASSERT_TRUE(eintrag.isValid());
+            if (wahl == Maus) {
+                QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(eintrag).center());
+            } else {
+                liste->setCurrentIndex(eintrag);
+                QTest::keyClick(liste, Qt::Key_Return);
+            }
+            ASSERT_TRUE(warten([liste] { return !liste->isVisible(); }));
+        }
+        EXPECT_EQ(n.text(460), "2.4.1 nach " + key.toStdString());
+        EXPECT_TRUE(n.u.tp.meldungen.gezeigt().empty());
+    }
 }
 
 }  // namespace
