@@ -253,7 +253,13 @@ foreach(fehler_gepflanzt OFF ON)
         "dorvala_print_core \\(src/print/core\\) baut auf dorvala_contract_types"
         "dorvala_startup_core \\(src/startup/core\\) baut auf dorvala_contract_field_model"
         "dorvala_rent_register_core \\(src/rent_register/core\\) baut auf dorvala_contract_types"
-        "src/contract/lose.hpp gehört zu keiner Schicht")
+        "src/contract/lose.hpp gehört zu keiner Schicht"
+        # each named with the lines that declare and link it
+        "CMakeLists.txt:5: dorvala_schicht\\(NAME dorvala_core ORDNER core\\)"
+        "CMakeLists.txt:15: target_link_libraries\\(dorvala_core PUBLIC dorvala_contract_types\\)"
+        "CMakeLists.txt:18: target_link_libraries\\(dorvala_print_core PUBLIC probe::typen\\)"
+        "CMakeLists.txt:21: target_link_libraries\\(dorvala_startup_core PRIVATE huelle\\)"
+        "CMakeLists.txt:25: target_link_libraries\\(dorvala_rent_register_core PUBLIC dorvala_contract_types\\)")
       set(ok FALSE)
       if(aus MATCHES "${erwartet}" AND NOT aus MATCHES "Schichtprobe: geprüft")
         set(ok TRUE)
