@@ -11,6 +11,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <optional>
 
 #include "contract/editing/combo_felder.h"
 #include "contract/form/form_ansicht.h"
@@ -119,39 +120,46 @@ bool QtKalender::zeigen(int seite, int links, int oben, const Datum& heute) {
 void QtKalender::platzieren(bool seiteErlaubt) {
     QWidget* panel = ansicht_.seite(seite_);
     QWidget* fenster = panel->window();
-    const QRect unten = platform::twipsRechteck(links_, oben_, kKalenderBreite, kKalenderHoehe);
+    const QPoint versatz = panel->mapTo(fenster, QPoint(0, 0));
+    // Below the field as asked, and above it, in the window's coordinates.
+    const QRect unten = platform::twipsRechteck(links_, oben_, kKalenderBreite, kKalenderHoehe).translated(versatz);
     QRect oberhalb = unten;
-    oberhalb.moveBottom(platform::twipsZuPixel(oben_ - kKalenderAbstand) - 1);
+    oberhalb.moveBottom(platform::twipsZuPixel(oben_ - kKalenderAbstand) + versatz.y() - 1);
 
-    QWidget* ziel = panel;
-    QRect ort;
-    const QRect seite = sichtbarerTeil(panel);
-    if (seiteErlaubt && seite.contains(unten)) {
-        ort = unten;
-    } else if (seiteErlaubt && seite.contains(oberhalb)) {
-        ort = oberhalb;
-    } else {
-        // Outside the page, over the window.
-        ziel = fenster;
-        const QRect bereich = sichtbarerTeil(fenster);
-        const QPoint versatz = panel->mapTo(fenster, QPoint(0, 0));
-        QRect u = unten.translated(versatz);
-        QRect o = oberhalb.translated(versatz);
-        const int x = std::clamp(u.left(), bereich.left(), std::max(bereich.left(), bereich.right() + 1 - u.width()));
-        u.moveLeft(x);
-        o.moveLeft(x);
-        if (bereich.contains(u)) {
-            ort = u;
-        } else if (bereich.contains(o)) {
-            ort = o;
-        } else {
-            // A window too low for it either way: as much of it as fits.
-            ort = u;
-            ort.moveTop(std::clamp(u.top(), bereich.top(), std::max(bereich.top(), bereich.bottom() + 1 - u.height())));
+    // The page as it shows: the visible part of its scrolling frame (the
+    // blank below a short page included), and the window around it.
+    QWidget* rahmen = panel;
+    for (QWidget* w = panel->parentWidget(); w && w != fenster; w = w->parentWidget()) {
+        if (auto* bereich = qobject_cast<QAbstractScrollArea*>(w)) {
+            rahmen = bereich->viewport();
+            break;
         }
     }
+    const QRect seite = sichtbarerTeil(rahmen).translated(rahmen->mapTo(fenster, QPoint(0, 0)));
+    const QRect ganzesFenster = sichtbarerTeil(fenster);
+    const auto eingerueckt = [](QRect r, const QRect& in) {
+        r.moveLeft(std::clamp(r.left(), in.left(), std::max(in.left(), in.right() + 1 - r.width())));
+        return r;
+    };
+    std::optional<QRect> ort;
+    for (const QRect& bereich : {seite, ganzesFenster}) {
+        for (const QRect& r : {unten, oberhalb}) {
+            if (!ort && bereich.contains(eingerueckt(r, bereich))) ort = eingerueckt(r, bereich);
+        }
+    }
+    if (!ort) {
+        // A window too low for it either way: as much of it as fits.
+        QRect r = eingerueckt(unten, ganzesFenster);
+        r.moveTop(std::clamp(r.top(), ganzesFenster.top(),
+                             std::max(ganzesFenster.top(), ganzesFenster.bottom() + 1 - r.height())));
+        ort = r;
+    }
+    // On the page itself where it shows whole there (it scrolls with the
+    // page then), else over the window.
+    const bool aufSeite = seiteErlaubt && sichtbarerTeil(panel).translated(versatz).contains(*ort);
+    QWidget* ziel = aufSeite ? panel : fenster;
     if (kalender_->parentWidget() != ziel) kalender_->setParent(ziel);
-    kalender_->setGeometry(ort);
+    kalender_->setGeometry(aufSeite ? ort->translated(-versatz) : *ort);
 }
 
 void QtKalender::verschoben() {

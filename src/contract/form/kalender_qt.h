@@ -4,10 +4,10 @@
 // Return on the highlighted day reports it; its month menu and year field
 // move it without closing it; Escape closes it without a date (the focus
 // goes back to the field it opened for); it hides when the focus goes
-// elsewhere. It always shows whole: below its field on the page where the
-// page shows it whole there, else above the field, else over the window
-// outside the page (below or above the field, as far as the window and the
-// screen hold it).
+// elsewhere. It always shows whole: below its field where the page shows
+// it whole there, else above the field, else over the window outside the
+// page (below or above the field, as far as the window and the screen hold
+// it).
 
 #include <QObject>
 #include <QPointer>

@@ -19,11 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "contract/editing/combo_felder.h"
 #include "contract/editing/feld_steuerung.h"
 #include "contract/form/fenster_fixture.h"
 #include "contract/form/form_ansicht.h"
 #include "contract/form/kalender_qt.h"
 #include "contract/form/tab_streifen.h"
+#include "platform/qt/qt_einheiten.h"
 
 namespace dorvala::contract {
 namespace {
@@ -140,8 +142,18 @@ TEST_P(KalenderGanz, JedesDatumsfeldZeigtDenKalenderMitAllenWochen) {
         EXPECT_TRUE(bildschirm.contains(ganz)) << "screen " << bildschirm.y() << ".." << bildschirm.bottom();
         EXPECT_EQ(sichtbarerTeil(k), ganz)
             << "cut to a height of " << sichtbarerTeil(k).height() << " of " << ganz.height();
-        // The field it opened for stays in sight.
-        EXPECT_FALSE(ganz.intersects(QRect(c->mapToGlobal(QPoint(0, 0)), c->size())));
+        // The field it opened for stays in sight; where the page shows room
+        // below the field (the blank below a short page too), it opens there.
+        const QRect feld(c->mapToGlobal(QPoint(0, 0)), c->size());
+        EXPECT_FALSE(ganz.intersects(feld));
+        for (int i = 0; i < f.panelAnzahl(); ++i) {
+            if (!f.panel(i)->isAncestorOf(c)) continue;
+            const QWidget* sicht = f.panel(i)->viewport();
+            const int untenBis = feld.top() + platform::twipsZuPixel(kKalenderAbstand) + ganz.height() - 1;
+            if (QRect(sicht->mapToGlobal(QPoint(0, 0)), sicht->size()).bottom() >= untenBis) {
+                EXPECT_GT(ganz.top(), feld.bottom());
+            }
+        }
         // Every row of days (and the row of weekday names) shows whole.
         auto* tage = k->findChild<QTableView*>();
         ASSERT_NE(tage, nullptr);
