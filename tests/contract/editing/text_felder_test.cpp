@@ -71,6 +71,8 @@ TEST(TextValidierung, MieteWirdNormalisiertInWortenUndSummiert) {
     EXPECT_TRUE(s.vertrag.datenGeaendert);
 }
 
+// A text the amount check refuses stays as typed and keeps the focus: the
+// words and the sums keep the last accepted amount.
 TEST(TextValidierung, AbgelehnterBetragLaesstFolgenAus) {
     SteuerungFixture s("WR");
     s.form.inWorten = 1;
