@@ -1189,8 +1189,8 @@ TEST_P(GanzerVertrag, TheWordingOfTheTextsStandsOnItsPage) {
 // A company landlord as the settings dialog takes it: the load puts name 1
 // and name 2 together into the landlord's first line and the payee. Every
 // type prints that payee and that landlord line whole inside their blanks,
-// and the width check before printing passes them, as it passes a surcharge
-// or VAT rate of 100 %.
+// the form's width limit and the width check before printing pass them, as
+// they pass a surcharge or VAT rate of 100 %.
 constexpr std::string_view kFirmaName1 = "Müller & Söhne Grundbesitz GmbH";
 constexpr std::string_view kFirmaName2 = "vertreten durch GF Klaus Müller";
 
@@ -1235,6 +1235,19 @@ TEST_P(GanzerVertrag, APrefilledCompanyLandlordAndFullRatesFitTheirBlanks) {
     for (const auto& [name, wert] : eigene)
         if (!wert.empty()) geprueft.insert(name);
     ASSERT_GE(geprueft.size(), 3u);
+
+    // The form's width limit passes them too, so editing one does not lock
+    // its field.
+    druck::Schrift acht;
+    acht.name = "Arial";
+    acht.groesse = 8.0;
+    const auto grenzen = breitenGrenzen(typ());
+    for (const auto& name : geprueft) {
+        const auto len = grenzen.find(name);
+        if (len == grenzen.end()) continue;
+        EXPECT_LE(metrik_.breite(eigene.at(name), acht), len->second * kLenTwips)
+            << typ() << ": " << name << " (LEN " << len->second << ")";
+    }
 
     // The width check before printing, over the whole contract.
     auto alle = musterWerte(typ(), plaetze(), metrik_);
