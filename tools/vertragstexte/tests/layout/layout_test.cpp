@@ -1167,6 +1167,21 @@ constexpr TextStelle kTextStellen[] = {
     {"EFH", 10, "zum nachgewiesenen Einkaufspreis des Vorrats", true, "the price the tenant pays for the stock"},
     {"EFH", 10, "betragen erfahrungsgemäß etwa", true, "the heating estimate"},
     {"EFH", 10, "voraussichtlich, erfahrungsgemäß durchschnittlich", false, "the old heating estimate"},
+    {"GAR", 2, "ergeben sich Lage und Nummer aus einem Lageplan, den die Parteien dem Vertrag beifügen", true,
+     "§ 1.1 attaches a site plan where the places are not entered"},
+    {"GAR", 4,
+     "Dieser Vertrag besteht aus dem Deckblatt, den Seiten 1 bis 3 und, wenn die Parteien ihm nach 1.1 einen "
+     "Lageplan beifügen, diesem Lageplan.",
+     true, "the sentence above the signatures lists the plan"},
+    {"GAR", 4, "aus dem Deckblatt und den Seiten 1 bis 3.", false, "the list without the plan"},
+    // The payee's caption in print is the caption of the form's payee field.
+    {"WR", 4, "4.3 Zahlungsempfänger:", true, "the form's caption \"4. Zahlungsempfänger:\""},
+    {"EW", 4, "4.3 Die Zahlung des Gesamtbetrages erfolgt an:", true,
+     "the form's caption \"3. Die Zahlung des Gesamtbetrages erfolgt an\""},
+    {"EW", 4, "Zahlungsempfänger", false, "a caption the form does not use"},
+    {"EFH", 4, "4.4 Die Zahlung des Gesamtbetrages erfolgt an:", true,
+     "the form's caption \"4. Die Zahlung des Gesamtbetrages erfolgt an\""},
+    {"EFH", 4, "Zahlungsempfänger", false, "a caption the form does not use"},
 };
 
 TEST_P(GanzerVertrag, TheWordingOfTheTextsStandsOnItsPage) {
@@ -1181,9 +1196,7 @@ TEST_P(GanzerVertrag, TheWordingOfTheTextsStandsOnItsPage) {
             << typ() << " Seite " << t.seite << ": »" << t.text << "« (" << t.grund << ")";
         ++geprueft;
     }
-    if (typ() == "GAR" || typ() == "GEW" || typ() == "EFH") {
-        EXPECT_GT(geprueft, 0);
-    }
+    EXPECT_GT(geprueft, 0);
 }
 
 // A company landlord as the settings dialog takes it: the load puts name 1
