@@ -310,7 +310,7 @@ constexpr ControlDef kControls[] = {
     label(31, 3, "?fc", g3.text(7, kCurrencyX, 450)),
 
     label(144, 3, "4. Die Zahlung des Gesamtbetrages erfolgt an", g3.text(8, 60, 3900), kBold),
-    textBox(317, "[NAME:4.4 Zahlung An][TYP:1][LEN:80][SPR:0]", g3.field(8, 4000, 7400)),
+    textBox(317, "[NAME:4.4 Zahlung An][TYP:1][LEN:114][SPR:0]", g3.field(8, 4000, 7400)),
     label(151, 3, "Bank", g3.text(9, 360, 500)),
     textBox(308, "[NAME:4.4 Bankname][TYP:1][LEN:70][SPR:0]", g3.field(9, 900, 3700)),
     label(154, 3, "IBAN", g3.text(9, 4700, 450)),

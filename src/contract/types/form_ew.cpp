@@ -314,7 +314,7 @@ constexpr ControlDef kControls[] = {
     label(31, 3, "?fc", g3.text(6, 6160, 450)),
 
     label(141, 3, "3. Die Zahlung des Gesamtbetrages erfolgt an", g3.text(7, 60, 3900), kBold),
-    textBox(316, "[NAME:4.3 Zahlung An][TYP:1][LEN:80][SPR:0]", g3.field(7, 4000, 7400)),
+    textBox(316, "[NAME:4.3 Zahlung An][TYP:1][LEN:114][SPR:0]", g3.field(7, 4000, 7400)),
     label(142, 3, "Bank", g3.text(8, 360, 500)),
     textBox(308, "[NAME:4.3 Bankname][TYP:1][LEN:70][SPR:0]", g3.field(8, 900, 3700)),
     label(143, 3, "IBAN", g3.text(8, 4700, 450)),

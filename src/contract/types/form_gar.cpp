@@ -174,7 +174,7 @@ constexpr ControlDef kControls[] = {
     label(31, 2, "?fc", g2.text(5, kCurrencyLeft, kCurrencyWidth)),
 
     label(33, 2, "4. Die Zahlung des Gesamtbetrages erfolgt an", g2.text(6, 360, 3900), kBold),
-    textBox(211, "[NAME:3.4 Zahlung An][TYP:1][LEN:80][SPR:0]", g2.field(6, 4300, 7100)),
+    textBox(211, "[NAME:3.4 Zahlung An][TYP:1][LEN:114][SPR:0]", g2.field(6, 4300, 7100)),
     label(35, 2, "IBAN", g2.text(7, 660, 450)),
     textBox(212, "[NAME:3.4 IBAN][TYP:1][LEN:50][SPR:0]", g2.field(7, 1150, 3100)),
     label(43, 2, "BIC", g2.text(7, 4350, 400)),

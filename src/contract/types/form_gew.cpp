@@ -319,7 +319,7 @@ constexpr ControlDef kControls[] = {
     label(33, 3, "9. Zahlungen sind unter Angabe der Kennziffer", g3.text(8, 360, 3500)),
     textBox(307, "[NAME:5.9 Kennziffer][TYP:1][LEN:78][SPR:0]", g3.field(8, 3900, 2600)),
     label(34, 3, "zu leisten an", g3.text(8, 6560, 1000)),
-    textBox(308, "[NAME:5.9 Zahlungen an][TYP:1][LEN:100][SPR:0]", g3.field(8, 7600, 3800)),
+    textBox(308, "[NAME:5.9 Zahlungen an][TYP:1][LEN:114][SPR:0]", g3.field(8, 7600, 3800)),
     label(152, 3, "BIC", g3.text(9, 660, 400)),
     textBox(320, "[NAME:5.9 BIC][TYP:1][LEN:35][SPR:0]", g3.field(9, 1100, 1800)),
     label(153, 3, "IBAN", g3.text(9, 3000, 450)),

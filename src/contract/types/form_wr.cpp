@@ -283,7 +283,7 @@ constexpr ControlDef kControls[] = {
     label(121, 3, "?fc", g3.text(6, 6160, 450)),
 
     label(122, 3, "4. Zahlungsempfänger:", g3.text(7, 60, 2000), kBold),
-    textBox(313, "[NAME:4.3 Zahlung An][TYP:1][LEN:80][SPR:0]", g3.field(7, 2100, 6000)),
+    textBox(313, "[NAME:4.3 Zahlung An][TYP:1][LEN:114][SPR:0]", g3.field(7, 2100, 6000)),
     label(123, 3, "Bank", g3.text(8, 360, 500)),
     textBox(308, "[NAME:4.3 Bankname][TYP:1][LEN:70][SPR:0]", g3.field(8, 900, 3700)),
     label(124, 3, "IBAN", g3.text(8, 4700, 450)),

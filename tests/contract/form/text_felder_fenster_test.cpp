@@ -13,6 +13,7 @@
 #include "contract/form/tab_streifen.h"
 #include "core/text.h"
 #include "platform/qt/fokus_waechter.h"
+#include "startup/core/benutzer_daten.h"
 
 namespace dorvala::contract {
 namespace {
@@ -229,6 +230,43 @@ TEST(TextFelderFenster, GewerbeKostenzeileSperrtDieManuellenSummen) {
     EXPECT_FALSE(u.feld(K::TextBox, 427)->isEnabled());
     EXPECT_FALSE(f.model().element(*f.model().finden(K::CheckBox, 426)).angehakt);
     EXPECT_EQ(u.tp.meldungen.unerwartet(), 0);
+}
+
+// A company landlord's payee as the load prefills it (name 1 and name 2 of
+// the landlord data): the print holds it in the payee's blank, so the
+// form's width limit must let the user edit it. Deleting its last letter
+// and typing it again gives the prefilled text back, and the field is not
+// locked.
+struct Zahlungsempfaenger {
+    std::string_view typ;
+    int index;
+};
+constexpr Zahlungsempfaenger kZahlungsempfaenger[] = {
+    {"WR", 313}, {"EW", 316}, {"EFH", 317}, {"GEW", 308}, {"GAR", 211},
+};
+
+TEST(TextFelderFenster, VorbelegterFirmenZahlungsempfaengerBleibtBearbeitbar) {
+    const std::string firma = "Müller & Söhne Grundbesitz GmbH vertreten durch GF Klaus Müller";
+    for (const Zahlungsempfaenger& z : kZahlungsempfaenger) {
+        SCOPED_TRACE(std::string(z.typ));
+        FensterUmgebung u(std::string(z.typ), {},
+                          {"[BENUTZER]", "Zwischenspeicherung=-1", "Bezeichnung=Müller & Söhne Grundbesitz GmbH",
+                           "Anschrift 1=vertreten durch GF Klaus Müller", "Anschrift 2=Lindenallee 117",
+                           "Anschrift 3=80331", "Telefax=München"});
+        startup::vermieterDatenLesen(u.start);
+        Vertragsformular& f = u.oeffnen();
+        QLineEdit* feld = zeile(u, z.index);
+        ASSERT_NE(feld, nullptr);
+        ASSERT_EQ(feld->text().toStdString(), firma);
+        hinein(u, z.index);
+        feld->end(false);
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        tippen("r");
+        EXPECT_EQ(feld->text().toStdString(), firma);
+        EXPECT_EQ(f.model().element(*f.model().finden(K::TextBox, z.index)).maxLaenge, 0);
+        tippen(" ");
+        EXPECT_EQ(feld->text().toStdString(), firma + " ");
+    }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(FormEFH, ExactTagsOfSampleFields) {
         {ControlKind::TextBox, 312, "[NAME:6.1 Zahlung 1 Kontonummer][TYP:1][LEN:23][SPR:0]"},
         {ControlKind::TextBox, 315, "[NAME:4.3 Zuschlag %][TYP:3]"},
         {ControlKind::TextBox, 316, "[NAME:4.3 Zuschlag Betrag][TYP:3]"},
-        {ControlKind::TextBox, 317, "[NAME:4.4 Zahlung An][TYP:1][LEN:80][SPR:0]"},
+        {ControlKind::TextBox, 317, "[NAME:4.4 Zahlung An][TYP:1][LEN:114][SPR:0]"},
         {ControlKind::TextBox, 318, "[NAME:4.2 Summe Vz Heizkosten][TYP:3]"},
         {ControlKind::TextBox, 452, "[NAME:4.2.0 Vz oder Pauschale Text][TYP:1]"},
         {ControlKind::TextBox, 463, "[NAME:4.2 Abweichende Regelung Zeile 4][TYP:1][LEN:160][SPR:0]"},

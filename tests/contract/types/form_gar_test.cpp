@@ -74,7 +74,7 @@ TEST(FormGAR, ExactTags) {
         {ControlKind::TextBox, 208, "[NAME:3.2 Vorauszahlg Betrag][TYP:3]"},
         {ControlKind::TextBox, 209, "[NAME:3.2 Mwst Satz][TYP:3]"},
         {ControlKind::TextBox, 210, "[NAME:3.2 Mwst Betrag][TYP:3]"},
-        {ControlKind::TextBox, 211, "[NAME:3.4 Zahlung An][TYP:1][LEN:80][SPR:0]"},
+        {ControlKind::TextBox, 211, "[NAME:3.4 Zahlung An][TYP:1][LEN:114][SPR:0]"},
         {ControlKind::TextBox, 212, "[NAME:3.4 IBAN][TYP:1][LEN:50][SPR:0]"},
         {ControlKind::TextBox, 213, "[NAME:3.4 BIC][TYP:1][LEN:30][SPR:0]"},
         {ControlKind::TextBox, 214, "[NAME:4.1 Zahlung 1 Name][TYP:1][LEN:75][SPR:0]"},

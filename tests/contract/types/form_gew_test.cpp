@@ -108,7 +108,7 @@ TEST(FormGEW, ExactTagsOfSampleFields) {
         {ControlKind::CheckBox, 305, "[NAME:5.7 am]"},
         {ControlKind::ComboBox, 300, "[NAME:5.7 Erste Rate][TYP:2]"},
         {ControlKind::TextBox, 307, "[NAME:5.9 Kennziffer][TYP:1][LEN:78][SPR:0]"},
-        {ControlKind::TextBox, 308, "[NAME:5.9 Zahlungen an][TYP:1][LEN:100][SPR:0]"},
+        {ControlKind::TextBox, 308, "[NAME:5.9 Zahlungen an][TYP:1][LEN:114][SPR:0]"},
         {ControlKind::TextBox, 320, "[NAME:5.9 BIC][TYP:1][LEN:35][SPR:0]"},
         {ControlKind::TextBox, 319, "[NAME:5.9 IBAN][TYP:1][LEN:50][SPR:0]"},
         {ControlKind::TextBox, 316, "[NAME:5.9 Bankname][TYP:1][LEN:80][SPR:0]"},

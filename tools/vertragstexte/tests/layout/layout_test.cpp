@@ -1167,6 +1167,21 @@ constexpr TextStelle kTextStellen[] = {
     {"EFH", 10, "zum nachgewiesenen Einkaufspreis des Vorrats", true, "the price the tenant pays for the stock"},
     {"EFH", 10, "betragen erfahrungsgemäß etwa", true, "the heating estimate"},
     {"EFH", 10, "voraussichtlich, erfahrungsgemäß durchschnittlich", false, "the old heating estimate"},
+    {"GAR", 2, "ergeben sich Lage und Nummer aus einem Lageplan, den die Parteien dem Vertrag beifügen", true,
+     "§ 1.1 attaches a site plan where the places are not entered"},
+    {"GAR", 4,
+     "Dieser Vertrag besteht aus dem Deckblatt, den Seiten 1 bis 3 und, wenn die Parteien ihm nach 1.1 einen "
+     "Lageplan beifügen, diesem Lageplan.",
+     true, "the sentence above the signatures lists the plan"},
+    {"GAR", 4, "aus dem Deckblatt und den Seiten 1 bis 3.", false, "the list without the plan"},
+    // The payee's caption in print is the caption of the form's payee field.
+    {"WR", 4, "4.3 Zahlungsempfänger:", true, "the form's caption \"4. Zahlungsempfänger:\""},
+    {"EW", 4, "4.3 Die Zahlung des Gesamtbetrages erfolgt an:", true,
+     "the form's caption \"3. Die Zahlung des Gesamtbetrages erfolgt an\""},
+    {"EW", 4, "Zahlungsempfänger", false, "a caption the form does not use"},
+    {"EFH", 4, "4.4 Die Zahlung des Gesamtbetrages erfolgt an:", true,
+     "the form's caption \"4. Die Zahlung des Gesamtbetrages erfolgt an\""},
+    {"EFH", 4, "Zahlungsempfänger", false, "a caption the form does not use"},
 };
 
 TEST_P(GanzerVertrag, TheWordingOfTheTextsStandsOnItsPage) {
@@ -1181,16 +1196,14 @@ TEST_P(GanzerVertrag, TheWordingOfTheTextsStandsOnItsPage) {
             << typ() << " Seite " << t.seite << ": »" << t.text << "« (" << t.grund << ")";
         ++geprueft;
     }
-    if (typ() == "GAR" || typ() == "GEW" || typ() == "EFH") {
-        EXPECT_GT(geprueft, 0);
-    }
+    EXPECT_GT(geprueft, 0);
 }
 
 // A company landlord as the settings dialog takes it: the load puts name 1
 // and name 2 together into the landlord's first line and the payee. Every
 // type prints that payee and that landlord line whole inside their blanks,
-// and the width check before printing passes them, as it passes a surcharge
-// or VAT rate of 100 %.
+// the form's width limit and the width check before printing pass them, as
+// they pass a surcharge or VAT rate of 100 %.
 constexpr std::string_view kFirmaName1 = "Müller & Söhne Grundbesitz GmbH";
 constexpr std::string_view kFirmaName2 = "vertreten durch GF Klaus Müller";
 
@@ -1235,6 +1248,19 @@ TEST_P(GanzerVertrag, APrefilledCompanyLandlordAndFullRatesFitTheirBlanks) {
     for (const auto& [name, wert] : eigene)
         if (!wert.empty()) geprueft.insert(name);
     ASSERT_GE(geprueft.size(), 3u);
+
+    // The form's width limit passes them too, so editing one does not lock
+    // its field.
+    druck::Schrift acht;
+    acht.name = "Arial";
+    acht.groesse = 8.0;
+    const auto grenzen = breitenGrenzen(typ());
+    for (const auto& name : geprueft) {
+        const auto len = grenzen.find(name);
+        if (len == grenzen.end()) continue;
+        EXPECT_LE(metrik_.breite(eigene.at(name), acht), len->second * kLenTwips)
+            << typ() << ": " << name << " (LEN " << len->second << ")";
+    }
 
     // The width check before printing, over the whole contract.
     auto alle = musterWerte(typ(), plaetze(), metrik_);
