@@ -191,7 +191,7 @@ TEST(VerteilerNotiz, DieZeilenSindDieDerFormulare) {
         SteuerungFixture s(typ);
         for (std::size_t k = 0; k < feld::wohnen::kAbweichendeZeilen; ++k) {
             const FormElement& e = s.feld(feld::wohnen::kAbweichendeRegelung[k]);
-            EXPECT_EQ(tagZahl("SPR:", e.tag),
+            EXPECT_EQ(folgeFeld(e.tag),
                       k + 1 < feld::wohnen::kAbweichendeZeilen ? feld::wohnen::kAbweichendeRegelung[k + 1] : 0)
                 << typ << " " << k;
             EXPECT_TRUE(feldName(e.tag).starts_with("4.2 Abweichende Regelung")) << typ << " " << k;

@@ -126,7 +126,7 @@ TEST_P(KalenderGanz, JedesDatumsfeldZeigtDenKalenderMitAllenWochen) {
     int geprueft = 0;
     for (ElementId id = 0; id < f.model().anzahl(); ++id) {
         const FormElement& e = f.model().element(id);
-        if (e.art != K::ComboBox || !e.sichtbar || !e.aktiv || tagZahl("TYP:", e.tag) != 2) continue;
+        if (e.art != K::ComboBox || !e.sichtbar || !e.aktiv || wertTyp(e.tag) != WertTyp::Datum) continue;
         SCOPED_TRACE(std::string(GetParam()) + " " + elementSchluessel(e.art, e.index));
         QComboBox* c = combo(u, e.index);
         ASSERT_NE(c, nullptr);
