@@ -36,7 +36,8 @@ bool ComboFelder::pruefen(int i) {
     if (wertTyp(tag) != WertTyp::Datum) return true;
     const PruefErgebnis r = pruefDatum(kandidat, u.uhr.heute(), datumArtVonName(feldName(tag)));
     if (!r.angenommen) {
-        s_.hinweisen({ControlKind::ComboBox, i}, ablehnungsGrund(WertTyp::Datum, kandidat));
+        s_.ansagen(r.ansage);
+        s_.hinweisen({ControlKind::ComboBox, i}, r.grund.empty() ? ablehnungsGrund(WertTyp::Datum, kandidat) : r.grund);
         return false;
     }
     s_.comboSchreibenMitFolgen(i, r.text);

@@ -100,7 +100,8 @@ bool TextFelder::pruefen(int i) {
         if (!r.angenommen) {
             s_.ansagen(r.ansage);
             // A box already says it; otherwise a note at the field says why.
-            if (r.ansage != Ansage::NumerischeEingabe) s_.hinweisen(txt(i), ablehnungsGrund(typ, arbeit));
+            if (r.ansage != Ansage::NumerischeEingabe)
+                s_.hinweisen(txt(i), r.grund.empty() ? ablehnungsGrund(typ, arbeit) : r.grund);
             return false;
         }
         if (typ != WertTyp::ZiffernKomma) s_.textSchreibenMitFolgen(i, r.text);

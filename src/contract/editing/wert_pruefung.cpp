@@ -20,8 +20,8 @@ std::string ohne(std::string_view text, char zeichen) {
 
 bool leer(std::string_view text) { return trimmen(text).empty(); }
 
-PruefErgebnis angenommen(std::string text) { return {true, std::move(text), Ansage::Nichts}; }
-PruefErgebnis abgelehnt(std::string_view text, Ansage ansage) { return {false, std::string(text), ansage}; }
+PruefErgebnis angenommen(std::string text) { return {true, std::move(text), Ansage::Nichts, {}}; }
+PruefErgebnis abgelehnt(std::string_view text, Ansage ansage) { return {false, std::string(text), ansage, {}}; }
 
 // Position (1-based) of the first comma; 0 when there is none.
 std::size_t erstesKomma(std::string_view s) {
@@ -80,6 +80,14 @@ Datum inDieVergangenheit(Datum d, const Datum& heute) {
     d.jahr = heute.jahr - heute.jahr % 100 + d.jahr % 100;
     if (d > heute) d.jahr -= 100;
     return d;
+}
+
+// A date of birth is accepted up to today; a "dd.mm.yyyy" text naming a
+// later day is refused with a reason of its own.
+PruefErgebnis geburtsdatumPruefen(std::string_view text, std::string punktiert, const Datum& heute) {
+    const auto d = Datum::ausText(punktiert);
+    if (d && *d > heute) return {false, std::string(text), Ansage::Piepen, std::string(kGeburtsdatumInDerZukunft)};
+    return angenommen(std::move(punktiert));
 }
 
 }  // namespace
@@ -171,8 +179,14 @@ PruefErgebnis pruefDatum(std::string_view text, const Datum& heute, DatumArt art
             s = std::string(text);
             break;
         case 10:
-            if (zeichenMitte(text, 5, 1) == "-" && zeichenMitte(text, 8, 1) == "-")
-                return angenommen(std::string(text));
+            if (zeichenMitte(text, 5, 1) == "-" && zeichenMitte(text, 8, 1) == "-") {
+                if (art != DatumArt::Geburtsdatum) return angenommen(std::string(text));
+                // Still unchanged; refused only when it names a later day.
+                const std::string punktiert =
+                    zeichenMitte(text, 9, 2) + "." + zeichenMitte(text, 6, 2) + "." + zeichenLinks(text, 4);
+                const PruefErgebnis r = geburtsdatumPruefen(text, punktiert, heute);
+                return r.angenommen ? angenommen(std::string(text)) : r;
+            }
             return abgelehnt(text, Ansage::Nichts);
         default:
             return abgelehnt(text, Ansage::Nichts);
@@ -185,8 +199,9 @@ PruefErgebnis pruefDatum(std::string_view text, const Datum& heute, DatumArt art
         const Datum d{std::stoi(s.substr(0, 2)), std::stoi(s.substr(2, 2)), std::stoi(s.substr(4, 4))};
         punktiert = inDieVergangenheit(d, heute).alsText();
     }
-    if (datumPruefen(punktiert)) return angenommen(punktiert);
-    return abgelehnt(text, Ansage::Nichts);
+    if (!datumPruefen(punktiert)) return abgelehnt(text, Ansage::Nichts);
+    if (art == DatumArt::Geburtsdatum) return geburtsdatumPruefen(text, punktiert, heute);
+    return angenommen(punktiert);
 }
 
 std::string ablehnungsGrund(WertTyp typ, std::string_view text) {

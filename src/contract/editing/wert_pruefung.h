@@ -13,6 +13,7 @@
 namespace dorvala::contract {
 
 inline constexpr std::string_view kNumerischErforderlich = "Numerische Eingabe erforderlich";
+inline constexpr std::string_view kGeburtsdatumInDerZukunft = "Ein Geburtsdatum kann nicht in der Zukunft liegen.";
 
 // What the caller announces on a refusal.
 enum class Ansage {
@@ -26,6 +27,9 @@ struct PruefErgebnis {
     // Accepted: the text in its normal form. Refused: the text as given.
     std::string text;
     Ansage ansage = Ansage::Nichts;
+    // Refused: a reason of its own for the note at the field; empty when
+    // ablehnungsGrund of the value type says it.
+    std::string grund;
 
     friend bool operator==(const PruefErgebnis&, const PruefErgebnis&) = default;
 };
@@ -43,7 +47,8 @@ PruefErgebnis pruefBetrag(std::string_view text);
 PruefErgebnis pruefGanzzahl(std::string_view text, int maxVorKomma, int maxDezimalen);
 // What a date field holds. A date of birth never lies in the future: a
 // year typed with one or two digits takes the century that puts the date on
-// or before today (every other date field completes it as below).
+// or before today (every other date field completes it as below), and a
+// date of birth that still names a day after today is refused.
 enum class DatumArt { Allgemein, Geburtsdatum };
 
 // The kind of date a field holds, by its field name: a name ending in
@@ -52,7 +57,8 @@ DatumArt datumArtVonName(std::string_view feldname);
 
 // TYP 2: empty for a text whose leading number is 0; the dotted form; the
 // shorthands D, DD, DDM, DDMM, DDMMYY, DDMMYYYY (completed from today);
-// "YYYY-MM-DD" passes unchanged. Result "dd.mm.yyyy". Refusals are silent.
+// "YYYY-MM-DD" passes unchanged. Result "dd.mm.yyyy". Refusals are silent,
+// except a date of birth after today: a beep and kGeburtsdatumInDerZukunft.
 PruefErgebnis pruefDatum(std::string_view text, const Datum& heute, DatumArt art = DatumArt::Allgemein);
 
 // Why a check of the value type refused the text, in one short German

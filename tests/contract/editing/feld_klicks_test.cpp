@@ -418,6 +418,44 @@ TEST(ComboPruefung, GeburtsdatumInDerVergangenheit) {
     }
 }
 
+// A date of birth after today (the fixture's today: 20.05.2026) is refused
+// at the birth-date combo as other refused values are: a beep, the note
+// says why, the text stays for correction. Other date combos take it.
+TEST(ComboPruefung, GeburtsdatumNieNachHeute) {
+    const struct {
+        const char* typ;
+        int index;
+        const char* ein;
+        const char* danach;  // empty: refused
+    } faelle[] = {
+        {"WR", 0, "0311", ""},
+        {"WR", 2, "01.01.2030", ""},
+        {"EFH", 0, "21", ""},
+        {"GAR", 1, "21052026", ""},
+        {"WR", 0, "2005", "20.05.2026"},
+        {"WR", 200, "0311", "03.11.2026"},
+        {"GAR", 100, "01.01.2030", "01.01.2030"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.typ) + " " + std::to_string(f.index) + " " + f.ein);
+        SteuerungFixture s(f.typ);
+        ASSERT_TRUE(s.model.finden(kCbo, f.index));
+        s.comboTippen(f.index, f.ein);
+        const bool angenommen = *f.danach != '\0';
+        EXPECT_EQ(s.steuerung->verlassenPruefen(s.id(f.index, kCbo)), angenommen);
+        EXPECT_EQ(s.combo(f.index), angenommen ? f.danach : f.ein);
+        EXPECT_EQ(s.meldungen.piepser(), angenommen ? 0 : 1);
+        EXPECT_TRUE(s.meldungen.gezeigt().empty());
+        if (angenommen) {
+            EXPECT_FALSE(s.hinweis.sichtbar);
+            continue;
+        }
+        ASSERT_TRUE(s.hinweis.sichtbar);
+        EXPECT_EQ(s.hinweis.sichtbar->feld, (FeldRef{ControlKind::ComboBox, f.index}));
+        EXPECT_EQ(s.hinweis.sichtbar->text, "Ein Geburtsdatum kann nicht in der Zukunft liegen.");
+    }
+}
+
 TEST(ComboFokus, MerktIndexUndAltText) {
     SteuerungFixture s("WR");
     s.model.setzeText(s.id(403, kCbo), "  Fläche ");

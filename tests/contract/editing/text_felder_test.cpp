@@ -172,6 +172,27 @@ TEST(TextValidierung, DatumAusEinemFeldDatensatz) {
     EXPECT_EQ(s.meldungen.piepser(), 0);
 }
 
+// A text field that a field record makes a date of birth refuses a day
+// after today (the fixture's today: 20.05.2026) with a beep and its note.
+TEST(TextValidierung, GeburtsdatumNieNachHeute) {
+    for (const char* eingabe : {"21", "01.01.2030"}) {
+        SCOPED_TRACE(eingabe);
+        SteuerungFixture s("WR");
+        s.model.setzeTag(s.id(2), "[NAME:9.9 Bürge Geburtsdatum][TYP:2]");
+        EXPECT_FALSE(s.eingeben(2, eingabe));
+        EXPECT_EQ(s.text(2), eingabe);
+        EXPECT_EQ(s.meldungen.piepser(), 1);
+        ASSERT_TRUE(s.hinweis.sichtbar);
+        EXPECT_EQ(s.hinweis.sichtbar->feld, txt(2));
+        EXPECT_EQ(s.hinweis.sichtbar->text, "Ein Geburtsdatum kann nicht in der Zukunft liegen.");
+    }
+    SteuerungFixture s("WR");
+    s.model.setzeTag(s.id(2), "[NAME:9.9 Bürge Geburtsdatum][TYP:2]");
+    EXPECT_TRUE(s.eingeben(2, "20"));
+    EXPECT_EQ(s.text(2), "20.05.2026");
+    EXPECT_EQ(s.meldungen.piepser(), 0);
+}
+
 TEST(TextValidierung, Staffelmiete) {
     SteuerungFixture s("WR");
     EXPECT_TRUE(s.eingeben(513, "50"));

@@ -133,7 +133,7 @@ TEST(WertPruefung, SechsstelligesJahrNimmtDasJahrhundertVonHeute) {
 }
 
 // A date of birth never lies in the future: a short year takes the century
-// that puts it on or before today; a four-digit year stands as typed.
+// that puts it on or before today.
 TEST(WertPruefung, GeburtsdatumMitKurzemJahrLiegtNieInDerZukunft) {
     const Datum heute{20, 5, 2026};
     const struct {
@@ -145,8 +145,7 @@ TEST(WertPruefung, GeburtsdatumMitKurzemJahrLiegtNieInDerZukunft) {
         {"200526", "20.05.2026", "20.05.2026"},   {"210526", "21.05.2026", "21.05.1926"},
         {"290228", "29.02.2028", "29.02.1928"},   {"290200", "29.02.2000", "29.02.2000"},
         {"03.11.82", "03.11.1982", "03.11.1982"}, {"03.11.29", "03.11.2029", "03.11.1929"},
-        {"3.11.8", "03.11.2008", "03.11.2008"},   {"03.11.2082", "03.11.2082", "03.11.2082"},
-        {"03111982", "03.11.1982", "03.11.1982"}, {"0311", "03.11.2026", "03.11.2026"},
+        {"3.11.8", "03.11.2008", "03.11.2008"},   {"03111982", "03.11.1982", "03.11.1982"},
         {"15.3", "15.03.2026", "15.03.2026"},
     };
     for (const auto& f : faelle) {
@@ -159,6 +158,40 @@ TEST(WertPruefung, GeburtsdatumMitKurzemJahrLiegtNieInDerZukunft) {
     // What no century makes a date stays refused.
     for (const char* text : {"310282", "321182", "31.02.82"})
         EXPECT_FALSE(pruefDatum(text, heute, DatumArt::Geburtsdatum).angenommen) << text;
+}
+
+// A date of birth that names a day after today is refused, in every form
+// of input, with a beep and a reason of its own; any other date field takes
+// the same text as before.
+TEST(WertPruefung, GeburtsdatumNachHeuteWirdAbgelehnt) {
+    const Datum dez17{17, 12, 2026};
+    const Datum mai20{20, 5, 2026};
+    const struct {
+        Datum heute;
+        const char* text;
+        const char* allgemein;  // what another date field makes of it
+        bool geburtsdatum;      // accepted as a date of birth, then as allgemein
+    } faelle[] = {
+        {dez17, "2512", "25.12.2026", false},       {dez17, "1812", "18.12.2026", false},
+        {dez17, "1712", "17.12.2026", true},        {dez17, "25", "25.12.2026", false},
+        {dez17, "17", "17.12.2026", true},          {dez17, "3", "03.12.2026", true},
+        {dez17, "181", "18.01.2026", true},         {dez17, "25.12", "25.12.2026", false},
+        {dez17, "01.01.2030", "01.01.2030", false}, {dez17, "01012030", "01.01.2030", false},
+        {dez17, "18.12.2026", "18.12.2026", false}, {dez17, "17.12.2026", "17.12.2026", true},
+        {dez17, "2030-01-01", "2030-01-01", false}, {dez17, "2026-12-18", "2026-12-18", false},
+        {dez17, "2026-12-17", "2026-12-17", true},  {dez17, "2030-13-45", "2030-13-45", true},
+        {mai20, "0311", "03.11.2026", false},       {mai20, "03.11.2082", "03.11.2082", false},
+        {mai20, "7", "07.05.2026", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(pruefDatum(f.text, f.heute), (PruefErgebnis{true, f.allgemein, Ansage::Nichts, {}}));
+        const PruefErgebnis erwartet =
+            f.geburtsdatum ? PruefErgebnis{true, f.allgemein, Ansage::Nichts, {}}
+                           : PruefErgebnis{false, f.text, Ansage::Piepen, std::string(kGeburtsdatumInDerZukunft)};
+        EXPECT_EQ(pruefDatum(f.text, f.heute, DatumArt::Geburtsdatum), erwartet);
+        EXPECT_EQ(pruefNachTyp(WertTyp::Datum, f.text, f.heute, DatumArt::Geburtsdatum), erwartet);
+    }
 }
 
 TEST(WertPruefung, DatumArtNachFeldname) {
