@@ -209,8 +209,10 @@ bool BefehlsVerteiler::breitenPruefen() {
     const druck::TextMetrics& metrik = dienste_.druckMetrik ? *dienste_.druckMetrik : ersatz;
     const auto felder =
         ueberlaufFelder(u_.model, u_.typ.code, *u_.vertrag.druckWerte, u_.start.duplexDruck != 0, metrik);
-    if (felder.empty()) return true;
-    return u_.plattform.meldungen.zeigen(ueberlaufMeldung(felder)) == Antwort::OK;
+    const auto ohneSchrift =
+        ohneSchriftFelder(u_.model, u_.typ.code, *u_.vertrag.druckWerte, u_.start.duplexDruck != 0, metrik);
+    if (felder.empty() && ohneSchrift.empty()) return true;
+    return u_.plattform.meldungen.zeigen(ueberlaufMeldung(felder, ohneSchrift)) == Antwort::OK;
 }
 
 void BefehlsVerteiler::drucken() {

@@ -21,6 +21,10 @@ namespace dorvala::contract {
 inline constexpr std::string_view kUeberlaufTitel = "Werte zu breit für den Druck";
 inline constexpr std::string_view kZurueckZumFormular = "Zurück zum Formular";
 inline constexpr std::string_view kTrotzdemDrucken = "Trotzdem drucken";
+// Title of the message when it names only characters without a font.
+inline constexpr std::string_view kOhneSchriftTitel = "Zeichen ohne Schrift im Druck";
+// Heading of the message's part that names them.
+inline constexpr std::string_view kOhneSchriftUeberschrift = "Zeichen, die keine Schrift darstellen kann";
 
 // A field whose value does not fit its room on one or more pages.
 struct UeberlaufFeld {
@@ -38,9 +42,17 @@ struct UeberlaufFeld {
 std::vector<UeberlaufFeld> ueberlaufFelder(const FormModel& model, std::string_view typCode, const DruckWerte& werte,
                                            bool duplexDruck, const druck::TextMetrics& metrik);
 
-// The message naming the fields: buttons "Trotzdem drucken" (answer OK) and
-// "Zurück zum Formular" (answer Abbrechen, the default and the answer of
-// Escape).
-platform::Meldung ueberlaufMeldung(const std::vector<UeberlaufFeld>& felder);
+// The fields of the type's print-field table whose print value holds
+// characters that no installed font can show (druck::ohneSchriftFinden);
+// they print as empty boxes. Entries as ueberlaufFelder gives them.
+std::vector<UeberlaufFeld> ohneSchriftFelder(const FormModel& model, std::string_view typCode, const DruckWerte& werte,
+                                             bool duplexDruck, const druck::TextMetrics& metrik);
+
+// The message naming the fields too wide (felder) and those with characters
+// no font can show (ohneSchrift), each list in its own part: buttons
+// "Trotzdem drucken" (answer OK) and "Zurück zum Formular" (answer
+// Abbrechen, the default and the answer of Escape).
+platform::Meldung ueberlaufMeldung(const std::vector<UeberlaufFeld>& felder,
+                                   const std::vector<UeberlaufFeld>& ohneSchrift = {});
 
 }  // namespace dorvala::contract

@@ -31,7 +31,22 @@ using testdaten::dateiInhalt;
 using testdaten::dateiSchreiben;
 using K = ControlKind;
 
+// The fixed metrics of the Qt-free tests, with no font for Devanagari.
+class DruckMetrik final : public druck::TextMetrics {
+public:
+    double breite(std::string_view t, const druck::Schrift& s) const override { return fest_.breite(t, s); }
+    druck::ZeilenMass zeilenMass(const druck::Schrift& s) const override { return fest_.zeilenMass(s); }
+    double hoechsterRueckgang(const druck::Schrift& s) const override { return fest_.hoechsterRueckgang(s); }
+    bool ohneSchrift(std::string_view t, const druck::Schrift&) const override {
+        return t.find("\xE0\xA4") != std::string_view::npos;  // U+0900..U+093F
+    }
+
+private:
+    druck::FesteMetrik fest_;
+};
+
 struct Verteilung : testdaten::DatenUmgebung {
+    DruckMetrik druckMetrik;
     FormKontext kontext;
     WerkzeugLeiste leiste;
     std::unique_ptr<BefehlsVerteiler> verteiler;
@@ -62,6 +77,7 @@ struct Verteilung : testdaten::DatenUmgebung {
             gesehen = vertrag.druckWerte;
             EXPECT_FALSE(tp.sanduhr.aktiv());
         };
+        d.druckMetrik = &druckMetrik;
         d.druckerWaehlen = [this] { aufrufe.push_back("DR_EINR"); };
         d.layoutEditorZeigen = [this] { aufrufe.push_back("MV_VORL"); };
         d.archivZeigen = [this] { aufrufe.push_back("mnuArchDruVorOef"); };
@@ -353,6 +369,44 @@ TEST(PrintWidthCheck, PagesCountAsThePreviewShowsThem) {
         ASSERT_EQ(felder.size(), 1u);
         EXPECT_EQ(felder[0].feldname, "0.0 Vermieter Zeile 2");
         EXPECT_EQ(felder[0].seiten, seiten);
+    }
+}
+
+// A tenant's name in a script that no installed font has: the same box names
+// the field under its own heading, beside a value too wide, or alone under
+// its own title; the answer decides as for widths.
+TEST(PrintWidthCheck, CharactersNoFontShowsAreNamedInTheBox) {
+    const std::string kopf = "Zeichen, die keine Schrift darstellen kann:\n";
+    const std::string zeile =
+        "„0.0 Mieter 1 Name“, Seiten 2 und 15 der Druckvorschau (im Formular auf „Mieter/Vermieter“)";
+    for (const bool auchZuBreit : {false, true}) {
+        for (Antwort a : {Antwort::Abbrechen, Antwort::OK}) {
+            SCOPED_TRACE(auchZuBreit ? "mit zu breitem Wert" : "allein");
+            Verteilung u("WR");
+            u.parteienFuellen();
+            feldSetzen(u, "0.0 Mieter 1 Name", "नमस्ते Sharma");
+            if (auchZuBreit) feldSetzen(u, "0.0 Vermieter Zeile 2", std::string(120, 'W'));
+            const std::string titel(auchZuBreit ? kUeberlaufTitel : kOhneSchriftTitel);
+            u.antwort[titel] = a;
+            u.klick("DRUCK");
+            ASSERT_EQ(u.boxen.size(), 1u);
+            const Meldung& m = u.boxen[0];
+            EXPECT_EQ(m.titel, titel);
+            EXPECT_EQ(m.knopfTexte, (std::vector<std::string>{"Trotzdem drucken", "Zurück zum Formular"}));
+            EXPECT_EQ(platform::standardAntwort(m), Antwort::Abbrechen);
+            const std::size_t k = m.text.find(kopf);
+            ASSERT_NE(k, std::string::npos) << m.text;
+            EXPECT_NE(m.text.find(zeile, k), std::string::npos) << m.text;
+            EXPECT_NE(m.text.find("leere Kästchen"), std::string::npos) << m.text;
+            EXPECT_EQ(m.text.find("„0.0 Mieter 1 Name“"), m.text.find(zeile)) << "named once";
+            const std::size_t breit = m.text.find("„0.0 Vermieter Zeile 2“");
+            EXPECT_EQ(breit != std::string::npos, auchZuBreit);
+            if (auchZuBreit) {
+                EXPECT_LT(breit, k);
+            }
+            const bool vorschau = !u.aufrufe.empty() && u.aufrufe.back() == "DRUCK";
+            EXPECT_EQ(vorschau, a == Antwort::OK);
+        }
     }
 }
 
