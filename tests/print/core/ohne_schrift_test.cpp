@@ -27,8 +27,8 @@ public:
 std::string satz(std::string_view art, std::string_view schrift, std::string_view groesse, int fett, int sichtbar,
                  std::string_view feld, int seite) {
     std::ostringstream s;
-    s << art << ";1000;3000;2000;240;" << schrift << ";" << groesse << ";" << fett << ";0;0;" << sichtbar << ";"
-      << feld << ";" << seite << ";1;-1;0";
+    s << art << ";1000;3000;2000;240;" << schrift << ";" << groesse << ";" << fett << ";0;0;" << sichtbar << ";" << feld
+      << ";" << seite << ";1;-1;0";
     return s.str();
 }
 
@@ -46,8 +46,7 @@ TEST(OhneSchrift, NamesTheTextRecordsWhoseValueNoFontShows) {
         {"Fußzeile", satz("txtMain142", "Arial", "6,75", 0, -1, std::string(kFusszeilenFeld), 2), "§§", true},
         {"abgeschaltet", satz("txtMain003", "Arial", "9,75", 0, 0, "Feld", 1), "§§", false},
         {"leerer Wert", satz("txtMain004", "Arial", "9,75", 0, -1, "Feld", 1), "", false},
-        {"Ausfertigung", satz("txtMain140", "Arial", "14,25", 0, -1, std::string(kAusfertigungsFeld), 1), "§§",
-         false},
+        {"Ausfertigung", satz("txtMain140", "Arial", "14,25", 0, -1, std::string(kAusfertigungsFeld), 1), "§§", false},
         {"Kreuz", satz("chkMain003", "Arial", "0", 0, -1, "Feld", 2), "§§", false},
         {"Zahl außer Bereich", satz("txtMain005", "Arial", "9,75", 0, 99999, "Feld", 1), "§§", false},
     };

@@ -32,9 +32,9 @@ TEST(OhneSchriftQt, MetrikNenntTexteMitZeichenOhneSchrift) {
         const char* text;
         bool ohne;
     } faelle[] = {
-        {"नमस्ते Sharma", true},       // Devanagari: Qt's placeholder
-        {"សួស្តី Sok Chea", true},     // Khmer: Qt's placeholder
-        {"สวัสดี Somchai", true},      // Thai: the font's own empty box
+        {"नमस्ते Sharma", true},   // Devanagari: Qt's placeholder
+        {"សួស្តី Sok Chea", true},  // Khmer: Qt's placeholder
+        {"สวัสดี Somchai", true},  // Thai: the font's own empty box
         {"Müller-Lüdenscheidt", false},
         {"Grüße „Maß“ – 1.234,50 € ‰", false},
         {"Łódź Čapek Ørsted", false},
