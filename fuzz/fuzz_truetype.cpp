@@ -8,7 +8,11 @@
 //
 // Seeds: small subsets of installed Liberation fonts (renamed, copyright and
 // licence records kept), one with hinting programs, one bold, one with a
-// format 12 character map beside format 4; most have composite glyphs.
+// format 12 character map beside format 4; most have composite glyphs. And
+// four hand-made fonts (teil_*.ttf, the test font of the PDF writer's tests
+// with one more glyph) whose composite has a part without a transformation,
+// with one scale, with an x and a y scale, or with a 2 x 2 matrix, each
+// followed by a further part.
 
 #include <algorithm>
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "core/zahlen.h"
 #include "print/core/druckfeld_tabellen.h"
+#include "print/core/ohne_schrift.h"
 #include "print/core/ueberlauf.h"
 
 namespace dorvala::contract {
@@ -48,34 +49,80 @@ std::string seitenText(const std::vector<int>& seiten) {
 
 }  // namespace
 
-std::vector<UeberlaufFeld> ueberlaufFelder(const FormModel& model, std::string_view typCode, const DruckWerte& werte,
-                                           bool duplexDruck, const druck::TextMetrics& metrik) {
+namespace {
+
+// The type's print-field table and a look-up of the print values by name
+// (field names compare without regard to case).
+class DruckTabelle {
+public:
+    DruckTabelle(std::string_view typCode, const DruckWerte& werte) {
+        // The table is built in and checked when the program is built; should
+        // it still fail, the preview names the failure when it loads the table.
+        (void)druck::DruckFelderLaden_Echtlauf(typCode, felder);
+        for (const auto& [name, wert] : werte.eintraege()) nachName_.emplace(kleinbuchstaben(name), &wert);
+        suche = [this](std::string_view name) -> std::optional<std::string> {
+            const auto it = nachName_.find(kleinbuchstaben(name));
+            if (it == nachName_.end()) return std::nullopt;
+            return *it->second;
+        };
+    }
+    DruckTabelle(const DruckTabelle&) = delete;
+    DruckTabelle& operator=(const DruckTabelle&) = delete;
+
     druck::DruckFeldListe felder;
-    // The table is built in and checked when the program is built; should it
-    // still fail, the preview names the failure when it loads the table.
-    (void)druck::DruckFelderLaden_Echtlauf(typCode, felder);
+    druck::DruckWertSuche suche;
 
-    std::unordered_map<std::string, const std::string*> nachName;
-    for (const auto& [name, wert] : werte.eintraege()) nachName.emplace(kleinbuchstaben(name), &wert);
-    const druck::DruckWertSuche suche = [&nachName](std::string_view name) -> std::optional<std::string> {
-        const auto it = nachName.find(kleinbuchstaben(name));
-        if (it == nachName.end()) return std::nullopt;
-        return *it->second;
-    };
+private:
+    std::unordered_map<std::string, const std::string*> nachName_;
+};
 
-    std::vector<UeberlaufFeld> ergebnis;
-    for (const druck::Ueberlauf& u : druck::ueberlaeufeFinden(typCode, felder, suche, metrik)) {
-        const int seite = duplexDruck && u.seite > 1 ? u.seite + 1 : u.seite;
-        auto it = std::find_if(ergebnis.begin(), ergebnis.end(),
-                               [&u](const UeberlaufFeld& f) { return gleichOhneGrossKlein(f.feldname, u.feldname); });
-        if (it == ergebnis.end()) {
-            ergebnis.push_back({u.feldname, {}, formularSeiteVon(model, u.feldname)});
-            it = std::prev(ergebnis.end());
+// One entry per field name, in the order of its first record, with the
+// pages of all its records as the preview counts them.
+class FeldSammlung {
+public:
+    FeldSammlung(const FormModel& model, bool duplexDruck) : model_(model), duplexDruck_(duplexDruck) {}
+
+    void aufnehmen(const std::string& feldname, int vertragsSeite) {
+        const int seite = duplexDruck_ && vertragsSeite > 1 ? vertragsSeite + 1 : vertragsSeite;
+        auto it = std::find_if(ergebnis_.begin(), ergebnis_.end(), [&feldname](const UeberlaufFeld& f) {
+            return gleichOhneGrossKlein(f.feldname, feldname);
+        });
+        if (it == ergebnis_.end()) {
+            ergebnis_.push_back({feldname, {}, formularSeiteVon(model_, feldname)});
+            it = std::prev(ergebnis_.end());
         }
         if (std::find(it->seiten.begin(), it->seiten.end(), seite) == it->seiten.end()) it->seiten.push_back(seite);
     }
-    for (auto& f : ergebnis) std::sort(f.seiten.begin(), f.seiten.end());
-    return ergebnis;
+
+    std::vector<UeberlaufFeld> ergebnis() && {
+        for (auto& f : ergebnis_) std::sort(f.seiten.begin(), f.seiten.end());
+        return std::move(ergebnis_);
+    }
+
+private:
+    const FormModel& model_;
+    bool duplexDruck_;
+    std::vector<UeberlaufFeld> ergebnis_;
+};
+
+}  // namespace
+
+std::vector<UeberlaufFeld> ueberlaufFelder(const FormModel& model, std::string_view typCode, const DruckWerte& werte,
+                                           bool duplexDruck, const druck::TextMetrics& metrik) {
+    const DruckTabelle tabelle(typCode, werte);
+    FeldSammlung sammlung(model, duplexDruck);
+    for (const druck::Ueberlauf& u : druck::ueberlaeufeFinden(typCode, tabelle.felder, tabelle.suche, metrik))
+        sammlung.aufnehmen(u.feldname, u.seite);
+    return std::move(sammlung).ergebnis();
+}
+
+std::vector<UeberlaufFeld> ohneSchriftFelder(const FormModel& model, std::string_view typCode, const DruckWerte& werte,
+                                             bool duplexDruck, const druck::TextMetrics& metrik) {
+    const DruckTabelle tabelle(typCode, werte);
+    FeldSammlung sammlung(model, duplexDruck);
+    for (const druck::OhneSchrift& o : druck::ohneSchriftFinden(tabelle.felder, tabelle.suche, metrik))
+        sammlung.aufnehmen(o.feldname, o.seite);
+    return std::move(sammlung).ergebnis();
 }
 
 namespace {
@@ -108,11 +155,17 @@ ArtTexte artTexte(BefundArt art) {
             "Gedruckt würde er abgeschnitten oder den Text daneben überdecken:",
             "Diese Werte sind breiter als ihr Platz im gedruckten Mietvertrag. "
             "Gedruckt würden sie abgeschnitten oder den Text daneben überdecken:"};
+    case BefundArt::OhneSchrift:
+        return {
+            "Dieser Wert enthält Zeichen, die keine Schrift darstellen kann. In der Vorschau, im Druck, "
+            "in der PDF-Datei und im Archiv stehen dafür leere Kästchen:",
+            "Diese Werte enthalten Zeichen, die keine Schrift darstellen kann. In der Vorschau, im Druck, "
+            "in der PDF-Datei und im Archiv stehen dafür leere Kästchen:"};
     }
     return {};
 }
 
-constexpr BefundArt kArtenReihe[] = {BefundArt::UeberGrenze, BefundArt::ZuBreit};
+constexpr BefundArt kArtenReihe[] = {BefundArt::UeberGrenze, BefundArt::ZuBreit, BefundArt::OhneSchrift};
 
 std::string befundZeile(const DruckBefund& b) {
     std::string zeile = "- „" + b.feldname + "“";
@@ -137,19 +190,20 @@ std::vector<DruckBefund> druckBefunde(const FormModel& model, const TypDaten& ty
                            "Wert „" + trimmen(umbruchZuLeerzeichen(e.text)) + "“", std::string(h.grund),
                            FeldRef{ControlKind::TextBox, h.feld}});
     }
-    for (UeberlaufFeld& f : ueberlaufFelder(model, typ.code, werte, duplexDruck, metrik)) {
-        DruckBefund b{BefundArt::ZuBreit,
-                      std::move(f.feldname),
-                      std::move(f.formularSeite),
-                      seitenText(f.seiten) + " der Druckvorschau",
-                      {},
-                      std::nullopt};
+    const auto feldBefund = [&model](BefundArt art, UeberlaufFeld&& f) {
+        DruckBefund b{
+            art, std::move(f.feldname), std::move(f.formularSeite), seitenText(f.seiten) + " der Druckvorschau",
+            {},  std::nullopt};
         if (const auto id = feldElement(model, b.feldname)) {
             const FormElement& e = model.element(*id);
             b.feld = FeldRef{e.art, e.index};
         }
-        befunde.push_back(std::move(b));
-    }
+        return b;
+    };
+    for (UeberlaufFeld& f : ueberlaufFelder(model, typ.code, werte, duplexDruck, metrik))
+        befunde.push_back(feldBefund(BefundArt::ZuBreit, std::move(f)));
+    for (UeberlaufFeld& f : ohneSchriftFelder(model, typ.code, werte, duplexDruck, metrik))
+        befunde.push_back(feldBefund(BefundArt::OhneSchrift, std::move(f)));
     return befunde;
 }
 

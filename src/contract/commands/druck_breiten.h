@@ -8,10 +8,11 @@
 // values as they stand at the print, so it sees them all.
 //
 // The message lists findings of several kinds, each kind under its own
-// heading: values wider than their room in print, and values above the
-// limit the form now sets for their field (a contract data file saved
-// before the limit). Each finding names the field, the caption of the form
-// tab that holds it, and what is wrong.
+// heading: values above the limit the form now sets for their field (a
+// contract data file saved before the limit), values wider than their room
+// in print, and values with characters that no installed font can show
+// (they print as empty boxes). Each finding names the field, the caption of
+// the form tab that holds it, and what is wrong.
 
 #include <optional>
 #include <string>
@@ -46,10 +47,17 @@ struct UeberlaufFeld {
 std::vector<UeberlaufFeld> ueberlaufFelder(const FormModel& model, std::string_view typCode, const DruckWerte& werte,
                                            bool duplexDruck, const druck::TextMetrics& metrik);
 
+// The fields of the type's print-field table whose print value holds
+// characters that no installed font can show (druck::ohneSchriftFinden);
+// they print as empty boxes. Entries as ueberlaufFelder gives them.
+std::vector<UeberlaufFeld> ohneSchriftFelder(const FormModel& model, std::string_view typCode, const DruckWerte& werte,
+                                             bool duplexDruck, const druck::TextMetrics& metrik);
+
 // What the check finds, in the order the message lists the kinds.
 enum class BefundArt {
     UeberGrenze,  // above the limit the form sets for the field
     ZuBreit,      // wider than its room in print
+    OhneSchrift,  // holds characters no installed font can show
 };
 
 // One value the message names.
@@ -65,7 +73,8 @@ struct DruckBefund {
 
 // Every finding of the check: first the text fields of the type's limits
 // (typ.folgen.hoechstwerte) whose value in the form is above the limit,
-// then the fields that ueberlaufFelder names.
+// then the fields that ueberlaufFelder names, then those that
+// ohneSchriftFelder names.
 std::vector<DruckBefund> druckBefunde(const FormModel& model, const TypDaten& typ, const DruckWerte& werte,
                                       bool duplexDruck, const druck::TextMetrics& metrik);
 

@@ -225,7 +225,7 @@ double DokumentFlaeche::textBreiteRueckgang() const { return metrik_.hoechsterRu
 void DokumentFlaeche::textAusgeben(std::string_view text) {
     if (text.empty()) return;
     auto& z = ziel();
-    const double b = metrik_.ausgabeBreite(text, schrift_);
+    const double b = metrik_.breite(text, schrift_);
     aufnehmen(z, TextElement{x_, y_, schrift_, winkel_, std::string(text)});
     if (winkel_ == 0) {
         x_ += b;

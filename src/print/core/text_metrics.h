@@ -35,11 +35,14 @@ public:
 
     // Width of a UTF-8 text in the font (twips at 1440 dpi).
     virtual double breite(std::string_view text, const Schrift& schrift) const = 0;
-    // The same for a text that is drawn as it stands, on one line: the Qt
-    // side keeps what it shaped for the PDF writer, so the text is shaped
-    // once.
-    virtual double ausgabeBreite(std::string_view text, const Schrift& schrift) const { return breite(text, schrift); }
     virtual ZeilenMass zeilenMass(const Schrift& schrift) const = 0;
+    // True when the text holds a character that no font at hand can show
+    // (printed as an empty box). No font is known here: false.
+    virtual bool ohneSchrift(std::string_view text, const Schrift& schrift) const {
+        (void)text;
+        (void)schrift;
+        return false;
+    }
 
     // The most by which a text can be narrower than one of its own
     // beginnings in the font (twips): 0 when appending never makes a text

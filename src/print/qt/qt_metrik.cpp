@@ -35,7 +35,8 @@ struct QtMetrik::Eintrag {
     ZeilenMass mass;
     std::unordered_map<std::string, double> breiten;
     std::unordered_map<std::string, Geformt> geformt;
-    std::size_t breitenBytes = 0;  // of both maps
+    std::unordered_map<std::string, bool> ohneSchrift;
+    std::size_t breitenBytes = 0;  // of the three maps
 
     Eintrag(const QFont& f, const QPaintDevice* geraet) : schrift(f), fm(f, geraet) {
         mass.oberlaenge = fm.ascent();
@@ -83,12 +84,14 @@ void QtMetrik::platzMachen(Eintrag& e, std::size_t kosten) const {
     cacheBytes_ -= e.breitenBytes;
     e.breiten.clear();
     e.geformt.clear();
+    e.ohneSchrift.clear();
     e.breitenBytes = 0;
     // Other fonts may hold the rest; they are emptied when they grow.
     if (cacheBytes_ + kosten > kCacheBytes) {
         for (auto& [k, andere] : cache_) {
             andere->breiten.clear();
             andere->geformt.clear();
+            andere->ohneSchrift.clear();
             andere->breitenBytes = 0;
         }
         cacheBytes_ = 0;
@@ -115,31 +118,30 @@ double QtMetrik::breite(std::string_view text, const Schrift& schrift) const {
     return b;
 }
 
-double QtMetrik::ausgabeBreite(std::string_view text, const Schrift& schrift) const {
-    if (text.empty() || text.size() > kHoechstLaengeImCache) return breite(text, schrift);
-    Eintrag& e = eintrag(schrift);
+const QtMetrik::Geformt* QtMetrik::formenUndBehalten(Eintrag& e, std::string_view text) const {
     std::string schluessel(text);
-    if (const auto it = e.geformt.find(schluessel); it != e.geformt.end()) return it->second.breite;
+    if (const auto it = e.geformt.find(schluessel); it != e.geformt.end()) return &it->second;
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     Geformt g;
-    if (!keineEinfacheZeile(s).empty() || !zeileFormen(s, e.schrift, &referenz_, g)) return breite(text, schrift);
+    if (!keineEinfacheZeile(s).empty() || !zeileFormen(s, e.schrift, &referenz_, g)) return nullptr;
     std::size_t glyphen = 0;
     for (const QGlyphRun& r : g.laeufe) glyphen += static_cast<std::size_t>(r.glyphIndexes().size());
     const std::size_t kosten = schluessel.size() + kBytesJeEintrag + glyphen * kBytesJeGlyphe;
     platzMachen(e, kosten);
-    const double b = g.breite;
-    e.geformt.emplace(std::move(schluessel), std::move(g));
     e.breitenBytes += kosten;
     cacheBytes_ += kosten;
-    return b;
+    return &e.geformt.emplace(std::move(schluessel), std::move(g)).first->second;
 }
 
 const QtMetrik::Geformt* QtMetrik::geformt(std::string_view text, const Schrift& schrift) const {
-    const auto it =
-        cache_.find(Schluessel{schrift.name, schrift.groesse, schrift.fett, schrift.kursiv, schrift.unterstrichen});
-    if (it == cache_.end()) return nullptr;
-    const auto g = it->second->geformt.find(std::string(text));
-    return g == it->second->geformt.end() ? nullptr : &g->second;
+    if (text.empty() || text.size() > kHoechstLaengeImCache) return nullptr;
+    return formenUndBehalten(eintrag(schrift), text);
+}
+
+std::size_t QtMetrik::geformteTexte() const {
+    std::size_t n = 0;
+    for (const auto& [k, e] : cache_) n += e->geformt.size();
+    return n;
 }
 
 bool QtMetrik::zeileFormen(const QString& text, const QFont& schrift, const QPaintDevice* geraet, Geformt& aus) {
@@ -163,6 +165,67 @@ bool QtMetrik::zeileFormen(const QString& text, const QFont& schrift, const QPai
     aus.breite = zeile.horizontalAdvance();
     aus.laeufe = zeile.glyphRuns();
     return true;
+}
+
+bool QtMetrik::istPlatzhalter(const QRawFont& schrift) {
+    // A real font has a size and its tables (a font of another outline
+    // format may lack the TrueType tables, never the size).
+    return !(schrift.pixelSize() > 0) && schrift.fontTable("head").isEmpty();
+}
+
+bool QtMetrik::kaestchenStattPlatzhalter(QList<QGlyphRun>& laeufe, const QFont& schrift, QPaintDevice* geraet) {
+    const auto platzhalter = [](const QGlyphRun& lauf) { return istPlatzhalter(lauf.rawFont()); };
+    if (std::none_of(laeufe.cbegin(), laeufe.cend(), platzhalter)) return false;
+    const QRawFont ersatz = QRawFont::fromFont(QFont(schrift, geraet));
+    for (QGlyphRun& lauf : laeufe) {
+        if (!platzhalter(lauf)) continue;
+        lauf.setRawFont(ersatz);
+        lauf.setGlyphIndexes(QList<quint32>(lauf.glyphIndexes().size(), 0));
+    }
+    return true;
+}
+
+bool QtMetrik::ohneSchrift(std::string_view text, const Schrift& schrift) const {
+    // Latin letters and the usual punctuation and the euro sign are in
+    // the program's fonts; only other characters are looked up, through
+    // Qt's own choice of fonts.
+    bool alleBekannt = true;
+    for (std::size_t i = 0; i < text.size() && alleBekannt; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const auto weiter = [&](std::size_t k) {
+            return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
+        };
+        if (b < 0xC0) continue;                                             // ASCII or a continuation byte
+        if (b >= 0xC2 && b <= 0xC8) continue;                               // U+0080..U+023F
+        if (b == 0xE2 && weiter(1) == 0x80) continue;                       // U+2000..U+203F
+        if (b == 0xE2 && weiter(1) == 0x82 && weiter(2) == 0xAC) continue;  // U+20AC
+        alleBekannt = false;
+    }
+    if (alleBekannt) return false;
+    Eintrag& e = eintrag(schrift);
+    const bool merken = text.size() <= kHoechstLaengeImCache;
+    std::string schluessel;
+    if (merken) {
+        schluessel.assign(text);
+        if (const auto it = e.ohneSchrift.find(schluessel); it != e.ohneSchrift.end()) return it->second;
+    }
+    Geformt g;
+    bool ohne = false;
+    if (zeileFormen(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), e.schrift, &referenz_, g)) {
+        // In Qt's placeholder, or the font's own empty box (glyph 0) where
+        // no font has the character (Thai, Chinese without such a font).
+        for (const QGlyphRun& r : g.laeufe) {
+            const QList<quint32> glyphen = r.glyphIndexes();
+            ohne = ohne || istPlatzhalter(r.rawFont()) || glyphen.contains(0u);
+        }
+    }
+    if (!merken) return ohne;
+    const std::size_t kosten = schluessel.size() + kBytesJeEintrag;
+    platzMachen(e, kosten);
+    e.ohneSchrift.emplace(std::move(schluessel), ohne);
+    e.breitenBytes += kosten;
+    cacheBytes_ += kosten;
+    return ohne;
 }
 
 std::string QtMetrik::keineEinfacheZeile(const QString& s) {

@@ -9,6 +9,7 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QList>
+#include <QRawFont>
 #include <QString>
 
 #include <map>
@@ -27,11 +28,6 @@ public:
     ~QtMetrik() override;
 
     double breite(std::string_view text, const Schrift& schrift) const override;
-    // Shapes the text as the page painter draws it on one line and keeps
-    // the glyphs (for texts up to kHoechstLaengeImCache bytes) for the PDF
-    // writer; the width is the one breite() gives. A text the writer does
-    // not take (keineEinfacheZeile) is only measured.
-    double ausgabeBreite(std::string_view text, const Schrift& schrift) const override;
 
     // A text laid out on one line at the origin by QTextLayout: its glyph
     // runs (positions from the line's top left), baseline and advance.
@@ -40,12 +36,31 @@ public:
         double grundlinie = 0;
         double breite = 0;
     };
-    // The glyphs kept by ausgabeBreite for this text and font; nullptr when
-    // none are kept (never drawn, too long, or forgotten since).
+    // The glyphs of this text in this font as the page painter draws it on
+    // one line, for the PDF writer: the kept ones, else shaped now and kept
+    // (within the cache's bound). A document build only measures (breite),
+    // so a text is shaped when a PDF first needs it, and once. nullptr for a text longer than kHoechstLaengeImCache,
+    // one the writer does not take (keineEinfacheZeile), or one Qt makes no line of. The pointer holds until the next
+    // call.
     const Geformt* geformt(std::string_view text, const Schrift& schrift) const;
+    // Texts whose glyphs are kept now.
+    std::size_t geformteTexte() const;
     // Lays the text out on one line with the font on the device; false when
     // Qt makes no line.
     static bool zeileFormen(const QString& text, const QFont& schrift, const QPaintDevice* geraet, Geformt& aus);
+    // Qt's placeholder for characters that no installed font covers: a font
+    // without tables, family or size, whose glyphs Qt's PDF output fills as
+    // solid bars while the screen draws faint frames.
+    static bool istPlatzhalter(const QRawFont& schrift);
+    // Gives the runs in the placeholder the empty box of `schrift` on the
+    // device instead (its glyph 0, as the font draws a character it lacks),
+    // at the same positions; false (the list untouched) when no run is in
+    // the placeholder.
+    static bool kaestchenStattPlatzhalter(QList<QGlyphRun>& laeufe, const QFont& schrift, QPaintDevice* geraet);
+    // True when the text holds a character that no installed font covers:
+    // in Qt's placeholder or as a font's empty box (glyph 0); it prints as
+    // an empty box.
+    bool ohneSchrift(std::string_view text, const Schrift& schrift) const override;
     // Characters that the painter's one-line text drawing treats in ways of
     // its own (tabs, line and paragraph separators, other controls) or lays
     // out from right to left: empty when there is none, else what was found.
@@ -79,6 +94,8 @@ private:
     // Room for `kosten` more bytes in the cache (forgets widths and glyphs
     // of the font at hand first, then of all fonts).
     void platzMachen(Eintrag& e, std::size_t kosten) const;
+    // Shapes the text and keeps its glyphs; nullptr as geformt().
+    const Geformt* formenUndBehalten(Eintrag& e, std::string_view text) const;
 
     QImage referenz_;
     mutable std::map<Schluessel, std::unique_ptr<Eintrag>> cache_;

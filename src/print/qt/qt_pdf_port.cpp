@@ -52,9 +52,10 @@ int QtPdfPort::schriftNummer(const QRawFont& roh) {
     }
     const QByteArray head = roh.fontTable("head");
     if (head.isEmpty()) {
-        // No font tables: Qt's placeholder for characters that no installed
-        // font covers (it has no family either), or a font that is not
-        // TrueType. Nothing to embed; the text cannot be written here.
+        // No font tables: a font that is not TrueType (Qt's placeholder for
+        // characters that no installed font covers is given the text font's
+        // empty box before). Nothing to embed; the text cannot be written
+        // here.
         roh_.emplace_back(roh, -1);
         return -1;
     }
@@ -114,9 +115,9 @@ QtPdfPort::Geformt QtPdfPort::formen(const TextElement& t) {
     QFont f = *letzterFont_;
     if (t.wortAbstand != 0) f.setWordSpacing(t.wortAbstand);
 
-    // A text drawn as it stands was shaped when the document was built (in
-    // the same font on a device of the same resolution); others are laid
-    // out here.
+    // A text drawn as it stands is shaped by the metrics (in the same font
+    // on a device of the same resolution), which keep the glyphs for the
+    // next document; others are laid out here.
     QtMetrik::Geformt eigen;
     const QtMetrik::Geformt* form = t.wortAbstand == 0 ? metrik_.geformt(t.text, t.schrift) : nullptr;
     if (!form) {
@@ -124,14 +125,15 @@ QtPdfPort::Geformt QtPdfPort::formen(const TextElement& t) {
         form = &eigen;
     }
     const double grundlinie = form->grundlinie;
-    for (const QGlyphRun& run : form->laeufe) {
+    // Characters that no installed font covers: the empty box of the
+    // text's font, as the page painter draws them.
+    QList<QGlyphRun> laeufe = form->laeufe;
+    QtMetrik::kaestchenStattPlatzhalter(laeufe, f, &geraet_);
+    for (const QGlyphRun& run : laeufe) {
         const QRawFont roh = run.rawFont();
         const int nummer = schriftNummer(roh);
         const pdf::TrueType* ttf = schrift(nummer);
-        if (nummer < 0) {
-            return abgelehnt(
-                "Zeichen, die keine installierte Schrift enthält (Qts Ersatzschrift hat keine Schrifttabellen)");
-        }
+        if (nummer < 0) return abgelehnt("eine Schrift ohne Schrifttabellen");
         if (!ttf)
             return abgelehnt("die Schrift „" + roh.familyName().toStdString() + "“ ist keine lesbare TrueType-Schrift");
         // A bold or italic face that Qt makes up from a regular one is

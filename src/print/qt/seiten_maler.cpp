@@ -1,5 +1,6 @@
 #include "print/qt/seiten_maler.h"
 
+#include <QGlyphRun>
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
@@ -64,13 +65,15 @@ void SeitenMaler::element(QPainter& p, const Dokument& dok, const Element& e, do
         p.setPen(Qt::black);
         const double oben = letzteOberlaenge_;
         const QString text = QString::fromStdString(t->text);
+        const bool kaestchen = metrik_.ohneSchrift(t->text, t->schrift);
         if (t->winkel == 0) {
-            p.drawText(QPointF(t->x, t->y + oben), text);
+            kaestchen ? textMitKaestchen(p, QPointF(t->x, t->y + oben), text)
+                      : p.drawText(QPointF(t->x, t->y + oben), text);
         } else {
             p.save();
             p.translate(t->x, t->y);
             p.rotate(-t->winkel / 10.0);
-            p.drawText(QPointF(0, oben), text);
+            kaestchen ? textMitKaestchen(p, QPointF(0, oben), text) : p.drawText(QPointF(0, oben), text);
             p.restore();
         }
     } else if (const auto* l = std::get_if<LinienElement>(&e)) {
@@ -89,6 +92,18 @@ void SeitenMaler::element(QPainter& p, const Dokument& dok, const Element& e, do
             p.drawImage(QRectF(QPointF(b->x1, b->y1), QPointF(b->x2, b->y2)).normalized(), img);
         }
     }
+}
+
+void SeitenMaler::textMitKaestchen(QPainter& p, QPointF grundlinie, const QString& text) {
+    // Laid out as drawText lays it out, the characters in Qt's placeholder
+    // drawn as the empty box of the text's font, as a character the font
+    // itself lacks: the same on the screen, the printer and in the PDF.
+    const QFont f = p.font();
+    QtMetrik::Geformt g;
+    if (!QtMetrik::zeileFormen(text, f, p.device(), g)) return;
+    QtMetrik::kaestchenStattPlatzhalter(g.laeufe, f, p.device());
+    const QPointF ecke(grundlinie.x(), grundlinie.y() - g.grundlinie);
+    for (const QGlyphRun& lauf : g.laeufe) p.drawGlyphRun(ecke, lauf);
 }
 
 void SeitenMaler::zeichnen(QPainter& p, const Dokument& dok, int seite, double geraeteDpi) {

@@ -32,6 +32,9 @@ public:
 private:
     void element(QPainter& p, const Dokument& dok, const Element& e, double dpi);
     const QImage& bild(const Dokument& dok, std::uint32_t index);
+    // Draws a text with characters that no font covers, its baseline
+    // starting at `grundlinie`, in the painter's font.
+    static void textMitKaestchen(QPainter& p, QPointF grundlinie, const QString& text);
 
     const QtMetrik& metrik_;
     std::unordered_map<std::size_t, QImage> bilder_;  // by hash of the bytes

@@ -396,5 +396,50 @@ TEST(PdfSchreiber, GlyphenAbseitsDerSeiteFallenWeg) {
     }
 }
 
+// A glyph is kept while its outline can reach the page, however far off the
+// page its origin lies: the test font's outlines reach two ems (400 twips at
+// the port's 200-twip em) from their origin. One glyph at a time, 300 twips
+// beyond each edge of the A4 page (11900 x 16840 twips) it is written,
+// 500 twips beyond it is not.
+TEST(PdfSchreiber, GlypheAmSeitenrandZaehltMitIhrerReichweite) {
+    constexpr double kOben = 100;  // the port's ascent: the baseline lies this far below y
+    struct Fall {
+        const char* name;
+        double x;
+        double y;  // of the text's top; its baseline is kOben lower
+        bool geschrieben;
+    };
+    const Fall faelle[] = {
+        {"links über den Rand", -300, 5000, true},
+        {"links daneben", -500, 5000, false},
+        {"rechts über den Rand", 11900 + 300, 5000, true},
+        {"rechts daneben", 11900 + 500, 5000, false},
+        {"oben über den Rand", 3000, -300 - kOben, true},
+        {"oben daneben", 3000, -500 - kOben, false},
+        {"unten über den Rand", 3000, 16840 + 300 - kOben, true},
+        {"unten daneben", 3000, 16840 + 500 - kOben, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TestPort port;
+        Dokument dok;
+        dok.seiten.resize(1);
+        dok.seiten[0].elemente.push_back(TextElement{f.x, f.y, kSchrift, 0, "A", 0});
+        const auto pdf = pdfErzeugen(dok, port);
+        ASSERT_TRUE(pdf);
+        const std::string inhalt = seitenInhalte(*pdf).at(0);
+        const auto glyphen = gesetzt(inhalt);
+        if (f.geschrieben) {
+            ASSERT_EQ(glyphen.size(), 1u) << inhalt;
+            EXPECT_EQ(glyphen[0].glyphe, 1);
+            EXPECT_NEAR(glyphen[0].x, f.x, 0.01);
+            EXPECT_NEAR(glyphen[0].y, f.y + kOben, 0.01);
+        } else {
+            EXPECT_TRUE(glyphen.empty()) << inhalt;
+            EXPECT_EQ(inhalt.find("BT"), std::string::npos) << inhalt;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dorvala::druck

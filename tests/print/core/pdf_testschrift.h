@@ -2,10 +2,11 @@
 // A tiny TrueType font built in memory for the PDF writer's tests: four
 // glyphs (0 .notdef, 1 and 3 simple, 2 a composite of 1 and 3), 1000 units
 // per em, a character map 'A' -> 1, 'a' -> 1, 'B' -> 2, 'Ä' -> 3, and the
-// PostScript name "Test-Regular".
+// PostScript name "Test-Regular"; further glyphs may be given from 4 on.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "print/core/pdf_truetype.h"
 
@@ -51,7 +52,51 @@ inline std::string zusammengesetzteGlyphe() {
     return g;
 }
 
-inline Tabellen testTabellen() {
+// The flags of a composite glyph's part that say how it is transformed.
+inline constexpr std::uint32_t kTeilOhneTransformation = 0x0000;
+inline constexpr std::uint32_t kTeilMassstab = 0x0008;
+inline constexpr std::uint32_t kTeilXYMassstab = 0x0040;
+inline constexpr std::uint32_t kTeilMatrix = 0x0080;
+
+// A composite of glyph 1, transformed as `transformation` says, and then of
+// glyph 3 (byte offsets). The transformation's numbers (2.14 fixed) are
+// chosen so that a reader stepping over them by the wrong length takes
+// other flags and another glyph for the second part.
+inline std::string zusammengesetzteGlyphe(std::uint32_t transformation, bool wortArgumente) {
+    std::string g;
+    u16(g, 0xFFFF);
+    for (int i = 0; i < 4; ++i) u16(g, 0);
+    u16(g, 0x0020 | transformation | (wortArgumente ? 0x0001u : 0u));
+    u16(g, 1);
+    if (wortArgumente) {
+        u16(g, 0x0100);
+        u16(g, 0x0200);
+    } else {
+        g += '\x07';
+        g += '\x08';
+    }
+    switch (transformation) {
+    case kTeilMassstab:
+        u16(g, 0x2000);  // 0.5
+        break;
+    case kTeilXYMassstab:
+        u16(g, 0x4000);  // x 1.0
+        u16(g, 0x2000);  // y 0.5
+        break;
+    case kTeilMatrix:
+        for (const std::uint32_t v : {0x4000u, 0x1000u, 0x0000u, 0x4000u}) u16(g, v);
+        break;
+    default:
+        break;
+    }
+    u16(g, 0x0000);  // the last part, byte offsets, no transformation
+    u16(g, 3);
+    g += '\x01';
+    g += '\x02';
+    return g;
+}
+
+inline Tabellen testTabellen(const std::vector<std::string>& weitere = {}) {
     Tabellen t;
     std::string head(54, '\0');
     head[0] = 0;
@@ -74,7 +119,7 @@ inline Tabellen testTabellen() {
     t["hhea"] = hhea;
     std::string maxp;
     u32(maxp, 0x00005000);
-    u16(maxp, 4);
+    u16(maxp, static_cast<std::uint32_t>(4 + weitere.size()));
     t["maxp"] = maxp;
     std::string hmtx;
     for (const std::uint32_t v : {500u, 600u, 700u}) {
@@ -82,9 +127,11 @@ inline Tabellen testTabellen() {
         u16(hmtx, 10);
     }
     u16(hmtx, 20);  // left side bearing of glyph 3
+    for (std::size_t i = 0; i < weitere.size(); ++i) u16(hmtx, 0);
     t["hmtx"] = hmtx;
-    const std::string glyphen[] = {einfacheGlyphe(3, 0x10), einfacheGlyphe(4, 0x20), zusammengesetzteGlyphe(),
-                                   einfacheGlyphe(5, 0x30)};
+    std::vector<std::string> glyphen = {einfacheGlyphe(3, 0x10), einfacheGlyphe(4, 0x20), zusammengesetzteGlyphe(),
+                                        einfacheGlyphe(5, 0x30)};
+    glyphen.insert(glyphen.end(), weitere.begin(), weitere.end());
     std::string glyf;
     std::string loca;
     for (const auto& g : glyphen) {

@@ -100,6 +100,39 @@ TEST(PdfTrueType, ZusammengesetzteGlypheBringtIhreTeileMit) {
     EXPECT_EQ(f->bestandteile(1), std::vector<std::uint16_t>{1});
 }
 
+// Each way a composite's part can be transformed (none, one scale, an x and
+// a y scale, a 2 x 2 matrix), with byte or word offsets, followed by a
+// further part: the part's record is stepped over whole, so the further
+// part is found and comes into the subset.
+TEST(PdfTrueType, TeilNachJederTransformationWirdGefunden) {
+    struct Fall {
+        const char* name;
+        std::uint32_t transformation;
+    };
+    const Fall faelle[] = {
+        {"ohne Transformation", test::kTeilOhneTransformation},
+        {"ein Maßstab", test::kTeilMassstab},
+        {"x- und y-Maßstab", test::kTeilXYMassstab},
+        {"2x2-Matrix", test::kTeilMatrix},
+    };
+    for (const auto& fall : faelle) {
+        for (const bool worte : {false, true}) {
+            SCOPED_TRACE(std::string(fall.name) + (worte ? ", Wortversatz" : ", Byteversatz"));
+            const Tabellen original = test::testTabellen({test::zusammengesetzteGlyphe(fall.transformation, worte)});
+            const auto f = TrueType::lesen(original);
+            ASSERT_TRUE(f);
+            ASSERT_EQ(f->glyphenAnzahl(), 5);
+            EXPECT_EQ(f->bestandteile(4), (std::vector<std::uint16_t>{4, 1, 3}));
+
+            const std::string datei = f->teilmenge(glyphen(5, {4}), false);
+            const auto tabellen = tabellenAusDatei(datei);
+            ASSERT_TRUE(tabellen);
+            for (const int g : {1, 3, 4}) EXPECT_EQ(glyphBytes(*tabellen, g), glyphBytes(original, g)) << g;
+            EXPECT_EQ(glyphBytes(*tabellen, 2), "");
+        }
+    }
+}
+
 TEST(PdfTrueType, TeilmengeKopiertGenauDieBenutztenGlyphen) {
     const Tabellen original = test::testTabellen();
     const auto f = TrueType::lesen(original);

@@ -314,10 +314,6 @@ TEST_F(EigenesPdfTest, WasNichtGenauGehtSchreibtQPdfWriter) {
         {"Tabulator", "Miete\t450,00 €", "Steuer- oder Trennzeichen U+0009"},
         {"Zeilenumbruch", "Zeile 1\nZeile 2", "Steuer- oder Trennzeichen U+000A"},
         {"von rechts nach links", "Mieter שלום", "Schrift von rechts nach links (U+05E9)"},
-        // Scripts that no installed font covers: Qt shapes them with its
-        // placeholder, a font without tables and without a family.
-        {"Devanagari ohne Schrift", "Vermieter नमस्ते Sharma", "Zeichen, die keine installierte Schrift enthält"},
-        {"Khmer ohne Schrift", "Mieter សួស្តី Sok", "Zeichen, die keine installierte Schrift enthält"},
     };
     for (const auto& fall : faelle) {
         Dokument dok;
