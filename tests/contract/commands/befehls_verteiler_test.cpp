@@ -527,539 +527,535 @@ TEST(PrintWidthCheck, ValueAboveTheFormsLimitIsNamedBeforeThePreview) {
         EXPECT_TRUE(boxen[0].text.starts_with("Dieser Wert liegt über der Grenze")) << boxen[0].text;
         EXPECT_NE(u.aufrufe.back(), "DRUCK");
         EXPECT_EQ(u.gezeigt, (std::vector<FeldRef>{{K::TextBox, f.index}}));
-        // A tenant's name in a script that no installed font has: the same box names
-        // the field under its own heading, beside a value too wide or alone; the
-        // answer decides as for widths.
-        TEST(PrintWidthCheck, CharactersNoFontShowsAreNamedInTheBox) {
-            const std::string kopf = "Zeichen, die keine Schrift darstellen kann.";
-            const std::string zeile =
-                "„0.0 Mieter 1 Name“, Seiten 2 und 15 der Druckvorschau (im Formular auf „Mieter/Vermieter“)";
-            for (const bool auchZuBreit : {false, true}) {
-                for (Antwort a : {Antwort::Abbrechen, Antwort::OK}) {
-                    SCOPED_TRACE(auchZuBreit ? "mit zu breitem Wert" : "allein");
-                    Verteilung u("WR");
-                    u.parteienFuellen();
-                    feldSetzen(u, "0.0 Mieter 1 Name", "नमस्ते Sharma");
-                    if (auchZuBreit) feldSetzen(u, "0.0 Vermieter Zeile 2", std::string(120, 'W'));
-                    const std::string titel(kUeberlaufTitel);
-                    u.antwort[titel] = a;
-                    u.klick("DRUCK");
-                    ASSERT_EQ(u.boxen.size(), 1u);
-                    const Meldung& m = u.boxen[0];
-                    EXPECT_EQ(m.titel, titel);
-                    EXPECT_EQ(m.knopfTexte, (std::vector<std::string>{"Trotzdem drucken", "Zurück zum Formular"}));
-                    EXPECT_EQ(platform::standardAntwort(m), Antwort::Abbrechen);
-                    const std::size_t k = m.text.find(kopf);
-                    ASSERT_NE(k, std::string::npos) << m.text;
-                    EXPECT_NE(m.text.find(zeile, k), std::string::npos) << m.text;
-                    EXPECT_NE(m.text.find("leere Kästchen"), std::string::npos) << m.text;
-                    EXPECT_EQ(m.text.find("„0.0 Mieter 1 Name“"), m.text.find(zeile)) << "named once";
-                    const std::size_t breit = m.text.find("„0.0 Vermieter Zeile 2“");
-                    EXPECT_EQ(breit != std::string::npos, auchZuBreit);
-                    if (auchZuBreit) {
-                        EXPECT_LT(breit, k);
-                    }
-                    const bool vorschau = !u.aufrufe.empty() && u.aufrufe.back() == "DRUCK";
-                    EXPECT_EQ(vorschau, a == Antwort::OK);
-                }
-            }
-        }
+    }
+}
 
-        // --- The settings switches ----------------------------------------------------
-
-        TEST(Dispatcher, InterimSaveSwitch) {
-            {
-                Verteilung u;  // off at the load: switched on, restart asked for
-                u.klick("mnuZwischenspeich");
-                ASSERT_EQ(u.boxen.size(), 1u);
-                EXPECT_EQ(u.boxen[0].text, kNeustartText);
-                EXPECT_EQ(u.boxen[0].titel, kNeustartTitel);
-                EXPECT_TRUE(u.leiste.werkzeug(*u.leiste.eintrag(kBandToolBar, "SAVE")).sichtbar);
-            }
-            {
-                Verteilung u;
-                u.form.zwischenspeicherungBeimStart = true;
-                u.klick("mnuZwischenspRaus");
-                EXPECT_TRUE(u.boxen.empty());
-                EXPECT_FALSE(u.leiste.werkzeug(*u.leiste.eintrag(kBandToolBar, "SAVE")).sichtbar);
-                EXPECT_FALSE(u.leiste.werkzeug(*u.leiste.eintrag(kBandToolBar, "OPEN")).sichtbar);
-                u.klick("mnuZwischenspeich");
-                EXPECT_TRUE(u.boxen.empty());
-                EXPECT_TRUE(u.leiste.werkzeug(*u.leiste.eintrag(kBandToolBar, "OPEN")).sichtbar);
-                EXPECT_EQ(u.benutzer("BENUTZER", "Zwischenspeicherung"), "-1");
-            }
-        }
-
-        TEST(Dispatcher, ForcedArchivingTwiceKeepsJaAndSaysSoEachTime) {
-            Verteilung u;
-            u.klick("mnuArchivZwangSetzen");
-            u.klick("mnuArchivZwangSetzen");
-            EXPECT_EQ(u.benutzer("PARAM", "ARCHIVIEREN_ERZWINGEN"), "Ja");
-            ASSERT_EQ(u.boxen.size(), 2u);
-            EXPECT_EQ(u.boxen[1].text, kArchivEinstellungText);
-            EXPECT_EQ(u.boxen[1].titel, kArchivEinstellungTitel);
-            u.klick("mnuArchivZwangZurueckSetzen");
-            EXPECT_EQ(u.start.archivierenErzwingen, 0);
-        }
-
-        TEST(Dispatcher, FailedSettingsWriteSaysSoAndChangesNothing) {
-            Verteilung u;
-            // A folder where the settings file should be: every write fails.
-            std::filesystem::remove(u.start.benutzerDatei);
-            std::filesystem::create_directories(u.start.benutzerDatei);
-            u.klick("mnuArchivZwangSetzen");
-            ASSERT_EQ(u.boxen.size(), 1u);
-            EXPECT_NE(u.boxen[0].text, kArchivEinstellungText);
-            EXPECT_EQ(u.start.archivierenErzwingen, 0);
-        }
-
-        // --- Distribution list and currency ------------------------------------------
-
-        TEST(DistributionList, CleanedOnSave) {
-            const std::pair<std::string, std::string> faelle[] = {
-                {"a\nb", "a;b"}, {" a \r\n\r\n b\n", "a;b"}, {"x;y\nz", "x;y;z"}, {"", ""}, {"\n\n  \n", ""},
-            };
-            for (const auto& [ein, aus] : faelle) EXPECT_EQ(verteilerListeBereinigen(ein), aus) << ein;
-            std::string viele;
-            for (int i = 1; i <= 120; ++i) viele += "K" + std::to_string(i) + "\n";
-            const std::string l = verteilerListeBereinigen(viele);
-            EXPECT_EQ(std::count(l.begin(), l.end(), ';'), 98);
-            EXPECT_TRUE(l.ends_with(";K99"));
-        }
-
-        TEST(DistributionList, TypeFileListShownAndStoredInUserFileOnly) {
-            Verteilung u;
-            std::string lang;
-            for (int i = 1; i <= 120; ++i)
-                lang += (i > 1 ? ";" : "") + std::string("Schluessel Nummer ") + std::to_string(i);
-            dateiSchreiben(u.vertrag.paramDatei, "[FRMMAIN_WR]\r\nVtlListe=" + lang + "\r\n");
-            const auto param = dateiInhalt(u.vertrag.paramDatei);
-            u.dialogAntwort = std::nullopt;
-            u.klick("mnuVerteiler");
-            ASSERT_EQ(u.aufrufe.size(), 1u);
-            const std::string gezeigt = u.aufrufe[0].substr(std::string("mnuVerteiler:").size());
-            EXPECT_EQ(std::count(gezeigt.begin(), gezeigt.end(), ';'), 98);  // 99 items, past the 511-character cut
-            EXPECT_TRUE(gezeigt.ends_with("Nummer 99"));
-            EXPECT_EQ(u.benutzer("FRMMAIN_WR", "VtlListe"), "");  // cancelled: nothing written
-
-            u.dialogAntwort = "Wohnfläche\n Personen \n\nEinheiten";
-            u.klick("mnuVerteiler");
-            EXPECT_EQ(u.benutzer("FRMMAIN_WR", "VtlListe"), "Wohnfläche;Personen;Einheiten");
-            EXPECT_EQ(dateiInhalt(u.vertrag.paramDatei), param);
-            EXPECT_EQ(u.el(K::ComboBox, 401).eintraege.size(), 3u);
-        }
-
-        TEST(DistributionList, EinTabImDialogWirdNichtGespeichert) {
-            // The dialog hands back a TAB (pasted, say): the stored list holds none,
-            // and every key combo offers every key.
-            Verteilung u;
-            u.dialogAntwort = "Wohnfläche\t\nPersonen\n\tMiteigentumsanteile\nVer\tbrauch";
-            u.klick("mnuVerteiler");
-            EXPECT_EQ(u.benutzer("FRMMAIN_WR", "VtlListe"), "Wohnfläche;Personen;Miteigentumsanteile;Ver brauch");
-            EXPECT_EQ(dateiInhalt(u.start.benutzerDatei).value_or("").find('\t'), std::string::npos);
-            EXPECT_EQ(u.el(K::ComboBox, 401).eintraege,
-                      (std::vector<std::string>{"Wohnfläche", "Personen", "Miteigentumsanteile", "Ver brauch"}));
-        }
-
-        TEST(DistributionList, GarageStoresOnly) {
-            Verteilung u("GAR");
-            u.dialogAntwort = "A\nB";
-            u.klick("mnuVerteiler");
-            EXPECT_EQ(u.benutzer("FRMMAIN_GAR", "VtlListe"), "A;B");
-        }
-
-        TEST(Currency, SavedIntoTheTypeFileAndLabels) {
-            Verteilung u;
-            u.vertrag.waehrung = "EUR";
-            u.dialogAntwort = std::nullopt;
-            u.klick("mnuAllgemein");
-            EXPECT_EQ(u.vertrag.waehrung, "EUR");
-            EXPECT_EQ(iniLesen("PARAM", "WAEHRUNG", u.vertrag.paramDatei), "EUR");
-            u.dialogAntwort = " CHF";
-            u.klick("mnuAllgemein");
-            EXPECT_EQ(u.vertrag.waehrung, "CHF");
-            EXPECT_EQ(iniLesen("PARAM", "WAEHRUNG", u.vertrag.paramDatei), "CHF");
-            EXPECT_EQ(u.aufrufe.back(), "mnuAllgemein:EUR");
-        }
-
-        // --- Data commands ------------------------------------------------------------
-
-        TEST(Dispatcher, BackupCommandsKeepTheFlagWhenCancelled) {
-            for (std::string_view b : {"mnuArchDatSpeichern", "mnuArchDatOef"}) {
-                Verteilung u;
-                u.parteienFuellen();
-                u.vertrag.datenGeaendert = true;
-                u.tp.dateiDialoge.abbrechen();
-                u.klick(b);
-                EXPECT_TRUE(u.vertrag.datenGeaendert) << b;
-                EXPECT_FALSE(u.vertrag.ladenLaeuft) << b;
-            }
-        }
-
-        TEST(Dispatcher, SaveRunsUnderTheHourglassAndEndsWithTheNormalPointer) {
-            Verteilung u;
-            u.parteienFuellen();
-            u.antwort[std::string(kSpeichernTitel)] = Antwort::Ja;
-            u.klick("SAVE");
-            EXPECT_TRUE(std::filesystem::exists(u.vertrag.archivDatei));
-            EXPECT_GE(u.tp.sanduhr.hoechsteTiefe(), 1);
-            EXPECT_FALSE(u.vertrag.datenGeaendert);
-        }
-
-        // --- The print hand-over -------------------------------------------------------
-
-        TEST(HandOver, OneItemPerNamedFieldPlusTheLandlordItems) {
-            Verteilung u;
-            u.parteienFuellen();
-            dateiSchreiben(u.start.benutzerDatei, "[BENUTZER]\r\nÜberschrift=Kopf\r\nTelefon= 030 1 \r\n");
-            std::size_t benannt = 0;
-            for (ElementId i = 0; i < u.model->anzahl(); ++i)
-                if (!feldName(u.model->element(i).tag).empty() && u.model->element(i).art != K::Label) ++benannt;
-            ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag).ok());
-            const DruckWerte& w = *u.vertrag.druckWerte;
-            EXPECT_EQ(w.anzahl(), benannt + 10);
-            EXPECT_EQ(w.wert("Benutzer Überschrift"), "Kopf");
-            EXPECT_EQ(w.wert("benutzer telefon"), "030 1");
-            EXPECT_EQ(w.wert("Benutzer Internet"), "");
-            EXPECT_EQ(w.wert("0.0 Text MV-Stand"), "Stand 02/16");
-            EXPECT_EQ(w.wert("0.0 Dateiname Archiv"), "Ost West  Block A.vs8");
-            EXPECT_EQ(u.text(92), "Ost West  Block A.vs8");
-            EXPECT_TRUE(u.vertrag.datenGeaendert);
-        }
-
-        TEST(HandOver, SecondPrintHasNoStaleItemsAndTrimsAndTicks) {
-            Verteilung u;
-            u.parteienFuellen();
-            u.setzeText(100, "  Hauptstraße 5  ");
-            u.setzeHaken(501, true);
-            ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag).ok());
-            const std::string name501 = feldName(u.el(K::CheckBox, 501).tag);
-            EXPECT_EQ(u.vertrag.druckWerte->wert(name501), "1");
-            EXPECT_EQ(u.vertrag.druckWerte->wert("1.0 Wohnhaus"), "Hauptstraße 5");
-            const std::size_t n = u.vertrag.druckWerte->anzahl();
-            u.setzeText(100, "Nebenweg 1");
-            u.setzeHaken(501, false);
-            ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag).ok());
-            EXPECT_EQ(u.vertrag.druckWerte->anzahl(), n);
-            EXPECT_EQ(u.vertrag.druckWerte->wert("1.0 Wohnhaus"), "Nebenweg 1");
-            EXPECT_EQ(u.vertrag.druckWerte->wert(name501), "0");
-        }
-
-        // A graduated-rent step nobody filled prints empty, even when the focus has
-        // passed through its row and left 0,00 in its "auf" field. A step with an
-        // amount, or with an "auf" amount typed by hand, prints as it stands; the
-        // form keeps what it shows. The same in every contract with graduated rent.
-        TEST(HandOver, AGraduatedRentStepLeftEmptyPrintsEmpty) {
-            for (const char* typCode : {"WR", "EFH", "EW"}) {
-                SCOPED_TRACE(typCode);
-                Verteilung u(typCode);
-                u.parteienFuellen();
-                u.setzeText(521, "0,00");  // row 1: tabbed through
-                u.setzeText(502, "500,00");
-                u.setzeText(522, "500,00");  // row 2: "von" only
-                u.setzeText(513, "20,00");
-                u.setzeText(523, "20,00");   // row 3: "um" only
-                u.setzeText(524, "700,00");  // row 4: "auf" typed by hand
-                u.setzeText(527, "0,00");    // row 7, whose "auf" field is named without a blank
-                ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(typCode), u.start, u.vertrag).ok());
-                const DruckWerte& w = *u.vertrag.druckWerte;
-                EXPECT_EQ(w.wert("5.1 Staffelmiete auf 1"), "");
-                EXPECT_EQ(w.wert("5.1 Staffelmiete auf 2"), "500,00");
-                EXPECT_EQ(w.wert("5.1 Staffelmiete auf 3"), "20,00");
-                EXPECT_EQ(w.wert("5.1 Staffelmiete auf 4"), "700,00");
-                EXPECT_EQ(w.wert("5.1 Staffelmieteauf 7"), "");
-                EXPECT_EQ(w.wert("5.1 Staffelmiete auf 9"), "");
-                EXPECT_EQ(u.text(521), "0,00");
-            }
-        }
-
-        // A contract file may hold a VAT rate and the VAT computed from it under an
-        // unticked VAT box (written before a typed rate ticked the box). Loaded and
-        // printed, no figure contradicts the empty box: rate and VAT print empty,
-        // the total is the sum without VAT. Under a ticked box all prints as it
-        // stands. The form keeps what the file holds.
-        TEST(HandOver, AVatRateUnderAnUntickedBoxPrintsNoVat) {
-            struct Fall {
-                const char* typ;
-                int haken;
-                std::vector<std::pair<int, const char*>> felder;
-                const char* satz;
-                const char* betrag;
-                const char* gesamt;
-                const char* ohne;
-                const char* mit;
-            };
-            const Fall faelle[] = {
-                {"GAR",
-                 205,
-                 {{200, "80,00"}, {202, "20,00"}, {208, "10,00"}, {209, "19,00"}, {210, "20,90"}, {203, "130,90"}},
-                 "3.2 Mwst Satz",
-                 "3.2 Mwst Betrag",
-                 "3.2 Gesamtmiete",
-                 "110,00",
-                 "130,90"},
-                {"GEW",
-                 303,
-                 {{300, "900,00"}, {303, "1.000,00"}, {309, "19,00"}, {311, "190,00"}, {306, "1.190,00"}},
-                 "5.6 Mwst Satz",
-                 "5.6 Mwst Betrag",
-                 "5.6 Miete Brutto",
-                 "1.000,00",
-                 "1.190,00"},
-            };
-            for (const Fall& f : faelle) {
-                for (const bool an : {false, true}) {
-                    SCOPED_TRACE(std::string(f.typ) + (an ? " angehakt" : " leer"));
-                    Verteilung u(f.typ);
-                    u.parteienFuellen();
-                    for (const auto& [i, t] : f.felder) u.setzeText(i, t);
-                    u.setzeHaken(f.haken, an);
-                    u.antwort[std::string(kSpeichernTitel)] = Antwort::Ja;
-                    u.antwort[std::string(kLadenTitel)] = Antwort::Ja;
-                    ASSERT_EQ(u.befehle->werteSpeichern().status, DatenStatus::Erledigt);
-                    for (const auto& [i, t] : f.felder) u.setzeText(i, "");
-                    u.setzeHaken(f.haken, !an);
-                    ASSERT_EQ(u.befehle->werteLesen().status, DatenStatus::Erledigt);
-                    ASSERT_EQ(u.haken(f.haken), an);
-                    ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(f.typ), u.start, u.vertrag).ok());
-                    const DruckWerte& w = *u.vertrag.druckWerte;
-                    EXPECT_EQ(w.wert(f.satz), an ? "19,00" : "");
-                    EXPECT_EQ(w.wert(f.betrag), an ? f.felder[f.felder.size() - 2].second : "");
-                    EXPECT_EQ(w.wert(f.gesamt), an ? f.mit : f.ohne);
-                    for (const auto& [i, t] : f.felder) EXPECT_EQ(u.text(i), t);
-                }
-            }
-        }
-
-        // The deviating-key lines print as they stand in the form, whatever keys
-        // the cost items hold: a note typed by the landlord in the wording of the
-        // key notes is his agreement, and the print never drops it.
-        TEST(HandOver, TheDeviatingKeyLinesPrintAsTheyStand) {
-            for (const char* typCode : {"WR", "EW"}) {
-                SCOPED_TRACE(typCode);
-                Verteilung u(typCode);
-                u.parteienFuellen();
-                u.setzeCombo(401, "");
-                u.setzeCombo(405, "Zähler");
-                u.setzeCombo(411, "Personen");
-                u.setzeCombo(423, "");
-                u.setzeText(460, "2.1 nach den Wasserzählern der Wohnung, Leerstand trägt der Vermieter");
-                u.setzeText(462, "2.8 nach Frontmetern zur Straße;  2.10 nach Personen");
-                u.setzeText(463, " 2.4.1 nach Wohnfläche;  2.2.3 nach Anzahl der Zapfstellen ");
-                ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(typCode), u.start, u.vertrag).ok());
-                const DruckWerte& w = *u.vertrag.druckWerte;
-                EXPECT_EQ(w.wert("4.2 Abweichende Regelung"),
-                          "2.1 nach den Wasserzählern der Wohnung, Leerstand trägt der Vermieter");
-                EXPECT_EQ(w.wert("4.2 Abweichende Regelung2"), "2.8 nach Frontmetern zur Straße;  2.10 nach Personen");
-                EXPECT_EQ(w.wert("4.2 Abweichende Regelung3"),
-                          "2.4.1 nach Wohnfläche;  2.2.3 nach Anzahl der Zapfstellen");
-                EXPECT_EQ(u.text(463), " 2.4.1 nach Wohnfläche;  2.2.3 nach Anzahl der Zapfstellen ");
-            }
-        }
-
-        // The house's own heating: the rent block prints a heating amount only when
-        // a heating advance is entered (the landlord supplies the heat); the
-        // tenant's estimate of heating costs prints only when he runs the heating
-        // himself, and its amount only beside "betragen voraussichtlich".
-        TEST(HandOver, TheHouseHeatingPrintsOnlyWhatApplies) {
-            struct Fall {
-                const char* name;
-                const char* vorauszahlung;
-                bool unbekannt, voraussichtlich;
-                const char* summe;
-                const char* druckUnbekannt;
-                const char* druckVoraussichtlich;
-                const char* druckBetrag;
-            };
-            const Fall faelle[] = {
-                {"tenant runs it, amount known", "", false, true, "", "0", "1", "95,00"},
-                {"tenant runs it, not known", "", true, false, "", "1", "0", ""},
-                {"not known and an amount", "", true, true, "", "1", "0", ""},
-                {"amount without its box", "", false, false, "", "0", "0", ""},
-                {"landlord supplies heat", "80,00", true, true, "80,00", "0", "0", ""},
-            };
-            for (const Fall& f : faelle) {
-                SCOPED_TRACE(f.name);
-                Verteilung u("EFH");
-                u.parteienFuellen();
-                u.setzeText(424, f.vorauszahlung);
-                u.setzeText(318, f.vorauszahlung[0] ? f.vorauszahlung : "0,00");
-                u.setzeHaken(603, f.unbekannt);
-                u.setzeHaken(604, f.voraussichtlich);
-                u.setzeText(600, "95,00");
-                ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("EFH"), u.start, u.vertrag).ok());
-                const DruckWerte& w = *u.vertrag.druckWerte;
-                EXPECT_EQ(w.wert("4.2 Summe Vz Heizkosten"), f.summe);
-                EXPECT_EQ(w.wert("26.3.4 Besondere HK Auswahl 1"), f.druckUnbekannt);
-                EXPECT_EQ(w.wert("26.3.4 Besondere HK Auswahl 2"), f.druckVoraussichtlich);
-                EXPECT_EQ(w.wert("26.3.4 Besondere HK Betrag"), f.druckBetrag);
-                EXPECT_EQ(u.text(600), "95,00");  // the form keeps it
-            }
-        }
-
-        // The residential form hides "1.1 sonstige Flächen" and § 1 has no blank
-        // for it: a value a loaded contract holds there prints nothing.
-        TEST(HandOver, AHiddenFieldWithoutABlankPrintsNothing) {
+// A tenant's name in a script that no installed font has: the same box names
+// the field under its own heading, beside a value too wide or alone; the
+// answer decides as for widths.
+TEST(PrintWidthCheck, CharactersNoFontShowsAreNamedInTheBox) {
+    const std::string kopf = "Zeichen, die keine Schrift darstellen kann.";
+    const std::string zeile =
+        "„0.0 Mieter 1 Name“, Seiten 2 und 15 der Druckvorschau (im Formular auf „Mieter/Vermieter“)";
+    for (const bool auchZuBreit : {false, true}) {
+        for (Antwort a : {Antwort::Abbrechen, Antwort::OK}) {
+            SCOPED_TRACE(auchZuBreit ? "mit zu breitem Wert" : "allein");
             Verteilung u("WR");
             u.parteienFuellen();
-            u.setzeText(117, "Hobbyraum im Dachgeschoss");
-            u.setzeText(112, "Schreibbüro");
-            ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag).ok());
-            EXPECT_EQ(u.vertrag.druckWerte->wert("1.1 sonstige Flächen"), "");
-            EXPECT_EQ(u.vertrag.druckWerte->wert("1.1 Umfang"), "Schreibbüro");
-            EXPECT_EQ(u.text(117), "Hobbyraum im Dachgeschoss");
-        }
-
-        TEST(HandOver, DuplicateNamesLeaveTheOldValuesAndNoPreviewOpens) {
-            Verteilung u;
-            u.parteienFuellen();
-            u.vertrag.druckWerte->setzen("alt", "1");
-            const ElementId id = u.id(K::TextBox, 100);
-            u.model->setzeTag(id, tagWertSetzen("NAME:", u.model->element(id).tag, "0.0 mieter 1 NAME "));
-            EXPECT_EQ(doppelteFeldnamen(*u.model), (std::vector<std::string>{"0.0 mieter 1 NAME"}));
+            feldSetzen(u, "0.0 Mieter 1 Name", "नमस्ते Sharma");
+            if (auchZuBreit) feldSetzen(u, "0.0 Vermieter Zeile 2", std::string(120, 'W'));
+            const std::string titel(kUeberlaufTitel);
+            u.antwort[titel] = a;
             u.klick("DRUCK");
-            EXPECT_EQ(u.aufrufe, (std::vector<std::string>{"pruefen"}));
             ASSERT_EQ(u.boxen.size(), 1u);
-            EXPECT_NE(u.boxen[0].text.find("0.0 mieter 1 NAME"), std::string::npos);
-            EXPECT_EQ(u.vertrag.druckWerte->anzahl(), 1u);
-            EXPECT_EQ(u.start.mkVermieterZeile1, "Hanna Beispiel Lindenweg 3");
-        }
-
-        TEST(HandOver, ALandlordItemNameIsADuplicateToo) {
-            Verteilung u;
-            const ElementId id = u.id(K::TextBox, 100);
-            u.model->setzeTag(id, tagWertSetzen("NAME:", u.model->element(id).tag, "Benutzer Telefon"));
-            EXPECT_EQ(doppelteFeldnamen(*u.model).size(), 1u);
-            const Erfolg e = werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag);
-            ASSERT_FALSE(e);
-            EXPECT_EQ(e.fehler().text, doppelteFeldnamenText({"Benutzer Telefon"}));
-        }
-
-        TEST(HandOver, BankPayeeAndLandlordLinesGoToTheSharedState) {
-            // The field of each value the next new contract is prefilled with, per
-            // type; 0: the type has no such field and the shared value stays.
-            struct Fall {
-                std::string_view typ;
-                int blz, bankname, kontoNr, zahlungAn, iban, bic;
-            };
-            const Fall faelle[] = {
-                {"WR", 307, 308, 309, 313, 319, 320},  {"EFH", 307, 308, 309, 317, 319, 320},
-                {"EW", 307, 308, 309, 316, 319, 320},  {"GEW", 0, 316, 0, 308, 319, 320},
-                {"GAR", 204, 205, 206, 211, 212, 213},
-            };
-            for (const Fall& f : faelle) {
-                SCOPED_TRACE(std::string(f.typ));
-                Verteilung u{std::string(f.typ)};
-                u.parteienFuellen();
-                u.start.vermieterBLZ = "alte BLZ";
-                u.start.vermieterBankname = "alte Bank";
-                u.start.vermieterKontoNr = "altes Konto";
-                u.start.zahlungAn = "alter Empfänger";
-                u.start.vermieterIBAN = "alte IBAN";
-                u.start.vermieterBIC = "alte BIC";
-                u.setzeText(0, " Neue Vermieterin ");
-                u.setzeText(1, " Neue Straße 5 ");
-                // Every value from its own field, blanks around it dropped.
-                const std::pair<int, std::string> felder[] = {{f.blz, "37040044"},
-                                                              {f.bankname, "Neue Bank"},
-                                                              {f.kontoNr, "532013000"},
-                                                              {f.zahlungAn, "Neuer Empfänger"},
-                                                              {f.iban, "DE89370400440532013000"},
-                                                              {f.bic, "COBADEFFXXX"}};
-                for (const auto& [index, wert] : felder)
-                    if (index) u.setzeText(index, " " + wert + " ");
-                ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(f.typ), u.start, u.vertrag).ok());
-                EXPECT_EQ(u.start.vermieterBLZ, f.blz ? "37040044" : "alte BLZ");
-                EXPECT_EQ(u.start.vermieterBankname, "Neue Bank");
-                EXPECT_EQ(u.start.vermieterKontoNr, f.kontoNr ? "532013000" : "altes Konto");
-                EXPECT_EQ(u.start.zahlungAn, "Neuer Empfänger");
-                EXPECT_EQ(u.start.vermieterIBAN, "DE89370400440532013000");
-                EXPECT_EQ(u.start.vermieterBIC, "COBADEFFXXX");
-                EXPECT_EQ(u.start.mkVermieterZeile1, "Neue Vermieterin");
-                EXPECT_EQ(u.start.mkVermieterZeile2, "Neue Straße 5");
-                EXPECT_EQ(u.vertrag.mietkataster.vermieterZeile1, "Neue Vermieterin");
-                EXPECT_EQ(u.vertrag.mietkataster.vermieterZeile2, "Neue Straße 5");
-                EXPECT_EQ(u.vertrag.mkAnbieten, f.typ != "GEW" && f.typ != "GAR");
+            const Meldung& m = u.boxen[0];
+            EXPECT_EQ(m.titel, titel);
+            EXPECT_EQ(m.knopfTexte, (std::vector<std::string>{"Trotzdem drucken", "Zurück zum Formular"}));
+            EXPECT_EQ(platform::standardAntwort(m), Antwort::Abbrechen);
+            const std::size_t k = m.text.find(kopf);
+            ASSERT_NE(k, std::string::npos) << m.text;
+            EXPECT_NE(m.text.find(zeile, k), std::string::npos) << m.text;
+            EXPECT_NE(m.text.find("leere Kästchen"), std::string::npos) << m.text;
+            EXPECT_EQ(m.text.find("„0.0 Mieter 1 Name“"), m.text.find(zeile)) << "named once";
+            const std::size_t breit = m.text.find("„0.0 Vermieter Zeile 2“");
+            EXPECT_EQ(breit != std::string::npos, auchZuBreit);
+            if (auchZuBreit) {
+                EXPECT_LT(breit, k);
             }
+            const bool vorschau = !u.aufrufe.empty() && u.aufrufe.back() == "DRUCK";
+            EXPECT_EQ(vorschau, a == Antwort::OK);
         }
+    }
+}
 
-        struct RixFall {
-            std::string typ;
-            std::map<std::string, std::string> felder;  // field name -> text
-            int balkon;
-            long zimmer;
-            std::string seit;
-            std::string stockwerk;
-        };
+// --- The settings switches ----------------------------------------------------
 
-        TEST(HandOver, RentRegisterValues) {
-            const RixFall faelle[] = {
-                {"WR",
-                 {{"1.1 Balkon", ""}, {"1.1 Zimmer", "2.5"}, {"2.1 Mietvertrag Beginn", "01.03.2016"}},
-                 2,
-                 2,
-                 "03.2016",
-                 ""},
-                {"WR",
-                 {{"1.1 Balkon", "0"}, {"1.1 Zimmer", "3.5"}, {"2.1 Mietvertrag Beginn", "1.3.2016"}},
-                 2,
-                 4,
-                 "",
-                 ""},
-                {"WR", {{"1.1 Balkon", "nein"}, {"1.1 Zimmer", "3,5"}}, 2, 3, "", ""},
-                {"WR", {{"1.1 Balkon", "1"}, {"1.1 Zimmer", "drei"}, {"1.0 Geschoß", "2. OG"}}, 1, 0, "", "2. OG"},
-                {"WR", {{"1.1 Zimmer", "99999999999999999999"}}, 2, 0, "", ""},
-                // Blanks inside the number are ignored.
-                {"WR", {{"1.1 Zimmer", "1 5"}}, 2, 15, "", ""},
-                {"EW", {{"1.1 Zimmer", " 2 , 5"}}, 2, 2, "", ""},
-                {"EFH", {{"1.1 Loggia", "1"}, {"1.1 Balkon", "0"}}, 1, 0, "", ""},
-                {"EFH", {{"1.1 Loggia", "0"}, {"1.1 Zimmer", "5"}}, 2, 5, "", ""},
-                {"EW", {{"1.1 Loggia", "2"}, {"1.1 Balkon", "0"}}, 1, 0, "", ""},
-            };
-            for (const auto& f : faelle) {
-                Verteilung u(f.typ);
-                u.parteienFuellen();
-                for (const auto& [name, text] : f.felder) {
-                    bool gefunden = false;
-                    for (ElementId i = 0; i < u.model->anzahl(); ++i)
-                        if (feldName(u.model->element(i).tag) == name && u.model->element(i).art != K::Label) {
-                            u.model->setzeText(i, text);
-                            gefunden = true;
-                        }
-                    ASSERT_TRUE(gefunden) << f.typ << " " << name;
+TEST(Dispatcher, InterimSaveSwitch) {
+    {
+        Verteilung u;  // off at the load: switched on, restart asked for
+        u.klick("mnuZwischenspeich");
+        ASSERT_EQ(u.boxen.size(), 1u);
+        EXPECT_EQ(u.boxen[0].text, kNeustartText);
+        EXPECT_EQ(u.boxen[0].titel, kNeustartTitel);
+        EXPECT_TRUE(u.leiste.werkzeug(*u.leiste.eintrag(kBandToolBar, "SAVE")).sichtbar);
+    }
+    {
+        Verteilung u;
+        u.form.zwischenspeicherungBeimStart = true;
+        u.klick("mnuZwischenspRaus");
+        EXPECT_TRUE(u.boxen.empty());
+        EXPECT_FALSE(u.leiste.werkzeug(*u.leiste.eintrag(kBandToolBar, "SAVE")).sichtbar);
+        EXPECT_FALSE(u.leiste.werkzeug(*u.leiste.eintrag(kBandToolBar, "OPEN")).sichtbar);
+        u.klick("mnuZwischenspeich");
+        EXPECT_TRUE(u.boxen.empty());
+        EXPECT_TRUE(u.leiste.werkzeug(*u.leiste.eintrag(kBandToolBar, "OPEN")).sichtbar);
+        EXPECT_EQ(u.benutzer("BENUTZER", "Zwischenspeicherung"), "-1");
+    }
+}
+
+TEST(Dispatcher, ForcedArchivingTwiceKeepsJaAndSaysSoEachTime) {
+    Verteilung u;
+    u.klick("mnuArchivZwangSetzen");
+    u.klick("mnuArchivZwangSetzen");
+    EXPECT_EQ(u.benutzer("PARAM", "ARCHIVIEREN_ERZWINGEN"), "Ja");
+    ASSERT_EQ(u.boxen.size(), 2u);
+    EXPECT_EQ(u.boxen[1].text, kArchivEinstellungText);
+    EXPECT_EQ(u.boxen[1].titel, kArchivEinstellungTitel);
+    u.klick("mnuArchivZwangZurueckSetzen");
+    EXPECT_EQ(u.start.archivierenErzwingen, 0);
+}
+
+TEST(Dispatcher, FailedSettingsWriteSaysSoAndChangesNothing) {
+    Verteilung u;
+    // A folder where the settings file should be: every write fails.
+    std::filesystem::remove(u.start.benutzerDatei);
+    std::filesystem::create_directories(u.start.benutzerDatei);
+    u.klick("mnuArchivZwangSetzen");
+    ASSERT_EQ(u.boxen.size(), 1u);
+    EXPECT_NE(u.boxen[0].text, kArchivEinstellungText);
+    EXPECT_EQ(u.start.archivierenErzwingen, 0);
+}
+
+// --- Distribution list and currency ------------------------------------------
+
+TEST(DistributionList, CleanedOnSave) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"a\nb", "a;b"}, {" a \r\n\r\n b\n", "a;b"}, {"x;y\nz", "x;y;z"}, {"", ""}, {"\n\n  \n", ""},
+    };
+    for (const auto& [ein, aus] : faelle) EXPECT_EQ(verteilerListeBereinigen(ein), aus) << ein;
+    std::string viele;
+    for (int i = 1; i <= 120; ++i) viele += "K" + std::to_string(i) + "\n";
+    const std::string l = verteilerListeBereinigen(viele);
+    EXPECT_EQ(std::count(l.begin(), l.end(), ';'), 98);
+    EXPECT_TRUE(l.ends_with(";K99"));
+}
+
+TEST(DistributionList, TypeFileListShownAndStoredInUserFileOnly) {
+    Verteilung u;
+    std::string lang;
+    for (int i = 1; i <= 120; ++i) lang += (i > 1 ? ";" : "") + std::string("Schluessel Nummer ") + std::to_string(i);
+    dateiSchreiben(u.vertrag.paramDatei, "[FRMMAIN_WR]\r\nVtlListe=" + lang + "\r\n");
+    const auto param = dateiInhalt(u.vertrag.paramDatei);
+    u.dialogAntwort = std::nullopt;
+    u.klick("mnuVerteiler");
+    ASSERT_EQ(u.aufrufe.size(), 1u);
+    const std::string gezeigt = u.aufrufe[0].substr(std::string("mnuVerteiler:").size());
+    EXPECT_EQ(std::count(gezeigt.begin(), gezeigt.end(), ';'), 98);  // 99 items, past the 511-character cut
+    EXPECT_TRUE(gezeigt.ends_with("Nummer 99"));
+    EXPECT_EQ(u.benutzer("FRMMAIN_WR", "VtlListe"), "");  // cancelled: nothing written
+
+    u.dialogAntwort = "Wohnfläche\n Personen \n\nEinheiten";
+    u.klick("mnuVerteiler");
+    EXPECT_EQ(u.benutzer("FRMMAIN_WR", "VtlListe"), "Wohnfläche;Personen;Einheiten");
+    EXPECT_EQ(dateiInhalt(u.vertrag.paramDatei), param);
+    EXPECT_EQ(u.el(K::ComboBox, 401).eintraege.size(), 3u);
+}
+
+TEST(DistributionList, EinTabImDialogWirdNichtGespeichert) {
+    // The dialog hands back a TAB (pasted, say): the stored list holds none,
+    // and every key combo offers every key.
+    Verteilung u;
+    u.dialogAntwort = "Wohnfläche\t\nPersonen\n\tMiteigentumsanteile\nVer\tbrauch";
+    u.klick("mnuVerteiler");
+    EXPECT_EQ(u.benutzer("FRMMAIN_WR", "VtlListe"), "Wohnfläche;Personen;Miteigentumsanteile;Ver brauch");
+    EXPECT_EQ(dateiInhalt(u.start.benutzerDatei).value_or("").find('\t'), std::string::npos);
+    EXPECT_EQ(u.el(K::ComboBox, 401).eintraege,
+              (std::vector<std::string>{"Wohnfläche", "Personen", "Miteigentumsanteile", "Ver brauch"}));
+}
+
+TEST(DistributionList, GarageStoresOnly) {
+    Verteilung u("GAR");
+    u.dialogAntwort = "A\nB";
+    u.klick("mnuVerteiler");
+    EXPECT_EQ(u.benutzer("FRMMAIN_GAR", "VtlListe"), "A;B");
+}
+
+TEST(Currency, SavedIntoTheTypeFileAndLabels) {
+    Verteilung u;
+    u.vertrag.waehrung = "EUR";
+    u.dialogAntwort = std::nullopt;
+    u.klick("mnuAllgemein");
+    EXPECT_EQ(u.vertrag.waehrung, "EUR");
+    EXPECT_EQ(iniLesen("PARAM", "WAEHRUNG", u.vertrag.paramDatei), "EUR");
+    u.dialogAntwort = " CHF";
+    u.klick("mnuAllgemein");
+    EXPECT_EQ(u.vertrag.waehrung, "CHF");
+    EXPECT_EQ(iniLesen("PARAM", "WAEHRUNG", u.vertrag.paramDatei), "CHF");
+    EXPECT_EQ(u.aufrufe.back(), "mnuAllgemein:EUR");
+}
+
+// --- Data commands ------------------------------------------------------------
+
+TEST(Dispatcher, BackupCommandsKeepTheFlagWhenCancelled) {
+    for (std::string_view b : {"mnuArchDatSpeichern", "mnuArchDatOef"}) {
+        Verteilung u;
+        u.parteienFuellen();
+        u.vertrag.datenGeaendert = true;
+        u.tp.dateiDialoge.abbrechen();
+        u.klick(b);
+        EXPECT_TRUE(u.vertrag.datenGeaendert) << b;
+        EXPECT_FALSE(u.vertrag.ladenLaeuft) << b;
+    }
+}
+
+TEST(Dispatcher, SaveRunsUnderTheHourglassAndEndsWithTheNormalPointer) {
+    Verteilung u;
+    u.parteienFuellen();
+    u.antwort[std::string(kSpeichernTitel)] = Antwort::Ja;
+    u.klick("SAVE");
+    EXPECT_TRUE(std::filesystem::exists(u.vertrag.archivDatei));
+    EXPECT_GE(u.tp.sanduhr.hoechsteTiefe(), 1);
+    EXPECT_FALSE(u.vertrag.datenGeaendert);
+}
+
+// --- The print hand-over -------------------------------------------------------
+
+TEST(HandOver, OneItemPerNamedFieldPlusTheLandlordItems) {
+    Verteilung u;
+    u.parteienFuellen();
+    dateiSchreiben(u.start.benutzerDatei, "[BENUTZER]\r\nÜberschrift=Kopf\r\nTelefon= 030 1 \r\n");
+    std::size_t benannt = 0;
+    for (ElementId i = 0; i < u.model->anzahl(); ++i)
+        if (!feldName(u.model->element(i).tag).empty() && u.model->element(i).art != K::Label) ++benannt;
+    ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag).ok());
+    const DruckWerte& w = *u.vertrag.druckWerte;
+    EXPECT_EQ(w.anzahl(), benannt + 10);
+    EXPECT_EQ(w.wert("Benutzer Überschrift"), "Kopf");
+    EXPECT_EQ(w.wert("benutzer telefon"), "030 1");
+    EXPECT_EQ(w.wert("Benutzer Internet"), "");
+    EXPECT_EQ(w.wert("0.0 Text MV-Stand"), "Stand 02/16");
+    EXPECT_EQ(w.wert("0.0 Dateiname Archiv"), "Ost West  Block A.vs8");
+    EXPECT_EQ(u.text(92), "Ost West  Block A.vs8");
+    EXPECT_TRUE(u.vertrag.datenGeaendert);
+}
+
+TEST(HandOver, SecondPrintHasNoStaleItemsAndTrimsAndTicks) {
+    Verteilung u;
+    u.parteienFuellen();
+    u.setzeText(100, "  Hauptstraße 5  ");
+    u.setzeHaken(501, true);
+    ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag).ok());
+    const std::string name501 = feldName(u.el(K::CheckBox, 501).tag);
+    EXPECT_EQ(u.vertrag.druckWerte->wert(name501), "1");
+    EXPECT_EQ(u.vertrag.druckWerte->wert("1.0 Wohnhaus"), "Hauptstraße 5");
+    const std::size_t n = u.vertrag.druckWerte->anzahl();
+    u.setzeText(100, "Nebenweg 1");
+    u.setzeHaken(501, false);
+    ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag).ok());
+    EXPECT_EQ(u.vertrag.druckWerte->anzahl(), n);
+    EXPECT_EQ(u.vertrag.druckWerte->wert("1.0 Wohnhaus"), "Nebenweg 1");
+    EXPECT_EQ(u.vertrag.druckWerte->wert(name501), "0");
+}
+
+// A graduated-rent step nobody filled prints empty, even when the focus has
+// passed through its row and left 0,00 in its "auf" field. A step with an
+// amount, or with an "auf" amount typed by hand, prints as it stands; the
+// form keeps what it shows. The same in every contract with graduated rent.
+TEST(HandOver, AGraduatedRentStepLeftEmptyPrintsEmpty) {
+    for (const char* typCode : {"WR", "EFH", "EW"}) {
+        SCOPED_TRACE(typCode);
+        Verteilung u(typCode);
+        u.parteienFuellen();
+        u.setzeText(521, "0,00");  // row 1: tabbed through
+        u.setzeText(502, "500,00");
+        u.setzeText(522, "500,00");  // row 2: "von" only
+        u.setzeText(513, "20,00");
+        u.setzeText(523, "20,00");   // row 3: "um" only
+        u.setzeText(524, "700,00");  // row 4: "auf" typed by hand
+        u.setzeText(527, "0,00");    // row 7, whose "auf" field is named without a blank
+        ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(typCode), u.start, u.vertrag).ok());
+        const DruckWerte& w = *u.vertrag.druckWerte;
+        EXPECT_EQ(w.wert("5.1 Staffelmiete auf 1"), "");
+        EXPECT_EQ(w.wert("5.1 Staffelmiete auf 2"), "500,00");
+        EXPECT_EQ(w.wert("5.1 Staffelmiete auf 3"), "20,00");
+        EXPECT_EQ(w.wert("5.1 Staffelmiete auf 4"), "700,00");
+        EXPECT_EQ(w.wert("5.1 Staffelmieteauf 7"), "");
+        EXPECT_EQ(w.wert("5.1 Staffelmiete auf 9"), "");
+        EXPECT_EQ(u.text(521), "0,00");
+    }
+}
+
+// A contract file may hold a VAT rate and the VAT computed from it under an
+// unticked VAT box (written before a typed rate ticked the box). Loaded and
+// printed, no figure contradicts the empty box: rate and VAT print empty,
+// the total is the sum without VAT. Under a ticked box all prints as it
+// stands. The form keeps what the file holds.
+TEST(HandOver, AVatRateUnderAnUntickedBoxPrintsNoVat) {
+    struct Fall {
+        const char* typ;
+        int haken;
+        std::vector<std::pair<int, const char*>> felder;
+        const char* satz;
+        const char* betrag;
+        const char* gesamt;
+        const char* ohne;
+        const char* mit;
+    };
+    const Fall faelle[] = {
+        {"GAR",
+         205,
+         {{200, "80,00"}, {202, "20,00"}, {208, "10,00"}, {209, "19,00"}, {210, "20,90"}, {203, "130,90"}},
+         "3.2 Mwst Satz",
+         "3.2 Mwst Betrag",
+         "3.2 Gesamtmiete",
+         "110,00",
+         "130,90"},
+        {"GEW",
+         303,
+         {{300, "900,00"}, {303, "1.000,00"}, {309, "19,00"}, {311, "190,00"}, {306, "1.190,00"}},
+         "5.6 Mwst Satz",
+         "5.6 Mwst Betrag",
+         "5.6 Miete Brutto",
+         "1.000,00",
+         "1.190,00"},
+    };
+    for (const Fall& f : faelle) {
+        for (const bool an : {false, true}) {
+            SCOPED_TRACE(std::string(f.typ) + (an ? " angehakt" : " leer"));
+            Verteilung u(f.typ);
+            u.parteienFuellen();
+            for (const auto& [i, t] : f.felder) u.setzeText(i, t);
+            u.setzeHaken(f.haken, an);
+            u.antwort[std::string(kSpeichernTitel)] = Antwort::Ja;
+            u.antwort[std::string(kLadenTitel)] = Antwort::Ja;
+            ASSERT_EQ(u.befehle->werteSpeichern().status, DatenStatus::Erledigt);
+            for (const auto& [i, t] : f.felder) u.setzeText(i, "");
+            u.setzeHaken(f.haken, !an);
+            ASSERT_EQ(u.befehle->werteLesen().status, DatenStatus::Erledigt);
+            ASSERT_EQ(u.haken(f.haken), an);
+            ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(f.typ), u.start, u.vertrag).ok());
+            const DruckWerte& w = *u.vertrag.druckWerte;
+            EXPECT_EQ(w.wert(f.satz), an ? "19,00" : "");
+            EXPECT_EQ(w.wert(f.betrag), an ? f.felder[f.felder.size() - 2].second : "");
+            EXPECT_EQ(w.wert(f.gesamt), an ? f.mit : f.ohne);
+            for (const auto& [i, t] : f.felder) EXPECT_EQ(u.text(i), t);
+        }
+    }
+}
+
+// The deviating-key lines print as they stand in the form, whatever keys
+// the cost items hold: a note typed by the landlord in the wording of the
+// key notes is his agreement, and the print never drops it.
+TEST(HandOver, TheDeviatingKeyLinesPrintAsTheyStand) {
+    for (const char* typCode : {"WR", "EW"}) {
+        SCOPED_TRACE(typCode);
+        Verteilung u(typCode);
+        u.parteienFuellen();
+        u.setzeCombo(401, "");
+        u.setzeCombo(405, "Zähler");
+        u.setzeCombo(411, "Personen");
+        u.setzeCombo(423, "");
+        u.setzeText(460, "2.1 nach den Wasserzählern der Wohnung, Leerstand trägt der Vermieter");
+        u.setzeText(462, "2.8 nach Frontmetern zur Straße;  2.10 nach Personen");
+        u.setzeText(463, " 2.4.1 nach Wohnfläche;  2.2.3 nach Anzahl der Zapfstellen ");
+        ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(typCode), u.start, u.vertrag).ok());
+        const DruckWerte& w = *u.vertrag.druckWerte;
+        EXPECT_EQ(w.wert("4.2 Abweichende Regelung"),
+                  "2.1 nach den Wasserzählern der Wohnung, Leerstand trägt der Vermieter");
+        EXPECT_EQ(w.wert("4.2 Abweichende Regelung2"), "2.8 nach Frontmetern zur Straße;  2.10 nach Personen");
+        EXPECT_EQ(w.wert("4.2 Abweichende Regelung3"), "2.4.1 nach Wohnfläche;  2.2.3 nach Anzahl der Zapfstellen");
+        EXPECT_EQ(u.text(463), " 2.4.1 nach Wohnfläche;  2.2.3 nach Anzahl der Zapfstellen ");
+    }
+}
+
+// The house's own heating: the rent block prints a heating amount only when
+// a heating advance is entered (the landlord supplies the heat); the
+// tenant's estimate of heating costs prints only when he runs the heating
+// himself, and its amount only beside "betragen voraussichtlich".
+TEST(HandOver, TheHouseHeatingPrintsOnlyWhatApplies) {
+    struct Fall {
+        const char* name;
+        const char* vorauszahlung;
+        bool unbekannt, voraussichtlich;
+        const char* summe;
+        const char* druckUnbekannt;
+        const char* druckVoraussichtlich;
+        const char* druckBetrag;
+    };
+    const Fall faelle[] = {
+        {"tenant runs it, amount known", "", false, true, "", "0", "1", "95,00"},
+        {"tenant runs it, not known", "", true, false, "", "1", "0", ""},
+        {"not known and an amount", "", true, true, "", "1", "0", ""},
+        {"amount without its box", "", false, false, "", "0", "0", ""},
+        {"landlord supplies heat", "80,00", true, true, "80,00", "0", "0", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Verteilung u("EFH");
+        u.parteienFuellen();
+        u.setzeText(424, f.vorauszahlung);
+        u.setzeText(318, f.vorauszahlung[0] ? f.vorauszahlung : "0,00");
+        u.setzeHaken(603, f.unbekannt);
+        u.setzeHaken(604, f.voraussichtlich);
+        u.setzeText(600, "95,00");
+        ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("EFH"), u.start, u.vertrag).ok());
+        const DruckWerte& w = *u.vertrag.druckWerte;
+        EXPECT_EQ(w.wert("4.2 Summe Vz Heizkosten"), f.summe);
+        EXPECT_EQ(w.wert("26.3.4 Besondere HK Auswahl 1"), f.druckUnbekannt);
+        EXPECT_EQ(w.wert("26.3.4 Besondere HK Auswahl 2"), f.druckVoraussichtlich);
+        EXPECT_EQ(w.wert("26.3.4 Besondere HK Betrag"), f.druckBetrag);
+        EXPECT_EQ(u.text(600), "95,00");  // the form keeps it
+    }
+}
+
+// The residential form hides "1.1 sonstige Flächen" and § 1 has no blank
+// for it: a value a loaded contract holds there prints nothing.
+TEST(HandOver, AHiddenFieldWithoutABlankPrintsNothing) {
+    Verteilung u("WR");
+    u.parteienFuellen();
+    u.setzeText(117, "Hobbyraum im Dachgeschoss");
+    u.setzeText(112, "Schreibbüro");
+    ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag).ok());
+    EXPECT_EQ(u.vertrag.druckWerte->wert("1.1 sonstige Flächen"), "");
+    EXPECT_EQ(u.vertrag.druckWerte->wert("1.1 Umfang"), "Schreibbüro");
+    EXPECT_EQ(u.text(117), "Hobbyraum im Dachgeschoss");
+}
+
+TEST(HandOver, DuplicateNamesLeaveTheOldValuesAndNoPreviewOpens) {
+    Verteilung u;
+    u.parteienFuellen();
+    u.vertrag.druckWerte->setzen("alt", "1");
+    const ElementId id = u.id(K::TextBox, 100);
+    u.model->setzeTag(id, tagWertSetzen("NAME:", u.model->element(id).tag, "0.0 mieter 1 NAME "));
+    EXPECT_EQ(doppelteFeldnamen(*u.model), (std::vector<std::string>{"0.0 mieter 1 NAME"}));
+    u.klick("DRUCK");
+    EXPECT_EQ(u.aufrufe, (std::vector<std::string>{"pruefen"}));
+    ASSERT_EQ(u.boxen.size(), 1u);
+    EXPECT_NE(u.boxen[0].text.find("0.0 mieter 1 NAME"), std::string::npos);
+    EXPECT_EQ(u.vertrag.druckWerte->anzahl(), 1u);
+    EXPECT_EQ(u.start.mkVermieterZeile1, "Hanna Beispiel Lindenweg 3");
+}
+
+TEST(HandOver, ALandlordItemNameIsADuplicateToo) {
+    Verteilung u;
+    const ElementId id = u.id(K::TextBox, 100);
+    u.model->setzeTag(id, tagWertSetzen("NAME:", u.model->element(id).tag, "Benutzer Telefon"));
+    EXPECT_EQ(doppelteFeldnamen(*u.model).size(), 1u);
+    const Erfolg e = werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag);
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.fehler().text, doppelteFeldnamenText({"Benutzer Telefon"}));
+}
+
+TEST(HandOver, BankPayeeAndLandlordLinesGoToTheSharedState) {
+    // The field of each value the next new contract is prefilled with, per
+    // type; 0: the type has no such field and the shared value stays.
+    struct Fall {
+        std::string_view typ;
+        int blz, bankname, kontoNr, zahlungAn, iban, bic;
+    };
+    const Fall faelle[] = {
+        {"WR", 307, 308, 309, 313, 319, 320},  {"EFH", 307, 308, 309, 317, 319, 320},
+        {"EW", 307, 308, 309, 316, 319, 320},  {"GEW", 0, 316, 0, 308, 319, 320},
+        {"GAR", 204, 205, 206, 211, 212, 213},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.typ));
+        Verteilung u{std::string(f.typ)};
+        u.parteienFuellen();
+        u.start.vermieterBLZ = "alte BLZ";
+        u.start.vermieterBankname = "alte Bank";
+        u.start.vermieterKontoNr = "altes Konto";
+        u.start.zahlungAn = "alter Empfänger";
+        u.start.vermieterIBAN = "alte IBAN";
+        u.start.vermieterBIC = "alte BIC";
+        u.setzeText(0, " Neue Vermieterin ");
+        u.setzeText(1, " Neue Straße 5 ");
+        // Every value from its own field, blanks around it dropped.
+        const std::pair<int, std::string> felder[] = {{f.blz, "37040044"},
+                                                      {f.bankname, "Neue Bank"},
+                                                      {f.kontoNr, "532013000"},
+                                                      {f.zahlungAn, "Neuer Empfänger"},
+                                                      {f.iban, "DE89370400440532013000"},
+                                                      {f.bic, "COBADEFFXXX"}};
+        for (const auto& [index, wert] : felder)
+            if (index) u.setzeText(index, " " + wert + " ");
+        ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(f.typ), u.start, u.vertrag).ok());
+        EXPECT_EQ(u.start.vermieterBLZ, f.blz ? "37040044" : "alte BLZ");
+        EXPECT_EQ(u.start.vermieterBankname, "Neue Bank");
+        EXPECT_EQ(u.start.vermieterKontoNr, f.kontoNr ? "532013000" : "altes Konto");
+        EXPECT_EQ(u.start.zahlungAn, "Neuer Empfänger");
+        EXPECT_EQ(u.start.vermieterIBAN, "DE89370400440532013000");
+        EXPECT_EQ(u.start.vermieterBIC, "COBADEFFXXX");
+        EXPECT_EQ(u.start.mkVermieterZeile1, "Neue Vermieterin");
+        EXPECT_EQ(u.start.mkVermieterZeile2, "Neue Straße 5");
+        EXPECT_EQ(u.vertrag.mietkataster.vermieterZeile1, "Neue Vermieterin");
+        EXPECT_EQ(u.vertrag.mietkataster.vermieterZeile2, "Neue Straße 5");
+        EXPECT_EQ(u.vertrag.mkAnbieten, f.typ != "GEW" && f.typ != "GAR");
+    }
+}
+
+struct RixFall {
+    std::string typ;
+    std::map<std::string, std::string> felder;  // field name -> text
+    int balkon;
+    long zimmer;
+    std::string seit;
+    std::string stockwerk;
+};
+
+TEST(HandOver, RentRegisterValues) {
+    const RixFall faelle[] = {
+        {"WR",
+         {{"1.1 Balkon", ""}, {"1.1 Zimmer", "2.5"}, {"2.1 Mietvertrag Beginn", "01.03.2016"}},
+         2,
+         2,
+         "03.2016",
+         ""},
+        {"WR", {{"1.1 Balkon", "0"}, {"1.1 Zimmer", "3.5"}, {"2.1 Mietvertrag Beginn", "1.3.2016"}}, 2, 4, "", ""},
+        {"WR", {{"1.1 Balkon", "nein"}, {"1.1 Zimmer", "3,5"}}, 2, 3, "", ""},
+        {"WR", {{"1.1 Balkon", "1"}, {"1.1 Zimmer", "drei"}, {"1.0 Geschoß", "2. OG"}}, 1, 0, "", "2. OG"},
+        {"WR", {{"1.1 Zimmer", "99999999999999999999"}}, 2, 0, "", ""},
+        // Blanks inside the number are ignored.
+        {"WR", {{"1.1 Zimmer", "1 5"}}, 2, 15, "", ""},
+        {"EW", {{"1.1 Zimmer", " 2 , 5"}}, 2, 2, "", ""},
+        {"EFH", {{"1.1 Loggia", "1"}, {"1.1 Balkon", "0"}}, 1, 0, "", ""},
+        {"EFH", {{"1.1 Loggia", "0"}, {"1.1 Zimmer", "5"}}, 2, 5, "", ""},
+        {"EW", {{"1.1 Loggia", "2"}, {"1.1 Balkon", "0"}}, 1, 0, "", ""},
+    };
+    for (const auto& f : faelle) {
+        Verteilung u(f.typ);
+        u.parteienFuellen();
+        for (const auto& [name, text] : f.felder) {
+            bool gefunden = false;
+            for (ElementId i = 0; i < u.model->anzahl(); ++i)
+                if (feldName(u.model->element(i).tag) == name && u.model->element(i).art != K::Label) {
+                    u.model->setzeText(i, text);
+                    gefunden = true;
                 }
-                ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(f.typ), u.start, u.vertrag).ok());
-                const rix::RixUebergabe& r = u.vertrag.mietkataster;
-                EXPECT_EQ(r.balkon, f.balkon) << f.typ;
-                EXPECT_EQ(r.zimmer, f.zimmer) << f.typ;
-                EXPECT_EQ(r.mieteSeit, f.seit) << f.typ;
-                EXPECT_EQ(r.stockwerk, f.stockwerk) << f.typ;
-                EXPECT_EQ(r.gebaeudeart, f.typ == "EFH" ? 1 : 2);
-                EXPECT_EQ(r.mieter, "Ost/West, Block A");
-            }
+            ASSERT_TRUE(gefunden) << f.typ << " " << name;
         }
+        ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(f.typ), u.start, u.vertrag).ok());
+        const rix::RixUebergabe& r = u.vertrag.mietkataster;
+        EXPECT_EQ(r.balkon, f.balkon) << f.typ;
+        EXPECT_EQ(r.zimmer, f.zimmer) << f.typ;
+        EXPECT_EQ(r.mieteSeit, f.seit) << f.typ;
+        EXPECT_EQ(r.stockwerk, f.stockwerk) << f.typ;
+        EXPECT_EQ(r.gebaeudeart, f.typ == "EFH" ? 1 : 2);
+        EXPECT_EQ(r.mieter, "Ost/West, Block A");
+    }
+}
 
-        TEST(HandOver, GarageAndCommercialKeepTheRentRegisterValues) {
-            for (std::string_view typ : {"GEW", "GAR"}) {
-                Verteilung u{std::string(typ)};
-                u.parteienFuellen();
-                u.vertrag.mietkataster.mieter = "Vorher";
-                u.vertrag.mietkataster.zimmer = 3;
-                ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(typ), u.start, u.vertrag).ok());
-                EXPECT_EQ(u.vertrag.mietkataster.mieter, "Vorher");
-                EXPECT_EQ(u.vertrag.mietkataster.zimmer, 3);
-                EXPECT_FALSE(u.vertrag.mkAnbieten);
-            }
-        }
+TEST(HandOver, GarageAndCommercialKeepTheRentRegisterValues) {
+    for (std::string_view typ : {"GEW", "GAR"}) {
+        Verteilung u{std::string(typ)};
+        u.parteienFuellen();
+        u.vertrag.mietkataster.mieter = "Vorher";
+        u.vertrag.mietkataster.zimmer = 3;
+        ASSERT_TRUE(werteSpeichernDruck(*u.model, *typDaten(typ), u.start, u.vertrag).ok());
+        EXPECT_EQ(u.vertrag.mietkataster.mieter, "Vorher");
+        EXPECT_EQ(u.vertrag.mietkataster.zimmer, 3);
+        EXPECT_FALSE(u.vertrag.mkAnbieten);
+    }
+}
 
-        TEST(HandOver, WithoutPrintValuesItSaysSo) {
-            Verteilung u;
-            u.vertrag.druckWerte.reset();
-            const Erfolg e = werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag);
-            ASSERT_FALSE(e);
-            EXPECT_EQ(e.fehler().nummer, 91);
-            EXPECT_TRUE(e.fehler().text.starts_with("Fehler in der Prozedur werteSpeichernDruck. Fehler:91 "));
-        }
+TEST(HandOver, WithoutPrintValuesItSaysSo) {
+    Verteilung u;
+    u.vertrag.druckWerte.reset();
+    const Erfolg e = werteSpeichernDruck(*u.model, *typDaten("WR"), u.start, u.vertrag);
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.fehler().nummer, 91);
+    EXPECT_TRUE(e.fehler().text.starts_with("Fehler in der Prozedur werteSpeichernDruck. Fehler:91 "));
+}
 
-    }  // namespace
+}  // namespace
 }  // namespace dorvala::contract

@@ -164,7 +164,9 @@ TEST_P(KalenderGanz, JedesDatumsfeldZeigtDenKalenderMitAllenWochen) {
             EXPECT_TRUE(tage->viewport()->rect().contains(zelle)) << "row " << z;
         }
         // A day of the last week, picked with the mouse where the window
-        // shows it (a click goes to whatever lies on top there).
+        // shows it (a click goes to whatever lies on top there). A month
+        // long past, so that a date of birth takes the day too.
+        k->setCurrentPage(2000, 1);
         const QModelIndex tag = tage->model()->index(zeilen - 1, 3);
         const QPoint punkt = tage->viewport()->mapTo(&f, tage->visualRect(tag).center());
         QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, punkt);

@@ -271,7 +271,7 @@ TEST_F(VorlageDokument, TestdokumentMitMusterbildHinterJederSeite) {
     EXPECT_EQ(bilder[0], "bildDatei \"" + muster.string() + "\" 0 0 11906 16838");
     EXPECT_TRUE(std::holds_alternative<BildElement>(u.flaeche.dokument().seiten.at(0).elemente.front()));
 
-    // Decoded again at every build.
+    // A picture removed from the work folder is decoded again.
     std::filesystem::remove(muster);
     ASSERT_TRUE(ladeTestVorlage(u.flaeche, u.kx).ok);
     EXPECT_TRUE(std::filesystem::is_regular_file(muster));
