@@ -168,9 +168,14 @@ TEST(TextAnfangFenster, DerAnfangStehtSobaldDerFokusGeht) {
         // The first time the focus goes (the wrapped line loses it while
         // the text is typed).
         std::optional<int> beimGehen;
-        QObject::connect(qApp, &QApplication::focusChanged, &f, [&](QWidget* alt, QWidget*) {
+        // Disconnected before beimGehen goes: closing the window at the end
+        // of the case moves the focus once more.
+        struct Verbindung {
+            QMetaObject::Connection c;
+            ~Verbindung() { QObject::disconnect(c); }
+        } const verbindung{QObject::connect(qApp, &QApplication::focusChanged, &f, [&](QWidget* alt, QWidget*) {
             if (!beimGehen && (alt == w || w->isAncestorOf(alt))) beimGehen = z->cursorPosition();
-        });
+        })};
         tippen(QString::fromUtf8(fall.getippt));
         taste(fall.taste);
         ASSERT_TRUE(warten([w] { return !w->hasFocus(); }));
