@@ -79,6 +79,12 @@ QtMetrik::Eintrag& QtMetrik::eintrag(const Schrift& s) const {
     return *it->second;
 }
 
+void QtMetrik::platzNehmen(Eintrag& e, std::size_t kosten) const {
+    platzMachen(e, kosten);
+    e.breitenBytes += kosten;
+    cacheBytes_ += kosten;
+}
+
 void QtMetrik::platzMachen(Eintrag& e, std::size_t kosten) const {
     if (cacheBytes_ + kosten <= kCacheBytes) return;
     cacheBytes_ -= e.breitenBytes;
@@ -111,10 +117,8 @@ double QtMetrik::breite(std::string_view text, const Schrift& schrift) const {
     const double b = e.fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     if (!merken) return b;
     const std::size_t kosten = schluessel.size() + kBytesJeEintrag;
-    platzMachen(e, kosten);
+    platzNehmen(e, kosten);
     e.breiten.emplace(std::move(schluessel), b);
-    e.breitenBytes += kosten;
-    cacheBytes_ += kosten;
     return b;
 }
 
@@ -127,9 +131,7 @@ const QtMetrik::Geformt* QtMetrik::formenUndBehalten(Eintrag& e, std::string_vie
     std::size_t glyphen = 0;
     for (const QGlyphRun& r : g.laeufe) glyphen += static_cast<std::size_t>(r.glyphIndexes().size());
     const std::size_t kosten = schluessel.size() + kBytesJeEintrag + glyphen * kBytesJeGlyphe;
-    platzMachen(e, kosten);
-    e.breitenBytes += kosten;
-    cacheBytes_ += kosten;
+    platzNehmen(e, kosten);
     return &e.geformt.emplace(std::move(schluessel), std::move(g)).first->second;
 }
 
@@ -221,10 +223,8 @@ bool QtMetrik::ohneSchrift(std::string_view text, const Schrift& schrift) const 
     }
     if (!merken) return ohne;
     const std::size_t kosten = schluessel.size() + kBytesJeEintrag;
-    platzMachen(e, kosten);
+    platzNehmen(e, kosten);
     e.ohneSchrift.emplace(std::move(schluessel), ohne);
-    e.breitenBytes += kosten;
-    cacheBytes_ += kosten;
     return ohne;
 }
 

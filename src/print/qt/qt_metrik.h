@@ -94,6 +94,8 @@ private:
     // Room for `kosten` more bytes in the cache (forgets widths and glyphs
     // of the font at hand first, then of all fonts).
     void platzMachen(Eintrag& e, std::size_t kosten) const;
+    // Makes room as platzMachen and books the `kosten` bytes to the font.
+    void platzNehmen(Eintrag& e, std::size_t kosten) const;
     // Shapes the text and keeps its glyphs; nullptr as geformt().
     const Geformt* formenUndBehalten(Eintrag& e, std::string_view text) const;
 
