@@ -59,24 +59,6 @@ Fehler schreibFehlschlag(std::string text, int fehlerNr) {
     return Fehler(std::move(text), systemFehlerNummer(fehlerNr));
 }
 
-class Deskriptor {
-public:
-    explicit Deskriptor(int fd) : fd_(fd) {}
-    ~Deskriptor() { schliessen(); }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-    int get() const { return fd_; }
-    int schliessen() {
-        int rc = 0;
-        if (fd_ >= 0) rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-
-private:
-    int fd_;
-};
-
 bool allesSchreiben(int fd, std::string_view bytes, int* fehlerNr) {
     const char* p = bytes.data();
     std::size_t rest = bytes.size();
@@ -515,5 +497,12 @@ DateiSperre::~DateiSperre() {
 }
 
 bool DateiSperre::gesperrt() const { return fd_ >= 0; }
+
+int Deskriptor::schliessen() {
+    int rc = 0;
+    if (fd_ >= 0) rc = ::close(fd_);
+    fd_ = -1;
+    return rc;
+}
 
 }  // namespace dorvala

@@ -72,6 +72,21 @@ int systemFehlerNummer(int fehlerNr);
 // longer running, or older than an hour) are removed at the next write there.
 Erfolg dateiAtomarSchreiben(const std::filesystem::path& p, std::string_view bytes, unsigned neueRechte = 0666);
 
+// An open file descriptor (or none: -1), closed when the scope ends.
+class Deskriptor {
+public:
+    explicit Deskriptor(int fd) : fd_(fd) {}
+    ~Deskriptor() { schliessen(); }
+    Deskriptor(const Deskriptor&) = delete;
+    Deskriptor& operator=(const Deskriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes it now; the answer of close(), 0 when there was none.
+    int schliessen();
+
+private:
+    int fd_;
+};
+
 // The same inside an open folder: `name` (one path component) is replaced,
 // a link of that name included (it is not followed). A new file gets
 // `neueRechte` less the umask.

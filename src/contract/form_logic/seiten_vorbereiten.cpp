@@ -51,21 +51,6 @@ std::string zugriffText(const fs::path& ordner) {
 
 LaufzeitFehler systemFehler(int fehlerNr) { return LaufzeitFehler(systemFehlerNummer(fehlerNr)); }
 
-// An open folder, closed at the end of the scope.
-class OrdnerHandle {
-public:
-    explicit OrdnerHandle(int fd) : fd_(fd) {}
-    ~OrdnerHandle() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OrdnerHandle(const OrdnerHandle&) = delete;
-    OrdnerHandle& operator=(const OrdnerHandle&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // Opens the work folder without following a link; -1 when it is missing,
 // a link, no folder or not the user's own.
 int arbeitsOrdnerOeffnen(const fs::path& ordner) {
@@ -304,11 +289,11 @@ bool seitenVorbereiten(const VorlagenAuftrag& a, const platform::Plattform& p, f
     try {
         const auto fd = arbeitsOrdnerBereitstellen(a, p, m, vorlagenPfad);
         if (!fd) return false;
-        OrdnerHandle ordner(*fd);
+        const Deskriptor ordner(*fd);
         if (kodierenVerlangt(a.kommandozeile)) kodieren(a, p);
         // Every template is checked against the check list before it is
         // decoded: a cut or damaged one is never printed.
-        vorlagenPruefenUndDekodieren(a, ordner.fd(), vorlagenPfad, m.beanstandet);
+        vorlagenPruefenUndDekodieren(a, ordner.get(), vorlagenPfad, m.beanstandet);
         return m.beanstandet.empty() || m.beanstandetMelden();
     } catch (const SeitenFehler& f) {
         return m.laufzeitFehlerMelden(f.fehler, f.erklaerung);

@@ -64,21 +64,6 @@ LaufzeitFehler mitGrund(int nummer, const std::string& grund) {
     return LaufzeitFehler(nummer, fehlerText(nummer) + " (" + grund + ")");
 }
 
-// An open folder, closed at the end of the scope.
-class Ordner {
-public:
-    explicit Ordner(const fs::path& pfad) : fd_(::open(pfad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-    ~Ordner() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Ordner(const Ordner&) = delete;
-    Ordner& operator=(const Ordner&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 }  // namespace
 
 fs::path musterBildBereitstellen(const fs::path& programmOrdner, const fs::path& arbeitsOrdner) {
@@ -100,14 +85,14 @@ fs::path musterBildBereitstellen(const fs::path& programmOrdner, const fs::path&
     // The stamp of what was read: a file changed after this reads again.
     const auto gelesen = stempel(quelle);
 
-    Ordner ordner(arbeitsOrdner);
-    if (ordner.fd() < 0) {
+    const Deskriptor ordner(::open(arbeitsOrdner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (ordner.get() < 0) {
         const int nr = errno;
         throw mitGrund(systemFehlerNummer(nr), "Der Arbeitsordner " + pfadText(arbeitsOrdner) +
                                                    " kann nicht geöffnet werden: " + systemFehlerText(nr) + ".");
     }
     if (auto geschrieben =
-            arbeitsDateiSchreibenIn(ordner.fd(), arbeitsOrdner, kMusterBildName, bytesDekodieren(*text), 0600);
+            arbeitsDateiSchreibenIn(ordner.get(), arbeitsOrdner, kMusterBildName, bytesDekodieren(*text), 0600);
         !geschrieben)
         throw mitGrund(kFehlerPfadDatei, geschrieben.fehler().text);
 
