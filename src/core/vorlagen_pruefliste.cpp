@@ -24,6 +24,12 @@ bool istHex(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+// A control code (NUL, TAB, DEL, …): no template name holds one.
+bool istSteuerzeichen(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f;
+}
+
 }  // namespace
 
 std::string prueflisteName(std::string_view mvArt) { return std::string(mvArt) + "seiten.sha256"; }
@@ -100,17 +106,22 @@ Ergebnis<Pruefliste> prueflisteLesen(const fs::path& datei) {
     std::size_t nummer = 0;
     std::size_t anfang = 0;
     while (anfang < text.size()) {
-        std::size_t ende = text.find('\n', anfang);
+        std::size_t ende = text.find_first_of("\r\n", anfang);
         if (ende == std::string::npos) ende = text.size();
-        std::string_view zeile(text.data() + anfang, ende - anfang);
-        anfang = ende + 1;
+        const std::string_view zeile(text.data() + anfang, ende - anfang);
+        // One line end: LF, CR LF, or a run of CRs with at most one LF after
+        // it (CR CR LF from a copy through a text-mode tool, a lone CR); no
+        // CR ever stays in a name.
+        anfang = ende;
+        while (anfang < text.size() && text[anfang] == '\r') ++anfang;
+        if (anfang < text.size() && text[anfang] == '\n') ++anfang;
         ++nummer;
-        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
         if (zeile.empty()) continue;
         const bool form = zeile.size() > kSummenLaenge + kTrenner.size() && istHex(zeile.substr(0, kSummenLaenge)) &&
                           zeile.substr(kSummenLaenge, kTrenner.size()) == kTrenner;
         const std::string name(form ? zeile.substr(kSummenLaenge + kTrenner.size()) : std::string_view());
-        if (!form || name.find_first_of("/\\") != std::string::npos || name.find('\0') != std::string::npos ||
+        if (!form || name.find_first_of("/\\") != std::string::npos ||
+            std::any_of(name.begin(), name.end(), istSteuerzeichen) ||
             !liste.emplace(name, std::string(zeile.substr(0, kSummenLaenge))).second)
             return Fehler(std::string(kListenBezeichnung) + " " + pfadText(datei) + " ist beschädigt (Zeile " +
                               std::to_string(nummer) + ").",
@@ -123,6 +134,22 @@ Ergebnis<Pruefliste> prueflisteLesen(const fs::path& datei) {
                           " ist beschädigt (sie verzeichnet keine Seitenvorlage).",
                       kFehlerPfadDatei);
     return liste;
+}
+
+Ergebnis<Pruefliste> prueflisteLesen(const fs::path& datei, const std::vector<std::string>& namen) {
+    auto liste = prueflisteLesen(datei);
+    if (!liste) return liste;
+    std::vector<std::string> fehlend;
+    for (const std::string& name : namen)
+        if (!liste->contains(name)) fehlend.push_back(name);
+    if (fehlend.empty()) return liste;
+    // Every template the list lacks would be refused on its own, one box
+    // each; the list is what is damaged.
+    std::string grund = fehlend.size() == 1 ? "die Seitenvorlage " + fehlend.front() + " fehlt darin"
+                                            : std::to_string(fehlend.size()) + " der " + std::to_string(namen.size()) +
+                                                  " Seitenvorlagen fehlen darin, als erste " + fehlend.front();
+    return Fehler(std::string(kListenBezeichnung) + " " + pfadText(datei) + " ist unvollständig (" + grund + ").",
+                  kFehlerPfadDatei);
 }
 
 }  // namespace dorvala

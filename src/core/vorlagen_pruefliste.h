@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ergebnis.h"
 
@@ -53,11 +54,19 @@ Erfolg prueflisteSchreiben(const std::filesystem::path& typOrdner, std::string_v
 // list is written atomically; the error names it.
 Erfolg prueflisteNachtragen(const std::filesystem::path& typOrdner, std::string_view mvArt, const Pruefliste& neu);
 
-// Reads a list (lines may end in CR LF or LF). A missing file is the error
-// kFehlerDateiNichtGefunden; an unreadable one, one holding a line that is
-// no "<64 hex digits>  <name>" or names a template twice, and one without
-// any entry, are errors whose text says what is wrong (the line number
-// included where one is at fault).
+// Reads a list. A line may end in LF, CR LF or a run of CRs with at most
+// one LF after it (CR CR LF, a lone CR); a line end never becomes part of a
+// name. A missing file is the error kFehlerDateiNichtGefunden; an
+// unreadable one, one holding a line that is no "<64 hex digits>  <name>"
+// (a name with a path or a control code included) or names a template
+// twice, and one without any entry, are errors whose text says what is
+// wrong (the line number included where one is at fault).
 Ergebnis<Pruefliste> prueflisteLesen(const std::filesystem::path& datei);
+
+// The list of a type read and held against the templates the type has: a
+// list that does not name each of `namen` (a list cut short, at a line end
+// or inside a line) is damaged as a whole, an error naming the list and the
+// first template it lacks; otherwise as prueflisteLesen.
+Ergebnis<Pruefliste> prueflisteLesen(const std::filesystem::path& datei, const std::vector<std::string>& namen);
 
 }  // namespace dorvala

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/fehler.h"
 #include "core/pfade.h"
@@ -53,12 +54,28 @@ TEST_F(PrueflisteTest, ListsTheTypesTemplatesInNameOrder) {
     EXPECT_EQ(*liste, (Pruefliste{{"GARseite001.crq", sha256Hex("eins")}, {"GARseite002.crq", sha256Hex("zwei")}}));
 }
 
-TEST_F(PrueflisteTest, ReadsLineFeedEndsAndEmptyLines) {
+// Whatever a copy made of the line ends, no line end is part of a name, and
+// a damaged line is counted as the editor shows it.
+TEST_F(PrueflisteTest, ReadsEveryKindOfLineEnd) {
     const std::string summe = sha256Hex("x");
-    schreiben("l.sha256", summe + "  WRseite001.crq\n\n" + summe + "  WRseite002.crq");
-    const auto liste = prueflisteLesen(ordner_ / "l.sha256");
-    ASSERT_TRUE(liste) << liste.fehler().text;
-    EXPECT_EQ(liste->size(), 2u);
+    const Pruefliste erwartet{{"WRseite001.crq", summe}, {"WRseite002.crq", summe}};
+    struct Fall {
+        const char* name;
+        const char* ende;
+    };
+    for (const Fall& f : {Fall{"LF", "\n"}, Fall{"CR LF", "\r\n"}, Fall{"CR CR LF", "\r\r\n"}, Fall{"CR", "\r"}}) {
+        SCOPED_TRACE(f.name);
+        const std::string ende = f.ende;
+        // With an empty line between and without an end after the last.
+        schreiben("l.sha256", summe + "  WRseite001.crq" + ende + ende + summe + "  WRseite002.crq");
+        const auto liste = prueflisteLesen(ordner_ / "l.sha256");
+        ASSERT_TRUE(liste) << liste.fehler().text;
+        EXPECT_EQ(*liste, erwartet);
+        schreiben("l.sha256", summe + "  WRseite001.crq" + ende + summe + "  WRseite002.crq" + ende + "kaputt" + ende);
+        const auto kaputt = prueflisteLesen(ordner_ / "l.sha256");
+        ASSERT_FALSE(kaputt);
+        EXPECT_NE(kaputt.fehler().text.find("(Zeile 3)"), std::string::npos) << kaputt.fehler().text;
+    }
 }
 
 TEST_F(PrueflisteTest, RefusesWhatIsNoList) {
@@ -77,6 +94,7 @@ TEST_F(PrueflisteTest, RefusesWhatIsNoList) {
         {"doppelt", summe + "  WRseite001.crq\r\n" + summe + "  WRseite001.crq\r\n", 2},
         {"Binärzeug", summe + "  WRseite001.crq\r\n\x01\x02\xff\r\n", 2},
         {"NUL im Namen", summe + "  WRseite001.crq" + std::string(1, '\0') + "\r\n", 1},
+        {"TAB im Namen", summe + "  WRseite001.crq\t\r\n", 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -152,6 +170,47 @@ TEST_F(PrueflisteTest, EntriesAreBroughtUpToDateAndTheRestKept) {
     const std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, prueflisteText({{"GARseite001.crq", neu}}));
     EXPECT_EQ(text, neu + "  GARseite001.crq\r\n");
+}
+
+// Held against the templates of its type, a list cut short, at a line end
+// or inside its last line, is damaged as a whole; one that names them all
+// (and more) is read.
+TEST_F(PrueflisteTest, AListThatLacksATemplateOfItsTypeIsDamagedAsAWhole) {
+    const std::vector<std::string> namen{"GARseite001.crq", "GARseite002.crq", "GARseite003.crq", "GARseite004.crq"};
+    std::string voll;
+    for (const std::string& n : namen) voll += sha256Hex(n) + "  " + n + "\r\n";
+    const std::string datei = pfadText(ordner_ / "GARseiten.sha256");
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        const char* grund;  // nullptr: read
+    };
+    const Fall faelle[] = {
+        {"vollständig", voll, nullptr},
+        {"mehr als die Seiten", voll + sha256Hex("5") + "  GARseite005.crq\r\n", nullptr},
+        {"an einem Zeilenende abgeschnitten", voll.substr(0, voll.size() / 2),
+         "2 der 4 Seitenvorlagen fehlen darin, als erste GARseite003.crq"},
+        {"in der letzten Zeile abgeschnitten", voll.substr(0, voll.size() - 8),
+         "die Seitenvorlage GARseite004.crq fehlt darin"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreiben("GARseiten.sha256", f.inhalt);
+        const auto liste = prueflisteLesen(ordner_ / "GARseiten.sha256", namen);
+        if (!f.grund) {
+            ASSERT_TRUE(liste) << liste.fehler().text;
+            continue;
+        }
+        ASSERT_FALSE(liste);
+        EXPECT_EQ(liste.fehler().nummer, kFehlerPfadDatei);
+        EXPECT_EQ(liste.fehler().text,
+                  "Die Prüfliste der Seitenvorlagen " + datei + " ist unvollständig (" + f.grund + ").");
+    }
+    // A list that cannot be read says so first.
+    schreiben("GARseiten.sha256", "kaputt\r\n");
+    const auto kaputt = prueflisteLesen(ordner_ / "GARseiten.sha256", namen);
+    ASSERT_FALSE(kaputt);
+    EXPECT_EQ(kaputt.fehler().text, "Die Prüfliste der Seitenvorlagen " + datei + " ist beschädigt (Zeile 1).");
 }
 
 TEST_F(PrueflisteTest, AMissingListIsFileNotFound) {

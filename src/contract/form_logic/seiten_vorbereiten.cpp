@@ -156,7 +156,11 @@ void vorlagenPruefenUndDekodieren(const VorlagenAuftrag& a, int ordnerFd, const 
                                   Beanstandungen& beanstandet) {
     const fs::path typOrdner = a.programmOrdner / a.mvArt;
     const fs::path listenDatei = typOrdner / prueflisteName(a.mvArt);
-    const auto liste = prueflisteLesen(listenDatei);
+    // The list must name every page of the type: one cut short is damaged
+    // as a whole, not one page after another.
+    std::vector<std::string> namen;
+    for (int seite = 1; seite <= a.seitenAnzahl; ++seite) namen.push_back(vorlagenQuellName(a.mvArt, seite));
+    const auto liste = prueflisteLesen(listenDatei, namen);
     std::string puffer;
     for (int seite = 1; seite <= a.seitenAnzahl; ++seite) {
         const std::string name = vorlagenSeitenName(seite);

@@ -17,8 +17,9 @@
 // template that is cut, damaged or not listed is refused with one message
 // per page naming the shipped file, its old decoded page is removed and the
 // preparation fails, so that the contract is never printed with a missing or
-// garbled page. A missing or damaged check list fails the preparation with
-// one message naming it.
+// garbled page. A missing or damaged check list, and one that does not name
+// every page of the type (cut short), fails the preparation with one message
+// naming it.
 //
 // The switch "/encMV" on the command line (exact letter case) first encodes
 // the plain page sources "<type>/seiteNNN.txt" into the shipped templates;

@@ -512,19 +512,55 @@ TEST(SeitenVorbereiten, EveryDamagedPageHasItsOwnMessage) {
     EXPECT_FALSE(fs::exists(l.ordner.arbeitsOrdner("GAR") / "seite004.mvq"));
 }
 
-TEST(SeitenVorbereiten, ATemplateTheListDoesNotNameIsRefused) {
+// A list that lacks pages of the type (cut short at a line end, or a
+// template added without it) is damaged as a whole: one message naming the
+// list, not one per page it lacks, and nothing decoded.
+TEST(SeitenVorbereiten, AListThatLacksPagesIsRefusedWithOneMessage) {
+    struct Fall {
+        const char* name;
+        std::size_t zeilen;  // lines of the full list kept
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"nach Seite 8 abgeschnitten", 8, "8 der 16 Seitenvorlagen fehlen darin, als erste WRseite009.crq"},
+        {"letzte Seite fehlt", 15, "die Seitenvorlage WRseite016.crq fehlt darin"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Lauf l;
+        l.ordner.benutzer();
+        l.ordner.typAusDist("WR");
+        const std::string voll = *l.ordner.lesen("WR/WRseiten.sha256");
+        std::size_t ende = 0;
+        for (std::size_t i = 0; i < f.zeilen; ++i) ende = voll.find('\n', ende) + 1;
+        l.ordner.schreiben("WR/WRseiten.sha256", voll.substr(0, ende));
+        EXPECT_FALSE(l.laufen("WR", 16));
+        EXPECT_EQ(
+            l.tp.meldungen.texte(),
+            std::vector<std::string>{"Die Prüfliste der Seitenvorlagen " +
+                                     (l.ordner.pfad() / "WR" / "WRseiten.sha256").string() + " ist unvollständig (" +
+                                     f.grund + "). Bitte installieren Sie das Programm neu.\n" + kaputtText()});
+        EXPECT_TRUE(fs::is_empty(l.ordner.arbeitsOrdner("WR")));
+    }
+}
+
+// A list whose line ends a copy turned into CR CR LF is the same list: every
+// page passes, and a damaged one is still refused on its own.
+TEST(SeitenVorbereiten, AListWithDoubledCarriageReturnsStillVouchesForEachPage) {
     Lauf l;
     l.ordner.benutzer();
-    l.ordner.seiten("WR", 1);
-    l.ordner.schreiben("WR/WRseite002.crq", bytesKodieren("txt;20;20;Arial;10;0;0;0;0;Seite 2\r\n"));
-    EXPECT_FALSE(l.laufen("WR", 2));
-    EXPECT_EQ(
-        l.tp.meldungen.texte(),
-        std::vector<std::string>{"Die Seitenvorlage " + (l.ordner.pfad() / "WR" / "WRseite002.crq").string() +
-                                 " ist in der Prüfliste " + (l.ordner.pfad() / "WR" / "WRseiten.sha256").string() +
-                                 " nicht verzeichnet und kann deshalb nicht geprüft werden. Bitte installieren "
-                                 "Sie das Programm neu.\n" +
-                                 kaputtText()});
+    l.ordner.typAusDist("GAR");
+    std::string liste = *l.ordner.lesen("GAR/GARseiten.sha256");
+    for (std::size_t p = liste.find("\r\n"); p != std::string::npos; p = liste.find("\r\n", p + 3))
+        liste.insert(p, "\r");
+    l.ordner.schreiben("GAR/GARseiten.sha256", liste);
+    EXPECT_TRUE(l.laufen("GAR", 4));
+    EXPECT_TRUE(l.tp.meldungen.gezeigt().empty()) << l.tp.meldungen.letzte().text;
+
+    l.ordner.schreiben("GAR/GARseite003.crq", "kaputt");
+    EXPECT_FALSE(l.laufen("GAR", 4));
+    EXPECT_EQ(l.tp.meldungen.texte(),
+              std::vector<std::string>{beschaedigtText(l.ordner, "GAR", 3) + "\n" + kaputtText()});
 }
 
 // Without its check list no template can be trusted: one message naming the
