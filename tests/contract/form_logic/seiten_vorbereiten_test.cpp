@@ -445,6 +445,40 @@ std::string beschaedigtText(const ProgrammOrdner& o, const std::string& typ, int
            " überein. Bitte ersetzen Sie die Datei durch die der Programminstallation.";
 }
 
+// The list after a run cut short vouches only for what the run wrote: a
+// template damaged before the run, which the run did not reach, keeps its
+// old sum and is still refused at the next start (a list rebuilt from the
+// disk would take the damage for good).
+TEST(SeitenVorbereiten, AnEncodingRunCutShortStillRefusesAPageDamagedBeforeIt) {
+    Lauf l;
+    l.ordner.benutzer();
+    l.ordner.seiten("WR", 6);
+    const auto alteListe = prueflisteLesen(l.ordner.pfad() / "WR" / "WRseiten.sha256");
+    ASSERT_TRUE(alteListe);
+    for (int n = 1; n <= 3; ++n)
+        l.ordner.schreiben(fs::path("WR") / ("seite00" + std::to_string(n) + ".txt"),
+                           "txt;20;20;Arial;10;0;0;0;0;neue Seite " + std::to_string(n) + "\r\n");
+    // Page 5 cut in half before the run; page 4 has no source, so the run
+    // stops there.
+    const fs::path seite5 = fs::path("WR") / vorlagenQuellName("WR", 5);
+    const std::string roh5 = *l.ordner.lesen(seite5);
+    l.ordner.schreiben(seite5, roh5.substr(0, roh5.size() / 2));
+
+    EXPECT_FALSE(l.laufen("WR", 6, "/encMV"));
+    const auto liste = prueflisteLesen(l.ordner.pfad() / "WR" / "WRseiten.sha256");
+    ASSERT_TRUE(liste) << liste.fehler().text;
+    EXPECT_EQ(liste->at(vorlagenQuellName("WR", 5)), alteListe->at(vorlagenQuellName("WR", 5)));
+
+    Lauf danach;
+    danach.tp.meldungen.reaktion = l.tp.meldungen.reaktion;
+    EXPECT_FALSE(seitenVorbereiten(l.auftrag("WR", 6), danach.tp.plattform, danach.vorlagenPfad));
+    EXPECT_EQ(danach.tp.meldungen.texte(),
+              std::vector<std::string>{beschaedigtText(l.ordner, "WR", 5) + "\n" + kaputtText()});
+    EXPECT_FALSE(fs::exists(danach.vorlagenPfad / vorlagenSeitenName(5)));
+    EXPECT_EQ(ProgrammOrdner::lesenAbsolut(danach.vorlagenPfad / vorlagenSeitenName(2)),
+              "txt;20;20;Arial;10;0;0;0;0;neue Seite 2\r\n");
+}
+
 // A shipped template cut in half, with NUL bytes, of random bytes or with one
 // base64 letter changed: one message naming the shipped file, no page of it
 // in the work folder (an old one is removed), the other pages decoded, and
