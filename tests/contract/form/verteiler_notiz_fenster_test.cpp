@@ -8,10 +8,14 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include "contract/commands/befehls_verteiler.h"
+#include "contract/editing/combo_felder.h"
 #include "contract/form/fenster_fixture.h"
+#include "startup/qt/einstellungs_dialoge.h"
 
 namespace dorvala::contract {
 namespace {
@@ -234,6 +238,51 @@ TEST(VerteilerNotizFenster, KeyChosenFromTheListWritesItsNote) {
         EXPECT_EQ(n.text(460), "2.4.1 nach " + key.toStdString());
         EXPECT_TRUE(n.u.tp.meldungen.gezeigt().empty());
     }
+}
+
+// The distribution list the form's command opens takes a key exactly as
+// long as the form's key combos take it: the longest key the dialog saves is
+// a key the cost-item combo lets go, and one character more is refused by
+// both.
+TEST(VerteilerNotizFenster, TheListDialogOfTheFormTakesKeysAsLongAsTheCombos) {
+    NotizFenster n("WR");
+    const QString text = QStringLiteral("Miteigentumsanteile-Wohnungen-Haus");
+    const QString passt = text.left(static_cast<qsizetype>(kSchluesselHoechstZeichen));
+    const QString zuLang = text.left(passt.size() + 1);
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<startup::FrmVerteiler*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->feld()->setPlainText(zuLang);
+        d->knopf(1)->click();
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(n.u.tp.meldungen.gezeigt().size(), 1u);
+        EXPECT_EQ(n.u.tp.meldungen.letzte().titel, "Standard-Verteiler");
+        EXPECT_NE(n.u.tp.meldungen.letzte().text.find(zuLang.toStdString()), std::string::npos);
+        d->feld()->setPlainText(passt);
+        d->knopf(1)->click();
+        gesehen = true;
+    });
+    n.f.befehle().ToolBar_Click("mnuVerteiler");
+    ASSERT_TRUE(gesehen);
+    EXPECT_EQ(n.u.tp.meldungen.gezeigt().size(), 1u);
+    n.f.activateWindow();
+    ASSERT_TRUE(warten([&] { return QApplication::activeWindow() == &n.f; }));
+
+    // The saved key is the combo's list; chosen there, it is let go.
+    QComboBox* c = combo(n.u, 401);
+    ASSERT_EQ(c->count(), 1);
+    EXPECT_EQ(n.waehlen(401), passt);
+    n.durchCombo(401);
+    EXPECT_EQ(n.u.tp.meldungen.gezeigt().size(), 1u);
+    // One character more stays in the combo with its note.
+    c->setFocus();
+    ASSERT_TRUE(warten([c] { return c->hasFocus(); }));
+    c->lineEdit()->selectAll();
+    QTest::keyClicks(c, zuLang);
+    QTest::keyClick(c, Qt::Key_Tab);
+    EXPECT_TRUE(c->hasFocus());
+    EXPECT_EQ(n.u.tp.meldungen.letzte().text, kTextZuLang);
 }
 
 }  // namespace
