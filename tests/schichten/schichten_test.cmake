@@ -229,6 +229,16 @@ dorvala_schichten_abschliessen()
 if(FEHLER)
   target_link_libraries(dorvala_rent_register_core PUBLIC dorvala_contract_types)
 endif()
+target_include_directories(dorvala_contract_field_model PRIVATE \${CMAKE_CURRENT_SOURCE_DIR}/src/contract/types/)
+if(FEHLER)
+  target_link_libraries(dorvala_rent_register_core
+    PRIVATE dorvala_core
+    dorvala_contract_field_model)
+  target_include_directories(dorvala_print_core PRIVATE
+    \${CMAKE_CURRENT_SOURCE_DIR}/src/startup/core)
+  target_include_directories(huelle INTERFACE src/contract/types)
+  target_include_directories(dorvala_core PRIVATE \${CMAKE_CURRENT_SOURCE_DIR})
+endif()
 cmake_language(DEFER CALL message FATAL_ERROR \"Schichtprobe: geprüft\")
 ")
 foreach(fehler_gepflanzt OFF ON)
@@ -259,7 +269,16 @@ foreach(fehler_gepflanzt OFF ON)
         "CMakeLists.txt:15: target_link_libraries\\(dorvala_core PUBLIC dorvala_contract_types\\)"
         "CMakeLists.txt:18: target_link_libraries\\(dorvala_print_core PUBLIC probe::typen\\)"
         "CMakeLists.txt:21: target_link_libraries\\(dorvala_startup_core PRIVATE huelle\\)"
-        "CMakeLists.txt:25: target_link_libraries\\(dorvala_rent_register_core PUBLIC dorvala_contract_types\\)")
+        "CMakeLists.txt:25: target_link_libraries\\(dorvala_rent_register_core PUBLIC dorvala_contract_types\\)"
+        # a link over several lines, named at the line of what it links
+        "CMakeLists.txt:31: target_link_libraries\\(dorvala_rent_register_core … dorvala_contract_field_model\\)"
+        # include folders of a layer it does not build on, or above src/
+        "dorvala_print_core \\(src/print/core\\) hat src/startup/core als Include-Ordner, einen Ordner der Schicht src/startup/core"
+        "CMakeLists.txt:33: target_include_directories\\(dorvala_print_core … [^ ]*/src/startup/core\\)"
+        "dorvala_startup_core \\(src/startup/core\\) hat src/contract/types als Include-Ordner"
+        "CMakeLists.txt:34: target_include_directories\\(huelle INTERFACE src/contract/types\\)"
+        "dorvala_core \\(src/core\\) hat [^ ]* als Include-Ordner, einen Ordner über src/"
+        "CMakeLists.txt:35: target_include_directories\\(dorvala_core PRIVATE")
       set(ok FALSE)
       if(aus MATCHES "${erwartet}" AND NOT aus MATCHES "Schichtprobe: geprüft")
         set(ok TRUE)
@@ -270,6 +289,12 @@ foreach(fehler_gepflanzt OFF ON)
     if(aus MATCHES "CMakeLists.txt gehört")
       ergebnis("eine CMakeLists.txt außerhalb der Schichten ist erlaubt" FALSE)
     endif()
+    # Only the lines that bring a layer too far up are named.
+    foreach(falsch "CMakeLists.txt:29:" "CMakeLists.txt:30:" "CMakeLists.txt:13:" "CMakeLists.txt:27:")
+      if(aus MATCHES "${falsch}")
+        ergebnis("nicht genannt: ${falsch}" FALSE)
+      endif()
+    endforeach()
   endif()
   if(NOT ok)
     message(STATUS "        ${aus}")
