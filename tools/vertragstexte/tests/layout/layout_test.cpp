@@ -1136,8 +1136,10 @@ struct TextStelle {
     std::string_view grund;
 };
 constexpr TextStelle kTextStellen[] = {
-    {"GAR", 2, "Der Mieter kann in Textform kündigen (§ 126b BGB)", true,
-     "a consumer's notice needs no stricter form than text form (§ 309 Nr. 13 b BGB)"},
+    {"GAR", 2, "Die Kündigung des Mieters bedarf der Textform (§ 126b BGB)", true,
+     "the tenant's notice has a form, and none stricter than text form (§ 309 Nr. 13 b BGB)"},
+    {"GAR", 2, "Der Mieter kann in Textform kündigen", false, "sets no form: a notice by phone would count"},
+    {"GAR", 2, "ein Anruf nicht", true, "says what text form leaves out"},
     {"GAR", 2, "der Vermieter kündigt schriftlich mit eigenhändiger Unterschrift", true, "the landlord's own notice"},
     {"GAR", 2,
      "Gehört die Mietsache zu einer Wohnung (1.3), bedarf jede Kündigung, auch die des Mieters, der Schriftform (§ 568 "
