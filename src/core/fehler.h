@@ -15,6 +15,7 @@ inline constexpr int kFehlerSpeicher = 7;
 inline constexpr int kFehlerIndex = 9;
 inline constexpr int kFehlerTypen = 13;
 inline constexpr int kFehlerDateiNichtGefunden = 53;
+inline constexpr int kFehlerDatentraegerVoll = 61;
 inline constexpr int kFehlerDateiende = 62;
 inline constexpr int kFehlerZugriffVerweigert = 70;
 inline constexpr int kFehlerPfadDatei = 75;

@@ -47,7 +47,17 @@ std::string systemFehlerText(int fehlerNr) {
 }
 
 int systemFehlerNummer(int fehlerNr) {
-    return fehlerNr == EACCES || fehlerNr == EPERM || fehlerNr == EROFS ? kFehlerZugriffVerweigert : kFehlerPfadDatei;
+    switch (fehlerNr) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return kFehlerZugriffVerweigert;
+    case ENOSPC:
+    case EDQUOT:
+        return kFehlerDatentraegerVoll;
+    default:
+        return kFehlerPfadDatei;
+    }
 }
 
 namespace {

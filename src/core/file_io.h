@@ -49,8 +49,9 @@ std::string zuGrossMeldung(const std::filesystem::path& p, std::size_t grenze = 
 std::string systemFehlerText(int fehlerNr);
 
 // The run-time error number a failed file operation stands for: 70
-// (permission denied) for a missing right or a read-only medium, 75 (path or
-// file error) for everything else.
+// (permission denied) for a missing right or a read-only medium, 61 (disk
+// full) for a full disk or an exhausted quota, 75 (path or file error) for
+// everything else.
 int systemFehlerNummer(int fehlerNr);
 
 // Replaces the file's content in one step: the bytes go into a temporary file

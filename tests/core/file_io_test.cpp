@@ -17,6 +17,7 @@
 
 #include "core/ini_testordner.h"
 #include "testing/ohne_vorrechte.h"
+#include "testing/voller_datentraeger.h"
 
 namespace fs = std::filesystem;
 
@@ -183,6 +184,30 @@ TEST_F(DateiIo, VollerDatentraegerMeldetFehler) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not report the failure";
     EXPECT_EQ(liesRoh(pfad("d.txt")), "alt");
     EXPECT_EQ(inhalt(), std::vector<std::string>{"d.txt"});
+}
+
+// A write on a really full disk: the target keeps its content, and the
+// error names the file and the full disk and carries the run-time error of
+// a full disk.
+TEST_F(DateiIo, VollerDatentraegerWirdBenannt) {
+    const fs::path ordner = pfad("voll");
+    fs::create_directories(ordner);
+    const fs::path ziel = ordner / "daten.txt";
+    const int ergebnis = testing::aufVollemDatentraeger(
+        ordner, [&] { ASSERT_TRUE(dateiAtomarSchreiben(ziel, "alt")); },
+        [&] {
+            const Erfolg e = dateiAtomarSchreiben(ziel, std::string(64 * 1024, 'n'));
+            if (e) return 1;
+            std::fprintf(stderr, "Fehler %d: %s\n", e.fehler().nummer, e.fehler().text.c_str());
+            const Fehler erwartet(
+                "Die Datei " + ziel.string() + " kann nicht geschrieben werden: Der Datenträger ist voll",
+                kFehlerDatentraegerVoll);
+            if (e.fehler() != erwartet) return 2;
+            const auto inhalt = dateiLesen(ziel);
+            return inhalt && *inhalt == "alt" ? 0 : 3;
+        });
+    if (ergebnis == testing::kKeinVollerDatentraeger) GTEST_SKIP() << "no private mount possible here";
+    EXPECT_EQ(ergebnis, 0) << "1: written all the same; 2: other error; 3: target changed";
 }
 
 // A process killed in the middle of writing leaves the old or the new file,

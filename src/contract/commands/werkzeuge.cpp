@@ -305,4 +305,9 @@ void druckTippSetzen(WerkzeugLeiste& leiste, std::string_view druckerName) {
     }
 }
 
+void druckSperrTippSetzen(WerkzeugLeiste& leiste, std::string_view grund) {
+    for (const Band& band : leiste.baender())
+        if (const auto ort = leiste.eintrag(band.name, kWzDruck)) leiste.setzeTipp(*ort, std::string(grund));
+}
+
 }  // namespace dorvala::contract

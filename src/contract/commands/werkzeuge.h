@@ -165,4 +165,8 @@ void zwischenspeicherKnoepfeZeigen(WerkzeugLeiste& leiste, bool sichtbar);
 // printer's name.
 void druckTippSetzen(WerkzeugLeiste& leiste, std::string_view druckerName);
 
+// The tip of every DRUCK entry of the bands while printing is refused: the
+// reason, as the refused command says it.
+void druckSperrTippSetzen(WerkzeugLeiste& leiste, std::string_view grund);
+
 }  // namespace dorvala::contract

@@ -154,17 +154,20 @@ void neuesElementErzeugen(FormModel& m, const Eintrag& e, bool layoutModus) {
 
 }  // namespace
 
-bool FelderLaden(FormModel& model, const FormKontext& kontext) {
+bool FelderLaden(FormModel& model, const FormKontext& kontext, std::string* gezeigt) {
     FormModel::Buendel buendel(model);
+    const auto melden = [&](const std::string& text) {
+        if (gezeigt) *gezeigt = text;
+        if (kontext.meldungen) kontext.meldungen->melden(text);
+    };
     try {
         const std::size_t anzahl = model.anzahl();
 
         const auto zeilen = vbFelderLesen(kontext.paramDatei);
         if (!zeilen) {
             // The error with its number, then the file and the reason.
-            if (kontext.meldungen)
-                kontext.meldungen->melden(fehlerZeile(kFelderLadenPraefix, LaufzeitFehler(zeilen.fehler().nummer)) +
-                                          "\n" + zeilen.fehler().text);
+            melden(fehlerZeile(kFelderLadenPraefix, LaufzeitFehler(zeilen.fehler().nummer)) + "\n" +
+                   zeilen.fehler().text);
             return false;
         }
         if (zeilen->empty()) return true;
@@ -183,7 +186,7 @@ bool FelderLaden(FormModel& model, const FormKontext& kontext) {
         for (const Eintrag* e : liste.inReihenfolge()) neuesElementErzeugen(model, *e, kontext.layoutModus);
         return true;
     } catch (const LaufzeitFehler& f) {
-        if (kontext.meldungen) kontext.meldungen->melden(fehlerZeile(kFelderLadenPraefix, f));
+        melden(fehlerZeile(kFelderLadenPraefix, f));
         return false;
     }
 }

@@ -5,6 +5,8 @@
 // describe. It runs at every load and again in layout mode after each
 // change of a field's properties, its tab position or a copy.
 
+#include <string>
+
 #include "contract/field_model/form_kontext.h"
 #include "contract/field_model/form_model.h"
 
@@ -12,8 +14,9 @@ namespace dorvala::contract {
 
 // True when the section was applied or the file has none; false after an
 // error, whose message has been shown ("Fehler beim Laden des Programms
-// (Prozedur: FelderLaden) Fehler:" + number + " " + text).
-bool FelderLaden(FormModel& model, const FormKontext& kontext);
+// (Prozedur: FelderLaden) Fehler:" + number + " " + text). `gezeigt`, when
+// given, receives that message's text, so that the caller can say it again.
+bool FelderLaden(FormModel& model, const FormKontext& kontext, std::string* gezeigt = nullptr);
 
 // Outside layout mode the copy-template check boxes chkM(0), chkM(100), …
 // of every page are hidden; in layout mode they keep their design state.

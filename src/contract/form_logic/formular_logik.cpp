@@ -25,6 +25,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The print command of a form whose field records failed: why nothing
+// happens, around the message the load showed.
+constexpr std::string_view kDruckOhneFelder =
+    "Der Mietvertrag kann nicht gedruckt werden: die Eingabefelder konnten beim Öffnen des Formulars nicht aus der "
+    "Parameterdatei geladen werden.";
+constexpr std::string_view kFelderBeimNaechstenOeffnen =
+    "Vorschau, Druck und PDF sind erst möglich, wenn das Formular erneut geöffnet und dabei vollständig geladen wird.";
+
 ElementId element(const FormModel& model, ControlKind art, int index) {
     const auto id = model.finden(art, index);
     if (!id) throw modellFehler(kFehlerKeinArrayElement);
@@ -232,7 +240,11 @@ void VertragsformularLogik::ladeSchritte() {
         ersteSeiteZeigen();
     };
 
-    if (!FelderLaden(model_, kontext_)) return fruehGestoppt();
+    if (std::string gezeigt; !FelderLaden(model_, kontext_, &gezeigt)) {
+        form_.druckSperrGrund =
+            std::string(kDruckOhneFelder) + "\n" + gezeigt + "\n" + std::string(kFelderBeimNaechstenOeffnen);
+        return fruehGestoppt();
+    }
     blockKnoepfeEinordnen(model_, typ_);
     // Two fields of one name (or one named like a landlord item) could not
     // both be printed: said now, and again by every print.
@@ -281,10 +293,13 @@ void VertragsformularLogik::aktivieren() {
     v.aktivesFenster = &huelle_;
     steuerung_.TB_Set(form_.befehlsListe);
     // A load that stopped early refuses printing: its button and menu entries
-    // say so by being disabled.
+    // say so by being disabled, and their tips say why.
     for (const Band& band : leiste_.baender())
         if (const auto ort = leiste_.eintrag(band.name, kWzDruck)) leiste_.setzeAktiv(*ort, form_.druckErlaubt);
-    druckTippSetzen(leiste_, v.aktDrucker);
+    if (form_.druckErlaubt || form_.druckSperrGrund.empty())
+        druckTippSetzen(leiste_, v.aktDrucker);
+    else
+        druckSperrTippSetzen(leiste_, form_.druckSperrGrund);
     if (huelle_.gewaehlterTab() == 1) {
         const auto id = model_.finden(ControlKind::TextBox, feld::kVermieterZeile1);
         if (id && model_.element(*id).aktiv) huelle_.fokusSetzen({ControlKind::TextBox, feld::kVermieterZeile1});

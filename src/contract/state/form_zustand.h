@@ -29,7 +29,8 @@ struct FormZustand {
     // The print command may run: only after a complete load (a form whose
     // load stopped early has stale or missing page templates).
     bool druckErlaubt = false;
-    // Why the print command cannot run, said again at every try: set when
+    // Why the print command cannot run, said again at every try and shown
+    // as the tip of the disabled print tool: set when the field records or
     // the page templates failed at the load (empty otherwise).
     std::string druckSperrGrund;
     // Interim saving was on when the form loaded.

@@ -93,8 +93,12 @@ fs::path musterBildBereitstellen(const fs::path& programmOrdner, const fs::path&
     }
     if (auto geschrieben =
             arbeitsDateiSchreibenIn(ordner.get(), arbeitsOrdner, kMusterBildName, bytesDekodieren(*text), 0600);
-        !geschrieben)
+        !geschrieben) {
+        // A full disk is no fault of the program: the writer's own words.
+        if (geschrieben.fehler().nummer == kFehlerDatentraegerVoll)
+            throw LaufzeitFehler(kFehlerDatentraegerVoll, geschrieben.fehler().text + ".");
         throw mitGrund(kFehlerPfadDatei, geschrieben.fehler().text);
+    }
 
     const auto geschriebenStempel = stempel(bild);
     if (gelesen && gelesen == quellStempel && geschriebenStempel)

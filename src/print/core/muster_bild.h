@@ -19,7 +19,10 @@ inline constexpr const char* kMusterBildName = "muster.jpg";
 // The decoded sample picture in the work folder, decoded first where needed.
 // Failures throw LaufzeitFehler with the classic text and the file and
 // reason in brackets: 53 "bmus.crq" missing, 62 it is empty, 70/75 it
-// cannot be read or the picture cannot be written.
+// cannot be read or the picture cannot be written. A picture that cannot be
+// written because the disk is full (or the quota used up) throws 61 with
+// the writer's text alone ("Die Datei … kann nicht geschrieben werden: Der
+// Datenträger ist voll.").
 std::filesystem::path musterBildBereitstellen(const std::filesystem::path& programmOrdner,
                                               const std::filesystem::path& arbeitsOrdner);
 

@@ -26,6 +26,9 @@ constexpr const char* kZuVieleSeiten =
 constexpr const char* kMeldungNachsatz = ". Bitte Meldung an die Brisvane GmbH.";
 constexpr const char* kMVVorlageFehler = "Fehler in basMVEdit beim Laden der Vorlage (Prozedur: ladeMVVorlage) Fehler:";
 constexpr const char* kTestVorlageFehler = "Fehler in basMVEdit in der Prozedur ladeTestVorlage. Fehler:";
+// What a full disk means for the test document.
+constexpr const char* kTestVorlageVoll =
+    "Ohne das Musterbild können Testdruck und PDF-Testdatei nicht erstellt werden.";
 
 // The hourglass while a document is built; back to normal on every way out.
 class SanduhrWaehrendAufbau : public platform::SanduhrGuard {
@@ -69,14 +72,19 @@ private:
 
 // Runs a build step. A run-time error (also a lack of memory or a file
 // system fault, as their run-time errors) becomes the builder's own message
-// with its number; any other fault is reported as what it is. true when the
-// step ran to its end.
+// with its number; a full disk is no fault of the program and is told in
+// the step's words, followed by `wennVoll` (what it means for the
+// document); any other fault is reported as what it is. true when the step
+// ran to its end.
 template <typename Schritt>
-bool abfangen(AufbauMeldungen& meldungen, std::string_view praefix, Schritt&& schritt) {
+bool abfangen(AufbauMeldungen& meldungen, std::string_view praefix, std::string_view wennVoll, Schritt&& schritt) {
     const auto fehler = [&](const LaufzeitFehler& f) {
         VorlagenMeldung m;
         m.nummer = f.nummer;
-        m.text = fehlerZeile(praefix, f) + kMeldungNachsatz;
+        if (f.nummer == kFehlerDatentraegerVoll)
+            m.text = wennVoll.empty() ? f.text() : f.text() + "\n" + std::string(wennVoll);
+        else
+            m.text = fehlerZeile(praefix, f) + kMeldungNachsatz;
         meldungen.melden(std::move(m));
     };
     try {
@@ -106,7 +114,7 @@ VorlagenErgebnis ladeMVVorlage(Druckflaeche& flaeche, VorlagenKontext& kx) {
     SanduhrWaehrendAufbau sanduhr(kx.plattform);
     bool ergebnis = false;
 
-    const bool durch = abfangen(meldungen, kMVVorlageFehler, [&] {
+    const bool durch = abfangen(meldungen, kMVVorlageFehler, {}, [&] {
         // Every document starts from a fresh reader state: the position,
         // paragraph text and font of an earlier document (or of another
         // surface) do not leak into this one.
@@ -147,7 +155,7 @@ VorlagenErgebnis ladeTestVorlage(Druckflaeche& flaeche, VorlagenKontext& kx) {
     SanduhrWaehrendAufbau sanduhr(kx.plattform);
     bool ergebnis = false;
 
-    const bool durch = abfangen(meldungen, kTestVorlageFehler, [&] {
+    const bool durch = abfangen(meldungen, kTestVorlageFehler, kTestVorlageVoll, [&] {
         kx.zustand = VorlagenZustand{};
         const std::filesystem::path muster = musterBildBereitstellen(e.programmOrdner, e.vorlagenPfad);
         flaeche.dokumentBeginnen();

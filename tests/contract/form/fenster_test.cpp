@@ -17,7 +17,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QToolBar>
+#include <QToolTip>
 
 #include "contract/commands/werkzeuge.h"
 #include "contract/form/breiten_mass_qt.h"
@@ -59,6 +61,14 @@ public:
         return false;
     }
 };
+
+// A tip as the user reads it: rich text without its markup.
+std::string alsKlartext(const QString& tipp) {
+    if (!Qt::mightBeRichText(tipp)) return tipp.toStdString();
+    QTextDocument dokument;
+    dokument.setHtml(tipp);
+    return dokument.toPlainText().toStdString();
+}
 
 std::vector<std::string> sichtbareUeberschriften(QMenuBar* leiste) {
     std::vector<std::string> r;
@@ -363,8 +373,27 @@ TEST_P(FensterFruehStopp, ShowsTheFirstPageAndRefusesPrinting) {
     EXPECT_FALSE(f.werkzeuge().aktion(kBandToolBar, kWzDruck)->isEnabled());
     EXPECT_FALSE(f.werkzeuge().aktion(kBandDatei, kWzDruck)->isEnabled());
     EXPECT_TRUE(f.werkzeuge().aktion(kBandToolBar, kWzEnde)->isEnabled());
-    f.werkzeuge().aktion(kBandToolBar, kWzDruck)->trigger();
+    // The disabled button says why when the pointer rests on it, and F8 says
+    // the same in a box.
+    QAction* drucken = f.werkzeuge().aktion(kBandToolBar, kWzDruck);
+    QWidget* knopf =
+        f.findChild<QToolBar*>(QString::fromUtf8(kBandToolBar.data(), kBandToolBar.size()))->widgetForAction(drucken);
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_FALSE(knopf->isEnabled());
+    QToolTip::hideText();
+    const QPoint mitte = knopf->rect().center();
+    QHelpEvent zeigen(QEvent::ToolTip, mitte, knopf->mapToGlobal(mitte));
+    QApplication::sendEvent(knopf, &zeigen);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const std::string tipp = alsKlartext(QToolTip::text());
+    QToolTip::hideText();
+    EXPECT_EQ(tipp.rfind("Der Mietvertrag kann nicht gedruckt werden: ", 0), 0u) << tipp;
+    EXPECT_EQ(alsKlartext(f.werkzeuge().aktion(kBandDatei, kWzDruck)->toolTip()), tipp);
+    drucken->trigger();
+    u.tp.meldungen.zuruecksetzen();
     QTest::keyClick(&f, Qt::Key_F8);
+    ASSERT_EQ(u.tp.meldungen.gezeigt().size(), 1u);
+    EXPECT_EQ(u.tp.meldungen.letzte().text, tipp);
     EXPECT_TRUE(u.befehle.empty());
     // Another tab changes the page.
     tabKlicken(f, 2);

@@ -364,6 +364,78 @@ TEST(FormularLaden, F8AfterADamagedTemplateSaysWhyItCannotPrint) {
     EXPECT_TRUE(f.befehle.empty());
 }
 
+// Whatever stopped the load early, the disabled print tool (toolbar and
+// "Datei" menu) names the reason in its tip, and F8, the DRUCK command and
+// a click on the tool show that same reason in a box: never nothing.
+TEST(FormularLaden, TheRefusedPrintToolAndF8SayWhyForEveryEarlyStop) {
+    struct Fall {
+        const char* name;
+        std::function<void(const ProgrammOrdner&)> anrichten;
+        const char* ersteZeile;  // of the reason
+    };
+    const char* ohneSeiten =
+        "Der Mietvertrag kann nicht gedruckt werden: die Seitenvorlagen konnten beim Öffnen des Formulars nicht "
+        "bereitgestellt werden.";
+    const char* ohneFelder =
+        "Der Mietvertrag kann nicht gedruckt werden: die Eingabefelder konnten beim Öffnen des Formulars nicht aus "
+        "der Parameterdatei geladen werden.";
+    const Fall faelle[] = {
+        {"Seitenvorlage gekürzt",
+         [](const ProgrammOrdner& o) {
+             const fs::path seite = o.pfad() / "WR" / "WRseite003.crq";
+             fs::resize_file(seite, fs::file_size(seite) / 2);
+         },
+         ohneSeiten},
+        {"Parameterdatei fehlt", [](const ProgrammOrdner& o) { fs::remove(o.pfad() / "WR" / "WRprgparam.txt"); },
+         ohneFelder},
+        {"Feldsätze beschädigt (ein Schlüssel doppelt)",
+         [](const ProgrammOrdner& o) {
+             std::string text = *o.lesen("WR/WRprgparam.txt");
+             const std::string abschnitt = "[VBFELDER]\r\n";
+             text.insert(text.find(abschnitt) + abschnitt.size(),
+                         "txtM000=txtM000;1;1;1;1;A;8;0;0;0;-1;a;0;1;-1;0\r\n"
+                         "TXTM000=TXTM000;1;1;1;1;A;8;0;0;0;-1;a;0;1;-1;0\r\n");
+             o.schreiben("WR/WRprgparam.txt", text);
+         },
+         ohneFelder},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        auto o = installiert("WR");
+        fall.anrichten(*o);
+        Formular f(*o, "WR");
+        ASSERT_EQ(f.logik->laden(), LadeErgebnis::FruehGestoppt);
+        ASSERT_FALSE(f.tp.meldungen.gezeigt().empty());
+        const std::string erstesGeladen = f.tp.meldungen.gezeigt().front().text;
+        f.logik->aktivieren();
+
+        const std::string grund = f.logik->zustand().druckSperrGrund;
+        EXPECT_EQ(grund.rfind(std::string(fall.ersteZeile) + "\n", 0), 0u) << grund;
+        // What the load showed first is said again.
+        const std::string ersteZeile = erstesGeladen.substr(0, erstesGeladen.find('\n'));
+        EXPECT_NE(grund.find(ersteZeile), std::string::npos) << grund;
+
+        for (const std::string_view band : {kBandToolBar, kBandDatei}) {
+            EXPECT_FALSE(f.werkzeug(band, kWzDruck).aktiv) << band;
+            EXPECT_EQ(f.werkzeug(band, kWzDruck).tipp, grund) << band;
+        }
+        const std::vector<std::function<void()>> wege = {
+            [&] { EXPECT_TRUE(f.logik->tasteGedrueckt(kTasteF8)); },
+            [&] { f.logik->befehl("DRUCK"); },
+            [&] { f.logik->steuerung().werkzeugKlick(*f.logik->leiste().eintrag(kBandToolBar, kWzDruck)); },
+        };
+        for (std::size_t i = 0; i < wege.size(); ++i) {
+            SCOPED_TRACE(i);
+            f.tp.meldungen.zuruecksetzen();
+            wege[i]();
+            ASSERT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
+            EXPECT_EQ(f.tp.meldungen.letzte().text, grund);
+            EXPECT_EQ(f.tp.meldungen.letzte().titel, f.model->titel());
+        }
+        EXPECT_TRUE(f.befehle.empty());
+    }
+}
+
 TEST(FormularLaden, ALogicFaultIsReportedAsWhatItIs) {
     auto o = installiert("WR");
     Formular f(*o, "WR");

@@ -14,6 +14,7 @@
 #include "print/core/archiv.h"
 #include "print/core/vorschau_testhilfe.h"
 #include "testing/ohne_vorrechte.h"
+#include "testing/voller_datentraeger.h"
 
 namespace dorvala::druck {
 namespace {
@@ -213,6 +214,45 @@ TEST_F(VorschauArchiv, SamplePdfOverTheSampleThenTheContractAgain) {
               std::vector<std::string>{"PDF-Datei " + (u.ordner.pfad() / "probe.pdf").string() + " wurde erstellt"});
     // The PDF does not write the folder back.
     EXPECT_EQ(iniLesen("FRMMAIN_WR", "ARCHIVPFAD", u.umgebung.benutzerDatei, "-"), "-");
+}
+
+// The work folder on a really full disk: the sample picture cannot be
+// written there. The sample PDF says so in the user's words, the file and
+// the full disk, not as a fault of the program to be reported; no PDF.
+TEST(VorschauArchivVoll, SamplePdfOnAFullDiskNamesTheFullDisk) {
+    VorschauUmfeld u;
+    const fs::path arbeit = u.ordner.pfad() / "arbeit";
+    fs::create_directories(arbeit);
+    const std::vector<std::string> erwartet{
+        "Die Datei " + (arbeit / "muster.jpg").string() +
+        " kann nicht geschrieben werden: Der Datenträger ist voll.\n"
+        "Ohne das Musterbild können Testdruck und PDF-Testdatei nicht erstellt werden."};
+    const int ergebnis = dorvala::testing::aufVollemDatentraeger(
+        arbeit,
+        [&] {
+            // The decoded page templates are there; the picture is not yet.
+            for (int p = 1; p <= u.umgebung.einstellungen.seitenAnzahl; ++p) {
+                const fs::path seite = vorlagenSeitenDatei(u.umgebung.einstellungen, p);
+                fs::copy_file(seite, arbeit / seite.filename());
+            }
+            u.umgebung.einstellungen.vorlagenPfad = arbeit;
+        },
+        [&] {
+            auto l = u.logik();
+            l->laden();
+            l->aktivieren();
+            u.tp.meldungen.zuruecksetzen();
+            u.dialoge.auswahlen = {1};
+            u.tp.dateiDialoge.waehlen(u.ordner.pfad() / "probe");
+            l->pdfErstellen();
+            for (const std::string& t : u.tp.meldungen.texte()) std::fprintf(stderr, "Meldung: %s\n", t.c_str());
+            if (u.tp.meldungen.texte() != erwartet) return 1;
+            if (!u.pdf.dateien.empty()) return 2;
+            // The contract is shown again, without the picture.
+            return l->aufbauOk() && !testhilfe::hatBild(l->dokument(), 1) ? 0 : 3;
+        });
+    if (ergebnis == dorvala::testing::kKeinVollerDatentraeger) GTEST_SKIP() << "no private mount possible here";
+    EXPECT_EQ(ergebnis, 0) << "1: other messages; 2: a PDF all the same; 3: the contract not rebuilt";
 }
 
 TEST_F(VorschauArchiv, ArchivePdfOfThePrintedDocumentClearsPending) {
