@@ -6,7 +6,9 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace dorvala::druck {
 
@@ -26,6 +28,41 @@ std::string zeichenCode(char16_t u) {
 }
 
 double groesseBegrenzt(double punkte) { return std::clamp(punkte, 1.0, 2000.0); }
+
+// Blanks in Qt's placeholder are looked up one by one, each look-up going
+// through the whole line: in lines up to this many UTF-16 units (far more
+// than a printed line holds); in a longer one they stay boxes.
+constexpr int kHoechstZeileFuerLeerzeichen = 4096;
+
+// Marks in `aus.leerzeichen` the glyphs of the placeholder runs from index
+// `ab` on (the runs of line `zeile`) that stand for blanks. The placeholder
+// gives every character a glyph of its own, and Qt keeps a blank after a
+// character in the placeholder there; the glyph of a blank is found by
+// its position, as the layout gives it for the blank alone.
+void leerzeichenMarkieren(const QTextLine& zeile, const QString& text, QtMetrik::Geformt& aus, qsizetype ab) {
+    const auto platzhalter = [](const QGlyphRun& lauf) { return QtMetrik::istPlatzhalter(lauf.rawFont()); };
+    if (std::none_of(aus.laeufe.cbegin() + ab, aus.laeufe.cend(), platzhalter)) return;
+    if (zeile.textLength() > kHoechstZeileFuerLeerzeichen) return;
+    const int ende = std::min(zeile.textStart() + zeile.textLength(), static_cast<int>(text.size()));
+    for (int i = std::max(zeile.textStart(), 0); i < ende; ++i) {
+        if (!text[i].isSpace()) continue;
+        for (const QGlyphRun& allein : zeile.glyphRuns(i, 1)) {
+            if (!platzhalter(allein) || allein.positions().size() != 1) continue;
+            const QPointF wo = allein.positions().front();
+            for (qsizetype k = ab; k < aus.laeufe.size(); ++k) {
+                if (!platzhalter(aus.laeufe[k])) continue;
+                const QList<QPointF> positionen = aus.laeufe[k].positions();
+                QList<bool>& leer = aus.leerzeichen[k];
+                for (qsizetype j = 0; j < positionen.size(); ++j) {
+                    if (std::fabs(positionen[j].x() - wo.x()) > 1e-3 || std::fabs(positionen[j].y() - wo.y()) > 1e-3)
+                        continue;
+                    if (leer.isEmpty()) leer = QList<bool>(positionen.size(), false);
+                    leer[j] = true;
+                }
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -156,16 +193,37 @@ bool QtMetrik::zeileFormen(const QString& text, const QFont& schrift, const QPai
     // endLayout() and shapes the text again).
     layout.setCacheEnabled(true);
     layout.beginLayout();
-    QTextLine zeile = layout.createLine();
-    if (!zeile.isValid()) {
-        layout.endLayout();
-        return false;
+    // Every line but the last holds at least one character.
+    std::vector<QTextLine> zeilen;
+    for (qsizetype n = 0; n <= text.size(); ++n) {
+        QTextLine zeile = layout.createLine();
+        if (!zeile.isValid()) break;
+        zeilen.push_back(zeile);
     }
-    zeile.setPosition(QPointF(0, 0));
     layout.endLayout();
-    aus.grundlinie = zeile.ascent();
-    aus.breite = zeile.horizontalAdvance();
-    aus.laeufe = zeile.glyphRuns();
+    if (zeilen.empty()) return false;
+    double grundlinie = 0;
+    for (const QTextLine& zeile : zeilen) grundlinie = std::max(grundlinie, zeile.ascent());
+    aus.laeufe.clear();
+    aus.leerzeichen.clear();
+    double x = 0;
+    for (QTextLine& zeile : zeilen) {
+        zeile.setPosition(QPointF(x, grundlinie - zeile.ascent()));
+        x += zeile.horizontalAdvance();
+        const qsizetype ab = aus.laeufe.size();
+        for (const QGlyphRun& lauf : zeile.glyphRuns()) {
+            // A run of characters that draw nothing (a line break between
+            // characters of two fonts) has no glyphs: the painter cannot
+            // take it (its underline is measured to the last glyph).
+            const qsizetype glyphen = lauf.glyphIndexes().size();
+            if (glyphen == 0 || lauf.positions().size() != glyphen) continue;
+            aus.laeufe.push_back(lauf);
+        }
+        aus.leerzeichen.resize(aus.laeufe.size());
+        leerzeichenMarkieren(zeile, text, aus, ab);
+    }
+    aus.grundlinie = grundlinie;
+    aus.breite = x;
     return true;
 }
 
@@ -175,15 +233,35 @@ bool QtMetrik::istPlatzhalter(const QRawFont& schrift) {
     return !(schrift.pixelSize() > 0) && schrift.fontTable("head").isEmpty();
 }
 
-bool QtMetrik::kaestchenStattPlatzhalter(QList<QGlyphRun>& laeufe, const QFont& schrift, QPaintDevice* geraet) {
+bool QtMetrik::kaestchenStattPlatzhalter(Geformt& form, const QFont& schrift, QPaintDevice* geraet) {
     const auto platzhalter = [](const QGlyphRun& lauf) { return istPlatzhalter(lauf.rawFont()); };
-    if (std::none_of(laeufe.cbegin(), laeufe.cend(), platzhalter)) return false;
+    if (std::none_of(form.laeufe.cbegin(), form.laeufe.cend(), platzhalter)) return false;
     const QRawFont ersatz = QRawFont::fromFont(QFont(schrift, geraet));
-    for (QGlyphRun& lauf : laeufe) {
+    const QList<quint32> leer = ersatz.glyphIndexesForString(QStringLiteral(" "));
+    const quint32 leerGlyphe = leer.isEmpty() ? 0 : leer.front();
+    for (qsizetype k = 0; k < form.laeufe.size(); ++k) {
+        QGlyphRun& lauf = form.laeufe[k];
         if (!platzhalter(lauf)) continue;
+        QList<quint32> glyphen(lauf.glyphIndexes().size(), 0);
+        if (k < form.leerzeichen.size()) {
+            const QList<bool>& blank = form.leerzeichen[k];
+            for (qsizetype j = 0; j < blank.size() && j < glyphen.size(); ++j) {
+                if (blank[j]) glyphen[j] = leerGlyphe;
+            }
+        }
         lauf.setRawFont(ersatz);
-        lauf.setGlyphIndexes(QList<quint32>(lauf.glyphIndexes().size(), 0));
+        lauf.setGlyphIndexes(glyphen);
     }
+    return true;
+}
+
+bool QtMetrik::unterstrich(const QFont& schrift, const QPaintDevice* geraet, Unterstrich& aus) {
+    const QRawFont haupt = QRawFont::fromFont(QFont(schrift, geraet));
+    if (!haupt.isValid()) return false;
+    const double versatz = haupt.underlinePosition();
+    aus.versatz = std::ceil(versatz) + 0.5;
+    if (versatz <= haupt.descent()) aus.versatz = std::min(aus.versatz, haupt.descent() - 0.5);
+    aus.dicke = haupt.lineThickness();
     return true;
 }
 

@@ -30,9 +30,13 @@ public:
     double breite(std::string_view text, const Schrift& schrift) const override;
 
     // A text laid out on one line at the origin by QTextLayout: its glyph
-    // runs (positions from the line's top left), baseline and advance.
+    // runs (positions from the line's top left, every run with at least one
+    // glyph), baseline and advance.
     struct Geformt {
         QList<QGlyphRun> laeufe;
+        // Per run: for each glyph of a run in Qt's placeholder, true where it
+        // stands for a blank (empty for other runs).
+        QList<QList<bool>> leerzeichen;
         double grundlinie = 0;
         double breite = 0;
     };
@@ -45,8 +49,11 @@ public:
     const Geformt* geformt(std::string_view text, const Schrift& schrift) const;
     // Texts whose glyphs are kept now.
     std::size_t geformteTexte() const;
-    // Lays the text out on one line with the font on the device; false when
-    // Qt makes no line.
+    // Lays the text out on one line with the font on the device, as the
+    // painter's drawText puts it on one line whatever it holds: where Qt
+    // ends a line (a line or paragraph separator), the next one goes on
+    // the same baseline after it. Runs of characters that draw nothing
+    // are left out. False when Qt makes no line.
     static bool zeileFormen(const QString& text, const QFont& schrift, const QPaintDevice* geraet, Geformt& aus);
     // Qt's placeholder for characters that no installed font covers: a font
     // without tables, family or size, whose glyphs Qt's PDF output fills as
@@ -54,9 +61,18 @@ public:
     static bool istPlatzhalter(const QRawFont& schrift);
     // Gives the runs in the placeholder the empty box of `schrift` on the
     // device instead (its glyph 0, as the font draws a character it lacks),
-    // at the same positions; false (the list untouched) when no run is in
-    // the placeholder.
-    static bool kaestchenStattPlatzhalter(QList<QGlyphRun>& laeufe, const QFont& schrift, QPaintDevice* geraet);
+    // one per character, at the same positions; a blank among them stays a
+    // blank (the font's space). False (the runs untouched) when no run is
+    // in the placeholder.
+    static bool kaestchenStattPlatzhalter(Geformt& form, const QFont& schrift, QPaintDevice* geraet);
+    // The painter's underline of a text in this font on the device: its
+    // offset below the baseline (rounded up to half past a whole unit, kept
+    // within the descent) and its thickness; false when Qt makes no font.
+    struct Unterstrich {
+        double versatz = 0;
+        double dicke = 0;
+    };
+    static bool unterstrich(const QFont& schrift, const QPaintDevice* geraet, Unterstrich& aus);
     // True when the text holds a character that no installed font covers:
     // in Qt's placeholder or as a font's empty box (glyph 0); it prints as
     // an empty box.

@@ -127,9 +127,9 @@ QtPdfPort::Geformt QtPdfPort::formen(const TextElement& t) {
     const double grundlinie = form->grundlinie;
     // Characters that no installed font covers: the empty box of the
     // text's font, as the page painter draws them.
-    QList<QGlyphRun> laeufe = form->laeufe;
-    QtMetrik::kaestchenStattPlatzhalter(laeufe, f, &geraet_);
-    for (const QGlyphRun& run : laeufe) {
+    QtMetrik::Geformt gezeichnet = *form;
+    QtMetrik::kaestchenStattPlatzhalter(gezeichnet, f, &geraet_);
+    for (const QGlyphRun& run : gezeichnet.laeufe) {
         const QRawFont roh = run.rawFont();
         const int nummer = schriftNummer(roh);
         const pdf::TrueType* ttf = schrift(nummer);
@@ -167,13 +167,11 @@ QtPdfPort::Geformt QtPdfPort::formen(const TextElement& t) {
         // (both cut to whole pixels), a line of the font's thickness below
         // the baseline, its offset rounded up but kept within the descent.
         if (!eineSchrift(s)) return abgelehnt("unterstrichen über mehrere Schriftsysteme");
-        const QRawFont haupt = QRawFont::fromFont(QFont(f, &geraet_));
-        if (!haupt.isValid()) return abgelehnt("keine Schrift für den Unterstrich");
+        QtMetrik::Unterstrich strich;
+        if (!QtMetrik::unterstrich(f, &geraet_, strich)) return abgelehnt("keine Schrift für den Unterstrich");
         g.breite = form->breite;
-        const double versatz = haupt.underlinePosition();
-        g.unterVersatz = std::ceil(versatz) + 0.5;
-        if (versatz <= haupt.descent()) g.unterVersatz = std::min(g.unterVersatz, haupt.descent() - 0.5);
-        g.unterDicke = haupt.lineThickness();
+        g.unterVersatz = strich.versatz;
+        g.unterDicke = strich.dicke;
     }
     g.ok = true;
     return g;

@@ -3,8 +3,10 @@
 #include <QGlyphRun>
 #include <QPen>
 #include <QPolygonF>
+#include <QRawFont>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -98,12 +100,35 @@ void SeitenMaler::textMitKaestchen(QPainter& p, QPointF grundlinie, const QStrin
     // Laid out as drawText lays it out, the characters in Qt's placeholder
     // drawn as the empty box of the text's font, as a character the font
     // itself lacks: the same on the screen, the printer and in the PDF.
+    // The layout hands over only runs with glyphs; a run whose font did not
+    // come about is not drawn. An underline goes under the whole text in
+    // one line, as our own PDF writer draws it, also beneath the blanks and
+    // characters that leave no run.
     const QFont f = p.font();
     QtMetrik::Geformt g;
     if (!QtMetrik::zeileFormen(text, f, p.device(), g)) return;
-    QtMetrik::kaestchenStattPlatzhalter(g.laeufe, f, p.device());
+    QtMetrik::kaestchenStattPlatzhalter(g, f, p.device());
     const QPointF ecke(grundlinie.x(), grundlinie.y() - g.grundlinie);
-    for (const QGlyphRun& lauf : g.laeufe) p.drawGlyphRun(ecke, lauf);
+    // Qt counts a control character without width in the line's advance
+    // but moves the glyphs after it on: the underline reaches to the end of
+    // the last glyph drawn.
+    double ende = g.breite;
+    for (QGlyphRun& lauf : g.laeufe) {
+        const QRawFont schrift = lauf.rawFont();
+        if (!schrift.isValid() || lauf.glyphIndexes().isEmpty()) continue;
+        lauf.setUnderline(false);
+        p.drawGlyphRun(ecke, lauf);
+        const QList<QPointF> vorschub = schrift.advancesForGlyphIndexes(lauf.glyphIndexes());
+        if (!vorschub.isEmpty()) ende = std::max(ende, lauf.positions().back().x() + vorschub.back().x());
+    }
+    QtMetrik::Unterstrich strich;
+    if (f.underline() && ende > 0 && QtMetrik::unterstrich(f, p.device(), strich)) {
+        p.save();
+        p.setPen(QPen(p.pen().color(), strich.dicke, Qt::SolidLine, Qt::FlatCap));
+        const double y = grundlinie.y() + strich.versatz;
+        p.drawLine(QPointF(grundlinie.x(), y), QPointF(grundlinie.x() + ende, y));
+        p.restore();
+    }
 }
 
 void SeitenMaler::zeichnen(QPainter& p, const Dokument& dok, int seite, double geraeteDpi) {
