@@ -38,7 +38,10 @@ endfunction()
 # dorvala_test(NAME <target> DIRS <dir>... LIBS <lib>... [OWN_MAIN])
 # A GoogleTest executable from every .cpp below the given test folders.
 # OWN_MAIN: the folder brings its own main() (Qt tests create a QApplication
-# there); otherwise gtest_main is linked. Qt tests run offscreen.
+# there); otherwise gtest_main is linked. Qt tests run offscreen, every test
+# with the fonts of the install step (cmake/Schriften.cmake); the name of
+# that font configuration is compiled in as DORVALA_SCHRIFTEN, for a test
+# started by hand.
 function(dorvala_test)
   cmake_parse_arguments(A "OWN_MAIN" "NAME" "DIRS;LIBS" ${ARGN})
   set(srcs)
@@ -57,17 +60,22 @@ function(dorvala_test)
   endif()
   target_compile_definitions(${A_NAME} PRIVATE
     DORVALA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    DORVALA_PROGRAM_DIR="${DORVALA_PROGRAM_DIR}")
+    DORVALA_PROGRAM_DIR="${DORVALA_PROGRAM_DIR}"
+    DORVALA_SCHRIFTEN="${DORVALA_SCHRIFTEN_standard}")
   # Every test binary (and the program folder some tests read), so that a
   # test-only build skips the program and the tools.
   if(NOT TARGET dorvala_alle_tests)
     add_custom_target(dorvala_alle_tests)
     add_dependencies(dorvala_alle_tests dorvala_dist)
+    if(TARGET dorvala_schriften)
+      add_dependencies(dorvala_alle_tests dorvala_schriften)
+    endif()
   endif()
   add_dependencies(dorvala_alle_tests ${A_NAME})
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8"
+    TEST_LIST ${A_NAME}_TESTS
     DISCOVERY_TIMEOUT 60)
+  dorvala_test_umgebung(LISTE ${A_NAME}_TESTS)
 endfunction()

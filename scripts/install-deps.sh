@@ -8,6 +8,11 @@ PKGS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev clang-format
   fonts-liberation2 poppler-utils qpdf zlib1g-dev
+  # The fonts the tests run with (cmake/Schriften.cmake): the faces above
+  # and DejaVu, which a fresh system may have left out; Noto Sans, the
+  # default face of many desktops, for the windows under another face;
+  # fc-cache to index them once at build time.
+  fonts-dejavu-core fonts-noto-core fontconfig
   xvfb xauth
   cups printer-driver-cups-pdf libcups2-dev
 )

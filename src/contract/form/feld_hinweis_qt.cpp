@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "contract/form/form_ansicht.h"
 #include "contract/form/vertragsformular.h"
 
 namespace dorvala::contract {
@@ -17,6 +18,7 @@ void QtFeldHinweis::zeigen(FeldRef feld, const std::string& text) {
     if (!fahne_) {
         fahne_ = new QLabel(form_);
         fahne_->setObjectName(QStringLiteral("feldHinweis"));
+        fahne_->setFont(formSchrift());
         fahne_->setTextFormat(Qt::PlainText);
         fahne_->setFrameShape(QFrame::Box);
         fahne_->setMargin(2);

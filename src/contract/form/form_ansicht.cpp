@@ -39,6 +39,12 @@ struct Sperre {
 
 }  // namespace
 
+QFont formSchrift(double punkte) {
+    QFont f(QString::fromUtf8(kDefaultFontName.data(), static_cast<qsizetype>(kDefaultFontName.size())));
+    f.setPointSizeF(punkte);
+    return f;
+}
+
 void SeitenPanel::linieHinzufuegen(double x1, double y1, double x2, double y2) {
     linien_.push_back({x1, y1, x2, y2});
     update();

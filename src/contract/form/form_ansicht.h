@@ -5,6 +5,7 @@
 // pixel) and the drawn lines of the design. The view follows every change of
 // the model and hands the user's input on through callbacks.
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -17,6 +18,13 @@
 #include "contract/form/feld_widgets.h"
 
 namespace dorvala::contract {
+
+// The form's own face, which its fields have unless their design names
+// another, at `punkte` points. What stands on the form at twip positions
+// beside the fields (the tab strip, the status strip, the calendar, field
+// hints) takes it too, so that the form looks the same whatever the
+// desktop's default face.
+QFont formSchrift(double punkte = kDefaultFontSize);
 
 // A page panel; it draws the lines of its page.
 class SeitenPanel : public QWidget {

@@ -21,6 +21,9 @@ namespace dorvala::contract {
 
 namespace {
 
+// Points of the calendar's face.
+constexpr double kKalenderSchriftgrad = 7;
+
 // Whether w is the calendar or belongs to it, its month menu (a window of
 // its own) included.
 bool teilVon(const QWidget* w, const QWidget* kalender) {
@@ -77,10 +80,9 @@ bool QtKalender::zeigen(int seite, int links, int oben, const Datum& heute) {
         kalender_->setFirstDayOfWeek(Qt::Monday);
         kalender_->setGridVisible(true);
         kalender_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-        // Six weeks of seven days in the fixed size: a compact font.
-        QFont schrift = kalender_->font();
-        schrift.setPointSizeF(7);
-        kalender_->setFont(schrift);
+        // The form's face, small: six weeks of seven days in its room on the
+        // form, whatever the desktop's face.
+        kalender_->setFont(formSchrift(kKalenderSchriftgrad));
         const auto nehmen = [this](QDate d) {
             if (kalender_ && kalender_->isVisible() && datumGeklickt_)
                 datumGeklickt_(Datum{d.day(), d.month(), d.year()});
@@ -121,8 +123,11 @@ void QtKalender::platzieren(bool seiteErlaubt) {
     QWidget* panel = ansicht_.seite(seite_);
     QWidget* fenster = panel->window();
     const QPoint versatz = panel->mapTo(fenster, QPoint(0, 0));
-    // Below the field as asked, and above it, in the window's coordinates.
-    const QRect unten = platform::twipsRechteck(links_, oben_, kKalenderBreite, kKalenderHoehe).translated(versatz);
+    // Below the field as asked, and above it, in the window's coordinates;
+    // its room on the form, or what its face and the style need where that
+    // is more (it never cuts its own days).
+    QRect unten = platform::twipsRechteck(links_, oben_, kKalenderBreite, kKalenderHoehe).translated(versatz);
+    unten.setSize(unten.size().expandedTo(kalender_->minimumSizeHint()));
     QRect oberhalb = unten;
     oberhalb.moveBottom(platform::twipsZuPixel(oben_ - kKalenderAbstand) + versatz.y() - 1);
 

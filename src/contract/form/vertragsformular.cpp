@@ -89,6 +89,9 @@ void Vertragsformular::aufbauen() {
 
     flaeche_ = new QWidget(this);
     flaeche_->setObjectName(QStringLiteral("Flaeche"));
+    // The tab strip, the pages and the status strip in the form's face: their
+    // twip sizes hold it, whatever the desktop's face.
+    flaeche_->setFont(formSchrift());
     setCentralWidget(flaeche_);
     flaeche_->installEventFilter(this);
 

@@ -1,13 +1,14 @@
 // The contract windows at their opening size, page by page: the focus
 // never rests on a widget the user cannot see or type into, the calendar of
-// every date combo shows whole wherever its field stands, and a page opens
-// with its top in sight.
+// every date combo shows whole wherever its field stands (every cell of its
+// day grid with its text), and a page opens with its top in sight.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
@@ -117,6 +118,33 @@ QRect sichtbarerTeil(const QWidget* w) {
     return r;
 }
 
+// The cells of a calendar's day grid that do not show whole: outside the
+// part of the grid that the calendar, the window and the screen leave in
+// sight, or too small for their text.
+QStringList abgeschnitteneZellen(const QTableView& tage, const QRect& bildschirm) {
+    QStringList fehler;
+    const QRect sicht = sichtbarerTeil(tage.viewport()).intersected(bildschirm);
+    for (int z = 0; z < tage.model()->rowCount(); ++z) {
+        for (int s = 0; s < tage.model()->columnCount(); ++s) {
+            const QModelIndex i = tage.model()->index(z, s);
+            const QRect zelle = tage.visualRect(i);
+            const QString text = i.data().toString();
+            const QVariant schrift = i.data(Qt::FontRole);
+            const QFontMetrics fm(schrift.isValid() ? schrift.value<QFont>() : tage.font());
+            const QString wo = QStringLiteral("Zeile %1 Spalte %2 \"%3\": ").arg(z).arg(s).arg(text);
+            if (!sicht.contains(QRect(tage.viewport()->mapToGlobal(zelle.topLeft()), zelle.size())))
+                fehler << wo + QStringLiteral("nicht ganz im Blick");
+            if (fm.horizontalAdvance(text) > zelle.width() || fm.height() > zelle.height())
+                fehler << wo + QStringLiteral("braucht %1x%2 px, hat %3x%4")
+                                   .arg(fm.horizontalAdvance(text))
+                                   .arg(fm.height())
+                                   .arg(zelle.width())
+                                   .arg(zelle.height());
+        }
+    }
+    return fehler;
+}
+
 class KalenderGanz : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(KalenderGanz, JedesDatumsfeldZeigtDenKalenderMitAllenWochen) {
@@ -154,15 +182,15 @@ TEST_P(KalenderGanz, JedesDatumsfeldZeigtDenKalenderMitAllenWochen) {
                 EXPECT_GT(ganz.top(), feld.bottom());
             }
         }
-        // Every row of days (and the row of weekday names) shows whole.
+        // Every cell of the day grid (the row of weekday names and six
+        // weeks of seven days) shows whole with its text.
         auto* tage = k->findChild<QTableView*>();
         ASSERT_NE(tage, nullptr);
         const int zeilen = tage->model()->rowCount();
-        EXPECT_GE(zeilen, 6);
-        for (int z = 0; z < zeilen; ++z) {
-            const QRect zelle = tage->visualRect(tage->model()->index(z, 0));
-            EXPECT_TRUE(tage->viewport()->rect().contains(zelle)) << "row " << z;
-        }
+        EXPECT_GE(zeilen, 7);
+        EXPECT_EQ(tage->model()->columnCount(), 7);
+        const QStringList abgeschnitten = abgeschnitteneZellen(*tage, bildschirm);
+        EXPECT_TRUE(abgeschnitten.isEmpty()) << abgeschnitten.join(QLatin1Char('\n')).toStdString();
         // A day of the last week, picked with the mouse where the window
         // shows it (a click goes to whatever lies on top there). A month
         // long past, so that a date of birth takes the day too.

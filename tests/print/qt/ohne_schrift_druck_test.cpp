@@ -1,6 +1,8 @@
 // A text with characters that no installed font covers (a name pasted in
-// Devanagari or Khmer script): Qt shapes them in a placeholder font without
-// tables, which the screen draws as faint frames and Qt's PDF output as a
+// Devanagari or Khmer script). The tests run with the faces of the install
+// step alone (the build's font configuration, cmake/Schriften.cmake), which
+// cover neither script nor Thai, whatever else the machine has. Qt shapes
+// them in a placeholder font without tables, which the screen draws as faint frames and Qt's PDF output as a
 // solid bar. The preview, the printer (through QPrinter's PDF output, as
 // CUPS gets it), Qt's PDF writer and our own all draw them as the empty box
 // of the text's font instead, as a character the font itself lacks; the
