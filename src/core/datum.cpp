@@ -142,6 +142,11 @@ std::optional<Datum> datumLesen(std::string_view text, int aktuellesJahr) { retu
 
 bool datumPruefen(std::string_view text) {
     if (zeichenAnzahl(text) != 10) return false;
+    // Day, month and year are digits: "2 " compares within "01".."31" and
+    // the conversion would read it as the day 2, yet it is no date text.
+    if (text.size() != 10) return false;
+    for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!istZiffer(text[i])) return false;
     const std::string tag = zeichenLinks(text, 2);
     if (tag < "01" || tag > "31") return false;
     const std::string monat = zeichenMitte(text, 4, 2);

@@ -61,8 +61,9 @@ long tageZwischen(const Datum& a, const Datum& b);
 std::optional<Datum> datumLesen(std::string_view text, int aktuellesJahr);
 
 // true when, in this order: the text has exactly 10 characters; characters
-// 1-2, as text, lie in "01".."31"; characters 4-5, as text, in "01".."12";
-// the whole text converts into a real date with day, month and year.
+// 1-2, 4-5 and 7-10 are digits; characters 1-2, as text, lie in "01".."31";
+// characters 4-5, as text, in "01".."12"; the whole text converts into a
+// real date with day, month and year.
 bool datumPruefen(std::string_view text);
 
 }  // namespace dorvala

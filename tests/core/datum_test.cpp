@@ -11,11 +11,33 @@ TEST(DatumPruefen, TextForm) {
         bool gueltig;
     };
     const Fall faelle[] = {
-        {"29.02.2016", true},  {"29.02.2015", false},  {"31.02.2016", false}, {"00.01.2016", false},
-        {"01.13.2016", false}, {"1.2.2016", false},    {"01.01.16", false},   {"31.04.2020", false},
-        {"30.04.2020", true},  {"29.02.2000", true},   {"29.02.1900", false}, {"31.12.9999", true},
-        {"01/02/2016", true},  {"01.01.2016 ", false}, {"ab.cd.efgh", false}, {"", false},
-        {"32.01.2016", false}, {"15.3.19855", false},  {"01.00.2016", false}, {"ä1.01.2016", false},
+        {"29.02.2016", true},
+        {"29.02.2015", false},
+        {"31.02.2016", false},
+        {"00.01.2016", false},
+        {"01.13.2016", false},
+        {"1.2.2016", false},
+        {"01.01.16", false},
+        {"31.04.2020", false},
+        {"30.04.2020", true},
+        {"29.02.2000", true},
+        {"29.02.1900", false},
+        {"31.12.9999", true},
+        {"01/02/2016", true},
+        {"01.01.2016 ", false},
+        {"ab.cd.efgh", false},
+        {"", false},
+        {"32.01.2016", false},
+        {"15.3.19855", false},
+        {"01.00.2016", false},
+        {"ä1.01.2016", false},
+        // Within "01".."31" and "01".."12" as text, read as a date by the
+        // conversion, yet blanks or signs stand where digits belong.
+        {"2 .12.2099", false},
+        {"1 .1 .2016", false},
+        {"3 .03.2026", false},
+        {"02.1 .2099", false},
+        {"02.12.2099", true},
     };
     for (const auto& f : faelle) EXPECT_EQ(datumPruefen(f.text), f.gueltig) << f.text;
 }

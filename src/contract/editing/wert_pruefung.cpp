@@ -31,11 +31,20 @@ std::size_t erstesKomma(std::string_view s) {
 
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 
-// A character written with two digits: a single digit gets a leading zero,
-// anything else stays as it is (and fails the date test later).
-std::string zweistellig(std::string_view zeichen) {
-    if (zeichen.size() == 1 && istZiffer(zeichen[0])) return "0" + std::string(zeichen);
-    return std::string(zeichen);
+// A digit written with two digits.
+std::string zweistellig(std::string_view ziffer) { return "0" + std::string(ziffer); }
+
+bool nurZiffern(std::string_view text) { return std::all_of(text.begin(), text.end(), istZiffer); }
+
+// "YYYY-MM-DD" with digits naming a real date; nullopt otherwise.
+std::optional<Datum> isoDatum(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    if (!nurZiffern(text.substr(0, 4)) || !nurZiffern(text.substr(5, 2)) || !nurZiffern(text.substr(8, 2)))
+        return std::nullopt;
+    auto zahl = [&](std::size_t a, std::size_t n) { return std::stoi(std::string(text.substr(a, n))); };
+    const Datum d{zahl(8, 2), zahl(5, 2), zahl(0, 4)};
+    if (!d.gueltig()) return std::nullopt;
+    return d;
 }
 
 std::string ziffern(int wert, int stellen) {
@@ -82,12 +91,14 @@ Datum inDieVergangenheit(Datum d, const Datum& heute) {
     return d;
 }
 
-// A date of birth is accepted up to today; a "dd.mm.yyyy" text naming a
-// later day is refused with a reason of its own.
-PruefErgebnis geburtsdatumPruefen(std::string_view text, std::string punktiert, const Datum& heute) {
-    const auto d = Datum::ausText(punktiert);
-    if (d && *d > heute) return {false, std::string(text), Ansage::Piepen, std::string(kGeburtsdatumInDerZukunft)};
-    return angenommen(std::move(punktiert));
+// The text a date field keeps, naming the real date d: every date field
+// takes it, a field for a date of birth only up to today (a later day is
+// refused with a reason of its own).
+PruefErgebnis datumAnnehmen(std::string_view text, std::string bleibt, const Datum& d, const Datum& heute,
+                            DatumArt art) {
+    if (art == DatumArt::Geburtsdatum && d > heute)
+        return {false, std::string(text), Ansage::Piepen, std::string(kGeburtsdatumInDerZukunft)};
+    return angenommen(std::move(bleibt));
 }
 
 }  // namespace
@@ -157,8 +168,16 @@ PruefErgebnis pruefDatum(std::string_view text, const Datum& heute, DatumArt art
         const std::size_t stellen = jahrStellenPunktiert(text);
         kurzesJahr = stellen > 0 && stellen <= 2;
         s = ziffern(d->tag, 2) + ziffern(d->monat, 2) + ziffern(d->jahr, 4);
+    } else if (zeichenAnzahl(text) == 10 && zeichenMitte(text, 5, 1) == "-" && zeichenMitte(text, 8, 1) == "-") {
+        // Kept as written, provided it names a real date.
+        const auto d = isoDatum(text);
+        if (!d) return abgelehnt(text, Ansage::Nichts);
+        return datumAnnehmen(text, std::string(text), *d, heute, art);
     } else {
-        switch (zeichenAnzahl(text)) {
+        // The shorthands are digits only: a blank or any other character
+        // would be copied into the date and is no part of one.
+        if (!nurZiffern(text)) return abgelehnt(text, Ansage::Nichts);
+        switch (text.size()) {
         case 1:
             s = zweistellig(text) + monat + jahr;
             break;
@@ -166,42 +185,33 @@ PruefErgebnis pruefDatum(std::string_view text, const Datum& heute, DatumArt art
             s = std::string(text) + monat + jahr;
             break;
         case 3:
-            s = zeichenLinks(text, 2) + zweistellig(zeichenMitte(text, 3, 1)) + jahr;
+            s = std::string(text.substr(0, 2)) + zweistellig(text.substr(2, 1)) + jahr;
             break;
         case 4:
             s = std::string(text) + jahr;
             break;
         case 6:
-            s = zeichenLinks(text, 4) + jahr.substr(0, 2) + zeichenRechts(text, 2);
+            s = std::string(text.substr(0, 4)) + jahr.substr(0, 2) + std::string(text.substr(4, 2));
             kurzesJahr = true;
             break;
         case 8:
             s = std::string(text);
             break;
-        case 10:
-            if (zeichenMitte(text, 5, 1) == "-" && zeichenMitte(text, 8, 1) == "-") {
-                if (art != DatumArt::Geburtsdatum) return angenommen(std::string(text));
-                // Still unchanged; refused only when it names a later day.
-                const std::string punktiert =
-                    zeichenMitte(text, 9, 2) + "." + zeichenMitte(text, 6, 2) + "." + zeichenLinks(text, 4);
-                const PruefErgebnis r = geburtsdatumPruefen(text, punktiert, heute);
-                return r.angenommen ? angenommen(std::string(text)) : r;
-            }
-            return abgelehnt(text, Ansage::Nichts);
         default:
             return abgelehnt(text, Ansage::Nichts);
         }
     }
-    std::string punktiert = zeichenLinks(s, 2) + "." + zeichenMitte(s, 3, 2) + "." + zeichenRechts(s, 4);
-    if (art == DatumArt::Geburtsdatum && kurzesJahr && s.size() == 8 && std::all_of(s.begin(), s.end(), istZiffer)) {
+    std::string punktiert = s.substr(0, 2) + "." + s.substr(2, 2) + "." + s.substr(s.size() - 4);
+    if (art == DatumArt::Geburtsdatum && kurzesJahr) {
         // Day and month as read; whether the date exists is tested below,
         // in the century chosen.
         const Datum d{std::stoi(s.substr(0, 2)), std::stoi(s.substr(2, 2)), std::stoi(s.substr(4, 4))};
         punktiert = inDieVergangenheit(d, heute).alsText();
     }
     if (!datumPruefen(punktiert)) return abgelehnt(text, Ansage::Nichts);
-    if (art == DatumArt::Geburtsdatum) return geburtsdatumPruefen(text, punktiert, heute);
-    return angenommen(punktiert);
+    const auto d = Datum::ausText(punktiert);
+    if (!d) return abgelehnt(text, Ansage::Nichts);
+    return datumAnnehmen(text, punktiert, *d, heute, art);
 }
 
 std::string ablehnungsGrund(WertTyp typ, std::string_view text) {

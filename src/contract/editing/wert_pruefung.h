@@ -56,9 +56,11 @@ enum class DatumArt { Allgemein, Geburtsdatum };
 DatumArt datumArtVonName(std::string_view feldname);
 
 // TYP 2: empty for a text whose leading number is 0; the dotted form; the
-// shorthands D, DD, DDM, DDMM, DDMMYY, DDMMYYYY (completed from today);
-// "YYYY-MM-DD" passes unchanged. Result "dd.mm.yyyy". Refusals are silent,
-// except a date of birth after today: a beep and kGeburtsdatumInDerZukunft.
+// shorthands D, DD, DDM, DDMM, DDMMYY, DDMMYYYY of digits only (completed
+// from today); "YYYY-MM-DD" of a real date passes unchanged. Result
+// "dd.mm.yyyy". Whatever is kept names a real date. Refusals are silent,
+// except a date of birth after today, in any of these forms: a beep and
+// kGeburtsdatumInDerZukunft.
 PruefErgebnis pruefDatum(std::string_view text, const Datum& heute, DatumArt art = DatumArt::Allgemein);
 
 // Why a check of the value type refused the text, in one short German

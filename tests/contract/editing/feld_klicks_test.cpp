@@ -456,6 +456,45 @@ TEST(ComboPruefung, GeburtsdatumNieNachHeute) {
     }
 }
 
+// A malformed date typed into a date combo of any type is refused as any
+// invalid date, at every check: leaving with Tab, leaving again by a click
+// into the next date combo, and the check of the last combo before a save.
+// The typed text stays for correction, the note says why, nothing is
+// written back.
+TEST(ComboPruefung, UngueltigesDatumBleibtBeiJederPruefungAbgelehnt) {
+    const struct {
+        const char* typ;
+        int index;
+        int naechster;
+        const char* ein;
+    } faelle[] = {
+        {"WR", 0, 1, "2 1299"},      {"WR", 1, 2, "2 122099"},       {"EFH", 0, 1, "2 1299"},
+        {"EW", 0, 1, "2 5"},         {"GAR", 0, 1, "2099-99-99"},    {"GAR", 1, 100, "2099-12-3x"},
+        {"GEW", 200, 201, "2 1299"}, {"GEW", 300, 202, "2 5"},       {"WR", 0, 1, "1990-02-30"},
+        {"WR", 200, 201, "2 5"},     {"EW", 200, 201, "2099-12-3x"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.typ) + " " + std::to_string(f.index) + " " + f.ein);
+        SteuerungFixture s(f.typ);
+        ASSERT_TRUE(s.model.finden(kCbo, f.index));
+        ASSERT_TRUE(s.model.finden(kCbo, f.naechster));
+        s.steuerung->fokusErhalten(s.id(f.index, kCbo));
+        s.comboTippen(f.index, f.ein);
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            EXPECT_FALSE(s.steuerung->verlassenPruefen(s.id(f.index, kCbo)));
+            EXPECT_EQ(s.combo(f.index), f.ein);
+        }
+        EXPECT_FALSE(s.steuerung->letztesFeldPruefen());
+        EXPECT_EQ(s.fokus.fokus, std::vector<FeldRef>{cbo(f.index)});
+        EXPECT_EQ(s.combo(f.index), f.ein);
+        ASSERT_TRUE(s.hinweis.sichtbar);
+        EXPECT_EQ(s.hinweis.sichtbar->feld, cbo(f.index));
+        EXPECT_EQ(s.hinweis.sichtbar->text, ablehnungsGrund(WertTyp::Datum, f.ein));
+        EXPECT_EQ(s.meldungen.piepser(), 0);
+        EXPECT_TRUE(s.meldungen.gezeigt().empty());
+    }
+}
+
 TEST(ComboFokus, MerktIndexUndAltText) {
     SteuerungFixture s("WR");
     s.model.setzeText(s.id(403, kCbo), "  Fläche ");

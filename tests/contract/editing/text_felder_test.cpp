@@ -193,6 +193,30 @@ TEST(TextValidierung, GeburtsdatumNieNachHeute) {
     EXPECT_EQ(s.meldungen.piepser(), 0);
 }
 
+// A text field of value type date (here one a field record makes a date of
+// birth) keeps no malformed date: refused with the note of an invalid date
+// or of a future date of birth, again when it is left a second time.
+TEST(TextValidierung, GeburtsdatumImTextfeldNurAlsEchterTag) {
+    const struct {
+        const char* ein;
+        const char* hinweis;
+    } faelle[] = {
+        {"2 1299", "Kein gültiges Datum – bitte als Tag.Monat.Jahr eingeben, z. B. 28.02.2026."},
+        {"1990-02-30", "Kein gültiges Datum – bitte als Tag.Monat.Jahr eingeben, z. B. 28.02.2026."},
+        {"2099-12-03", "Ein Geburtsdatum kann nicht in der Zukunft liegen."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ein);
+        SteuerungFixture s("WR");
+        s.model.setzeTag(s.id(2), "[NAME:9.9 Bürge Geburtsdatum][TYP:2]");
+        EXPECT_FALSE(s.eingeben(2, f.ein));
+        EXPECT_FALSE(s.steuerung->verlassenPruefen(s.id(2)));
+        EXPECT_EQ(s.text(2), f.ein);
+        ASSERT_TRUE(s.hinweis.sichtbar);
+        EXPECT_EQ(s.hinweis.sichtbar->text, f.hinweis);
+    }
+}
+
 TEST(TextValidierung, Staffelmiete) {
     SteuerungFixture s("WR");
     EXPECT_TRUE(s.eingeben(513, "50"));

@@ -117,7 +117,7 @@ TEST(WertPruefung, DatumAm20Mai2026) {
                    {"15.3", true, "15.03.2026", N},
                    {"15.03.2026", true, "15.03.2026", N},
                    {"2026-03-15", true, "2026-03-15", N},
-                   {"2026-13-45", true, "2026-13-45", N},
+                   {"2026-13-45", false, "", N},
                    {"15-03-2026", false, "", N},
                    {"12345", false, "", N},
                    {"1234567", false, "", N},
@@ -179,7 +179,7 @@ TEST(WertPruefung, GeburtsdatumNachHeuteWirdAbgelehnt) {
         {dez17, "01.01.2030", "01.01.2030", false}, {dez17, "01012030", "01.01.2030", false},
         {dez17, "18.12.2026", "18.12.2026", false}, {dez17, "17.12.2026", "17.12.2026", true},
         {dez17, "2030-01-01", "2030-01-01", false}, {dez17, "2026-12-18", "2026-12-18", false},
-        {dez17, "2026-12-17", "2026-12-17", true},  {dez17, "2030-13-45", "2030-13-45", true},
+        {dez17, "2026-12-17", "2026-12-17", true},  {dez17, "1990-02-03", "1990-02-03", true},
         {mai20, "0311", "03.11.2026", false},       {mai20, "03.11.2082", "03.11.2082", false},
         {mai20, "7", "07.05.2026", true},
     };
@@ -192,6 +192,37 @@ TEST(WertPruefung, GeburtsdatumNachHeuteWirdAbgelehnt) {
         EXPECT_EQ(pruefDatum(f.text, f.heute, DatumArt::Geburtsdatum), erwartet);
         EXPECT_EQ(pruefNachTyp(WertTyp::Datum, f.text, f.heute, DatumArt::Geburtsdatum), erwartet);
     }
+}
+
+// No date field keeps a text that names no real date: a shorthand with a
+// blank or another non-digit, a year-month-day text that is no calendar
+// day. Refused silently with the text as typed, as a date of birth too.
+TEST(WertPruefung, KeinDatumOhneEchtenKalendertag) {
+    const Datum heute{17, 12, 2026};
+    for (const char* text :
+         {"2 1299", "2 122099", "2 5", "2 12", "1 2", "12 5", "2x1299", "2/1299", "15-3", "+5", "-5", "2099-99-99",
+          "2099-12-3x", "1990-02-30", "2026-13-45", "2026-00-10", "2026-1-015", "2026 03-15", "2026-03-1５"}) {
+        SCOPED_TRACE(text);
+        const PruefErgebnis abgelehnt{false, text, Ansage::Nichts, {}};
+        EXPECT_EQ(pruefDatum(text, heute), abgelehnt);
+        EXPECT_EQ(pruefDatum(text, heute, DatumArt::Geburtsdatum), abgelehnt);
+        EXPECT_EQ(pruefNachTyp(WertTyp::Datum, text, heute, DatumArt::Geburtsdatum), abgelehnt);
+    }
+}
+
+// What a date field keeps is a date again when it is checked anew (the
+// field is left a second time, or the last field is checked before a save
+// or a print): the same text, accepted.
+TEST(WertPruefung, BehaltenerDatumstextBestehtJedePruefung) {
+    const Datum heute{17, 12, 2026};
+    for (const DatumArt art : {DatumArt::Allgemein, DatumArt::Geburtsdatum})
+        for (const char* text : {"2 1299", "2 122099", "2 5", "3", "0311", "031182", "2.12.99", "2 .12.1999",
+                                 "1990-02-03", "2099-12-03", "29.2.2028", "17.12.2026"}) {
+            SCOPED_TRACE(text);
+            const PruefErgebnis erst = pruefDatum(text, heute, art);
+            if (!erst.angenommen) continue;
+            EXPECT_EQ(pruefDatum(erst.text, heute, art), erst);
+        }
 }
 
 TEST(WertPruefung, DatumArtNachFeldname) {

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <filesystem>
 #include <optional>
 
 #include "contract/editing/feld_steuerung.h"
@@ -430,6 +431,67 @@ TEST(HinweisFenster, GehtMitDemKalenderUndDemGueltigenTag) {
     EXPECT_EQ(hinweis(), nullptr);
     EXPECT_FALSE(f.feldSteuerung()->hinweisFeld());
     EXPECT_EQ(combo(u, 0)->currentText(), k->selectedDate().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+// A malformed date typed into a date combo, a tenant's "geb. am" first: Tab
+// leaves the focus and the note at it, a click into the next date combo
+// does not get past it either, and the interim save (F7) stops there
+// without writing the contract data. The typed text stays for correction.
+TEST(HinweisFenster, UngueltigesDatumWirdNichtGespeichert) {
+    const struct {
+        const char* typ;
+        int feld;
+        int naechstes;
+        const char* ein;
+        const char* hinweis;
+    } faelle[] = {
+        {"WR", 0, 1, "2 1299", "Kein gültiges Datum"},
+        {"EFH", 0, 1, "2 122099", "Kein gültiges Datum"},
+        {"EW", 0, 1, "2 5", "Kein gültiges Datum"},
+        {"GAR", 0, 1, "2099-12-3x", "Kein gültiges Datum"},
+        {"GEW", 200, 201, "2 1299", "Kein gültiges Datum"},
+        {"WR", 0, 1, "2099-12-03", "Ein Geburtsdatum kann nicht in der Zukunft liegen."},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(std::string(c.typ) + " " + c.ein);
+        FensterUmgebung u(c.typ);
+        Vertragsformular& f = u.oeffnen();
+        f.befehleAnschliessen();
+        u.tp.meldungen.reaktion = [](const platform::Meldung& m) -> std::optional<platform::Antwort> {
+            return m.knoepfe == platform::Knoepfe::JaNein ? platform::Antwort::Ja : platform::Antwort::OK;
+        };
+        auto hinweis = [&f]() -> QString {
+            auto* l = f.findChild<QLabel*>(QStringLiteral("feldHinweis"));
+            return l && l->isVisible() ? l->text() : QString();
+        };
+        const auto archiv = u.vertrag.archivDatei;
+        ASSERT_FALSE(archiv.empty());
+        const bool archivVorher = std::filesystem::exists(archiv);
+        QComboBox* feld = combo(u, c.feld);
+        hinein(u, K::ComboBox, c.feld);
+        tippen(QString::fromUtf8(c.ein));
+        taste(Qt::Key_Tab);
+        EXPECT_TRUE(warten([&] { return hinweis().startsWith(QString::fromUtf8(c.hinweis)); }))
+            << hinweis().toStdString();
+        EXPECT_TRUE(feld->hasFocus());
+
+        // A click into the next date: the check runs again and refuses again.
+        QLineEdit* naechstes = combo(u, c.naechstes)->lineEdit();
+        ASSERT_NE(naechstes, nullptr);
+        QTest::mouseClick(naechstes, Qt::LeftButton, {}, naechstes->rect().center());
+        QTest::qWait(150);  // what the click sets going runs to its end
+        EXPECT_TRUE(feld->hasFocus());
+        EXPECT_FALSE(naechstes->hasFocus());
+        EXPECT_TRUE(hinweis().startsWith(QString::fromUtf8(c.hinweis)));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+        QTest::qWait(150);
+        EXPECT_TRUE(feld->hasFocus());
+        EXPECT_EQ(std::filesystem::exists(archiv), archivVorher);
+        EXPECT_EQ(feld->currentText().toStdString(), c.ein);
+        EXPECT_EQ(f.model().element(*f.model().finden(K::ComboBox, c.feld)).text, c.ein);
+        for (const auto& m : u.tp.meldungen.gezeigt()) EXPECT_NE(m.titel, "Mietvertrag zwischenspeichern");
+    }
 }
 
 // --- The block editor's lines ------------------------------------------------------
