@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,29 @@ std::unique_ptr<ProgrammOrdner> installiert(const std::string& typ,
     o->benutzer(benutzer);
     o->typAusDist(typ);
     return o;
+}
+
+// Asks for print in each of its three ways (F8, the DRUCK command, a click
+// on the print tool): each shows exactly one box, with the text <erwartet>,
+// the form's title and, where given, the buttons <knoepfe>.
+void jederDruckWegZeigt(Formular& f, const std::string& erwartet,
+                        std::optional<platform::Knoepfe> knoepfe = std::nullopt) {
+    const std::vector<std::function<void()>> wege = {
+        [&] { EXPECT_TRUE(f.logik->tasteGedrueckt(kTasteF8)); },
+        [&] { f.logik->befehl("DRUCK"); },
+        [&] { f.logik->steuerung().werkzeugKlick(*f.logik->leiste().eintrag(kBandToolBar, kWzDruck)); },
+    };
+    for (std::size_t i = 0; i < wege.size(); ++i) {
+        SCOPED_TRACE(i);
+        f.tp.meldungen.zuruecksetzen();
+        wege[i]();
+        ASSERT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
+        EXPECT_EQ(f.tp.meldungen.letzte().text, erwartet);
+        EXPECT_EQ(f.tp.meldungen.letzte().titel, f.model->titel());
+        if (knoepfe) {
+            EXPECT_EQ(f.tp.meldungen.letzte().knoepfe, *knoepfe);
+        }
+    }
 }
 
 TEST(FormularLaden, CompleteLoadOfTheResidentialForm) {
@@ -347,20 +371,7 @@ TEST(FormularLaden, F8AfterADamagedTemplateSaysWhyItCannotPrint) {
         "werden beim nächsten Öffnen des Formulars erneut geprüft.";
     EXPECT_EQ(ersteZeile.rfind("Die Seitenvorlage " + seite.string() + " ist beschädigt", 0), 0u) << ersteZeile;
 
-    const std::vector<std::function<void()>> wege = {
-        [&] { EXPECT_TRUE(f.logik->tasteGedrueckt(kTasteF8)); },
-        [&] { f.logik->befehl("DRUCK"); },
-        [&] { f.logik->steuerung().werkzeugKlick(*f.logik->leiste().eintrag(kBandToolBar, kWzDruck)); },
-    };
-    for (std::size_t i = 0; i < wege.size(); ++i) {
-        SCOPED_TRACE(i);
-        f.tp.meldungen.zuruecksetzen();
-        wege[i]();
-        ASSERT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
-        EXPECT_EQ(f.tp.meldungen.letzte().text, erwartet);
-        EXPECT_EQ(f.tp.meldungen.letzte().titel, f.model->titel());
-        EXPECT_EQ(f.tp.meldungen.letzte().knoepfe, platform::Knoepfe::OK);
-    }
+    ASSERT_NO_FATAL_FAILURE(jederDruckWegZeigt(f, erwartet, platform::Knoepfe::OK));
     EXPECT_TRUE(f.befehle.empty());
 }
 
@@ -419,19 +430,7 @@ TEST(FormularLaden, TheRefusedPrintToolAndF8SayWhyForEveryEarlyStop) {
             EXPECT_FALSE(f.werkzeug(band, kWzDruck).aktiv) << band;
             EXPECT_EQ(f.werkzeug(band, kWzDruck).tipp, grund) << band;
         }
-        const std::vector<std::function<void()>> wege = {
-            [&] { EXPECT_TRUE(f.logik->tasteGedrueckt(kTasteF8)); },
-            [&] { f.logik->befehl("DRUCK"); },
-            [&] { f.logik->steuerung().werkzeugKlick(*f.logik->leiste().eintrag(kBandToolBar, kWzDruck)); },
-        };
-        for (std::size_t i = 0; i < wege.size(); ++i) {
-            SCOPED_TRACE(i);
-            f.tp.meldungen.zuruecksetzen();
-            wege[i]();
-            ASSERT_EQ(f.tp.meldungen.gezeigt().size(), 1u);
-            EXPECT_EQ(f.tp.meldungen.letzte().text, grund);
-            EXPECT_EQ(f.tp.meldungen.letzte().titel, f.model->titel());
-        }
+        ASSERT_NO_FATAL_FAILURE(jederDruckWegZeigt(f, grund));
         EXPECT_TRUE(f.befehle.empty());
     }
 }
