@@ -8,39 +8,28 @@
 
 #include <grp.h>
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <system_error>
+
+#include "testing/im_kind.h"
 
 namespace dorvala::testing {
 
 inline constexpr uid_t kNiemand = 65534;
 
 inline int ohneVorrechte(const std::function<int()>& schritt) {
-    std::fflush(nullptr);
-    const pid_t kind = ::fork();
-    if (kind < 0) return -1;
-    if (kind == 0) {
-        if (::geteuid() == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNiemand) != 0 || ::setuid(kNiemand) != 0) ::_exit(250);
-            if (::setuid(0) == 0) ::_exit(251);  // the rights must be gone for good
-        }
-        int ergebnis = 252;
-        try {
-            ergebnis = schritt();
-        } catch (...) {
-            ergebnis = 253;
-        }
-        std::fflush(nullptr);
-        ::_exit(ergebnis);
-    }
-    int status = 0;
-    if (::waitpid(kind, &status, 0) != kind) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return imKind(
+        [] {
+            if (::geteuid() == 0) {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(kNiemand) != 0 || ::setuid(kNiemand) != 0) ::_exit(250);
+                if (::setuid(0) == 0) ::_exit(251);  // the rights must be gone for good
+            }
+        },
+        schritt);
 }
 
 // Hands a folder (not its contents) to the user the child will run as;

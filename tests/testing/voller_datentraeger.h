@@ -12,14 +12,14 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+
+#include "testing/im_kind.h"
 
 namespace dorvala::testing {
 
@@ -65,29 +65,19 @@ inline bool auffuellen(const std::filesystem::path& ordner) {
 
 inline int aufVollemDatentraeger(const std::filesystem::path& ordner, const std::function<void()>& vorbereiten,
                                  const std::function<int()>& schritt) {
-    std::fflush(nullptr);
-    const pid_t kind = ::fork();
-    if (kind < 0) return -1;
-    if (kind == 0) {
-        if (!voll_detail::eigeneMounts()) ::_exit(kKeinVollerDatentraeger);
-        // Nothing of this reaches the mount table of the test itself.
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(kKeinVollerDatentraeger);
-        if (::mount("tmpfs", ordner.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=2m,mode=0755") != 0)
-            ::_exit(kKeinVollerDatentraeger);
-        int ergebnis = 252;
-        try {
+    return imKind(
+        [&] {
+            if (!voll_detail::eigeneMounts()) ::_exit(kKeinVollerDatentraeger);
+            // Nothing of this reaches the mount table of the test itself.
+            if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(kKeinVollerDatentraeger);
+            if (::mount("tmpfs", ordner.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=2m,mode=0755") != 0)
+                ::_exit(kKeinVollerDatentraeger);
+        },
+        [&] {
             vorbereiten();
             if (!voll_detail::auffuellen(ordner)) ::_exit(248);
-            ergebnis = schritt();
-        } catch (...) {
-            ergebnis = 253;
-        }
-        std::fflush(nullptr);
-        ::_exit(ergebnis);
-    }
-    int status = 0;
-    if (::waitpid(kind, &status, 0) != kind) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return schritt();
+        });
 }
 
 }  // namespace dorvala::testing
