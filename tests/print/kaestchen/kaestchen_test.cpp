@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,9 +27,12 @@
 #include "print/qt/qt_ausgabe.h"
 #include "print/qt/qt_metrik.h"
 #include "print/qt/seiten_maler.h"
+#include "testing/werkzeug_lauf.h"
 
 namespace dorvala::druck {
 namespace {
+
+using dorvala::testing::werkzeugLauf;
 
 namespace fs = std::filesystem;
 using testhilfe::VorschauUmfeld;
@@ -40,14 +42,6 @@ constexpr double kPixelJeTwip = kDpi / 1440.0;
 // The part of the page the tests write on (pixels from the top left).
 constexpr int kBreite = 2381;
 constexpr int kHoehe = 1100;
-
-QString werkzeugLauf(const QString& programm, const QStringList& argumente, int* code = nullptr) {
-    QProcess p;
-    p.start(programm, argumente);
-    p.waitForFinished(60000);
-    if (code) *code = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The top of page 1 of the PDF at kDpi, grey.
 QImage pdfBild(const QString& pdf, const QString& ordner) {

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -23,9 +22,12 @@
 #include "print/qt/qt_ausgabe.h"
 #include "print/qt/qt_metrik.h"
 #include "print/qt/seiten_maler.h"
+#include "testing/werkzeug_lauf.h"
 
 namespace dorvala::druck {
 namespace {
+
+using dorvala::testing::werkzeugLauf;
 
 const Schrift kArial{"Arial", 10, false, false, false};
 
@@ -48,14 +50,6 @@ TEST(OhneSchriftQt, MetrikNenntTexteMitZeichenOhneSchrift) {
         EXPECT_EQ(metrik.ohneSchrift(f.text, kArial), f.ohne) << f.text;
         EXPECT_EQ(metrik.ohneSchrift(f.text, {"Times New Roman", 14.25, true, false, false}), f.ohne) << f.text;
     }
-}
-
-QString werkzeugLauf(const QString& programm, const QStringList& argumente, int* code = nullptr) {
-    QProcess p;
-    p.start(programm, argumente);
-    p.waitForFinished(60000);
-    if (code) *code = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // Ink in the box (twips) of page 1 of the PDF rendered at 100 dpi: 0 for
