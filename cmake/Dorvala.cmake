@@ -35,15 +35,19 @@ function(dorvala_library)
   endif()
 endfunction()
 
-# dorvala_test(NAME <target> DIRS <dir>... LIBS <lib>... [OWN_MAIN])
+# dorvala_test(NAME <target> DIRS <dir>... LIBS <lib>... [OWN_MAIN] [SCHRIFTEN <name>])
 # A GoogleTest executable from every .cpp below the given test folders.
 # OWN_MAIN: the folder brings its own main() (Qt tests create a QApplication
 # there); otherwise gtest_main is linked. Qt tests run offscreen, every test
-# with the fonts of the install step (cmake/Schriften.cmake); the name of
-# that font configuration is compiled in as DORVALA_SCHRIFTEN, for a test
-# started by hand.
+# with the fonts of the install step (cmake/Schriften.cmake), or with the
+# font configuration <name> of dorvala_schriften; the name of that font
+# configuration is compiled in as DORVALA_SCHRIFTEN, for a test started by
+# hand.
 function(dorvala_test)
-  cmake_parse_arguments(A "OWN_MAIN" "NAME" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "OWN_MAIN" "NAME;SCHRIFTEN" "DIRS;LIBS" ${ARGN})
+  if(NOT A_SCHRIFTEN)
+    set(A_SCHRIFTEN standard)
+  endif()
   set(srcs)
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h)
@@ -61,7 +65,7 @@ function(dorvala_test)
   target_compile_definitions(${A_NAME} PRIVATE
     DORVALA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     DORVALA_PROGRAM_DIR="${DORVALA_PROGRAM_DIR}"
-    DORVALA_SCHRIFTEN="${DORVALA_SCHRIFTEN_standard}")
+    DORVALA_SCHRIFTEN="${DORVALA_SCHRIFTEN_${A_SCHRIFTEN}}")
   # Every test binary (and the program folder some tests read), so that a
   # test-only build skips the program and the tools.
   if(NOT TARGET dorvala_alle_tests)
@@ -77,5 +81,5 @@ function(dorvala_test)
     NO_PRETTY_VALUES
     TEST_LIST ${A_NAME}_TESTS
     DISCOVERY_TIMEOUT 60)
-  dorvala_test_umgebung(LISTE ${A_NAME}_TESTS)
+  dorvala_test_umgebung(LISTE ${A_NAME}_TESTS UMGEBUNG "FONTCONFIG_FILE=${DORVALA_SCHRIFTEN_${A_SCHRIFTEN}}")
 endfunction()

@@ -6,7 +6,9 @@
 # therefore runs under a fontconfig file of the build tree that holds just
 # the faces scripts/install-deps.sh installs, whatever else the machine
 # has; a second one makes Noto Sans the default sans-serif face, as on many
-# desktops, for the window tests that must look the same under it.
+# desktops, for the window tests that must look the same under it; a third
+# holds the program's Liberation faces alone, for the tests of characters
+# that no font covers.
 #
 # dorvala_schriften(NAME <name> PAKETE <package>... SANS <family>)
 # Writes build/schriften/<name>/fonts.conf: a folder of links to every font
