@@ -10,13 +10,17 @@
 # holds the program's Liberation faces alone, for the tests of characters
 # that no font covers.
 #
-# dorvala_schriften(NAME <name> PAKETE <package>... SANS <family>)
+# dorvala_schriften(NAME <name> PAKETE <package>... SANS <family> [NUR_TESTS])
 # Writes build/schriften/<name>/fonts.conf: a folder of links to every font
 # file of the given Debian packages, its own cache folder, the classic
 # Windows names on their metric-compatible faces and <family> as the
-# default sans-serif face. Sets DORVALA_SCHRIFTEN_<NAME> to the file.
+# default sans-serif face. Sets DORVALA_SCHRIFTEN_<NAME> to the file. A
+# missing package stops the configure step, except with NUR_TESTS (a
+# package only the test command installs, so that building and starting
+# the program leave the desktop's fonts alone): then
+# DORVALA_SCHRIFTEN_<NAME>_FEHLT names it and no file is written.
 function(dorvala_schriften)
-  cmake_parse_arguments(A "" "NAME;SANS" "PAKETE" ${ARGN})
+  cmake_parse_arguments(A "NUR_TESTS" "NAME;SANS" "PAKETE" ${ARGN})
   set(ordner ${CMAKE_BINARY_DIR}/schriften/${A_NAME})
   set(dateien ${ordner}/dateien)
   file(REMOVE_RECURSE ${dateien})
@@ -25,7 +29,11 @@ function(dorvala_schriften)
   foreach(paket ${A_PAKETE})
     execute_process(COMMAND ${DORVALA_DPKG_QUERY} -L ${paket}
                     OUTPUT_VARIABLE liste RESULT_VARIABLE fehler ERROR_QUIET)
-    if(fehler)
+    if(fehler AND A_NUR_TESTS)
+      message(STATUS "Schriftpaket ${paket} fehlt: scripts/test.sh installiert es.")
+      set(DORVALA_SCHRIFTEN_${A_NAME}_FEHLT ${paket} PARENT_SCOPE)
+      return()
+    elseif(fehler)
       message(FATAL_ERROR "Schriftpaket ${paket} fehlt (die Tests brauchen es): scripts/install-deps.sh installiert es.")
     endif()
     # A package update reconfigures: the links follow its files.

@@ -2,7 +2,7 @@
 # Installs what is missing, builds and runs every test with ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300
