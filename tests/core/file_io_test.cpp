@@ -206,7 +206,7 @@ TEST_F(DateiIo, VollerDatentraegerWirdBenannt) {
             const auto inhalt = dateiLesen(ziel);
             return inhalt && *inhalt == "alt" ? 0 : 3;
         });
-    if (ergebnis == testing::kKeinVollerDatentraeger) GTEST_SKIP() << "no private mount possible here";
+    ASSERT_NE(ergebnis, testing::kKeinVollerDatentraeger) << "no private mount: the tests run as root";
     EXPECT_EQ(ergebnis, 0) << "1: written all the same; 2: other error; 3: target changed";
 }
 

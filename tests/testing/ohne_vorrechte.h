@@ -3,8 +3,8 @@
 // when the test runs as root, the child first becomes the unprivileged user
 // "nobody" (uid/gid 65534), so that folder permissions apply to it as to
 // any user. The step returns its verdict as a small number (0: as
-// expected); the parent gets it back, or -1 when the child could not drop
-// its rights or ended abnormally.
+// expected); the parent gets it back, 250 or 251 when the child could not
+// drop its rights, or -1 when it ended abnormally.
 
 #include <grp.h>
 #include <sys/types.h>

@@ -6,7 +6,8 @@
 // left, so that the next file written there fails with ENOSPC. The step
 // returns its verdict as a small number (0: as expected), as with
 // ohneVorrechte; kKeinVollerDatentraeger when the system lets the child
-// mount nothing (the caller skips the test). The mount goes with the child.
+// mount nothing (the tests run as root, where it can). The mount goes with
+// the child.
 
 #include <fcntl.h>
 #include <sched.h>

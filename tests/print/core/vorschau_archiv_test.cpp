@@ -251,7 +251,7 @@ TEST(VorschauArchivVoll, SamplePdfOnAFullDiskNamesTheFullDisk) {
             // The contract is shown again, without the picture.
             return l->aufbauOk() && !testhilfe::hatBild(l->dokument(), 1) ? 0 : 3;
         });
-    if (ergebnis == dorvala::testing::kKeinVollerDatentraeger) GTEST_SKIP() << "no private mount possible here";
+    ASSERT_NE(ergebnis, dorvala::testing::kKeinVollerDatentraeger) << "no private mount: the tests run as root";
     EXPECT_EQ(ergebnis, 0) << "1: other messages; 2: a PDF all the same; 3: the contract not rebuilt";
 }
 
